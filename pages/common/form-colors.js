@@ -1,0 +1,4 @@
+// Custom colors: the live set customColors is owned here.
+var customColors = defaultColors('classic');
+function buildColorGrid() {}
+function applyColors() {}

@@ -1,0 +1,1 @@
+// Config file export and import.

@@ -1,0 +1,13 @@
+// Filter maker form script: one logic for all pages, each page's texts in its
+// own tables. The assembler composes the included pieces into one script
+// block; everything stays private inside this function.
+(function () {
+  'use strict';
+//@include {lang}/form-text.js
+//@include {lang}/colors-voice-text.js
+//@include common/form-core.js
+//@include common/form-colors.js
+//@include common/form-voice.js
+//@include common/form-config.js
+//@include common/form-start.js
+})();

@@ -1,0 +1,136 @@
+'use strict';
+// Browser harness: Debian's Chromium driven by playwright-core, every page
+// opened from file:// with all non-file requests aborted and recorded.
+//
+//   const { openPage, closeBrowser } = require('../support/browser');
+//   const { page, problems } = await openPage('en');      // 'zh' | 'en' | 'zh-tw'
+//   ... assertions ...
+//   assert.deepEqual(problems(), []);                       // console errors, uncaught exceptions, requests
+//   after(closeBrowser);
+//
+// Each openPage gets a fresh context (empty localStorage, downloads accepted).
+const fs = require('node:fs');
+const path = require('node:path');
+const { requireOrSkip, onPath, PAGES_DIR, ARTIFACTS_DIR } = require('./prereq');
+
+const PAGE_FILES = { zh: 'filter-zh.html', en: 'filter-en.html', 'zh-tw': 'filter-zh-tw.html' };
+const LANGS = Object.keys(PAGE_FILES);
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  // The real binary avoids the Debian wrapper's noise; fall back to PATH.
+  if (fs.existsSync('/usr/lib/chromium/chromium')) return '/usr/lib/chromium/chromium';
+  return onPath('chromium') || onPath('chromium-browser') || onPath('google-chrome');
+}
+
+let pw = null;
+try {
+  pw = require('playwright-core');
+} catch {
+  pw = null;
+}
+requireOrSkip('playwright-core', pw, 'npm ci');
+const CHROMIUM = findChromium();
+requireOrSkip('chromium', CHROMIUM, 'apt-get install chromium');
+
+function pagePath(lang) {
+  const file = path.join(PAGES_DIR, PAGE_FILES[lang]);
+  requireOrSkip(`built page ${file}`, fs.existsSync(file), 'cmake --build --preset default');
+  return file;
+}
+
+function pageUrl(lang) {
+  return 'file://' + pagePath(lang);
+}
+
+let browserPromise = null;
+function browser() {
+  if (!browserPromise) {
+    browserPromise = pw.chromium.launch({
+      executablePath: CHROMIUM,
+      headless: true,
+      args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+        '--disable-sync', '--no-first-run', '--disable-quic'],
+    });
+  }
+  return browserPromise;
+}
+
+async function closeBrowser() {
+  if (!browserPromise) return;
+  const b = await browserPromise;
+  browserPromise = null;
+  await b.close();
+}
+
+// Opens one page in a fresh context. Options:
+//   viewport {width,height}, reducedMotion 'reduce', storage {key: value} put into
+//   localStorage before any page script runs, init (a function run in the page
+//   before its scripts, as page.addInitScript), contextOptions (merged in).
+async function openPage(lang, opts = {}) {
+  const b = await browser();
+  const context = await b.newContext({
+    acceptDownloads: true,
+    viewport: opts.viewport || { width: 1280, height: 900 },
+    reducedMotion: opts.reducedMotion || 'no-preference',
+    bypassCSP: true,
+    ...(opts.contextOptions || {}),
+  });
+  const issues = [];
+  await context.route((url) => !url.href.startsWith('file:'), (route) => {
+    issues.push(`request: ${route.request().url()}`);
+    return route.abort();
+  });
+  context.on('request', (req) => {
+    const url = req.url();
+    if (!url.startsWith('file:') && !url.startsWith('blob:') && !url.startsWith('data:')) {
+      if (!issues.includes(`request: ${url}`)) issues.push(`request: ${url}`);
+    } else if (url.startsWith('file:') && url !== pageUrl(lang) && !opts.allowFileRequests) {
+      issues.push(`request: ${url}`);
+    }
+  });
+  if (opts.storage) {
+    await context.addInitScript((items) => {
+      for (const [k, v] of Object.entries(items)) localStorage.setItem(k, v);
+    }, opts.storage);
+  }
+  if (opts.init) await context.addInitScript(opts.init, opts.initArg);
+  const page = await context.newPage();
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') issues.push(`console: ${msg.text()}`);
+  });
+  page.on('pageerror', (err) => issues.push(`pageerror: ${err.message}`));
+  page.on('websocket', (ws) => issues.push(`websocket: ${ws.url()}`));
+  page.on('dialog', (d) => {
+    page.__dialogs.push({ type: d.type(), message: d.message() });
+    d.accept().catch(() => {});
+  });
+  page.__dialogs = [];
+  await page.goto(pageUrl(lang), { waitUntil: 'load' });
+  return {
+    page,
+    context,
+    dialogs: () => page.__dialogs,
+    problems: () => issues.slice(),
+    close: () => context.close(),
+  };
+}
+
+// Runs axe-core in the page; returns the serious and critical violations.
+async function axeSerious(page, options) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const result = await page.evaluate((o) => globalThis.axe.run(document, o || {}), options || null);
+  return result.violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// Saves a screenshot under tests/artifacts/ for a person to look at.
+async function keepScreenshot(page, name, opts = {}) {
+  fs.mkdirSync(ARTIFACTS_DIR, { recursive: true });
+  const file = path.join(ARTIFACTS_DIR, name + '.png');
+  await page.screenshot({ path: file, fullPage: opts.fullPage !== false });
+  return file;
+}
+
+module.exports = { LANGS, PAGE_FILES, pagePath, pageUrl, openPage, closeBrowser, axeSerious, keepScreenshot, browser };
