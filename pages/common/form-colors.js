@@ -2,3 +2,6 @@
 var customColors = defaultColors('classic');
 function buildColorGrid() {}
 function applyColors() {}
+function buildPalettes() {}
+function wireColors() {}
+function colorDupWarn() {}

@@ -1,1 +1,2 @@
 // Config file export and import.
+function wireConfig() {}

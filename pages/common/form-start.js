@@ -1,0 +1,25 @@
+// Start-up of the form, in the order the pieces depend on each other: the
+// weapon boxes exist before anything reads the form, the colors and voices
+// before the first render, and the first render happens before the price-tier
+// editor exists, so the page opens with the default filter already shown.
+buildWeapons();
+
+customColors = defaultColors('classic');
+customVoice = {};
+buildPalettes();
+
+wireVoice();
+
+wireColors();
+wireConfig();
+
+buildColorGrid();
+
+// One listener each: every control raises change or input, so any click or
+// keystroke anywhere in the form regenerates, revalidates and redraws it all.
+document.addEventListener('change', function () { render(); });
+document.addEventListener('input', function () { render(); });
+
+render();
+
+wireOutput();

@@ -2,3 +2,4 @@
 var customVoice = {};
 function voiceUI() {}
 function voiceRowsUI() {}
+function wireVoice() {}
