@@ -1,0 +1,452 @@
+// Filter rule core: the game vocabulary, the color themes, the filter text
+// generator and the filter syntax checker. Plain globals on purpose: the other
+// page scripts call generate, validate and safeVoiceName by their global names
+// at the moment of the call, which is what lets the English page swap in its
+// translating wrappers. The same file is loaded by Node (see the end).
+//
+// The header comment and every message are Simplified Chinese; nothing in
+// here depends on the page language.
+
+// ---------------------------------------------------------------------------
+// Vocabulary, fixed for game patch 1.0. Names are written into filters exactly
+// as stored: the game matches class and base type names in English on every
+// client, and matching is case-sensitive.
+
+var CLASSES = [
+  'Amulets', 'Rings', 'Belts', 'Charms', 'Body Armours', 'Boots', 'Gloves', 'Helmets',
+  'Shields', 'Bucklers', 'Foci', 'Quivers', 'Claws', 'Daggers', 'Wands', 'Sceptres',
+  'Spears', 'Flails', 'Bows', 'Crossbows', 'Quarterstaves', 'Staves', 'One Hand Swords',
+  'One Hand Axes', 'One Hand Maces', 'Two Hand Swords', 'Two Hand Axes', 'Two Hand Maces',
+  'Talismans', 'Traps', 'Life Flasks', 'Mana Flasks', 'Jewels', 'Currency',
+  'Stackable Currency', 'Waystones', 'Quest Items', 'Tablet', 'Expedition Logbook',
+  'Socketable', 'Augment', 'Gem',
+];
+
+// The form lists and writes the selected weapon classes in this order.
+var WEAPONS = [
+  'Crossbows', 'Bows', 'Quarterstaves', 'One Hand Maces', 'Two Hand Maces', 'Staves',
+  'Wands', 'Sceptres', 'Spears', 'Flails', 'Daggers', 'Claws', 'One Hand Swords',
+  'One Hand Axes', 'Two Hand Swords', 'Two Hand Axes', 'Talismans',
+];
+
+// The first two names of the top and mid bands get blocks of their own.
+var TOP_CURRENCY = [
+  'Mirror of Kalandra', 'Divine Orb', "Perfect Jeweller's Orb", 'Orb of Annulment',
+  'Fracturing Orb', "Hinekora's Lock",
+];
+var MID_CURRENCY = [
+  'Exalted Orb', 'Chaos Orb', 'Regal Orb', 'Vaal Orb', 'Orb of Alchemy', "Artificer's Orb",
+  "Gemcutter's Prism", "Greater Jeweller's Orb", 'Exotic Coinage', 'Orb of Chance',
+];
+var LOW_CURRENCY = [
+  'Orb of Augmentation', 'Orb of Transmutation', "Armourer's Scrap", "Blacksmith's Whetstone",
+  "Arcanist's Etcher", "Lesser Jeweller's Orb", 'Regal Shard', 'Chance Shard',
+  "Artificer's Shard", 'Transmutation Shard', 'Scroll of Wisdom', "Glassblower's Bauble",
+];
+
+// Last part of a voice pack's sound file names. Generation does not check a
+// voice code against this list.
+var VOICE_LANGS = ['zh', 'tw', 'en', 'ja', 'ko', 'festive', 'melody'];
+
+// ---------------------------------------------------------------------------
+// Colors
+
+var THEMES = {
+  classic: {
+    divine: [255, 45, 45], top: [205, 90, 255], mid: [255, 185, 0], low: [150, 175, 150],
+    rare: [255, 240, 150], magic: [130, 165, 255], unique: [200, 110, 40], gem: [0, 225, 225],
+    socket: [70, 235, 120], way: [90, 190, 255], bg: [10, 10, 14],
+  },
+  neon: {
+    divine: [255, 30, 90], top: [190, 80, 255], mid: [255, 200, 0], low: [140, 190, 170],
+    rare: [255, 255, 130], magic: [150, 140, 255], unique: [255, 110, 30], gem: [0, 255, 230],
+    socket: [60, 255, 140], way: [70, 200, 255], bg: [5, 8, 16],
+  },
+  soft: {
+    divine: [230, 80, 80], top: [190, 140, 220], mid: [225, 190, 110], low: [165, 180, 165],
+    rare: [235, 230, 200], magic: [165, 190, 225], unique: [205, 140, 90], gem: [110, 210, 205],
+    socket: [130, 215, 160], way: [140, 195, 230], bg: [18, 18, 22],
+  },
+};
+
+// Order of the color editor's rows and of mergeColors' visit.
+var CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'custom'];
+
+var COLOR_PARTS = ['text', 'border', 'bg'];
+
+// Backgrounds and the custom look that are the same in every theme.
+var WHITE = [255, 255, 255];
+var TOP_BG = [40, 10, 60];
+var CUSTOM_TEXT = [255, 255, 255];
+var CUSTOM_BORDER = [255, 80, 200];
+
+function themeOf(name) {
+  var key = typeof name === 'string' && Object.prototype.hasOwnProperty.call(THEMES, name)
+    ? name : 'classic';
+  return THEMES[key];
+}
+
+function copyRGB(c) {
+  return [c[0], c[1], c[2]];
+}
+
+function defaultColors(theme) {
+  var t = themeOf(theme);
+  var set = {};
+  for (var i = 0; i < CATS.length; i++) {
+    var cat = CATS[i];
+    var text, border, bg;
+    if (cat === 'custom') {
+      text = CUSTOM_TEXT;
+      border = CUSTOM_BORDER;
+      bg = t.bg;
+    } else {
+      text = border = t[cat];
+      bg = cat === 'divine' || cat === 'unique' ? WHITE : cat === 'top' ? TOP_BG : t.bg;
+    }
+    set[cat] = { text: copyRGB(text), border: copyRGB(border), bg: copyRGB(bg) };
+  }
+  return set;
+}
+
+function validRGB(c) {
+  if (!Array.isArray(c) || c.length !== 3) return false;
+  for (var i = 0; i < 3; i++) {
+    var v = c[i];
+    if (typeof v !== 'number' || !Number.isInteger(v) || v < 0 || v > 255) return false;
+  }
+  return true;
+}
+
+// Each damaged or missing color falls back to the theme default on its own,
+// so stored or imported colors can never leave a hole in the set.
+function mergeColors(theme, custom) {
+  var set = defaultColors(theme);
+  if (custom === undefined || custom === null) return set;
+  for (var i = 0; i < CATS.length; i++) {
+    var entry = custom[CATS[i]];
+    if (!entry || typeof entry !== 'object') continue;
+    for (var j = 0; j < COLOR_PARTS.length; j++) {
+      var c = entry[COLOR_PARTS[j]];
+      if (validRGB(c)) set[CATS[i]][COLOR_PARTS[j]] = copyRGB(c);
+    }
+  }
+  return set;
+}
+
+// ---------------------------------------------------------------------------
+// Filter text generator
+
+// Filled in by the page assembler from site.json; Node fills it at the end.
+var SITE_HOST = '{{site.host}}';
+
+var HEADER_LINE_1 = '# quorbel 物品过滤器 — 生成于 ';
+var HEADER_LINE_2 = '# 严格程度: ';
+var HEADER_LINE_2_END = ' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效';
+
+var CATCH_ALL_CLASSES = ['Currency', 'Stackable Currency', 'Quest Items', 'Tablet', 'Expedition Logbook'];
+var UNCUT_GEMS = ['Uncut Skill Gem', 'Uncut Spirit Gem', 'Uncut Support Gem'];
+
+// The game's filter syntax has no escape for a quote inside a quoted name.
+function q(s) {
+  return '"' + String(s).split('"').join('') + '"';
+}
+
+function rgb(c, a) {
+  return c[0] + ' ' + c[1] + ' ' + c[2] + ' ' + (a === undefined ? 255 : a);
+}
+
+function block(show, conds, acts) {
+  var s = show ? 'Show\n' : 'Hide\n';
+  var lines = conds.concat(acts);
+  for (var i = 0; i < lines.length; i++) s += '    ' + lines[i] + '\n';
+  return s;
+}
+
+function nameList(keyword, names) {
+  return keyword + ' == ' + names.map(q).join(' ');
+}
+
+function generate(o) {
+  if (!o || typeof o !== 'object') o = {};
+  var C = mergeColors(o.theme, o.colors);
+  var volume = o.volume;
+  var voices = o.customVoice && typeof o.customVoice === 'object' ? o.customVoice : {};
+  var weapons = Array.isArray(o.weapons) ? o.weapons : [];
+  var custom = Array.isArray(o.custom) ? o.custom : [];
+  var strictness = o.strictness;
+  var pieces = [];
+
+  function col(cat) {
+    var c = C[cat];
+    return ['SetTextColor ' + rgb(c.text), 'SetBorderColor ' + rgb(c.border), 'SetBackgroundColor ' + rgb(c.bg)];
+  }
+  function snd(id, voiceName) {
+    if (!o.sound) return [];
+    if (o.voice === 'custom') {
+      var fn = voices[voiceName];
+      // The global name on purpose: the English page replaces safeVoiceName.
+      if (fn && safeVoiceName(fn) == null) return ['CustomAlertSound "' + fn + '" ' + volume];
+      return ['PlayAlertSound ' + id + ' ' + volume];
+    }
+    if (o.voice) return ['CustomAlertSound "quorbel-' + voiceName + '-' + o.voice + '.mp3" ' + volume];
+    return ['PlayAlertSound ' + id + ' ' + volume];
+  }
+  function beam(color) {
+    return o.beam ? ['PlayEffect ' + color] : [];
+  }
+  function icon(size, color, shape) {
+    return o.icon ? ['MinimapIcon ' + size + ' ' + color + ' ' + shape] : [];
+  }
+  function show(conds, font, cat, sound, effect, minimap) {
+    var acts = ['SetFontSize ' + font];
+    if (cat) acts = acts.concat(col(cat));
+    pieces.push(block(true, conds, acts.concat(sound || [], effect || [], minimap || [])));
+  }
+  function hide(conds) {
+    pieces.push(block(false, conds.concat('AreaLevel >= 65'), ['SetFontSize 18']));
+  }
+
+  pieces.push(HEADER_LINE_1 + SITE_HOST + '\n' + HEADER_LINE_2 + strictness + HEADER_LINE_2_END + '\n');
+
+  show([nameList('BaseType', [TOP_CURRENCY[0]])], 45, 'divine', snd(6, 'mirror'), beam('Red'), icon(0, 'Red', 'Star'));
+  show([nameList('BaseType', [TOP_CURRENCY[1]])], 45, 'divine', snd(6, 'divine'), beam('Red'), icon(0, 'Red', 'Star'));
+  show([nameList('BaseType', TOP_CURRENCY.slice(2))], 45, 'top', snd(6, 'top-currency'), beam('Purple'), icon(0, 'Purple', 'Star'));
+  if (o.midCurrency) {
+    show([nameList('BaseType', [MID_CURRENCY[0]])], 42, 'mid', snd(1, 'exalted'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
+    show([nameList('BaseType', [MID_CURRENCY[1]])], 42, 'mid', snd(1, 'chaos'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
+    show([nameList('BaseType', MID_CURRENCY.slice(2))], 42, 'mid', snd(1, 'mid-currency'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
+  }
+  if (o.lowCurrency && strictness !== 'very') show([nameList('BaseType', LOW_CURRENCY)], 36, 'low');
+  show([nameList('Class', CATCH_ALL_CLASSES)], 38, 'mid', snd(2, 'mid-currency'));
+  show(['Rarity Unique'], 45, 'unique', snd(3, 'unique'), beam('Brown'), icon(0, 'Brown', 'Star'));
+  if (o.socketables) {
+    show([nameList('Class', ['Socketable', 'Augment'])], 40, 'socket', snd(4, 'socketable'), [], icon(1, 'Green', 'Diamond'));
+  }
+  if (o.gems) {
+    show([nameList('BaseType', UNCUT_GEMS), 'ItemLevel >= ' + o.gemLevel], 40, 'gem', snd(4, 'gem'), [], icon(2, 'Cyan', 'Circle'));
+  }
+  show([nameList('Class', ['Waystones']), 'WaystoneTier >= ' + o.waystoneTier], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
+  if (strictness === 'strict' || strictness === 'very') {
+    hide([nameList('Class', ['Waystones']), 'WaystoneTier < ' + o.waystoneTier]);
+  }
+  if (o.quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + o.quality], 40, 'socket');
+  if (o.unidTier > 0) {
+    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + o.unidTier], 42, 'rare', [], [], icon(1, 'Pink', 'Diamond'));
+  }
+  if (custom.length) show([nameList('BaseType', custom)], 45, 'custom', snd(6, 'custom'), beam('Pink'), icon(0, 'Pink', 'Star'));
+  if (weapons.length) {
+    var classLine = nameList('Class', weapons);
+    show([classLine, 'Rarity Rare'], 42, 'rare', [], [], icon(2, 'Yellow', 'Diamond'));
+    if (strictness === 'loose' || strictness === 'semi') show([classLine, 'Rarity Magic'], 36, 'magic');
+  }
+  if (o.gold > 0) hide([nameList('BaseType', ['Gold']), 'StackSize < ' + o.gold]);
+  show(['Rarity Rare'], 38, 'rare');
+  strictnessTail(strictness, themeOf(o.theme), show, hide, pieces);
+
+  return pieces.join('\n');
+}
+
+// Below area level 65 (the campaign) nothing is hidden; the final Show with no
+// condition takes whatever the tail's Hide left.
+function strictnessTail(strictness, theme, show, hide, pieces) {
+  if (strictness === 'loose') {
+    show(['Rarity Magic'], 34, 'magic');
+    // Plain items keep the theme's own background, whatever the user's colors.
+    pieces.push(block(true, ['Rarity Normal'], [
+      'SetFontSize 32', 'SetTextColor 200 200 200 255', 'SetBackgroundColor ' + rgb(theme.bg),
+    ]));
+  } else if (strictness === 'semi') {
+    hide(['Rarity Normal']);
+    show(['Rarity Magic'], 34, 'magic');
+    show([], 32);
+  } else if (strictness === 'strict') {
+    hide(['Rarity Normal Magic']);
+    show([], 34);
+  } else {
+    hide(['Rarity Normal Magic Rare']);
+    show([], 34);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Filter syntax checker: a line checker for the part of the syntax this
+// system writes, not a block parser. Everything it does not know of a known
+// command is let through.
+
+var CONDS = new Set([
+  'Class', 'BaseType', 'Rarity', 'ItemLevel', 'AreaLevel', 'DropLevel', 'Quality', 'StackSize',
+  'WaystoneTier', 'UnidentifiedItemTier', 'Sockets', 'Corrupted', 'AnyEnchantment',
+]);
+var ACTS = new Set([
+  'SetTextColor', 'SetBorderColor', 'SetBackgroundColor', 'SetFontSize', 'PlayAlertSound',
+  'CustomAlertSound', 'PlayEffect', 'MinimapIcon', 'DisableDropSound', 'Continue',
+]);
+var RARITIES = new Set(['Normal', 'Magic', 'Rare', 'Unique']);
+var RARITY_OPS = new Set(['<=', '>=', '<', '>', '=', '==']);
+var EFFECTS = new Set(['Red', 'Green', 'Blue', 'Brown', 'White', 'Yellow', 'Cyan', 'Grey', 'Orange', 'Pink', 'Purple']);
+var SHAPES = new Set([
+  'Circle', 'Diamond', 'Hexagon', 'Square', 'Star', 'Triangle', 'Cross', 'Moon', 'Raindrop',
+  'Kite', 'Pentagon', 'UpsideDownHouse',
+]);
+var CLASS_SET = new Set(CLASSES);
+// Numeric conditions whose value must lie from 0 to 1000.
+var NUMERIC_CONDS = new Set([
+  'ItemLevel', 'AreaLevel', 'DropLevel', 'Quality', 'StackSize', 'WaystoneTier',
+  'UnidentifiedItemTier', 'Sockets',
+]);
+
+// A quoted string (both quotes kept, ending at the closing quote even when a
+// non-blank follows), else a run of non-white-space; an unpaired quote starts
+// an ordinary run. \s is the same white space set that trim() removes.
+var TOKEN_RE = /"[^"]*"|\S+/g;
+var DIGITS_RE = /^[0-9]+$/;
+var LEADING_INT_RE = /^[+-]?[0-9]+/;
+
+// The value of the optional sign and digits at the start, or NaN. Digit runs
+// of any length compare by value: a very long one is simply out of range.
+function leadingIntOf(s) {
+  var m = typeof s === 'string' ? LEADING_INT_RE.exec(s) : null;
+  return m ? Number(m[0]) : NaN;
+}
+
+function digitsAtMost(s, max) {
+  return typeof s === 'string' && DIGITS_RE.test(s) && Number(s) <= max;
+}
+
+function inRange(n, lo, hi) {
+  return n >= lo && n <= hi;
+}
+
+function checkVolume(args, out) {
+  if (args.length > 1 && !digitsAtMost(args[1], 300)) out.push('音量须 0-300 整数');
+}
+
+// Messages (without the line prefix) for one command of a block.
+function checkCommand(cmd, args, out) {
+  var i;
+  if (cmd === 'Class') {
+    for (i = 0; i < args.length; i++) {
+      if (args[i] === '==') continue;
+      var value = args[i].split('"').join('');
+      if (!CLASS_SET.has(value)) out.push('未知物品类别 ' + value);
+    }
+  } else if (cmd === 'Rarity') {
+    for (i = 0; i < args.length; i++) {
+      if (!RARITY_OPS.has(args[i]) && !RARITIES.has(args[i])) out.push('未知稀有度 ' + args[i]);
+    }
+  } else if (NUMERIC_CONDS.has(cmd)) {
+    if (!inRange(leadingIntOf(args[args.length - 1]), 0, 1000)) out.push(cmd + ' 数值非法');
+  } else if (cmd === 'SetTextColor' || cmd === 'SetBorderColor' || cmd === 'SetBackgroundColor') {
+    if (args.length < 3 || args.length > 4) out.push(cmd + ' 需 3-4 个数值');
+    for (i = 0; i < args.length; i++) {
+      if (!digitsAtMost(args[i], 255)) out.push('颜色值须为 0-255 整数 ' + args[i]);
+    }
+  } else if (cmd === 'SetFontSize') {
+    if (!(typeof args[0] === 'string' && DIGITS_RE.test(args[0]) && inRange(Number(args[0]), 18, 45))) {
+      out.push('字号须 18-45 整数');
+    }
+  } else if (cmd === 'PlayAlertSound') {
+    if (args.length > 2) out.push('PlayAlertSound 参数过多');
+    if (!inRange(leadingIntOf(args[0]), 1, 16)) out.push('音效编号须 1-16');
+    checkVolume(args, out);
+  } else if (cmd === 'CustomAlertSound') {
+    var file = args.length ? args[0] : '';
+    if (file.charAt(0) === '"') file = file.slice(1);
+    if (file.charAt(file.length - 1) === '"') file = file.slice(0, -1);
+    if (args.length > 2) out.push('CustomAlertSound 参数过多');
+    // The global name on purpose: the English page replaces safeVoiceName.
+    var problem = safeVoiceName(file);
+    if (problem != null) out.push('CustomAlertSound ' + problem);
+    checkVolume(args, out);
+  } else if (cmd === 'PlayEffect') {
+    if (!EFFECTS.has(args[0])) out.push('未知光柱颜色 ' + args[0]);
+  } else if (cmd === 'MinimapIcon') {
+    if (!inRange(leadingIntOf(args[0]), 0, 2)) out.push('小地图图标尺寸须 0-2');
+    if (!EFFECTS.has(args[1])) out.push('未知图标颜色 ' + args[1]);
+    if (!SHAPES.has(args[2])) out.push('未知图标形状 ' + args[2]);
+  }
+}
+
+function validate(text) {
+  var src = typeof text === 'string' ? text : text === undefined || text === null ? '' : String(text);
+  var messages = [];
+  var inBlock = false;
+  var found = [];
+  var start = 0;
+  // A carriage return before a line feed needs no handling of its own: it is
+  // white space, and trimming drops it with the rest.
+  for (var n = 1; start <= src.length; n++) {
+    var end = src.indexOf('\n', start);
+    if (end < 0) end = src.length;
+    var line = src.slice(start, end);
+    start = end + 1;
+    // "#" starts a comment wherever it stands, inside a quoted value too.
+    var hash = line.indexOf('#');
+    if (hash >= 0) line = line.slice(0, hash);
+    line = line.trim();
+    if (!line) continue;
+    var tokens = line.match(TOKEN_RE);
+    var cmd = tokens[0];
+    var prefix = '第' + n + '行: ';
+    if (cmd === 'Show' || cmd === 'Hide') {
+      inBlock = true;
+      if (tokens.length > 1) messages.push(prefix + 'Show/Hide 后不应有参数');
+      continue;
+    }
+    if (!inBlock) {
+      messages.push(prefix + '指令不在 Show/Hide 块内: ' + cmd);
+      continue;
+    }
+    if (!CONDS.has(cmd) && !ACTS.has(cmd)) {
+      messages.push(prefix + '未知指令 ' + cmd);
+      continue;
+    }
+    found.length = 0;
+    checkCommand(cmd, tokens.slice(1), found);
+    for (var i = 0; i < found.length; i++) messages.push(prefix + found[i]);
+  }
+  return messages;
+}
+
+// ---------------------------------------------------------------------------
+// Voice file names: only a plain relative .mp3 name of ASCII letters, digits,
+// dots, underscores and hyphens may stand in a filter (no path, no traversal,
+// nothing the game may fail to load).
+
+var VOICE_FILE_RE = /^[A-Za-z0-9][A-Za-z0-9._-]*\.mp3$/;
+
+function safeVoiceName(fn) {
+  if (typeof fn !== 'string' || fn === '') return '文件名为空';
+  if (fn.length > 80) return '文件名过长（须≤80字符）';
+  if (fn.indexOf('/') >= 0 || fn.indexOf('\\') >= 0) return '文件名不能含路径分隔符，请只放文件名本身';
+  if (fn.indexOf('..') >= 0) return '文件名不能含 ..';
+  if (!VOICE_FILE_RE.test(fn)) {
+    return '文件名须为英文/数字/._- 组成的 .mp3（中文、空格等字符游戏可能无法加载，请改名）';
+  }
+  if (fn.split('.').length !== 2) return '文件名只能含一个扩展名点';
+  return null;
+}
+
+// ---------------------------------------------------------------------------
+// Outside a browser: the same file as a Node module. Unassembled, the host
+// placeholder is still in place, so take the host from the site settings.
+
+if (typeof module === 'object' && module && module.exports) {
+  if (SITE_HOST.charAt(0) === '{') {
+    var nodePath = module.require('path');
+    var siteFile = nodePath.join(nodePath.dirname(module.filename), '..', '..', 'site.json');
+    SITE_HOST = JSON.parse(module.require('fs').readFileSync(siteFile, 'utf8')).host;
+  }
+  module.exports = {
+    generate: generate,
+    validate: validate,
+    CLASSES: CLASSES,
+    WEAPONS: WEAPONS,
+    THEMES: THEMES,
+    CATS: CATS,
+    defaultColors: defaultColors,
+    mergeColors: mergeColors,
+    safeVoiceName: safeVoiceName,
+  };
+}

@@ -1,0 +1,86 @@
+// English message layer: the filter rule core writes its header comment and
+// its messages in Simplified Chinese. This script runs right after the core on
+// the English page and replaces the three global functions by wrappers that
+// call the core's own version and translate the result. Every later script
+// calls them by their global names and so gets English without knowing of
+// this layer; the core's generate and validate call safeVoiceName by its
+// global name too, so a file-name problem reaches tr already in English.
+/* global generate:writable, validate:writable, safeVoiceName:writable */
+(function () {
+  'use strict';
+
+  var coreGenerate = generate;
+  var coreValidate = validate;
+  var coreSafeVoiceName = safeVoiceName;
+
+  // Applied in this order, first occurrence only, so a watched base name that
+  // happens to contain a header phrase keeps it. The first row changes only
+  // the words before the host name, which stays as the core wrote it.
+  var HEADER = [
+    ['# quorbel 物品过滤器 — 生成于 ', '# quorbel loot filter — generated at '],
+    ['# 严格程度: ', '# Strictness: '],
+    [' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效', ' | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins'],
+  ];
+
+  // Applied in this order, every occurrence; the blanks at the ends belong to
+  // the texts. The line prefix is the one row with a variable part.
+  var ERR = [
+    [/第([0-9]+)行: /g, 'Line $1: '],
+    ['Show/Hide 后不应有参数', 'Show/Hide must not have parameters'],
+    ['指令不在 Show/Hide 块内: ', 'command outside a Show/Hide block: '],
+    ['未知指令 ', 'unknown command '],
+    ['未知物品类别 ', 'unknown item class '],
+    ['未知稀有度 ', 'unknown rarity '],
+    [' 数值非法', ' has an invalid value'],
+    [' 需 3-4 个数值', ' needs 3-4 values'],
+    ['颜色值须为 0-255 整数 ', 'color values must be integers 0-255: '],
+    ['字号须 18-45 整数', 'font size must be an integer 18-45'],
+    [' 参数过多', ' has too many parameters'],
+    ['音效编号须 1-16', 'sound id must be 1-16'],
+    ['音量须 0-300 整数', 'volume must be an integer 0-300'],
+    ['未知光柱颜色 ', 'unknown beam color '],
+    ['小地图图标尺寸须 0-2', 'minimap icon size must be 0-2'],
+    ['未知图标颜色 ', 'unknown icon color '],
+    ['未知图标形状 ', 'unknown icon shape '],
+  ];
+
+  var FN = {
+    '文件名为空': 'Filename is empty',
+    '文件名过长（须≤80字符）': 'Filename too long (max 80 characters)',
+    '文件名不能含路径分隔符，请只放文件名本身': 'Filename must not contain path separators — filename only',
+    '文件名不能含 ..': 'Filename must not contain ..',
+    '文件名须为英文/数字/._- 组成的 .mp3（中文、空格等字符游戏可能无法加载，请改名）':
+      'Filename must be an .mp3 of English letters/digits/._- (spaces or non-English characters may not load in game — please rename)',
+    '文件名只能含一个扩展名点': 'Filename must contain exactly one extension dot',
+  };
+
+  function replaceFirst(s, from, to) {
+    var at = s.indexOf(from);
+    return at < 0 ? s : s.slice(0, at) + to + s.slice(at + from.length);
+  }
+
+  function tr(message) {
+    var s = String(message);
+    for (var i = 0; i < ERR.length; i++) {
+      var from = ERR[i][0];
+      s = typeof from === 'string' ? s.split(from).join(ERR[i][1]) : s.replace(from, ERR[i][1]);
+    }
+    return s;
+  }
+
+  generate = function (o) {
+    var text = coreGenerate(o);
+    for (var i = 0; i < HEADER.length; i++) text = replaceFirst(text, HEADER[i][0], HEADER[i][1]);
+    return text;
+  };
+
+  validate = function (text) {
+    return coreValidate(text).map(tr);
+  };
+
+  safeVoiceName = function (fn) {
+    var message = coreSafeVoiceName(fn);
+    if (message == null) return message;
+    return Object.prototype.hasOwnProperty.call(FN, message) ? FN[message] : message;
+  };
+})();
