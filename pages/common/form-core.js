@@ -1,0 +1,225 @@
+// Options form, live preview, drop simulation and the output tab's file
+// operations. All form state but customColors and customVoice lives in the
+// controls; opts() reads it afresh on every render.
+
+function val(id) { return document.getElementById(id); }
+
+// Number fields whose 0 means "use the default" rather than "off".
+var NUM_FALLBACK = { volume: 0, gemLevel: 18, waystoneTier: 11, quality: 0, unidTier: 0, gold: 0 };
+
+// The decimal reading of the field's text; bounds are hints only, so nothing
+// is clamped: the validator is the one gate before a download.
+function numField(id) {
+  var text = val(id).value.trim();
+  var n = text === '' ? NaN : Number(text);
+  return isNaN(n) || n === 0 ? NUM_FALLBACK[id] : n;
+}
+
+function isChecked(id) { return val(id).checked; }
+
+function strictness() {
+  var radio = document.querySelector('input[name="strict"]:checked');
+  return radio ? radio.value : 'semi';
+}
+
+function weaponBoxes() { return val('weapons').querySelectorAll('input[type="checkbox"]'); }
+
+function checkedWeapons() {
+  var out = [];
+  weaponBoxes().forEach(function (box) { if (box.checked) out.push(box.value); });
+  return out;
+}
+
+function customBases() {
+  return val('custom').value.split('\n')
+    .map(function (line) { return line.trim(); })
+    .filter(function (line) { return line !== ''; });
+}
+
+// File names only: previews are local object URLs that must never leave the page.
+function customVoiceFiles() {
+  var out = {};
+  Object.keys(customVoice).forEach(function (name) { out[name] = customVoice[name].file; });
+  return out;
+}
+
+function opts() {
+  return {
+    strictness: strictness(),
+    theme: val('theme').value,
+    sound: isChecked('sound'),
+    volume: numField('volume'),
+    voice: val('voice').value,
+    beam: isChecked('beam'),
+    icon: isChecked('icon'),
+    midCurrency: isChecked('midCurrency'),
+    lowCurrency: isChecked('lowCurrency'),
+    socketables: isChecked('socketables'),
+    gems: isChecked('gems'),
+    gemLevel: numField('gemLevel'),
+    waystoneTier: numField('waystoneTier'),
+    quality: numField('quality'),
+    unidTier: numField('unidTier'),
+    gold: numField('gold'),
+    weapons: checkedWeapons(),
+    custom: customBases(),
+    colors: customColors,
+    customVoice: customVoiceFiles()
+  };
+}
+
+function buildWeapons() {
+  var box = val('weapons');
+  WEAPONS.forEach(function (name) {
+    var row = document.createElement('label');
+    row.className = 'opt';
+    var cb = document.createElement('input');
+    cb.type = 'checkbox';
+    cb.value = name;
+    cb.checked = name === 'Crossbows' || name === 'Bows';
+    var text = document.createElement('span');
+    text.textContent = Object.prototype.hasOwnProperty.call(WCN, name) ? WCN[name] : name;
+    row.appendChild(cb);
+    row.appendChild(text);
+    box.appendChild(row);
+  });
+}
+
+// --- drop simulation: an endgame area (level 65+)
+
+function endgameStrict(o) { return o.strictness === 'strict' || o.strictness === 'very'; }
+
+// Per kind of sample drop: its color category (null: no category) and when
+// the endgame would hide it.
+var SIM_RULES = {
+  top: { cat: function () { return 'divine'; }, hidden: function () { return false; } },
+  mid: { cat: function (o) { return o.midCurrency ? 'mid' : null; }, hidden: function () { return false; } },
+  unique: { cat: function () { return 'unique'; }, hidden: function () { return false; } },
+  rare: { cat: function () { return 'rare'; }, hidden: function () { return false; } },
+  magic: { cat: function () { return 'magic'; }, hidden: endgameStrict },
+  normal: { cat: function () { return null; }, hidden: function (o) { return o.strictness !== 'loose'; } },
+  wayHi: { cat: function () { return 'way'; }, hidden: function () { return false; } },
+  wayLo: { cat: function () { return 'way'; }, hidden: function (o) { return o.waystoneTier > 3 && endgameStrict(o); } },
+  gold: { cat: function () { return null; }, hidden: function (o) { return o.gold > 30; } }
+};
+
+var SIM_KINDS = ['top', 'mid', 'mid', 'unique', 'rare', 'magic', 'normal', 'wayHi', 'wayLo', 'gold'];
+
+var SIM = SIM_KINDS.map(function (kind, i) { return { kind: kind, name: SIM_NAMES[i] }; });
+
+function rgbText(c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; }
+
+function simChip(row, o) {
+  var rule = SIM_RULES[row.kind];
+  var cat = rule.cat(o);
+  var hidden = rule.hidden(o);
+  var chip = document.createElement('span');
+  chip.className = hidden ? 'drop hide' : 'drop';
+  if (cat) {
+    var c = customColors[cat];
+    chip.style.borderColor = rgbText(c.border);
+    chip.style.color = rgbText(c.text);
+    chip.style.background = rgbText(c.bg);
+  } else {
+    chip.style.borderColor = '#888';
+    chip.style.color = '#ddd';
+  }
+  chip.textContent = row.name + (hidden ? FORM_TX.hiddenSuffix : '');
+  return chip;
+}
+
+// --- live preview
+
+var UTF8 = new TextEncoder();
+
+function showStatus(errs, text) {
+  var st = val('status');
+  var bad = errs.length > 0;
+  st.textContent = bad ? FORM_TX.syntaxFail + errs[0]
+    : FORM_TX.syntaxOk + UTF8.encode(text).length + FORM_TX.bytes;
+  st.classList.toggle('err', bad);
+  st.classList.toggle('ok', !bad);
+}
+
+function render() {
+  var o = opts();
+  var text = generate(o);
+  var errs = validate(text);
+  val('out').textContent = text;
+  showStatus(errs, text);
+  var sim = val('sim');
+  sim.textContent = '';
+  colorDupWarn();
+  SIM.forEach(function (row) { sim.appendChild(simChip(row, o)); });
+  val('simNote').textContent = FORM_TX.simNote;
+  return { text: text, errs: errs };
+}
+
+// --- files
+
+function saveTextFile(name, text, type) {
+  var url = URL.createObjectURL(new Blob([text], { type: type }));
+  var link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  link.click();
+  setTimeout(function () { URL.revokeObjectURL(url); }, 2000);
+}
+
+function downloadJSON(name, obj) {
+  saveTextFile(name, JSON.stringify(obj, null, 2), 'application/json');
+}
+
+function readJSON(input, apply) {
+  var file = input.files && input.files[0];
+  if (!file) return;
+  var reader = new FileReader();
+  reader.onload = function () {
+    try {
+      apply(JSON.parse(reader.result));
+    } catch (e) {
+      alert(FORM_TX.jsonFail + (e && e.message !== undefined ? e.message : String(e)));
+    }
+    // Cleared either way, so that choosing the same file again reads it again.
+    input.value = '';
+  };
+  reader.readAsText(file, 'UTF-8');
+}
+
+// The text that download and copy hand out: the form's own, or the tier rules
+// ahead of it once they are applied. The merged text is checked as well: a
+// file the game cannot load must not leave the page looking like a success.
+function outputText() {
+  var r = render();
+  var editor = window.__fmv2;
+  if (editor && editor.applied) {
+    var text = editor.merged();
+    r = { text: text, errs: validate(text) };
+  }
+  return r;
+}
+
+function refuseOutput(prefix, errs) { alert(prefix + '\n' + errs.join('\n')); }
+
+function onDownload() {
+  var r = outputText();
+  if (r.errs.length) { refuseOutput(FORM_TX.downloadRefused, r.errs); return; }
+  saveTextFile('quorbel-filter.filter', r.text, 'text/plain');
+  if (val('voice').value === 'custom' && Object.keys(customVoice).length > 0) {
+    val('status').textContent = FORM_TX.voiceReminder;
+  }
+}
+
+function onCopy() {
+  var r = outputText();
+  if (r.errs.length) { refuseOutput(FORM_TX.copyRefused, r.errs); return; }
+  if (!navigator.clipboard || !navigator.clipboard.writeText) return;
+  navigator.clipboard.writeText(r.text).then(function () {
+    val('status').textContent = FORM_TX.copied;
+  }, function () {});
+}
+
+function wireOutput() {
+  val('download').addEventListener('click', onDownload);
+  val('copy').addEventListener('click', onCopy);
+}

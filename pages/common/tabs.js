@@ -1,0 +1,55 @@
+// Option tabs: switching panels from the mouse and the keyboard, and moving
+// the drop simulation into the price-tier editor's slot, which exists only
+// once the editor's script has run (it runs before this one).
+(function () {
+  'use strict';
+
+  function wireTabs(box) {
+    var tabs = Array.prototype.slice.call(box.querySelectorAll(':scope > .tabbar > button'));
+    var panels = Array.prototype.slice.call(box.querySelectorAll(':scope > .tabpanel'));
+
+    // Only which panel shows changes; the form's values are never touched.
+    function select(i) {
+      tabs.forEach(function (tab, k) {
+        tab.classList.toggle('on', k === i);
+        tab.setAttribute('aria-selected', k === i ? 'true' : 'false');
+        tab.tabIndex = k === i ? 0 : -1;
+      });
+      panels.forEach(function (panel, k) { panel.classList.toggle('on', k === i); });
+    }
+
+    // Arrow keys move between tabs and open the one reached, as screen
+    // reader users expect of a tab list; Tab then goes into the open panel.
+    var KEYS = {
+      ArrowRight: function (i) { return (i + 1) % tabs.length; },
+      ArrowLeft: function (i) { return (i + tabs.length - 1) % tabs.length; },
+      Home: function () { return 0; },
+      End: function () { return tabs.length - 1; }
+    };
+
+    tabs.forEach(function (tab, i) {
+      tab.addEventListener('click', function () { select(i); });
+      tab.addEventListener('keydown', function (e) {
+        var to = KEYS[e.key];
+        if (!to) return;
+        e.preventDefault();
+        var j = to(i);
+        select(j);
+        tabs[j].focus();
+      });
+    });
+  }
+
+  function moveSim() {
+    var slot = document.getElementById('v2sim');
+    var sim = document.getElementById('sim');
+    if (!slot || !sim) return;
+    slot.appendChild(sim);
+    var note = document.getElementById('simNote');
+    if (note) slot.insertBefore(note, sim.nextSibling);
+  }
+
+  var box = document.querySelector('.fmv2tabs');
+  if (box) wireTabs(box);
+  moveSim();
+})();

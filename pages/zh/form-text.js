@@ -1,0 +1,28 @@
+// Simplified Chinese texts of the options form, the drop simulation and the output tab.
+
+// Weapon class labels by English class name.
+var WCN = {
+  'Crossbows': '弩', 'Bows': '弓', 'Quarterstaves': '细杖', 'One Hand Maces': '单手锤',
+  'Two Hand Maces': '双手锤', 'Staves': '长杖', 'Wands': '法杖', 'Sceptres': '权杖',
+  'Spears': '长矛', 'Flails': '链枷', 'Daggers': '匕首', 'Claws': '爪',
+  'One Hand Swords': '单手剑', 'One Hand Axes': '单手斧', 'Two Hand Swords': '双手剑',
+  'Two Hand Axes': '双手斧', 'Talismans': '魔符'
+};
+
+// Display names of the sample drops, in the order of SIM_KINDS.
+var SIM_NAMES = ['神圣石 Divine Orb', '崇高石 Exalted Orb', '混沌石 Chaos Orb', '传奇装备 Unique',
+  '稀有弩 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '寻路石 T15 Waystone',
+  '寻路石 T3 Waystone', '金币小堆 Gold x30'];
+
+var FORM_TX = {
+  syntaxFail: '语法校验未通过：',
+  syntaxOk: '语法校验通过 · ',
+  bytes: ' 字节',
+  hiddenSuffix: '（终局隐藏）',
+  simNote: '模拟为终局区域（65级+）效果示意；战役期不隐藏装备。',
+  jsonFail: 'JSON 解析失败：',
+  downloadRefused: '语法校验未通过，已拦截下载：',
+  copyRefused: '语法校验未通过：',
+  voiceReminder: '已下载；记得把导入的 mp3 与 .filter 一起放进 文档\\My Games\\Path of Exile 2',
+  copied: '已复制到剪贴板'
+};
