@@ -1,0 +1,245 @@
+'use strict';
+// generate over its block table: which blocks each option brings or takes
+// away and in what order, then the lines inside the blocks.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { loadCore, defaultOptions, SITE } = require('./support/core');
+
+const core = loadCore();
+const { generate, validate, WEAPONS } = core;
+
+// Each block of a text: its first line and the rest.
+function blocks(text) {
+  return text.split('\n\n').slice(1).map((b) => {
+    const lines = b.replace(/\n$/, '').split('\n');
+    return { head: lines[0], lines: lines.slice(1).map((l) => l.replace(/^ {4}/, '')) };
+  });
+}
+
+// Short names for the blocks, from their first condition line.
+const LABELS = [
+  ['Show', 'BaseType == "Mirror of Kalandra"', 'mirror'],
+  ['Show', 'BaseType == "Divine Orb"', 'divine'],
+  ['Show', 'BaseType == "Perfect Jeweller\'s Orb"', 'top'],
+  ['Show', 'BaseType == "Exalted Orb"', 'exalted'],
+  ['Show', 'BaseType == "Chaos Orb"', 'chaos'],
+  ['Show', 'BaseType == "Regal Orb"', 'mid'],
+  ['Show', 'BaseType == "Orb of Augmentation"', 'low'],
+  ['Show', 'Class == "Currency"', 'catchAll'],
+  ['Show', 'Rarity Unique', 'unique'],
+  ['Show', 'Class == "Socketable"', 'socket'],
+  ['Show', 'BaseType == "Uncut Skill Gem"', 'gems'],
+  ['Show', 'Class == "Waystones"', 'way'],
+  ['Hide', 'Class == "Waystones"', 'wayHide'],
+  ['Show', 'Rarity Normal Magic Rare', 'quality'],
+  ['Show', 'Rarity Magic Rare', 'unid'],
+  ['Hide', 'BaseType == "Gold"', 'goldHide'],
+  ['Show', 'BaseType == ', 'watched'],
+  ['Show', 'Class == ', 'weapons'],
+  ['Show', 'Rarity Rare', 'rare'],
+  ['Show', 'Rarity Magic', 'magicTail'],
+  ['Show', 'Rarity Normal', 'normalTail'],
+  ['Hide', 'Rarity Normal Magic Rare', 'hideNMR'],
+  ['Hide', 'Rarity Normal Magic', 'hideNM'],
+  ['Hide', 'Rarity Normal', 'hideN'],
+];
+
+function label(b) {
+  if (b.head === 'Show' && b.lines[0].startsWith('SetFontSize')) return 'rest';
+  const hit = LABELS.find(([head, start]) => b.head === head && b.lines[0].startsWith(start));
+  if (!hit) return `? ${b.head} ${b.lines[0]}`;
+  if (hit[2] === 'weapons') return b.lines[1] === 'Rarity Rare' ? 'weaponRares' : 'weaponMagics';
+  return hit[2];
+}
+
+function labels(opts) {
+  return blocks(generate({ ...defaultOptions(), ...opts })).map(label);
+}
+
+function find(text, name) {
+  return blocks(text).find((b) => label(b) === name);
+}
+
+const HEAD = ['mirror', 'divine', 'top'];
+const MID = ['exalted', 'chaos', 'mid'];
+const DEFAULT = [...HEAD, ...MID, 'low', 'catchAll', 'unique', 'socket', 'gems', 'way', 'quality', 'unid',
+  'weaponRares', 'weaponMagics', 'goldHide', 'rare', 'hideN', 'magicTail', 'rest'];
+const MIDDLE = [...HEAD, ...MID, 'low', 'catchAll', 'unique', 'socket', 'gems', 'way'];
+const AFTER_WAY = ['quality', 'unid', 'weaponRares'];
+
+const ALL_OFF = {
+  sound: false, beam: false, icon: false, midCurrency: false, lowCurrency: false, socketables: false,
+  gems: false, quality: 0, unidTier: 0, gold: 0, weapons: [], custom: [],
+};
+
+test('blocks present, in order, per option', () => {
+  const cases = [
+    ['defaults (semi)', {}, DEFAULT],
+    ['loose: nothing hidden by the tail, plain items shown', { strictness: 'loose' },
+      [...MIDDLE, ...AFTER_WAY, 'weaponMagics', 'goldHide', 'rare', 'magicTail', 'normalTail']],
+    ['strict: low waystones hidden, no weapon magics', { strictness: 'strict' },
+      [...MIDDLE, 'wayHide', ...AFTER_WAY, 'goldHide', 'rare', 'hideNM', 'rest']],
+    ['very: no low currency as well', { strictness: 'very' },
+      [...HEAD, ...MID, 'catchAll', 'unique', 'socket', 'gems', 'way', 'wayHide', ...AFTER_WAY,
+        'goldHide', 'rare', 'hideNMR', 'rest']],
+    ['unknown strictness: low currency kept, neither extra block, the very tail', { strictness: 'extreme' },
+      [...MIDDLE, ...AFTER_WAY, 'goldHide', 'rare', 'hideNMR', 'rest']],
+    ['mid currency off', { midCurrency: false }, DEFAULT.filter((b) => !MID.includes(b))],
+    ['low currency off', { lowCurrency: false }, DEFAULT.filter((b) => b !== 'low')],
+    ['socketables off', { socketables: false }, DEFAULT.filter((b) => b !== 'socket')],
+    ['gems off', { gems: false }, DEFAULT.filter((b) => b !== 'gems')],
+    ['quality, unidentified tier and gold 0', { quality: 0, unidTier: 0, gold: 0 },
+      DEFAULT.filter((b) => !['quality', 'unid', 'goldHide'].includes(b))],
+    ['negative numbers switch blocks off as 0 does', { quality: -1, unidTier: -2, gold: -5 },
+      DEFAULT.filter((b) => !['quality', 'unid', 'goldHide'].includes(b))],
+    ['no weapons', { weapons: [] }, DEFAULT.filter((b) => !b.startsWith('weapon'))],
+    ['watched bases go between unidentified tier and weapon rares', { custom: ['Heavy Belt'] },
+      [...MIDDLE, 'quality', 'unid', 'watched', 'weaponRares', 'weaponMagics', 'goldHide', 'rare', 'hideN',
+        'magicTail', 'rest']],
+    ['watched bases absent or not a list', { custom: undefined }, DEFAULT],
+    ['all off, strict', { ...ALL_OFF, strictness: 'strict' },
+      [...HEAD, 'catchAll', 'unique', 'way', 'wayHide', 'rare', 'hideNM', 'rest']],
+  ];
+  for (const [name, opts, expected] of cases) assert.deepEqual(labels(opts), expected, name);
+});
+
+test('lines of the option-dependent blocks', () => {
+  const cases = [
+    ['numbers are written unchanged, in range or not',
+      { gemLevel: 2000, waystoneTier: 1, quality: 20, unidTier: 5, gold: 5000 },
+      { gems: 'ItemLevel >= 2000', way: 'WaystoneTier >= 1', quality: 'Quality >= 20',
+        unid: 'UnidentifiedItemTier >= 5', goldHide: 'StackSize < 5000' }],
+    ['fractions keep their point', { gemLevel: 18.5, waystoneTier: 2.25 },
+      { gems: 'ItemLevel >= 18.5', way: 'WaystoneTier >= 2.25' }],
+    ['low waystones: the same tier, below it, endgame only', { strictness: 'very', waystoneTier: 7 },
+      { wayHide: ['Class == "Waystones"', 'WaystoneTier < 7', 'AreaLevel >= 65', 'SetFontSize 18'] }],
+    ['gold hide', { gold: 250 },
+      { goldHide: ['BaseType == "Gold"', 'StackSize < 250', 'AreaLevel >= 65', 'SetFontSize 18'] }],
+    ['weapon classes in the given order, each quoted', { weapons: ['Bows', 'Talismans'] },
+      { weaponRares: 'Class == "Bows" "Talismans"', weaponMagics: 'Class == "Bows" "Talismans"' }],
+    ['watched bases keep order and duplicates and lose their quotes',
+      { custom: ['Ruby Ring', 'Say "hi"', 'Ruby Ring', '""'] },
+      { watched: 'BaseType == "Ruby Ring" "Say hi" "Ruby Ring" ""' }],
+    ['semi tail', {}, {
+      hideN: ['Rarity Normal', 'AreaLevel >= 65', 'SetFontSize 18'],
+      magicTail: ['Rarity Magic', 'SetFontSize 34', 'SetTextColor 130 165 255 255',
+        'SetBorderColor 130 165 255 255', 'SetBackgroundColor 10 10 14 255'],
+      rest: ['SetFontSize 32'],
+    }],
+    ['strict tail', { strictness: 'strict' },
+      { hideNM: ['Rarity Normal Magic', 'AreaLevel >= 65', 'SetFontSize 18'], rest: ['SetFontSize 34'] }],
+    ['very tail', { strictness: 'very' },
+      { hideNMR: ['Rarity Normal Magic Rare', 'AreaLevel >= 65', 'SetFontSize 18'], rest: ['SetFontSize 34'] }],
+    ['loose normal block takes the theme background, not the user colors',
+      { strictness: 'loose', theme: 'soft', colors: { magic: { bg: [1, 1, 1] }, custom: { bg: [2, 2, 2] } } },
+      { normalTail: ['Rarity Normal', 'SetFontSize 32', 'SetTextColor 200 200 200 255', 'SetBackgroundColor 18 18 22 255'],
+        magicTail: ['Rarity Magic', 'SetFontSize 34', 'SetTextColor 165 190 225 255',
+          'SetBorderColor 165 190 225 255', 'SetBackgroundColor 1 1 1 255'] }],
+    ['an unknown theme is classic, also in the loose normal block',
+      { strictness: 'loose', theme: 'pastel' },
+      { normalTail: 'SetBackgroundColor 10 10 14 255', mirror: 'SetTextColor 255 45 45 255' }],
+    ['user colors reach their category', { theme: 'neon', colors: { way: { text: [1, 2, 3], border: [4, 5, 6] } } },
+      { way: ['Class == "Waystones"', 'WaystoneTier >= 11', 'SetFontSize 42', 'SetTextColor 1 2 3 255',
+        'SetBorderColor 4 5 6 255', 'SetBackgroundColor 5 8 16 255', 'CustomAlertSound "quorbel-waystone-en.mp3" 300',
+        'PlayEffect Blue', 'MinimapIcon 1 Blue Square'] }],
+    ['watched bases: custom colors, sound, beam and icon', { custom: ['Gold Ring'] },
+      { watched: ['BaseType == "Gold Ring"', 'SetFontSize 45', 'SetTextColor 255 255 255 255',
+        'SetBorderColor 255 80 200 255', 'SetBackgroundColor 10 10 14 255',
+        'CustomAlertSound "quorbel-custom-en.mp3" 300', 'PlayEffect Pink', 'MinimapIcon 0 Pink Star'] }],
+  ];
+  for (const [name, opts, expected] of cases) {
+    const text = generate({ ...defaultOptions(), ...opts });
+    for (const [block, want] of Object.entries(expected)) {
+      const b = find(text, block);
+      assert.ok(b, `${name}: block ${block} present`);
+      if (Array.isArray(want)) assert.deepEqual(b.lines, want, `${name}: ${block}`);
+      else assert.ok(b.lines.includes(want), `${name}: ${block} has ${want}, got ${b.lines.join(' / ')}`);
+    }
+  }
+});
+
+// The sound line of every block that has one, by block, in block order.
+const SOUND_IDS = { mirror: 6, divine: 6, top: 6, exalted: 1, chaos: 1, mid: 1, catchAll: 2, unique: 3,
+  socket: 4, gems: 4, way: 5, watched: 6 };
+const VOICE_OF = { mirror: 'mirror', divine: 'divine', top: 'top-currency', exalted: 'exalted', chaos: 'chaos',
+  mid: 'mid-currency', catchAll: 'mid-currency', unique: 'unique', socket: 'socketable', gems: 'gem',
+  way: 'waystone', watched: 'custom' };
+
+function soundLines(opts) {
+  const out = {};
+  for (const b of blocks(generate({ ...defaultOptions(), custom: ['Jade Amulet'], ...opts }))) {
+    const line = b.lines.find((l) => /^(Play|Custom)AlertSound /.test(l));
+    if (line) out[label(b)] = line;
+  }
+  return out;
+}
+
+function every(fn) {
+  return Object.fromEntries(Object.keys(SOUND_IDS).map((b) => [b, fn(b)]));
+}
+
+test('sound lines per voice setting', () => {
+  const builtin = (vol) => every((b) => `PlayAlertSound ${SOUND_IDS[b]} ${vol}`);
+  const cases = [
+    ['sound off: no sound line at all', { sound: false }, {}],
+    ['built-in sounds', { voice: '' }, builtin(300)],
+    ['a voice pack names its files', { voice: 'festive', volume: 40 },
+      every((b) => `CustomAlertSound "quorbel-${VOICE_OF[b]}-festive.mp3" 40`)],
+    ['volume 0', { volume: 0 }, every((b) => `CustomAlertSound "quorbel-${VOICE_OF[b]}-en.mp3" 0`)],
+    ['custom without files: built-in ids', { voice: 'custom' }, builtin(300)],
+    ['custom with only divine assigned', { voice: 'custom', customVoice: { divine: 'Divine_01.mp3' } },
+      { ...builtin(300), divine: 'CustomAlertSound "Divine_01.mp3" 300' }],
+    ['refused custom names fall back to the built-in id, silently',
+      { voice: 'custom', customVoice: { mirror: 'my mirror.mp3', exalted: 'a..mp3', chaos: '../c.mp3', gem: 'g.MP3',
+        waystone: '', unique: 42, custom: 'watch.mp3', 'no-such-voice': 'x.mp3' } },
+      { ...builtin(300), watched: 'CustomAlertSound "watch.mp3" 300' }],
+  ];
+  for (const [name, opts, expected] of cases) assert.deepEqual(soundLines(opts), expected, name);
+  assert.deepEqual(validate(generate({ ...defaultOptions(), volume: 0, voice: '' })), [], 'volume 0 validates');
+});
+
+test('beam and icon switches', () => {
+  const text = (opts) => generate({ ...defaultOptions(), custom: ['Jade Amulet'], ...opts });
+  const count = (t, word) => t.split('\n').filter((l) => l.startsWith(`    ${word} `)).length;
+  // Beams: the top and mid currencies, uniques, waystones, watched bases.
+  assert.equal(count(text({}), 'PlayEffect'), 9);
+  // Icons: those plus socketables, gems, unidentified tier, weapon rares.
+  assert.equal(count(text({}), 'MinimapIcon'), 13);
+  assert.equal(count(text({ beam: false }), 'PlayEffect'), 0);
+  assert.equal(count(text({ beam: false }), 'MinimapIcon'), 13);
+  assert.equal(count(text({ icon: false }), 'MinimapIcon'), 0);
+  assert.equal(count(text({ icon: false }), 'PlayEffect'), 9);
+});
+
+test('text shape: header, one empty line between pieces, one final line feed', () => {
+  for (const strictness of ['loose', 'semi', 'strict', 'very', 'x y']) {
+    const text = generate({ ...defaultOptions(), strictness });
+    const lines = text.split('\n');
+    assert.equal(lines[0], `# quorbel 物品过滤器 — 生成于 ${SITE.host}`);
+    assert.equal(lines[1], `# 严格程度: ${strictness} | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效`);
+    assert.equal(lines[2], '');
+    assert.ok(text.endsWith('\n') && !text.endsWith('\n\n'), strictness);
+    assert.ok(!text.includes('\r') && !text.includes('\n\n\n'), strictness);
+    // Pieces split at the empty lines: every block but the last loses its final line feed.
+    for (const b of text.split('\n\n').slice(1)) assert.match(b, /^(Show|Hide)(\n {4}\S.*)+\n?$/);
+  }
+});
+
+test('generate never throws on records the form cannot build', () => {
+  const odd = [undefined, null, 7, 'semi', [], {}, { weapons: 'Bows', custom: 'Ring', colors: 5, customVoice: 'x' },
+    { voice: 'custom', customVoice: null, sound: true }, { theme: { classic: 1 }, colors: { divine: 'red' } }];
+  for (const o of odd) {
+    const text = generate(o);
+    assert.match(text, /^# quorbel /, JSON.stringify(o));
+    assert.ok(text.endsWith('    SetFontSize 34\n'), JSON.stringify(o));
+  }
+});
+
+test('module exports exactly the nine names; weapons are known classes', () => {
+  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'THEMES', 'WEAPONS', 'defaultColors', 'generate',
+    'mergeColors', 'safeVoiceName', 'validate']);
+  assert.equal(core.CLASSES.length, 42);
+  assert.equal(WEAPONS.length, 17);
+  const text = 'Show\n' + WEAPONS.map((w) => `    Class == "${w}"\n`).join('');
+  assert.deepEqual(validate(text), []);
+});

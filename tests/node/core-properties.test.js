@@ -1,0 +1,100 @@
+'use strict';
+// Properties over many seeded random inputs: the checks never throw, and every
+// filter the form can ask for passes the checker (the one known exception:
+// gold above 1000 gives a StackSize value the syntax does not allow).
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { loadCore, pageScope } = require('./support/core');
+const { seeded } = require('./support/random');
+
+const core = loadCore();
+const SEED = 20261221;
+const RUNS = 400;
+
+const VOICE_NAMES = ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency', 'unique', 'socketable',
+  'gem', 'waystone', 'custom'];
+const VOICES = ['', 'zh', 'tw', 'en', 'ja', 'ko', 'festive', 'melody', 'custom'];
+const FILE_NAMES = ['a.mp3', 'Mirror_01.mp3', 'x-y.mp3', 'my file.mp3', 'a..mp3', '../a.mp3', 'a.b.mp3', '语音.mp3', ''];
+// What a player may type as a watched base: any text but a line feed, already trimmed.
+const BASE_CHARS = ['a', 'Z', ' ', '"', "'", '#', '\t', '语', '—', '\\', '/', '0', '=', '\u00a0', '\u3000', '|'];
+const TEXT_PIECES = ['Show', 'Hide', 'show', 'Class', 'BaseType', 'Rarity', 'ItemLevel', 'SetTextColor', 'SetFontSize',
+  'PlayAlertSound', 'CustomAlertSound', 'PlayEffect', 'MinimapIcon', 'Continue', '==', '>=', '<', '"', '"x y"', '#',
+  '\r', '\n', '\r\n', ' ', '\t', '\ufeff', '\u2028', '-1', '+5', '256', '99999999999999999999', 'Red', 'Star', '语',
+  'a.mp3', '""', 'undefined', '__proto__', 'constructor', '\u0000', '\ud800'];
+
+function formRecord(r) {
+  const weapons = core.WEAPONS.filter(() => r.chance(0.3));
+  const custom = [];
+  for (let i = r.int(0, 4); i > 0; i--) {
+    let name = '';
+    for (let n = r.int(1, 12); n > 0; n--) name += r.pick(BASE_CHARS);
+    name = name.trim();
+    if (name) custom.push(name);
+  }
+  const customVoice = {};
+  for (const v of VOICE_NAMES) if (r.chance(0.3)) customVoice[v] = r.pick(FILE_NAMES);
+  const colors = {};
+  for (const cat of core.CATS) {
+    if (r.chance(0.3)) colors[cat] = { text: [r.int(0, 255), r.int(0, 255), r.int(0, 255)], bg: [r.int(-5, 300), 0] };
+  }
+  return {
+    strictness: r.pick(['loose', 'semi', 'strict', 'very']),
+    theme: r.pick(['classic', 'neon', 'soft', 'other']),
+    colors: r.chance(0.5) ? colors : undefined,
+    sound: r.chance(0.7), volume: r.int(0, 300), voice: r.pick(VOICES), customVoice,
+    beam: r.chance(0.5), icon: r.chance(0.5), midCurrency: r.chance(0.5), lowCurrency: r.chance(0.5),
+    socketables: r.chance(0.5), gems: r.chance(0.5),
+    gemLevel: r.int(1, 21), waystoneTier: r.int(1, 16), quality: r.int(0, 20), unidTier: r.int(0, 5),
+    gold: r.chance(0.2) ? r.int(1001, 10000) : r.int(0, 1000),
+    weapons, custom: r.chance(0.8) ? custom : undefined,
+  };
+}
+
+function randomText(r) {
+  let s = '';
+  for (let n = r.int(0, 40); n > 0; n--) s += r.pick(TEXT_PIECES) + (r.chance(0.5) ? ' ' : '');
+  return s;
+}
+
+test('every filter the form can ask for passes validate, but gold above 1000', () => {
+  const r = seeded(SEED);
+  const scopes = { zh: core, en: pageScope('en') };
+  for (let i = 0; i < RUNS; i++) {
+    const o = formRecord(r);
+    for (const [lang, page] of Object.entries(scopes)) {
+      const text = page.generate(o);
+      const messages = Array.from(page.validate(text));
+      if (o.gold > 1000) {
+        const line = text.split('\n').indexOf(`    StackSize < ${o.gold}`) + 1;
+        const want = lang === 'en' ? `Line ${line}: StackSize has an invalid value` : `第${line}行: StackSize 数值非法`;
+        assert.deepEqual(messages, [want], `seed ${SEED} run ${i} ${lang}`);
+      } else {
+        assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
+      }
+    }
+  }
+});
+
+test('validate and safeVoiceName never throw, whatever they are given', () => {
+  const r = seeded(SEED + 1);
+  const en = pageScope('en');
+  const values = [undefined, null, 0, -1, NaN, true, {}, [], ['a.mp3'], { toString: () => 'a.mp3' }, Symbol('x')];
+  for (let i = 0; i < RUNS * 5; i++) {
+    const text = randomText(r);
+    for (const check of [core.validate, en.validate]) {
+      for (const m of check(text)) assert.equal(typeof m, 'string', `run ${i}`);
+    }
+    for (const check of [core.safeVoiceName, en.safeVoiceName]) {
+      const m = check(text);
+      assert.ok(m === null || typeof m === 'string', `run ${i}`);
+    }
+  }
+  for (const v of values) {
+    assert.doesNotThrow(() => core.validate(v));
+    assert.doesNotThrow(() => en.validate(v));
+  }
+  for (const v of values) {
+    assert.equal(core.safeVoiceName(v), '文件名为空');
+    assert.equal(en.safeVoiceName(v), 'Filename is empty');
+  }
+});

@@ -1,0 +1,114 @@
+'use strict';
+// The English message layer, run after the core in one browser-like global
+// scope as the English page runs it; the Chinese pages have no layer.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { pageScope, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
+
+const en = pageScope('en');
+const zh = pageScope('zh');
+
+// A text whose line n (counted from 1) is the given line, inside a block.
+function onLine(n, line) {
+  return `Show\n${'Continue\n'.repeat(n - 2)}${line}\n`;
+}
+
+test('header: English lines with the host the page was built with, the rest unchanged', () => {
+  const page = pageScope('en', { host: 'filters.test' });
+  const text = page.generate(defaultOptions('en'));
+  const core = pageScope('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
+  assert.deepEqual(text.split('\n').slice(0, 3), [
+    '# quorbel loot filter — generated at filters.test',
+    '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
+    '',
+  ]);
+  assert.equal(text.slice(text.indexOf('\n\n')), core.slice(core.indexOf('\n\n')));
+  assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very \| For: /);
+  assert.equal(en.generate(defaultOptions('en')).split('\n')[0], `# quorbel loot filter — generated at ${SITE.host}`);
+});
+
+test('header replacements touch the first occurrence only', () => {
+  const phrases = [`# quorbel 物品过滤器 — 生成于 ${SITE.host}`, '# 严格程度: ', ' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效'];
+  const text = en.generate({ ...defaultOptions('en'), custom: phrases });
+  assert.ok(text.startsWith('# quorbel loot filter — generated at '));
+  assert.ok(text.includes(`\n    BaseType == ${phrases.map((p) => `"${p}"`).join(' ')}\n`));
+});
+
+test('every validate message in English', () => {
+  const cases = [
+    [2, 'Show now', 'Show/Hide must not have parameters'],
+    [5, 'MinimapIcon 3 Red Star', 'minimap icon size must be 0-2'],
+    [12, 'MinimapIcon 3 Red Star', 'minimap icon size must be 0-2'],
+    [7, 'Class == "Foo"', 'unknown item class Foo'],
+    [2, 'Obtain 1', 'unknown command Obtain'],
+    [2, 'Rarity Epic', 'unknown rarity Epic'],
+    [3, 'StackSize < 5000', 'StackSize has an invalid value'],
+    [2, 'SetTextColor 1 2', 'SetTextColor needs 3-4 values'],
+    [2, 'SetBorderColor 256 0 0', 'color values must be integers 0-255: 256'],
+    [2, 'SetFontSize 60', 'font size must be an integer 18-45'],
+    [2, 'PlayAlertSound 1 2 3', 'PlayAlertSound has too many parameters'],
+    [2, 'PlayAlertSound 17', 'sound id must be 1-16'],
+    [2, 'PlayAlertSound 1 999', 'volume must be an integer 0-300'],
+    [2, 'CustomAlertSound "a.mp3" 1 2', 'CustomAlertSound has too many parameters'],
+    [12, 'CustomAlertSound "a.b.mp3"', 'CustomAlertSound Filename must contain exactly one extension dot'],
+    [2, 'CustomAlertSound "x/a.mp3"', 'CustomAlertSound Filename must not contain path separators — filename only'],
+    [2, 'PlayEffect', 'unknown beam color undefined'],
+    [2, 'MinimapIcon 1 Gold Star', 'unknown icon color Gold'],
+    [2, 'MinimapIcon 1 Red Blob', 'unknown icon shape Blob'],
+  ];
+  for (const [n, line, message] of cases) {
+    assert.deepEqual(plain(en.validate(onLine(n, line))), [`Line ${n}: ${message}`], line);
+  }
+  assert.deepEqual(plain(en.validate('SetFontSize 20\n')), ['Line 1: command outside a Show/Hide block: SetFontSize']);
+  assert.deepEqual(plain(en.validate('Show\nMinimapIcon 9 red star')), [
+    'Line 2: minimap icon size must be 0-2', 'Line 2: unknown icon color red', 'Line 2: unknown icon shape star',
+  ]);
+  // Echoed tokens are translated too when they hold a table text.
+  assert.deepEqual(plain(en.validate('Show\nClass "第3行: x"')), ['Line 2: unknown item class Line 3: x']);
+  assert.deepEqual(plain(en.validate(en.generate(defaultOptions('en')))), []);
+});
+
+test('file-name messages in English; accepted names stay accepted', () => {
+  const cases = [
+    ['', 'Filename is empty'],
+    [7, 'Filename is empty'],
+    [`${'a'.repeat(77)}.mp3`, 'Filename too long (max 80 characters)'],
+    ['a\\b.mp3', 'Filename must not contain path separators — filename only'],
+    ['a..mp3', 'Filename must not contain ..'],
+    ['my voice.mp3', 'Filename must be an .mp3 of English letters/digits/._- (spaces or non-English characters may not load in game — please rename)'],
+    ['a.b.mp3', 'Filename must contain exactly one extension dot'],
+    ['Mirror_01.mp3', null],
+  ];
+  for (const [fn, message] of cases) {
+    assert.equal(en.safeVoiceName(fn), message, String(fn));
+    assert.equal(zh.safeVoiceName(fn) === null, message === null, `${fn} accepted alike`);
+  }
+  const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'Divine_01.mp3', chaos: 'bad name.mp3' } };
+  assert.equal(en.generate(o).split('\n\n').slice(1).join('\n\n'), zh.generate(o).split('\n\n').slice(1).join('\n\n'));
+});
+
+test('generate and validate reach safeVoiceName through the global name', () => {
+  const page = pageScope('en');
+  const seen = [];
+  const english = page.safeVoiceName;
+  page.safeVoiceName = (fn) => {
+    seen.push(fn);
+    return english(fn) || (fn === 'veto.mp3' ? 'vetoed' : null);
+  };
+  const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'veto.mp3', mirror: 'ok.mp3' } };
+  const text = page.generate(o);
+  assert.ok(text.includes('PlayAlertSound 6 300\n    PlayEffect Red'));
+  assert.ok(text.includes('CustomAlertSound "ok.mp3" 300'));
+  assert.deepEqual(plain(page.validate('Show\nCustomAlertSound "veto.mp3"')), ['Line 2: CustomAlertSound vetoed']);
+  assert.deepEqual(seen.sort(), ['ok.mp3', 'veto.mp3', 'veto.mp3']);
+});
+
+test('the Chinese pages keep the core header and messages', () => {
+  for (const lang of ['zh', 'zh-tw']) {
+    const page = pageScope(lang);
+    const text = page.generate(defaultOptions(PAGE_VOICE[lang]));
+    assert.equal(text.split('\n')[0], `# quorbel 物品过滤器 — 生成于 ${SITE.host}`, lang);
+    assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), ['第12行: 小地图图标尺寸须 0-2'], lang);
+    assert.equal(page.safeVoiceName('a.b.mp3'), '文件名只能含一个扩展名点', lang);
+  }
+});

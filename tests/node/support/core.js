@@ -1,0 +1,51 @@
+'use strict';
+// Loaders for the filter rule core and the English message layer.
+//
+//   loadCore()            the core as Node loads it (module.exports, host from site.json)
+//   pageScope(lang, opts) a fresh global scope holding the core, and on the English page
+//                         the message layer after it, both run as classic scripts the way
+//                         the page runs them; the host placeholder is filled as the page
+//                         assembler fills it (opts.host overrides the site value).
+//   plain(value)          a value from a page scope as this realm's own data (arrays and
+//                         records made in the scope fail deepStrictEqual against ours).
+//   defaultOptions(voice) the form's default FilterOptions record.
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+
+const ROOT = path.resolve(__dirname, '..', '..', '..');
+const CORE_FILE = path.join(ROOT, 'pages', 'common', 'filter-maker.js');
+const LAYER_FILE = path.join(ROOT, 'pages', 'en', 'english-layer.js');
+const SITE = JSON.parse(fs.readFileSync(path.join(ROOT, 'site.json'), 'utf8'));
+
+function loadCore() {
+  return require(CORE_FILE);
+}
+
+function pageScope(lang, opts = {}) {
+  const host = opts.host || SITE.host;
+  const scope = vm.createContext({});
+  scope.window = scope;
+  const core = fs.readFileSync(CORE_FILE, 'utf8').split('{{site.host}}').join(host);
+  vm.runInContext(core, scope, { filename: CORE_FILE });
+  if (lang === 'en') vm.runInContext(fs.readFileSync(LAYER_FILE, 'utf8'), scope, { filename: LAYER_FILE });
+  return scope;
+}
+
+function plain(value) {
+  return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
+}
+
+// Voice defaults per page: the page's own language pack.
+const PAGE_VOICE = { en: 'en', zh: 'zh', 'zh-tw': 'tw' };
+
+function defaultOptions(voice = 'en') {
+  return {
+    strictness: 'semi', theme: 'classic', sound: true, volume: 300, voice,
+    beam: true, icon: true, midCurrency: true, lowCurrency: true, socketables: true, gems: true,
+    gemLevel: 18, waystoneTier: 11, quality: 15, unidTier: 3, gold: 100,
+    weapons: ['Crossbows', 'Bows'], custom: [],
+  };
+}
+
+module.exports = { ROOT, SITE, loadCore, pageScope, plain, defaultOptions, PAGE_VOICE };
