@@ -1,0 +1,97 @@
+'use strict';
+// User actions on the filter maker form, one helper each, and the few
+// observations the form tests share. Every action goes through the real
+// controls, so the page sees the same events as from a person.
+
+const TABS = { options: '#tabOptions', colors: '#tabColors', voice: '#tabVoice', output: '#tabOutput' };
+
+async function openTab(page, name) {
+  await page.click(TABS[name]);
+}
+
+async function pickStrictness(page, value) {
+  await page.check(`input[name="strict"][value="${value}"]`);
+}
+
+async function setSwitch(page, id, on) {
+  await page.setChecked('#' + id, on);
+}
+
+// Replaces the field's text; '' empties it.
+async function typeNumber(page, id, text) {
+  await page.fill('#' + id, String(text));
+}
+
+// Types keys one by one into an emptied field, as a person would, so that
+// partial input such as a lone minus sign reaches the form.
+async function typeKeys(page, id, keys) {
+  await page.fill('#' + id, '');
+  await page.type('#' + id, keys);
+}
+
+async function typeBases(page, text) {
+  await page.fill('#custom', text);
+}
+
+async function setWeapon(page, name, on) {
+  await page.setChecked(`#weapons input[value="${name}"]`, on);
+}
+
+async function pickVoice(page, value) {
+  await page.selectOption('#voice', value);
+}
+
+// The options tab must be open for the option helpers; the output tab for these.
+async function pressDownload(page) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  return download;
+}
+
+async function downloadedBytes(download) {
+  const fs = require('node:fs');
+  return fs.readFileSync(await download.path());
+}
+
+async function pressCopy(page) {
+  await page.click('#copy');
+}
+
+// Records every FilterOptions record the form hands to the generator; the
+// form calls the global `generate` by name, as the English layer relies on.
+async function watchOptions(page) {
+  await page.evaluate(() => {
+    const real = window.generate;
+    window.generate = function (o) {
+      window.__seenOptions = JSON.parse(JSON.stringify(o));
+      return real.apply(this, arguments);
+    };
+  });
+}
+
+function seenOptions(page) {
+  return page.evaluate(() => window.__seenOptions);
+}
+
+function statusText(page) {
+  return page.textContent('#status');
+}
+
+function outText(page) {
+  return page.evaluate(() => document.getElementById('out').textContent);
+}
+
+// The chips of the drop simulation as the user sees them.
+function simChips(page) {
+  return page.$$eval('#sim .drop', (chips) => chips.map((c) => ({
+    text: c.textContent,
+    hidden: c.classList.contains('hide'),
+    border: c.style.borderColor,
+    color: c.style.color,
+    background: c.style.backgroundColor,
+  })));
+}
+
+module.exports = {
+  openTab, pickStrictness, setSwitch, typeNumber, typeKeys, typeBases, setWeapon, pickVoice,
+  pressDownload, downloadedBytes, pressCopy, watchOptions, seenOptions, statusText, outText, simChips,
+};
