@@ -1,1 +1,51 @@
-// Texts of the colors and voice tabs.
+// Texts of the colors and voice tabs, English page. Templates fill {name}
+// slots through fillText, so the word order of each language stays here.
+var CATCN = {
+  divine: 'Divine/Mirror', top: 'Top currency', mid: 'Mid currency', low: 'Low currency',
+  unique: 'Unique', gem: 'Uncut gems', socket: 'Runes/Socketables', way: 'Waystones',
+  rare: 'Rare', magic: 'Magic', custom: 'Watched bases',
+};
+var PALETTES = [['classic', 'Classic Gold'], ['neon', 'Neon'], ['soft', 'Soft']];
+var VOICES = [
+  ['divine', 'Divine Orb'], ['exalted', 'Exalted Orb'], ['chaos', 'Chaos Orb'], ['mirror', 'Mirror'],
+  ['top-currency', 'Top currency'], ['mid-currency', 'Mid currency'], ['unique', 'Unique item'],
+  ['socketable', 'Rune/Soul Core'], ['gem', 'Uncut gem'], ['waystone', 'Waystone'],
+  ['custom', 'Watched base'],
+];
+var ZIPCN = {
+  festive: 'Festive', melody: 'Melody tiers', en: 'English', zh: 'Simplified Chinese',
+  tw: 'Traditional Chinese', ja: 'Japanese', ko: 'Korean',
+};
+// Played relative to the page: the site serves this page away from its root.
+var VOICE_PREVIEW_DIR = '/filter-voice/';
+var CV_LANG = 'en';
+var CV = {
+  partLabels: { text: 'Text', border: 'Border', bg: 'Background' },
+  pickerName: '{cat} {part} color',
+  presetPrefix: 'Preset: ',
+  colorSame: '{a} and {b} have identical text colors',
+  colorClose: '{a} and {b} text colors are too close',
+  colorWarnSep: '; ',
+  colorWarnLine: '⚠ Color warning: {pairs} — hard to tell apart on the ground, consider changing.',
+  colorFormatWrong: 'Color JSON format is wrong',
+  colorsImported: 'Colors imported',
+  colorsSaved: 'Colors saved in this browser',
+  saveFailed: 'Save failed: ',
+  noSavedColors: 'No saved colors in this browser yet',
+  savedColorsLoaded: 'Saved colors loaded',
+  voiceBoxCustom: 'Custom voice pack selected: assign mp3 files by type in the import section below; unassigned types fall back to built-in sounds.',
+  voiceZipCustom: '— (your own mp3 files)',
+  voiceBoxBuiltin: 'Using built-in game sounds; no voice pack download needed.',
+  voiceZipBuiltin: '—',
+  previewButton: '▶ {label}',
+  zipLink: 'Download {name} voice pack zip',
+  rowNoPreview: ' (filename saved; re-select the file to preview)',
+  rowUnassigned: 'Not assigned (built-in sound)',
+  rowChoose: 'Choose mp3 for {label}',
+  rowPreview: '▶ Preview',
+  rowClear: 'Clear',
+  voiceRefused: '⚠ {file}: {msg}. Not assigned — rename and select again.',
+  batchResult: 'Batch import: {count} matched',
+  batchLeftOver: '; unmatched/blocked: {names} (filenames containing divine/mirror/unique etc. auto-match; or assign one by one)',
+  batchNameSep: ', ',
+};

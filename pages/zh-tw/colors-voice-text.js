@@ -1,1 +1,51 @@
-// Texts of the colors and voice tabs.
+// Texts of the colors and voice tabs, Traditional Chinese page. Templates fill
+// {name} slots through fillText, so the word order of each language stays here.
+var CATCN = {
+  divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨',
+  unique: '傳奇', gem: '未切割寶石', socket: '符文／鑲嵌物', way: '引路石',
+  rare: '稀有', magic: '魔法', custom: '關注基底',
+};
+var PALETTES = [['classic', '經典金'], ['neon', '霓虹'], ['soft', '柔和']];
+var VOICES = [
+  ['divine', '神聖石'], ['exalted', '崇高石'], ['chaos', '混沌石'], ['mirror', '魔鏡'],
+  ['top-currency', '頂級通貨'], ['mid-currency', '中階通貨'], ['unique', '傳奇裝備'],
+  ['socketable', '符文／靈魂核心'], ['gem', '未切割寶石'], ['waystone', '引路石'],
+  ['custom', '關注基底'],
+];
+// Codes missing here are shown in upper case.
+var ZIPCN = { festive: '喜慶版', melody: '旋律分級版' };
+// One folder up: this page stands one folder below the site's root.
+var VOICE_PREVIEW_DIR = '../filter-voice/';
+var CV_LANG = 'tw';
+var CV = {
+  partLabels: { text: '文字', border: '邊框', bg: '背景' },
+  pickerName: '{cat}{part}顏色',
+  presetPrefix: '預設：',
+  // The connecting 与 is the one the Simplified page uses, kept on purpose.
+  colorSame: '{a}与{b}文字色完全重複',
+  colorClose: '{a}与{b}文字色太接近',
+  colorWarnSep: '；',
+  colorWarnLine: '⚠ 顏色提醒：{pairs}，掉落時容易分不清，建議換色。',
+  colorFormatWrong: '配色 JSON 格式不對',
+  colorsImported: '配色已匯入',
+  colorsSaved: '配色已儲存到本瀏覽器',
+  saveFailed: '儲存失敗：',
+  noSavedColors: '本瀏覽器還沒有儲存過配色',
+  savedColorsLoaded: '已讀取儲存的配色',
+  voiceBoxCustom: '已選匯入自己的語音包：在下方「匯入自己的語音包」區依類型選 mp3，未分配類型退回內建音效。',
+  voiceZipCustom: '—（用你自己的 mp3）',
+  voiceBoxBuiltin: '目前使用遊戲內建音效，無需下載語音包。',
+  voiceZipBuiltin: '—',
+  previewButton: '▶ {label}',
+  zipLink: '下載 {name} 語音包 zip',
+  rowNoPreview: '（已記檔名，重新選檔案可試聽）',
+  rowUnassigned: '未分配（退回內建音效）',
+  rowChoose: '為{label}選擇 mp3',
+  rowPreview: '▶ 試聽',
+  rowClear: '清除',
+  voiceRefused: '⚠ {file}：{msg}。未分配，請改名後重新選擇。',
+  // The measure word 个 is the one the Simplified page uses, kept on purpose.
+  batchResult: '批次匯入：成功比對 {count} 个',
+  batchLeftOver: '；未比對／被攔截：{names}（檔名含 divine/mirror/unique 等關鍵字可自動比對，也可逐個分配）',
+  batchNameSep: '、',
+};

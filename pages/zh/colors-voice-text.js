@@ -1,1 +1,49 @@
-// Texts of the colors and voice tabs.
+// Texts of the colors and voice tabs, Simplified Chinese page. Templates fill
+// {name} slots through fillText, so the word order of each language stays here.
+var CATCN = {
+  divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货',
+  unique: '传奇', gem: '未切割宝石', socket: '符文/镶嵌物', way: '寻路石',
+  rare: '稀有', magic: '魔法', custom: '关注底材',
+};
+var PALETTES = [['classic', '经典金'], ['neon', '霓虹'], ['soft', '柔和']];
+var VOICES = [
+  ['divine', '神圣石'], ['exalted', '崇高石'], ['chaos', '混沌石'], ['mirror', '魔镜'],
+  ['top-currency', '顶级通货'], ['mid-currency', '中阶通货'], ['unique', '传奇装备'],
+  ['socketable', '符文/灵魂核心'], ['gem', '未切割宝石'], ['waystone', '寻路石'],
+  ['custom', '关注底材'],
+];
+// Codes missing here are shown in upper case.
+var ZIPCN = { festive: '喜庆版', melody: '旋律分级版' };
+// Beside the page: this page stands at the site's root.
+var VOICE_PREVIEW_DIR = 'filter-voice/';
+var CV_LANG = 'zh';
+var CV = {
+  partLabels: { text: '文字', border: '边框', bg: '背景' },
+  pickerName: '{cat}{part}颜色',
+  presetPrefix: '预设：',
+  colorSame: '{a}与{b}文字色完全重复',
+  colorClose: '{a}与{b}文字色太接近',
+  colorWarnSep: '；',
+  colorWarnLine: '⚠ 颜色提醒：{pairs}，掉落时容易分不清，建议换色。',
+  colorFormatWrong: '配色 JSON 格式不对',
+  colorsImported: '配色已导入',
+  colorsSaved: '配色已保存到本浏览器',
+  saveFailed: '保存失败：',
+  noSavedColors: '本浏览器还没有保存过配色',
+  savedColorsLoaded: '已读取保存的配色',
+  voiceBoxCustom: '已选导入自己的语音包：在下方「导入自己的语音包」区按类型选 mp3，未分配类型回退内置音效。',
+  voiceZipCustom: '—（用你自己的 mp3）',
+  voiceBoxBuiltin: '当前使用游戏内置音效，无需下载语音包。',
+  voiceZipBuiltin: '—',
+  previewButton: '▶ {label}',
+  zipLink: '下载 {name} 语音包 zip',
+  rowNoPreview: '（已记文件名，重新选文件可试听）',
+  rowUnassigned: '未分配（回退内置音效）',
+  rowChoose: '为{label}选择 mp3',
+  rowPreview: '▶ 试听',
+  rowClear: '清除',
+  voiceRefused: '⚠ {file}：{msg}。未分配，请改名后重新选择。',
+  batchResult: '批量导入：成功匹配 {count} 个',
+  batchLeftOver: '；未匹配/被拦截：{names}（文件名含 divine/mirror/unique 等关键词可自动匹配，也可逐个分配）',
+  batchNameSep: '、',
+};

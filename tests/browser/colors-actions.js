@@ -1,0 +1,152 @@
+'use strict';
+// User actions and page readings shared by the colors and voice suites: one
+// helper per thing a player does, each waiting for the page to have answered.
+const fs = require('node:fs');
+
+const PANELS = { options: 'panelOptions', colors: 'panelColors', voice: 'panelVoice', output: 'panelOutput' };
+
+async function openTab(page, name) {
+  const panel = PANELS[name];
+  await page.click(`.tabbar [aria-controls="${panel}"]`);
+  await page.waitForSelector(`#${panel}.on`);
+}
+
+async function pickTheme(page, theme) {
+  await openTab(page, 'options');
+  await page.selectOption('#theme', theme);
+}
+
+async function pickVoice(page, code) {
+  await openTab(page, 'options');
+  await page.selectOption('#voice', code);
+}
+
+async function choosePreset(page, theme) {
+  await openTab(page, 'colors');
+  await page.click(`#palettes button[data-theme="${theme}"]`);
+}
+
+function pickerSelector(cat, part) {
+  return `#colorGrid input[data-cat="${cat}"][data-part="${part}"]`;
+}
+
+async function setPicker(page, cat, part, hex) {
+  await openTab(page, 'colors');
+  await page.fill(pickerSelector(cat, part), hex);
+}
+
+// One intermediate color of a drag in the browser's picker: the input event
+// alone, as the picker raises it while the pointer moves.
+async function dragPickerTo(page, cat, part, hex) {
+  await page.$eval(pickerSelector(cat, part), (el, value) => {
+    el.value = value;
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+  }, hex);
+}
+
+async function pressColorButton(page, id) {
+  await openTab(page, 'colors');
+  await page.click(`#${id}`);
+}
+
+// Chooses a file in a JSON chooser and waits until the page has read it (the
+// chooser is emptied once the read is handled, whatever the outcome).
+async function chooseJsonFile(page, selector, text, name = 'colors.json') {
+  await page.setInputFiles(selector, { name, mimeType: 'application/json', buffer: Buffer.from(text) });
+  await page.waitForFunction((sel) => document.querySelector(sel).files.length === 0, selector);
+}
+
+async function importColors(page, text, name) {
+  await openTab(page, 'colors');
+  await chooseJsonFile(page, '#colorImport', text, name);
+}
+
+async function downloadFrom(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  return { name: download.suggestedFilename(), text: fs.readFileSync(await download.path(), 'utf8') };
+}
+
+async function exportColors(page) {
+  await openTab(page, 'colors');
+  return downloadFrom(page, '#colorExport');
+}
+
+// Every picker's value: { divine: { text: '#ff2d2d', ... }, ... }.
+async function pickerValues(page) {
+  return page.$$eval('#colorGrid input[type="color"]', (els) => {
+    const out = {};
+    for (const el of els) {
+      const cat = el.getAttribute('data-cat');
+      out[cat] = out[cat] || {};
+      out[cat][el.getAttribute('data-part')] = el.value;
+    }
+    return out;
+  });
+}
+
+async function textOf(page, selector) {
+  return page.$eval(selector, (el) => el.textContent);
+}
+
+// The drop simulation's chips as the player sees them.
+async function chips(page) {
+  return page.$$eval('#sim .drop', (els) => els.map((el) => ({
+    name: el.textContent,
+    color: el.style.color,
+    border: el.style.borderColor,
+    background: el.style.backgroundColor,
+    hidden: el.classList.contains('hide'),
+  })));
+}
+
+async function outText(page) {
+  return textOf(page, '#out');
+}
+
+function fileBuffers(names) {
+  return names.map((name) => ({ name, mimeType: 'audio/mpeg', buffer: Buffer.from('ID3') }));
+}
+
+async function chooseVoiceFile(page, voice, name) {
+  await openTab(page, 'voice');
+  await page.setInputFiles(`#voiceRows input[data-voice="${voice}"]`, fileBuffers([name]));
+}
+
+async function chooseVoiceBatch(page, names) {
+  await openTab(page, 'voice');
+  await page.setInputFiles('#voiceBatch', fileBuffers(names));
+  await page.waitForFunction(() => document.getElementById('voiceBatch').files.length === 0);
+}
+
+// The import rows: { divine: { file, buttons: [...] }, ... }.
+async function voiceRows(page) {
+  return page.$$eval('#voiceRows .vrow', (rows) => {
+    const out = {};
+    for (const row of rows) {
+      const voice = row.querySelector('input[type="file"]').getAttribute('data-voice');
+      out[voice] = {
+        label: row.querySelector('.vname').textContent,
+        file: row.querySelector('.vfile').textContent,
+        buttons: Array.from(row.querySelectorAll('button'), (b) => b.textContent),
+      };
+    }
+    return out;
+  });
+}
+
+module.exports = {
+  openTab, pickTheme, pickVoice, choosePreset, setPicker, dragPickerTo, pressColorButton,
+  chooseJsonFile, importColors, downloadFrom, exportColors, pickerValues, textOf, chips, outText,
+  chooseVoiceFile, chooseVoiceBatch, voiceRows, pickerSelector,
+};
+
+// axe-core on one panel only: the rest of the page is checked by its own
+// suites, and a finding there must not hide or fake one here.
+async function axeSeriousIn(page, selector) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const result = await page.evaluate((sel) => globalThis.axe.run(sel), selector);
+  return result.violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+module.exports.axeSeriousIn = axeSeriousIn;

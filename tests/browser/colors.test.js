@@ -1,0 +1,325 @@
+'use strict';
+// The custom colors tab in real Chromium from file://: the warning line, the
+// colors file, browser storage, presets, the theme select and live pickers.
+const { describe, it, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { openPage, closeBrowser, LANGS } = require('../support/browser');
+const act = require('./colors-actions');
+
+after(closeBrowser);
+
+const CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'custom'];
+
+// Per-page texts the player reads.
+const TEXTS = {
+  en: {
+    soft: '⚠ Color warning: Waystones and Magic text colors are too close — hard to tell apart on the ground, consider changing.',
+    softPlusSame: '⚠ Color warning: Divine/Mirror and Rare have identical text colors; Waystones and Magic text colors are too close — hard to tell apart on the ground, consider changing.',
+    presets: ['Preset: Classic Gold', 'Preset: Neon', 'Preset: Soft'],
+    picker: 'Watched bases bg color',
+    rowLabels: ['Divine/Mirror', 'Top currency', 'Mid currency', 'Low currency', 'Unique', 'Uncut gems',
+      'Runes/Socketables', 'Waystones', 'Rare', 'Magic', 'Watched bases'],
+    saved: 'Colors saved in this browser',
+    loaded: 'Saved colors loaded',
+    imported: 'Colors imported',
+    noSaved: 'No saved colors in this browser yet',
+    wrong: 'Color JSON format is wrong',
+    saveFailed: 'Save failed: ',
+  },
+  zh: {
+    soft: '⚠ 颜色提醒：寻路石与魔法文字色太接近，掉落时容易分不清，建议换色。',
+    softPlusSame: '⚠ 颜色提醒：神圣/魔镜与稀有文字色完全重复；寻路石与魔法文字色太接近，掉落时容易分不清，建议换色。',
+    presets: ['预设：经典金', '预设：霓虹', '预设：柔和'],
+    picker: '关注底材bg颜色',
+    rowLabels: ['神圣/魔镜', '顶级通货', '中阶通货', '低阶通货', '传奇', '未切割宝石', '符文/镶嵌物', '寻路石',
+      '稀有', '魔法', '关注底材'],
+    saved: '配色已保存到本浏览器',
+    loaded: '已读取保存的配色',
+    imported: '配色已导入',
+    noSaved: '本浏览器还没有保存过配色',
+    wrong: '配色 JSON 格式不对',
+    saveFailed: '保存失败：',
+  },
+  'zh-tw': {
+    soft: '⚠ 顏色提醒：引路石与魔法文字色太接近，掉落時容易分不清，建議換色。',
+    softPlusSame: '⚠ 顏色提醒：神聖石／魔鏡与稀有文字色完全重複；引路石与魔法文字色太接近，掉落時容易分不清，建議換色。',
+    presets: ['預設：經典金', '預設：霓虹', '預設：柔和'],
+    picker: '關注基底bg顏色',
+    rowLabels: ['神聖石／魔鏡', '頂級通貨', '中階通貨', '低階通貨', '傳奇', '未切割寶石', '符文／鑲嵌物', '引路石',
+      '稀有', '魔法', '關注基底'],
+    saved: '配色已儲存到本瀏覽器',
+    loaded: '已讀取儲存的配色',
+    imported: '配色已匯入',
+    noSaved: '本瀏覽器還沒有儲存過配色',
+    wrong: '配色 JSON 格式不對',
+    saveFailed: '儲存失敗：',
+  },
+};
+
+// The theme's defaults as the page itself shows them after choosing it.
+async function themeDefaults(page, theme) {
+  await act.pickTheme(page, theme);
+  return act.pickerValues(page);
+}
+
+async function withPage(lang, fn, opts) {
+  const session = await openPage(lang, opts);
+  try {
+    await fn(session);
+    assert.deepEqual(session.problems(), []);
+  } finally {
+    await session.close();
+  }
+}
+
+describe('warning line', () => {
+  for (const lang of LANGS) {
+    it(`${lang}: empty for classic and neon, one too-close pair for soft, pairs joined in order`, () => withPage(lang, async ({ page }) => {
+      assert.equal(await act.textOf(page, '#colorWarn'), '');
+      await act.pickTheme(page, 'neon');
+      assert.equal(await act.textOf(page, '#colorWarn'), '');
+      await act.pickTheme(page, 'soft');
+      assert.equal(await act.textOf(page, '#colorWarn'), TEXTS[lang].soft);
+      // rare takes divine's text color: that pair comes first in category order.
+      const divineText = (await act.pickerValues(page)).divine.text;
+      await act.setPicker(page, 'rare', 'text', divineText);
+      assert.equal(await act.textOf(page, '#colorWarn'), TEXTS[lang].softPlusSame);
+    }));
+  }
+
+  it('the soft preset warns like the soft theme', () => withPage('en', async ({ page }) => {
+    await act.choosePreset(page, 'soft');
+    assert.equal(await act.textOf(page, '#colorWarn'), TEXTS.en.soft);
+  }));
+
+  // divine is moved to black, far from every classic text color; rare follows.
+  const near = '⚠ Color warning: Divine/Mirror and Rare text colors are too close — hard to tell apart on the ground, consider changing.';
+  const same = '⚠ Color warning: Divine/Mirror and Rare have identical text colors — hard to tell apart on the ground, consider changing.';
+  const cases = [
+    ['36 apart in one channel', '#240000', ''],
+    ['35 apart in one channel', '#230000', near],
+    ['20 apart in each channel (34.64)', '#141414', near],
+    ['21 apart in each channel (36.37)', '#151515', ''],
+    ['identical', '#000000', same],
+  ];
+  it('distance threshold of 36 between text colors, borders and backgrounds ignored', () => withPage('en', async ({ page }) => {
+    await act.setPicker(page, 'divine', 'text', '#000000');
+    await act.setPicker(page, 'rare', 'border', '#000000');
+    await act.setPicker(page, 'rare', 'bg', '#000000');
+    for (const [what, rare, expected] of cases) {
+      await act.setPicker(page, 'rare', 'text', rare);
+      assert.equal(await act.textOf(page, '#colorWarn'), expected, what);
+    }
+  }));
+});
+
+describe('colors file', () => {
+  it('export writes the tagged file; importing it after a theme switch brings every color back and keeps the theme', () => withPage('en', async ({ page }) => {
+    await act.pickTheme(page, 'neon');
+    await act.setPicker(page, 'divine', 'text', '#123456');
+    await act.setPicker(page, 'custom', 'bg', '#0a0b0c');
+    const edited = await act.pickerValues(page);
+    const file = await act.exportColors(page);
+    assert.equal(file.name, 'quorbel-filter-colors.json');
+    assert.ok(file.text.startsWith('{\n  "type": "quorbel-filter-colors",\n  "version": 1,\n  "theme": "neon",\n  "colors": {\n    "divine": {\n      "text": [\n        18,\n'), file.text.slice(0, 160));
+    const json = JSON.parse(file.text);
+    assert.deepEqual(Object.keys(json), ['type', 'version', 'theme', 'colors']);
+    assert.deepEqual(Object.keys(json.colors), CATS);
+    assert.deepEqual(json.colors.custom.bg, [10, 11, 12]);
+    assert.equal(await act.textOf(page, '#cfgStatus'), '', 'export shows no message');
+
+    await act.pickTheme(page, 'soft');
+    assert.notDeepEqual(await act.pickerValues(page), edited);
+    await act.importColors(page, file.text);
+    assert.deepEqual(await act.pickerValues(page), edited);
+    assert.equal(await page.inputValue('#theme'), 'soft');
+    assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+  }));
+
+  it('a bare category map sets what it gives; everything else, earlier edits too, returns to the theme', () => withPage('en', async ({ page }) => {
+    const soft = await themeDefaults(page, 'soft');
+    await act.setPicker(page, 'mid', 'text', '#010101');
+    await act.importColors(page, JSON.stringify({ divine: { text: [1, 2, 3] } }));
+    assert.deepEqual(await act.pickerValues(page), { ...soft, divine: { ...soft.divine, text: '#010203' } });
+    assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+  }));
+
+  it('colors that are not three integers 0-255 take the default one by one', () => withPage('en', async ({ page }) => {
+    const classic = await act.pickerValues(page);
+    await act.importColors(page, JSON.stringify({
+      colors: { divine: { text: [256, 0, 0], border: [1.5, 2, 3], bg: [1, 2] }, rare: { text: [9, 9, 9], bg: ['1', '2', '3'] } },
+    }));
+    const now = await act.pickerValues(page);
+    assert.deepEqual(now.divine, classic.divine);
+    assert.deepEqual(now.rare, { ...classic.rare, text: '#090909' });
+    assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+  }));
+
+  it('a config file is accepted and only its colors are taken', () => withPage('en', async ({ page }) => {
+    const config = { strictness: 'very', theme: 'neon', voice: 'custom', colors: { divine: { text: [7, 7, 7] } }, type: 'quorbel-filter-config', version: 1 };
+    await act.importColors(page, JSON.stringify(config), 'quorbel-filter-config.json');
+    assert.equal((await act.pickerValues(page)).divine.text, '#070707');
+    assert.equal(await page.inputValue('#theme'), 'classic');
+    assert.equal(await page.inputValue('#voice'), 'en');
+    assert.equal(await page.$eval('input[name="strict"]:checked', (el) => el.value), 'semi');
+  }));
+
+  const values = [
+    ['a number', '5', TEXTS.en.wrong, false],
+    ['a string', '"red"', TEXTS.en.wrong, false],
+    ['null', 'null', TEXTS.en.wrong, false],
+    ['not JSON', '{"divine":', 'JSON parse failed: ', false],
+    ['a list (accepted as a map with no categories)', '[1,2,3]', null, true],
+  ];
+  for (const [what, text, alertText, accepted] of values) {
+    it(`importing ${what}`, () => withPage('en', async ({ page, dialogs }) => {
+      const classic = await act.pickerValues(page);
+      await act.setPicker(page, 'top', 'text', '#202020');
+      await act.importColors(page, text);
+      if (accepted) {
+        assert.deepEqual(dialogs(), []);
+        assert.deepEqual(await act.pickerValues(page), classic);
+        assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+      } else {
+        assert.equal(dialogs().length, 1);
+        assert.ok(dialogs()[0].message.startsWith(alertText), dialogs()[0].message);
+        assert.equal((await act.pickerValues(page)).top.text, '#202020', 'nothing changes');
+        assert.equal(await act.textOf(page, '#cfgStatus'), '');
+      }
+    }));
+  }
+});
+
+function denyColorsRead() {
+  const getItem = Storage.prototype.getItem;
+  Storage.prototype.getItem = function (key) {
+    if (key === 'quorbel-filter-colors') throw new DOMException('denied', 'SecurityError');
+    return getItem.call(this, key);
+  };
+}
+
+describe('browser storage', () => {
+  for (const lang of LANGS) {
+    it(`${lang}: save, switch theme, load brings the saved colors back and keeps the new theme`, () => withPage(lang, async ({ page }) => {
+      await act.setPicker(page, 'gem', 'border', '#abcdef');
+      const saved = await act.pickerValues(page);
+      await act.pressColorButton(page, 'colorSave');
+      assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS[lang].saved);
+      const stored = await page.evaluate(() => localStorage.getItem('quorbel-filter-colors'));
+      const parsed = JSON.parse(stored);
+      assert.equal(stored, JSON.stringify(parsed), 'compact JSON');
+      assert.deepEqual(Object.keys(parsed), ['theme', 'colors']);
+      assert.equal(parsed.theme, 'classic');
+      assert.deepEqual(parsed.colors.gem.border, [171, 205, 239]);
+
+      await act.pickTheme(page, 'neon');
+      await act.pressColorButton(page, 'colorLoad');
+      assert.deepEqual(await act.pickerValues(page), saved);
+      assert.equal(await page.inputValue('#theme'), 'neon');
+      assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS[lang].loaded);
+    }));
+  }
+
+  const loads = [
+    ['nothing saved', {}, TEXTS['zh-tw'].noSaved],
+    ['storage that cannot be read', { init: denyColorsRead }, TEXTS['zh-tw'].noSaved],
+    ['an entry that is not JSON', { storage: { 'quorbel-filter-colors': '{"theme":' } }, null],
+    ['an entry that is not an object', { storage: { 'quorbel-filter-colors': '42' } }, TEXTS['zh-tw'].wrong],
+  ];
+  for (const [what, opts, alertText] of loads) {
+    it(`zh-tw: load with ${what} changes nothing`, () => withPage('zh-tw', async ({ page, dialogs }) => {
+      await act.setPicker(page, 'low', 'text', '#303030');
+      const before = await act.pickerValues(page);
+      await act.pressColorButton(page, 'colorLoad');
+      assert.deepEqual(dialogs().map((d) => d.message), alertText ? [alertText] : []);
+      assert.deepEqual(await act.pickerValues(page), before);
+      assert.equal(await act.textOf(page, '#cfgStatus'), '');
+    }, opts));
+  }
+
+  it('zh: storage refusing the write alerts with its message', () => withPage('zh', async ({ page, dialogs }) => {
+    await act.pressColorButton(page, 'colorSave');
+    assert.deepEqual(dialogs().map((d) => d.message), [TEXTS.zh.saveFailed + 'quota exceeded']);
+    assert.equal(await act.textOf(page, '#cfgStatus'), '');
+  }, {
+    init: () => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key === 'quorbel-filter-colors') throw new DOMException('quota exceeded', 'QuotaExceededError');
+        return setItem.call(this, key, value);
+      };
+    },
+  }));
+
+  it('the page never loads saved colors by itself', () => withPage('en', async ({ page }) => {
+    assert.equal((await act.pickerValues(page)).divine.text, '#ff2d2d');
+  }, { storage: { 'quorbel-filter-colors': JSON.stringify({ theme: 'soft', colors: { divine: { text: [1, 1, 1] } } }) } }));
+});
+
+describe('presets, reset and the theme select', () => {
+  for (const lang of LANGS) {
+    it(`${lang}: preset labels, grid rows and picker names`, () => withPage(lang, async ({ page }) => {
+      assert.deepEqual(await page.$$eval('#palettes button', (bs) => bs.map((b) => b.textContent)), TEXTS[lang].presets);
+      assert.deepEqual(await page.$$eval('#colorGrid .crow .cname', (els) => els.map((e) => e.textContent)), TEXTS[lang].rowLabels);
+      assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 33);
+      await act.openTab(page, 'colors');
+      assert.equal(await page.getByLabel(TEXTS[lang].picker, { exact: true }).getAttribute('data-cat'), 'custom');
+    }));
+  }
+
+  it('a preset sets the theme and its colors; the preset of the current theme discards edits', () => withPage('en', async ({ page }) => {
+    const classic = await act.pickerValues(page);
+    const neon = await themeDefaults(page, 'neon');
+    await act.pickTheme(page, 'classic');
+    await act.setPicker(page, 'unique', 'bg', '#010101');
+    await act.choosePreset(page, 'classic');
+    assert.deepEqual(await act.pickerValues(page), classic);
+    await act.choosePreset(page, 'neon');
+    assert.equal(await page.inputValue('#theme'), 'neon');
+    assert.deepEqual(await act.pickerValues(page), neon);
+    assert.ok((await act.outText(page)).includes('SetTextColor 255 30 90 255'), 'the filter takes the neon divine color');
+  }));
+
+  it('choosing a theme or pressing reset discards edits', () => withPage('en', async ({ page }) => {
+    const classic = await act.pickerValues(page);
+    const soft = await themeDefaults(page, 'soft');
+    await act.setPicker(page, 'divine', 'text', '#010101');
+    await act.pressColorButton(page, 'colorReset');
+    assert.deepEqual(await act.pickerValues(page), soft);
+    await act.setPicker(page, 'divine', 'text', '#010101');
+    await act.pickTheme(page, 'classic');
+    assert.deepEqual(await act.pickerValues(page), classic);
+    assert.equal((await act.chips(page))[0].color, 'rgb(255, 45, 45)');
+  }));
+});
+
+describe('live pickers', () => {
+  it('the simulation, the filter text and the warning follow a drag step by step', () => withPage('en', async ({ page }) => {
+    await act.openTab(page, 'colors');
+    // rare's chip is the fifth; its text color walks toward divine's red.
+    const steps = [
+      ['#ff5050', 'rgb(255, 80, 80)', 'SetTextColor 255 80 80 255', ''],
+      ['#ff3c3c', 'rgb(255, 60, 60)', 'SetTextColor 255 60 60 255', 'too close'],
+      ['#ff2d2d', 'rgb(255, 45, 45)', null, 'identical'],
+    ];
+    for (const [hex, rgb, line, warning] of steps) {
+      await act.dragPickerTo(page, 'rare', 'text', hex);
+      assert.equal((await act.chips(page))[4].color, rgb, hex);
+      if (line) assert.ok((await act.outText(page)).includes(line), hex);
+      assert.ok((await act.textOf(page, '#colorWarn')).includes(warning), hex);
+    }
+    await act.dragPickerTo(page, 'rare', 'bg', '#0a141e');
+    assert.equal((await act.chips(page))[4].background, 'rgb(10, 20, 30)');
+    assert.ok((await act.outText(page)).includes('SetBackgroundColor 10 20 30 255'));
+    assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 33, 'the grid is not rebuilt');
+  }));
+});
+
+describe('accessibility', () => {
+  for (const lang of LANGS) {
+    it(`${lang}: no serious or critical axe finding with the colors tab open`, () => withPage(lang, async ({ page }) => {
+      await act.openTab(page, 'colors');
+      assert.deepEqual(await act.axeSeriousIn(page, '#panelColors'), []);
+    }));
+  }
+});
