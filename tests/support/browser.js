@@ -117,9 +117,11 @@ async function openPage(lang, opts = {}) {
 }
 
 // Runs axe-core in the page; returns the serious and critical violations.
-async function axeSerious(page, options) {
+// context (optional) is axe's own: { include: [...], exclude: [...] } selectors.
+async function axeSerious(page, options, context) {
   await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
-  const result = await page.evaluate((o) => globalThis.axe.run(document, o || {}), options || null);
+  const result = await page.evaluate(([o, c]) => globalThis.axe.run(c || document, o || {}),
+    [options || null, context || null]);
   return result.violations
     .filter((v) => v.impact === 'serious' || v.impact === 'critical')
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);

@@ -1,0 +1,134 @@
+'use strict';
+// The option tabs: switching shows another panel and changes nothing else;
+// the drop simulation moves into the tier editor's slot, or stays put
+// when the page has none.
+const { test, describe, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { openPage, closeBrowser, pagePath, browser } = require('../support/browser');
+const act = require('./form-actions');
+
+after(closeBrowser);
+
+const ORDER = ['options', 'colors', 'voice', 'output'];
+const LABELS = {
+  en: ['Strictness/Weapons/Currency/Sound', 'Custom colors', 'Voice packs', 'Config & output'],
+  zh: ['严格/武器/通货/声音', '自定义配色', '语音包', '配置与输出'],
+  'zh-tw': ['嚴格/武器/通貨/聲音', '自訂配色', '語音包', '設定與輸出'],
+};
+
+function tabState(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('.fmv2tabs');
+    const tabs = [...box.querySelectorAll('.tabbar > button')];
+    const panels = [...box.querySelectorAll(':scope > .tabpanel')];
+    return {
+      on: tabs.map((t) => t.classList.contains('on')),
+      selected: tabs.map((t) => t.getAttribute('aria-selected')),
+      shown: panels.map((p) => p.getBoundingClientRect().height > 0),
+      panelOn: panels.map((p) => p.classList.contains('on')),
+      focused: tabs.indexOf(document.activeElement),
+    };
+  });
+}
+
+function only(i) { return ORDER.map((_, k) => k === i); }
+
+// What a tab switch must leave alone.
+function formSnapshot(page) {
+  return page.evaluate(() => ({
+    values: [...document.querySelectorAll('.fmv2tabs input, .fmv2tabs select, .fmv2tabs textarea')]
+      .map((el) => (el.type === 'checkbox' || el.type === 'radio' ? el.checked : el.value)),
+    out: document.getElementById('out').textContent,
+    status: document.getElementById('status').textContent,
+    sim: document.getElementById('sim').outerHTML,
+    simParent: document.getElementById('sim').parentElement.id,
+  }));
+}
+
+describe('tabs switch panels and nothing else', () => {
+  for (const lang of Object.keys(LABELS)) {
+    test(`${lang}: labels, one panel at a time, form untouched`, async () => {
+      const p = await openPage(lang);
+      assert.deepEqual(await p.page.$$eval('.fmv2tabs .tabbar > button', (b) => b.map((x) => x.textContent)), LABELS[lang]);
+      let s = await tabState(p.page);
+      assert.deepEqual([s.on, s.panelOn, s.shown], [only(0), only(0), only(0)]);
+      await act.typeNumber(p.page, 'gold', '42');
+      await act.typeBases(p.page, 'Siege Crossbow');
+      const before = await formSnapshot(p.page);
+      for (const i of [3, 1, 2, 0, 3]) {
+        await act.openTab(p.page, ORDER[i]);
+        s = await tabState(p.page);
+        assert.deepEqual([s.on, s.panelOn, s.shown], [only(i), only(i), only(i)]);
+        assert.deepEqual(s.selected, only(i).map(String));
+        assert.deepEqual(await formSnapshot(p.page), before);
+      }
+      assert.deepEqual(p.problems(), []);
+      await p.close();
+    });
+  }
+
+  test('arrow keys, Home and End move between tabs and open them', async () => {
+    const p = await openPage('en');
+    await p.page.focus('#tabOptions');
+    // [key, tab that is then open and focused]
+    const STEPS = [['ArrowRight', 1], ['ArrowRight', 2], ['End', 3], ['ArrowRight', 0],
+      ['ArrowLeft', 3], ['Home', 0], ['ArrowLeft', 3]];
+    for (const [key, i] of STEPS) {
+      await p.page.keyboard.press(key);
+      const s = await tabState(p.page);
+      assert.deepEqual([key, s.focused, s.shown], [key, i, only(i)]);
+    }
+    const tabIndexes = await p.page.$$eval('.fmv2tabs .tabbar > button', (b) => b.map((x) => x.tabIndex));
+    assert.deepEqual(tabIndexes, [-1, -1, -1, 0], 'Tab enters the tab list at the open tab only');
+    await p.close();
+  });
+});
+
+describe('where the drop simulation stands', () => {
+  test('in the tier editor slot, followed by its note, whichever tab is open', async () => {
+    const p = await openPage('en');
+    const where = () => p.page.evaluate(() => {
+      const sim = document.getElementById('sim');
+      return [sim.parentElement.id, sim.nextElementSibling && sim.nextElementSibling.id,
+        sim.parentElement.lastElementChild.id];
+    });
+    assert.deepEqual(await where(), ['v2sim', 'simNote', 'simNote']);
+    for (const tab of ORDER) {
+      await act.openTab(p.page, tab);
+      assert.deepEqual(await where(), ['v2sim', 'simNote', 'simNote']);
+    }
+    await act.openTab(p.page, 'options');
+    await act.pickStrictness(p.page, 'loose');
+    assert.deepEqual((await act.simChips(p.page)).filter((c) => c.hidden).length, 1, 'still filled in its new place');
+    assert.ok(await p.page.isVisible('#sim'));
+    await p.close();
+  });
+
+  // The same page without the tier editor's script: no slot to move into.
+  test('without the editor slot it stays right under the introduction', async () => {
+    const html = fs.readFileSync(pagePath('en'), 'utf8');
+    const scripts = [...html.matchAll(/<script>[\s\S]*?<\/script>\n?/g)].map((m) => m[0]);
+    const editor = scripts.filter((s) => s.includes('__fmv2') && s.includes('v2sim'));
+    assert.equal(editor.length, 1, 'found the editor script');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-tabs-'));
+    const file = path.join(dir, 'filter-en.html');
+    fs.writeFileSync(file, html.replace(editor[0], ''));
+    const context = await (await browser()).newContext();
+    await context.route((url) => !url.href.startsWith('file:'), (r) => r.abort());
+    const page = await context.newPage();
+    await page.goto('file://' + file);
+    const got = await page.evaluate(() => {
+      const sim = document.getElementById('sim');
+      return [!!document.getElementById('v2sim'), sim.previousElementSibling.id,
+        sim.nextElementSibling.id, sim.querySelectorAll('.drop').length];
+    });
+    assert.deepEqual(got, [false, 'editorHost', 'simNote', 10]);
+    await act.openTab(page, 'output');
+    assert.equal(await page.evaluate(() => document.getElementById('sim').previousElementSibling.id), 'editorHost');
+    await context.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  });
+});
