@@ -1,0 +1,180 @@
+'use strict';
+// User actions and readings on the price-tier editor panel, one helper per
+// action, shared by the tier suites. Every helper waits for a condition in
+// the page, never for a fixed time.
+const { openPage } = require('../support/browser');
+
+const TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
+const HEADER_START = '# quorbel price tiers S/A/B/C/D/E';
+
+// Runs before the page's scripts: sets (or removes, for null) the root
+// element's lang as soon as the parser has created it.
+function setRootLang(code) {
+  new MutationObserver((_, obs) => {
+    const root = document.documentElement;
+    if (!root) return;
+    if (code === null) root.removeAttribute('lang');
+    else root.setAttribute('lang', code);
+    obs.disconnect();
+  }).observe(document, { childList: true });
+}
+
+// Opens a page with an optional stored tier record (text, or an object that
+// is stored as its JSON) and an optional root lang override.
+async function openTier(lang, opts = {}) {
+  const o = { ...opts };
+  if (opts.stored !== undefined) {
+    const text = typeof opts.stored === 'string' ? opts.stored : JSON.stringify(opts.stored);
+    o.storage = { ...(opts.storage || {}), 'quorbel-filter-v2': text };
+  }
+  if (opts.rootLang !== undefined) {
+    o.init = setRootLang;
+    o.initArg = opts.rootLang;
+  }
+  const handle = await openPage(lang, o);
+  await handle.page.waitForSelector('#v2tiers .chip');
+  return handle;
+}
+
+const state = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.__fmv2.state)));
+const merged = (page) => page.evaluate(() => window.__fmv2.merged());
+const outText = (page) => page.textContent('#out');
+const message = (page) => page.textContent('#fmv2msg');
+
+// Resolves once the message line holds a text other than `before`.
+async function newMessage(page, before) {
+  await page.waitForFunction((b) => document.getElementById('fmv2msg').textContent !== b, before);
+  return message(page);
+}
+
+// Tier letter -> English names of its chips, in the order shown.
+function tierRows(page) {
+  return page.evaluate(() => {
+    const rows = {};
+    document.querySelectorAll('#v2tiers .trow').forEach((row) => {
+      rows[row.dataset.tier] = [...row.querySelectorAll('.chip')].map((c) => c.dataset.item);
+    });
+    return rows;
+  });
+}
+
+// The price list as shown: English name (tooltip), display name, right part.
+function priceRows(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#v2plist .prow')].map((r) => ({
+    en: r.children[0].title, shown: r.children[0].textContent, right: r.children[1].textContent,
+  })));
+}
+
+async function priceOf(page, en) {
+  const row = (await priceRows(page)).find((r) => r.en === en);
+  return row && row.right;
+}
+
+const chipText = (page, en) => page.locator(`#v2tiers .chip[data-item="${en}"]`).evaluate((c) => c.textContent);
+
+async function pickCategory(page, key) {
+  await page.click(`#v2cats [data-cat="${key}"]`);
+  await page.waitForSelector(`#v2cats [data-cat="${key}"].on`);
+}
+
+// Runs an action and resolves once the panel has been redrawn: every chip
+// is rebuilt by a redraw, so a marked chip disappears.
+async function afterRender(page, action) {
+  await page.evaluate(() => { document.querySelector('#v2tiers .chip').dataset.stale = '1'; });
+  await action();
+  await page.waitForFunction(() => !document.querySelector('#v2tiers .chip[data-stale]'));
+}
+
+// Types into the rate box and commits it with Enter, as a user does.
+async function setRate(page, value) {
+  await afterRender(page, async () => {
+    await page.fill('#v2rate', String(value));
+    await page.press('#v2rate', 'Enter');
+  });
+}
+
+// Types a threshold and commits it with Enter.
+async function setThreshold(page, tier, value) {
+  const box = `#v2ths input[data-th="${tier}"]`;
+  await afterRender(page, async () => {
+    await page.fill(box, String(value));
+    await page.press(box, 'Enter');
+  });
+}
+
+const thresholdBoxes = (page) => page.$$eval('#v2ths input.th', (boxes) => boxes.map((b) => b.value));
+
+async function chooseTier(page, en, tier) {
+  await page.selectOption(`#v2tiers select[data-sel="${en}"]`, tier);
+  await page.waitForSelector(`#v2tiers .trow[data-tier="${tier}"] .chip[data-item="${en}"]`);
+}
+
+// Drags with the mouse: grabs the chip by its name and lets go over the
+// row's letter. Both must be in view together (a scroll during the drag
+// would start it from another chip), so callers use a tall viewport.
+async function dragChip(page, en, tier) {
+  await page.locator('#v2tiers').evaluate((e) => e.scrollIntoView());
+  await page.dragAndDrop(`#v2tiers .chip[data-item="${en}"]`, `#v2tiers .trow[data-tier="${tier}"]`,
+    { sourcePosition: { x: 6, y: 6 }, targetPosition: { x: 4, y: 4 } });
+  await page.waitForFunction(([n, t]) => window.__fmv2.state.manual[n] === t, [en, tier]);
+}
+
+// Drops plain text from outside the panel (say, selected page text) on a row.
+async function dropText(page, text, tier) {
+  await page.evaluate(([tx, t]) => {
+    const row = document.querySelector(`#v2tiers .trow[data-tier="${t}"]`);
+    const dt = new DataTransfer();
+    dt.setData('text/plain', tx);
+    row.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
+    row.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+  }, [text, tier]);
+}
+
+const styleSel = (tier, key) => `#v2tpl [data-t="${tier}"][data-k="${key}"]`;
+
+// Sets one style control the way its kind is used: a colour pick, a beam
+// pick, or the whole text of a number box typed in.
+async function editStyle(page, tier, key, value) {
+  const sel = styleSel(tier, key);
+  if (key === 'beam') await page.selectOption(sel, String(value));
+  else await page.fill(sel, String(value));
+  await page.waitForFunction(([t, k, v]) => String(window.__fmv2.state.style[t][k]) === v,
+    [tier, key, key === 'font' || key === 'sound' ? String(value === '' ? 0 : Number(value)) : String(value)]);
+}
+
+async function pressApply(page) {
+  const before = await message(page);
+  await page.click('#v2apply');
+  return newMessage(page, before);
+}
+
+async function parsePaste(page, text) {
+  if (await page.locator('#v2pasteBox').isHidden()) await page.click('#v2pasteBtn');
+  await page.fill('#v2paste', text);
+  await page.evaluate(() => { document.getElementById('fmv2msg').textContent = ''; });
+  await page.click('#v2parse');
+  return newMessage(page, '');
+}
+
+async function restore(page, record) {
+  await page.evaluate((r) => window.__fmv2.restore(r), record);
+}
+
+// The block of one tier in a tier rule text, as its lines (null if absent).
+function blockOf(text, name) {
+  const tiers = text.split('\n\n');
+  const b = tiers.find((blk) => blk.startsWith('Show\n') && blk.split('\n')[1].includes(`"${name}"`));
+  return b ? b.split('\n') : null;
+}
+
+// Only the tier rule part of a merged text: the header and the tier blocks.
+function tierPart(text) {
+  const at = text.indexOf('\n\n#', HEADER_START.length);
+  return at < 0 ? text : text.slice(0, at + 1);
+}
+
+module.exports = {
+  TIERS, HEADER_START, openTier, state, merged, outText, message, newMessage, tierRows, priceRows,
+  priceOf, chipText, afterRender, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
+  dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart,
+};
