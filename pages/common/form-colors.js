@@ -41,10 +41,12 @@ function setColorStatus(text) {
   if (status) status.textContent = text;
 }
 
+// A drag raises an input event for every intermediate color. The event goes
+// on to the document listener, whose render() shows the new color; rendering
+// here as well would redo the same work twice per step for the same result.
 function onPickerInput(ev) {
   var picker = ev.target;
   customColors[picker.getAttribute('data-cat')][picker.getAttribute('data-part')] = fromHex(picker.value);
-  render();
 }
 
 function colorPicker(cat, part) {
