@@ -1,0 +1,102 @@
+// The launcher as a Windows GUI program: no console, no window of its own, no
+// message loop. Wide (UTF-16) strings exist only in this file: the portable
+// start-up works in UTF-8 and every path is converted right at the Win32 call,
+// so temp folders with characters outside the ANSI code page work.
+#define WIN32_LEAN_AND_MEAN
+#define STRICT
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+#include <shellapi.h>
+
+#include "launcher.h"
+
+namespace {
+
+// A UTF-8 text from the start-up as a NUL-terminated wide string. Everything
+// it is given came from narrow() or is ASCII, so it always converts and fits.
+class Wide {
+public:
+    explicit Wide(const char* utf8) {
+        const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, text_,
+                                          static_cast<int>(sizeof text_ / sizeof text_[0]));
+        if (n <= 0) text_[0] = L'\0';
+    }
+    const wchar_t* get() const { return text_; }
+
+private:
+    wchar_t text_[quorbel::PathText::kCapacity + 1];
+};
+
+}  // namespace
+
+// Writes the whole buffer with one call; the handle is closed whatever the
+// write did, and only the full count is success.
+bool WriteBufferToFile(const wchar_t* path, const void* data, DWORD size) {
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, data, size, &written, nullptr);
+    CloseHandle(file);
+    return ok && written == size;
+}
+
+namespace quorbel {
+namespace {
+
+class Win32Platform final : public Platform {
+public:
+    Win32Platform() : Platform('\\') {}
+
+    bool tempFolder(PathText& out) override {
+        wchar_t buffer[MAX_PATH];  // 260 wide characters
+        const DWORD length = GetTempPathW(MAX_PATH, buffer);
+        // 0 is failure; a length that does not fit is the size it would
+        // need, and the buffer then holds nothing usable.
+        if (length == 0 || length >= MAX_PATH) return false;
+        // Refuses text that is not valid UTF-16 (a lone surrogate): such a
+        // name could not be converted back to the same folder.
+        char utf8[3 * MAX_PATH + 1];
+        const int n = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, buffer, -1, utf8,
+                                          sizeof utf8, nullptr, nullptr);
+        return n > 0 && out.append(utf8);
+    }
+
+    void createFolder(const char* path) override {
+        CreateDirectoryW(Wide(path).get(), nullptr);
+    }
+
+    bool writeFile(const char* path, const unsigned char* data, std::size_t size) override {
+        // WriteFile counts in 32 bits; a larger payload would be cut short
+        // and still look complete.
+        if (size > MAXDWORD) return false;
+        return WriteBufferToFile(Wide(path).get(), data, static_cast<DWORD>(size));
+    }
+
+    bool openInBrowser(const char* path) override {
+        const HINSTANCE result =
+            ShellExecuteW(nullptr, L"open", Wide(path).get(), nullptr, nullptr, SW_SHOWNORMAL);
+        // ShellExecute reports success as a value greater than 32; 32 and
+        // below are its error codes (31: no program is associated).
+        return reinterpret_cast<INT_PTR>(result) > 32;
+    }
+
+    void showError(const char* title, const char* message) override {
+        MessageBoxW(nullptr, Wide(message).get(), Wide(title).get(), MB_ICONERROR);
+    }
+};
+
+}  // namespace
+}  // namespace quorbel
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // The tail is cut from the process command line by the launcher's own
+    // rule instead of taking the runtime's argument, so the rule that runs is
+    // the one the tests pin down.
+    const char* commandLine = GetCommandLineA();
+    quorbel::Win32Platform platform;
+    return quorbel::runLauncher(platform, quorbel::commandTail(commandLine ? commandLine : ""),
+                                quorbel::kEmbeddedPages);
+}

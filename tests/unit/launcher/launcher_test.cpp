@@ -1,0 +1,190 @@
+// The portable start-up against a recording fake platform that can be told to
+// fail at any step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "launcher.h"
+
+namespace quorbel {
+namespace {
+
+const unsigned char kZhBytes[] = {'<', 'z', 'h', 0, '\n'};  // a NUL must be written too
+const unsigned char kEnBytes[] = {'<', 'e', 'n', '>', '\n', '\n'};
+const unsigned char kZhTwBytes[] = {'t', 'w'};
+const PageSet kPages = {{kZhBytes, sizeof kZhBytes},
+                        {kEnBytes, sizeof kEnBytes},
+                        {kZhTwBytes, sizeof kZhTwBytes}};
+
+class FakePlatform final : public Platform {
+public:
+    explicit FakePlatform(const char* temp = "C:\\Users\\\xe7\x8e\xa9\xe5\xae\xb6 1\\Temp\\",
+                          char separator = '\\')
+        : Platform(separator), temp_(temp) {}
+
+    bool tempFails = false;
+    int failWriteNumber = 0;  // 1-based; 0: every write succeeds
+    bool openFails = false;
+
+    std::vector<std::string> calls;
+    std::vector<std::string> written;  // the bytes of each write call
+
+    bool tempFolder(PathText& out) override {
+        calls.push_back("temp");
+        return !tempFails && out.append(temp_);
+    }
+    void createFolder(const char* path) override { calls.push_back(std::string("mkdir ") + path); }
+    bool writeFile(const char* path, const unsigned char* data, std::size_t size) override {
+        calls.push_back(std::string("write ") + path);
+        written.emplace_back(reinterpret_cast<const char*>(data), size);
+        return static_cast<int>(written.size()) != failWriteNumber;
+    }
+    bool openInBrowser(const char* path) override {
+        calls.push_back(std::string("open ") + path);
+        return !openFails;
+    }
+    void showError(const char* title, const char* message) override {
+        calls.push_back(std::string("error ") + title + " | " + message);
+    }
+
+private:
+    const char* temp_;
+};
+
+const std::string kFolder = "C:\\Users\\\xe7\x8e\xa9\xe5\xae\xb6 1\\Temp\\quorbel-filter\\";
+const std::string kWriteError = "error QUORBEL Filter | Failed to write filter files to TEMP.";
+const std::string kOpenError = "error QUORBEL Filter | Failed to open browser.";
+
+std::vector<std::string> allWrites() {
+    return {"temp", "mkdir " + kFolder, "write " + kFolder + "filter-zh.html",
+            "write " + kFolder + "filter-en.html", "write " + kFolder + "filter-zh-tw.html"};
+}
+
+std::vector<std::string> plus(std::vector<std::string> calls, const std::string& last) {
+    calls.push_back(last);
+    return calls;
+}
+
+TEST(CommandTail, CutsTheProgramNameAndTheSeparatorsAfterIt) {
+    const struct {
+        const char* commandLine;
+        const char* tail;
+    } cases[] = {
+        {"", ""},
+        {"quorbel-filter.exe", ""},
+        {"quorbel-filter.exe en", "en"},
+        {"quorbel-filter.exe  en", "en"},
+        {"quorbel-filter.exe\ten", "en"},
+        {"quorbel-filter.exe \t \x01 en", "en"},
+        {"quorbel-filter.exe\x1f" "en", "en"},
+        {"quorbel-filter.exe en ", "en "},
+        {"quorbel-filter.exe en x", "en x"},
+        {"quorbel-filter.exe \"en\"", "\"en\""},
+        {"quorbel-filter.exe en  \"a b\" ", "en  \"a b\" "},
+        {"\"C:\\Program Files\\QUORBEL\\quorbel-filter.exe\" tw", "tw"},
+        {"\"C:\\Program Files\\QUORBEL\\quorbel-filter.exe\"tw", ""},
+        {"C:\\Program\" \"Files\\quorbel-filter.exe en", "en"},
+        {"\"C:\\no closing quote\\quorbel-filter.exe en", ""},
+        {"C:\\\xe7\x8e\xa9\xe5\xae\xb6\\quorbel-filter.exe en", "en"},
+        {"quorbel-filter.exe \xe7\xae\x80", "\xe7\xae\x80"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(commandTail(c.commandLine), c.tail) << "command line: [" << c.commandLine << "]";
+    }
+}
+
+TEST(PageForTail, OnlyExactlyEnOrTwPickAnotherPage) {
+    const struct {
+        std::string tail;
+        const char* page;
+    } cases[] = {
+        {"en", "filter-en.html"},    {"tw", "filter-zh-tw.html"}, {"", "filter-zh.html"},
+        {"zh", "filter-zh.html"},    {"EN", "filter-zh.html"},    {"Tw", "filter-zh.html"},
+        {"zh-tw", "filter-zh.html"}, {"en ", "filter-zh.html"},   {" en", "filter-zh.html"},
+        {"\"en\"", "filter-zh.html"}, {"en x", "filter-zh.html"}, {"e", "filter-zh.html"},
+        {std::string("en\0", 3), "filter-zh.html"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(pageForTail(c.tail), c.page) << "[" << c.tail << "]";
+}
+
+TEST(RunLauncher, WritesAllThreePagesInOrderThenOpensTheChosenOne) {
+    const struct {
+        const char* commandLine;
+        const char* page;
+    } cases[] = {
+        {"q.exe", "filter-zh.html"},     {"q.exe en", "filter-en.html"},
+        {"q.exe tw", "filter-zh-tw.html"}, {"q.exe  en", "filter-en.html"},
+        {"q.exe\ten", "filter-en.html"}, {"q.exe zh", "filter-zh.html"},
+        {"q.exe EN", "filter-zh.html"},  {"q.exe Tw", "filter-zh.html"},
+        {"q.exe zh-tw", "filter-zh.html"}, {"q.exe en ", "filter-zh.html"},
+        {"q.exe \"en\"", "filter-zh.html"}, {"q.exe en x", "filter-zh.html"},
+        {"\"C:\\My Apps\\q.exe\" en", "filter-en.html"},
+    };
+    for (const auto& c : cases) {
+        FakePlatform platform;
+        EXPECT_EQ(runLauncher(platform, commandTail(c.commandLine), kPages), 0) << c.commandLine;
+        EXPECT_EQ(platform.calls, plus(allWrites(), "open " + kFolder + c.page)) << c.commandLine;
+    }
+}
+
+TEST(RunLauncher, WritesEachPayloadExactly) {
+    FakePlatform platform;
+    ASSERT_EQ(runLauncher(platform, "en", kPages), 0);
+    const std::vector<std::string> expected = {std::string("<zh\0\n", 5), "<en>\n\n", "tw"};
+    EXPECT_EQ(platform.written, expected);
+}
+
+TEST(RunLauncher, StopsAtTheFirstFailedWrite) {
+    for (int failing = 1; failing <= 3; ++failing) {
+        FakePlatform platform;
+        platform.failWriteNumber = failing;
+        EXPECT_EQ(runLauncher(platform, "en", kPages), 1) << "write " << failing;
+        std::vector<std::string> expected = allWrites();
+        expected.resize(2 + failing);  // temp, mkdir, then the writes up to the failed one
+        EXPECT_EQ(platform.calls, plus(expected, kWriteError)) << "write " << failing;
+    }
+}
+
+TEST(RunLauncher, ReportsARefusedOpenAfterWritingEverything) {
+    FakePlatform platform;
+    platform.openFails = true;
+    EXPECT_EQ(runLauncher(platform, "tw", kPages), 1);
+    EXPECT_EQ(platform.calls,
+              plus(plus(allWrites(), "open " + kFolder + "filter-zh-tw.html"), kOpenError));
+}
+
+TEST(RunLauncher, WithoutATempFolderWritesNothing) {
+    FakePlatform failing;
+    failing.tempFails = true;
+    FakePlatform empty("");
+    for (FakePlatform* platform : {&failing, &empty}) {
+        EXPECT_EQ(runLauncher(*platform, "", kPages), 1);
+        EXPECT_EQ(platform->calls, (std::vector<std::string>{"temp", kWriteError}));
+    }
+}
+
+TEST(RunLauncher, PutsASeparatorAfterATempFolderThatHasNone) {
+    FakePlatform platform("/var/tmp/u 1", '/');
+    ASSERT_EQ(runLauncher(platform, "", kPages), 0);
+    EXPECT_EQ(platform.calls[1], "mkdir /var/tmp/u 1/quorbel-filter/");
+    EXPECT_EQ(platform.calls.back(), "open /var/tmp/u 1/quorbel-filter/filter-zh.html");
+}
+
+TEST(RunLauncher, APathThatWouldNotFitIsAWriteFailure) {
+    // Room for the temp folder and the folder name, not for the page names.
+    const std::string temp(PathText::kCapacity - sizeof "quorbel-filter/" - 4, 't');
+    FakePlatform platform(temp.c_str(), '/');
+    EXPECT_EQ(runLauncher(platform, "", kPages), 1);
+    ASSERT_EQ(platform.calls.size(), 3u);
+    EXPECT_EQ(platform.calls[1].rfind("mkdir ", 0), 0u);
+    EXPECT_EQ(platform.calls[2], kWriteError);
+
+    const std::string tooLong(PathText::kCapacity, 't');
+    FakePlatform overflowing(tooLong.c_str(), '/');
+    EXPECT_EQ(runLauncher(overflowing, "", kPages), 1);
+    EXPECT_EQ(overflowing.calls, (std::vector<std::string>{"temp", kWriteError}));
+}
+
+}  // namespace
+}  // namespace quorbel
