@@ -66,7 +66,9 @@ async function closeBrowser() {
 // Opens one page in a fresh context. Options:
 //   viewport {width,height}, reducedMotion 'reduce', storage {key: value} put into
 //   localStorage before any page script runs, init (a function run in the page
-//   before its scripts, as page.addInitScript), contextOptions (merged in).
+//   before its scripts, as page.addInitScript), contextOptions (merged in),
+//   clock (true: fake timers from the first script on, paused, so that only
+//   page.clock.runFor moves time).
 async function openPage(lang, opts = {}) {
   const b = await browser();
   const context = await b.newContext({
@@ -95,6 +97,11 @@ async function openPage(lang, opts = {}) {
     }, opts.storage);
   }
   if (opts.init) await context.addInitScript(opts.init, opts.initArg);
+  if (opts.clock) {
+    const t0 = Date.UTC(2026, 11, 21, 8, 0, 0);
+    await context.clock.install({ time: t0 });
+    await context.clock.pauseAt(t0 + 1000);
+  }
   const page = await context.newPage();
   page.on('console', (msg) => {
     if (msg.type() === 'error') issues.push(`console: ${msg.text()}`);

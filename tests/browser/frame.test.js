@@ -1,0 +1,416 @@
+'use strict';
+// The page frame around the tool, in every language: head, top header, badge,
+// FAQ strip, countdown, footer, the script slots and the layout at phone widths.
+/* global validate, escHtml */
+const { describe, test, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { LANGS, openPage, closeBrowser, axeSerious, keepScreenshot } = require('../support/browser');
+const { ROOT } = require('../support/prereq');
+
+after(closeBrowser);
+
+const SITE = JSON.parse(fs.readFileSync(path.join(ROOT, 'site.json'), 'utf8'));
+const O = SITE.origin;
+
+// What differs from page to page, as the visitor and the search engine see it.
+const PAGE = {
+  zh: {
+    lang: 'zh-CN', cd: 'zh', locale: 'zh_CN', own: '/poe2-filter-maker.html', home: '/',
+    nav: ['poe2-tool.html', 'poe2-classes.html', 'poe2-guides.html', 'poe2-faq.html', 'poe2-tools.html'],
+    member: '/member.html', about: 'about.html', privacy: 'privacy.html',
+    alternates: ['en', 'zh-CN', 'zh-TW', 'x-default'], related: 6, sideMark: null,
+    siteName: SITE.siteName, header: '# quorbel 物品过滤器 — 生成于 ', lineMsg: '第1行: ',
+    appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'datePublished', 'offers', 'description', 'isPartOf'],
+    crumbs: [['首页', '/'], ['工具导航', '/poe2-tools.html'], ['物品过滤器制作', '/poe2-filter-maker.html']],
+  },
+  en: {
+    lang: 'en', cd: 'en', locale: 'en_US', own: '/en/poe2-filter-maker.html', home: '/en/',
+    nav: ['/en/poe2-tool.html', '/en/poe2-classes.html', '/en/poe2-guides.html', '/en/poe2-faq.html', '/en/poe2-tools.html'],
+    member: '/en/member.html', about: '/en/about.html', privacy: '/en/privacy.html',
+    alternates: ['en', 'zh-CN', 'zh-TW', 'x-default'], related: 6, sideMark: null,
+    siteName: 'QUORBEL ' + SITE.siteName, header: '# quorbel loot filter — generated at ', lineMsg: 'Line 1: ',
+    appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'description', 'offers', 'publisher'],
+    crumbs: [['Home', '/'], ['Tools', '/en/poe2-tools.html'], ['Filter Maker', '/en/poe2-filter-maker.html']],
+  },
+  'zh-tw': {
+    lang: 'zh-TW', cd: 'zh-tw', locale: 'zh_TW', own: '/zh-tw/poe2-filter-maker.html', home: '/zh-tw/',
+    nav: ['poe2-tool.html', 'poe2-classes.html', 'poe2-guides.html', 'poe2-faq.html', 'poe2-tools.html'],
+    member: '/zh-tw/member.html', about: '/zh-tw/about.html', privacy: '/zh-tw/privacy.html',
+    alternates: ['zh-CN', 'zh-TW', 'en', 'x-default'], related: 2, sideMark: ['台服', '國際服'],
+    siteName: SITE.siteName, header: '# quorbel 物品过滤器 — 生成于 ', lineMsg: '第1行: ',
+    appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'datePublished', 'offers', 'description', 'isPartOf'],
+    crumbs: [['首頁', '/zh-tw/'], ['工具導航', '/zh-tw/poe2-tools.html'], ['物品過濾器製作', '/zh-tw/poe2-filter-maker.html']],
+  },
+};
+const SWITCH = [['简体中文', 'zh', '/poe2-filter-maker.html'], ['繁體中文', 'zh-tw', '/zh-tw/poe2-filter-maker.html'], ['English', 'en', '/en/poe2-filter-maker.html']];
+const ALT_PATH = { en: '/en/poe2-filter-maker.html', 'zh-CN': '/poe2-filter-maker.html', 'zh-TW': '/zh-tw/poe2-filter-maker.html', 'x-default': '/en/poe2-filter-maker.html' };
+
+// The source of a page script as the build puts it in: site values filled in.
+function builtSource(rel) {
+  return fs.readFileSync(path.join(ROOT, 'pages', rel), 'utf8')
+    .replace(/\{\{site\.(\w+)\}\}/g, (_, k) => SITE[k]).trim();
+}
+
+// JSON with ", " between members and ": " after keys, on one line.
+function oneLineJson(v) {
+  if (Array.isArray(v)) return '[' + v.map(oneLineJson).join(', ') + ']';
+  if (v && typeof v === 'object') {
+    return '{' + Object.entries(v).map(([k, x]) => JSON.stringify(k) + ': ' + oneLineJson(x)).join(', ') + '}';
+  }
+  return JSON.stringify(v);
+}
+
+// --- user actions
+async function resize(page, width) {
+  await page.setViewportSize({ width, height: 900 });
+}
+async function waitFaqTick(page) {
+  await page.clock.runFor(5000);
+}
+async function waitFaqFade(page) {
+  await page.clock.runFor(350);
+}
+async function faqCards(page) {
+  return page.$$eval('#qa-cards .qa-card', (cards) => cards.map((a) => Number(a.getAttribute('href').split('#q')[1])));
+}
+
+// Math.random fixed so that the strip starts at index 36 (entry 37).
+function startAt36() {
+  Math.random = () => 36 / 40;
+}
+
+for (const lang of LANGS) {
+  const want = PAGE[lang];
+  describe(`frame of the ${lang} page`, () => {
+    test('loads with no error, no request beyond its own file and no serious accessibility finding', async () => {
+      const { page, problems, close } = await openPage(lang);
+      // The tool's own panels have their suites; this one answers for the frame.
+      assert.deepEqual(await axeSerious(page, null, { exclude: [['#editorHost'], ['#sim'], ['#simNote'], ['.fmv2tabs']] }), []);
+      await keepScreenshot(page, `frame-${lang}-1280`);
+      await resize(page, 400);
+      await keepScreenshot(page, `frame-${lang}-400`);
+      assert.deepEqual(problems(), []);
+      await close();
+    });
+
+    test('head: metadata, social cards, alternates and structured data in page order', async () => {
+      const { page, close } = await openPage(lang);
+      const head = await page.$$eval('head > *', (els) => els.map((e) => {
+        const a = (n) => e.getAttribute(n);
+        if (e.tagName === 'META') return a('charset') ? 'charset ' + a('charset') : `${a('name') || a('property')}=${a('content')}`;
+        if (e.tagName === 'LINK') return `link ${a('rel')} ${a('hreflang') || a('type')} ${a('href')}${a('title') ? ' ' + a('title') : ''}`;
+        if (e.tagName === 'SCRIPT') return 'script ' + a('type');
+        if (e.tagName === 'TITLE') return 'title ' + e.textContent;
+        return e.tagName.toLowerCase();
+      }));
+      const title = await page.title();
+      const desc = await page.$eval('meta[name=description]', (m) => m.content);
+      const image = SITE.imageOrigin + '/img/og-tool.webp';
+      const alternates = want.alternates.map((h) => `link alternate ${h} ${O}${ALT_PATH[h]}`);
+      const ld = 'script application/ld+json';
+      const feedTitle = SITE.siteName + { zh: '开荒攻略', en: ' leveling guides', 'zh-tw': '開荒攻略' }[lang];
+      assert.deepEqual(head, [
+        'charset UTF-8', 'viewport=width=device-width, initial-scale=1.0', 'title ' + title,
+        'robots=noindex,nofollow', 'description=' + desc,
+        ...(lang === 'en' ? alternates : []),
+        'og:type=website', 'og:site_name=' + want.siteName, 'og:title=' + title, 'og:description=' + desc,
+        'og:url=' + O + want.own, 'og:image=' + image, 'og:locale=' + want.locale,
+        'twitter:card=summary_large_image', 'twitter:title=' + title, 'twitter:description=' + desc,
+        'twitter:image=' + image,
+        'style', 'style', 'style', 'style', 'style', 'style',
+        ...(lang === 'en' ? [] : [ld]),
+        `link alternate application/rss+xml ${O}/feed.xml ${feedTitle}`,
+        'style', 'style',
+        ...(lang === 'en' ? [ld] : alternates),
+        'tdm-reservation=1',
+      ]);
+      if (lang === 'en') assert.equal(title, 'PoE2 Loot Filter Download: Custom Filter Maker & Voice Packs (1.0)');
+
+      const text = await page.$eval('script[type="application/ld+json"]', (s) => s.textContent);
+      const data = JSON.parse(text);
+      assert.equal(text, oneLineJson(data), 'one line, ", " between members and ": " after keys');
+      const [app, crumbs] = data['@graph'];
+      assert.deepEqual(Object.keys(app), want.appKeys);
+      assert.equal(app.url, O + want.own);
+      assert.equal(app.inLanguage, want.lang);
+      assert.deepEqual(crumbs.itemListElement.map((c) => [c.position, c.name, c.item]),
+        want.crumbs.map(([n, p], i) => [i + 1, n, O + p]));
+      await close();
+    });
+
+    test('top header, primary navigation, language switch, logo and countdown', async () => {
+      const { page, close } = await openPage(lang);
+      assert.equal(await page.getAttribute('html', 'lang'), want.lang);
+      const navOf = (sel) => page.$$eval(sel + ' > li', (lis) => lis.map((li) => [
+        li.querySelector('a').getAttribute('href'), li.classList.contains('current-menu-item'),
+        !!li.querySelector('a > svg.ico[aria-hidden="true"]'),
+      ]));
+      const nav = [want.home, ...want.nav].map((href, i) => [href, i === 5, true]);
+      assert.deepEqual(await navOf('#top-header .top-menu'), nav);
+      assert.deepEqual(await navOf('#topnav'), nav);
+      // Both frame scripts stand at the end of the top header's link list.
+      assert.equal(await page.$$eval('#top-header .top-menu > script', (s) => s.length), 2);
+
+      const langSwitch = await page.$$eval('.lang-switch > :not(.sep)', (els) => els.map((e) => [
+        e.textContent, e.tagName === 'A' ? e.getAttribute('href') : null, e.classList.contains('on')]));
+      assert.deepEqual(langSwitch, SWITCH.map(([label, id, href]) => (id === lang ? [label, null, true] : [label, href, false])));
+      assert.deepEqual(await page.$$eval('.lang-switch .sep', (s) => s.map((e) => e.textContent)), ['|', '|']);
+      assert.equal(await page.innerText('.top-ver'), `${SITE.siteName} · ${SITE.host.toUpperCase()}`);
+
+      assert.equal(await page.getAttribute('#logo h2 a', 'href'), want.home);
+      const mark = await page.$$eval('#logo .side-mark .sm-line', (ls) => ls.map((l) => [...l.children].map((i) => i.tagName + i.textContent)));
+      assert.deepEqual(mark, want.sideMark ? want.sideMark.map((w) => [...w].map((c) => 'I' + c)) : []);
+
+      assert.equal(await page.getAttribute('#poeCd', 'data-lang'), want.cd);
+      assert.deepEqual(await page.$$eval('#poeCd .poe-cd-num', (n) => n.map((e) => e.id + e.textContent)),
+        ['cdD--', 'cdH--', 'cdM--', 'cdS--']);
+      assert.equal(await page.getAttribute('.member-lang', 'href'), want.member);
+      await close();
+    });
+
+    test('related tools and footer', async () => {
+      const { page, close } = await openPage(lang);
+      const related = await page.$$eval('nav.kw-related-tools a', (as) => as.map((a) => a.getAttribute('href')));
+      assert.deepEqual(related, want.related === 6
+        ? ['poe2-currency-converter.html', 'poe2-dps-compare.html', 'poe2-regex-generator.html',
+          'poe2-resistance-checker.html', 'poe2-farming-calculator.html', 'poe2-tools.html']
+        : ['poe2-currency-converter.html', 'poe2-tools.html']);
+      assert.match(await page.innerText('nav.kw-related-tools'), new RegExp(`^\\S.*( · \\S.*){${want.related - 1}}$`));
+      const footer = await page.$$eval('#footer-nav > li > a', (as) => as.map((a) => [a.getAttribute('href'), !!a.querySelector('svg.ico')]));
+      assert.deepEqual(footer, [
+        [want.home, true], ['poe2-tool.html', true], ['poe2-classes.html', true], ['poe2-guides.html', true],
+        ['poe2-faq.html', true], ['poe2-tools.html', true],
+        [want.about, false], [want.privacy, false], ['search.html', false],
+      ]);
+      const lines = await page.$$eval('#footer .cp-lines', (ps) => ps.map((p) => p.innerText));
+      assert.equal(lines.length, 2);
+      assert.ok(lines[0].startsWith(`${SITE.siteName} · ${SITE.host}\n`), lines[0]);
+      assert.ok(lines[0].includes(SITE.ownerNotice));
+      assert.equal(await page.getAttribute(`#footer .cp-lines a[href="${SITE.repoUrl}"]`, 'href'), SITE.repoUrl);
+      await close();
+    });
+
+    test('scripts after the main container: core first, the English layer only here on the English page', async () => {
+      const { page, close } = await openPage(lang);
+      const after = await page.$$eval('#main ~ script', (s) => s.map((e) => e.textContent.trim()));
+      const core = builtSource('common/filter-maker.js');
+      const layer = builtSource('en/english-layer.js');
+      assert.equal(after[0], core, 'the filter rule core comes first after the main container');
+      if (lang === 'en') assert.equal(after[1], layer, 'the English layer follows the core');
+      else assert.ok(!(await page.$$eval('script', (s) => s.map((e) => e.textContent.trim()))).includes(layer));
+      const { header, msg } = await page.evaluate(() => ({
+        header: document.getElementById('out').textContent.split('\n')[0],
+        msg: validate('Fooo')[0],
+      }));
+      assert.ok(header.startsWith(want.header), header);
+      assert.ok(msg.startsWith(want.lineMsg), msg);
+      await close();
+    });
+  });
+}
+
+describe('escHtml', () => {
+  test('escapes the five markup characters in one pass and turns anything into text', async () => {
+    const { page, close } = await openPage('zh');
+    const cases = [
+      [null, ''],
+      [undefined, ''],
+      [42, '42'],
+      [0, '0'],
+      ['plain 文字 text', 'plain 文字 text'],
+      ['&<>"\'', '&amp;&lt;&gt;&quot;&#39;'],
+      ['&amp;', '&amp;amp;'],
+      ['<a href="x">it\'s</a> & <b>', '&lt;a href=&quot;x&quot;&gt;it&#39;s&lt;/a&gt; &amp; &lt;b&gt;'],
+    ];
+    const got = await page.evaluate((ins) => ins.map((s) => escHtml(s === '__undef' ? undefined : s)),
+      cases.map(([s]) => (s === undefined ? '__undef' : s)));
+    assert.deepEqual(got, cases.map(([, out]) => out));
+    await close();
+  });
+});
+
+describe('member badge', () => {
+  const KEY = 'quorbel_member_auth';
+  // [case, stored item (undefined: none), badge letter and name shown, or null: unchanged]
+  const CASES = [
+    ['no record', undefined, null],
+    ['malformed JSON', '{"record": {"name": "Ava"', null],
+    ['no record member', '{"user": {"name": "Ava"}}', null],
+    ['record not an object', '{"record": "Ava"}', null],
+    ['empty name and email', '{"record": {"name": "", "email": ""}}', null],
+    ['a name', '{"record": {"name": "ava", "email": "ava@example.com"}}', ['A', 'ava']],
+    ['only an email', '{"record": {"name": "", "email": "kit@example.com"}}', ['K', 'kit@example.com']],
+    ['a name that is markup', '{"record": {"name": "<img src=x onerror=alert(1)>"}}', ['<', '<img src=x onerror=alert(1)>']],
+    ['a name starting with an emoji', '{"record": {"name": "\ud83d\ude00 Mo"}}', ['\ud83d\ude00', '\ud83d\ude00 Mo']],
+    ['storage that throws', 'THROW', null],
+  ];
+
+  test('the page header is unchanged and quiet whatever the stored record', async () => {
+    let plain = null;
+    for (const [name, item] of CASES) {
+      const opts = {};
+      if (item === 'THROW') {
+        opts.init = () => {
+          Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); };
+        };
+      } else if (item !== undefined) {
+        opts.storage = { [KEY]: item };
+      }
+      const { page, problems, close } = await openPage('en', opts);
+      const header = await page.$eval('#top-header', (h) => h.innerHTML);
+      plain = plain || header;
+      assert.equal(header, plain, name);
+      assert.deepEqual(problems(), [], name);
+      await close();
+    }
+  });
+
+  test('decorates member links with the initial and the name, as text', async () => {
+    const { page, close } = await openPage('en');
+    const results = await page.evaluate(([cases, key]) => {
+      const src = [...document.scripts].find((s) => s.textContent.includes(key)).textContent;
+      const getItem = Storage.prototype.getItem;
+      return cases.map(([, item]) => {
+        const host = document.createElement('span');
+        host.className = 'nav-member';
+        host.innerHTML = '<a href="#m">Member</a>';
+        document.body.appendChild(host);
+        localStorage.clear();
+        if (item === 'THROW') Storage.prototype.getItem = () => { throw new Error('denied'); };
+        else if (item !== null) localStorage.setItem(key, item);
+        let thrown = null;
+        try {
+          new Function(src)();
+        } catch (e) {
+          thrown = String(e);
+        }
+        Storage.prototype.getItem = getItem;
+        const a = host.querySelector('a');
+        const badge = a.firstElementChild;
+        const result = {
+          thrown,
+          html: a.innerHTML,
+          shown: badge ? [badge.textContent, a.lastChild.textContent, a.title, a.children.length] : null,
+          round: badge ? getComputedStyle(badge).borderRadius : null,
+        };
+        host.remove();
+        return result;
+      });
+    }, [CASES.map(([n, item]) => [n, item === undefined ? null : item]), KEY]);
+    CASES.forEach(([name, , shown], i) => {
+      const r = results[i];
+      assert.equal(r.thrown, null, name);
+      if (!shown) assert.equal(r.html, 'Member', name);
+      else {
+        assert.deepEqual(r.shown, [shown[0], shown[1], shown[1], 1], name);
+        assert.equal(r.round, '50%', name);
+      }
+    });
+    await close();
+  });
+});
+
+describe('member-center link and layout by width', () => {
+  test('the member-center link is invisible at every width; the 960 px minimum goes at 980 px; no sideways scroll at 400 px', async () => {
+    const { page, close } = await openPage('zh');
+    for (const width of [1600, 1280, 981, 980, 760, 640, 400, 320]) {
+      await resize(page, width);
+      assert.equal(await page.isVisible('.member-lang'), false, `member link at ${width}`);
+      const m = await page.evaluate(() => ({
+        min: getComputedStyle(document.body).minWidth,
+        mark: getComputedStyle(document.querySelector('.top-ver')).display,
+        overflow: document.documentElement.scrollWidth - window.innerWidth,
+      }));
+      assert.equal(m.min, width > 980 ? '960px' : '0px', `body minimum width at ${width}`);
+      assert.equal(m.mark === 'none', width <= 980, `site mark at ${width}`);
+      if (width <= 980) assert.ok(m.overflow <= 0, `content wider than the ${width} px screen by ${m.overflow} px`);
+    }
+    await close();
+  });
+
+  test('phone top header links are 44 px touch targets at 400 px', async () => {
+    const { page, close } = await openPage('zh-tw', { viewport: { width: 400, height: 800 } });
+    const links = await page.$$eval('#top-header .top-menu a', (as) => as.map((a) => [a.getBoundingClientRect().height, getComputedStyle(a).fontSize]));
+    assert.equal(links.length, 6);
+    for (const [h, size] of links) {
+      assert.ok(h >= 44, `link height ${h}`);
+      assert.equal(size, '13px');
+    }
+    await close();
+  });
+});
+
+describe('FAQ strip', () => {
+  for (const lang of LANGS) {
+    test(`${lang}: starts at the random entry, fades, moves on by six every 5 s`, async () => {
+      const { page, problems, close } = await openPage(lang, { init: startAt36, clock: true });
+      assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2]);
+      const card = await page.$eval('.qa-card', (a) => [a.children.length, a.children[0].tagName, a.children[1].tagName, a.children[1].textContent.endsWith('…')]);
+      assert.deepEqual(card, [2, 'B', 'SPAN', true]);
+      assert.equal(await page.$eval('#qa-cards', (b) => getComputedStyle(b).transitionDuration), '0.35s');
+      await waitFaqTick(page);
+      assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), '0');
+      assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2], 'the old cards fade out first');
+      await waitFaqFade(page);
+      assert.deepEqual(await faqCards(page), [3, 4, 5, 6, 7, 8]);
+      assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), '1');
+      assert.deepEqual(problems(), []);
+      await close();
+    });
+  }
+
+  test('under reduced motion the cards change every 5 s with no transition', async () => {
+    const { page, close } = await openPage('en', { init: startAt36, clock: true, reducedMotion: 'reduce' });
+    assert.equal(await page.$eval('#qa-cards', (b) => getComputedStyle(b).transitionDuration), '0s');
+    await waitFaqTick(page);
+    await waitFaqFade(page);
+    assert.deepEqual(await faqCards(page), [3, 4, 5, 6, 7, 8]);
+    await close();
+  });
+
+  test('a card holding the keyboard focus is not swapped away', async () => {
+    const { page, close } = await openPage('zh', { init: startAt36, clock: true });
+    await page.focus('.qa-card:nth-child(2)');
+    await waitFaqTick(page);
+    await waitFaqFade(page);
+    assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2]);
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('href')), 'poe2-faq.html#q38');
+    await page.focus('.qa-more');
+    await waitFaqTick(page);
+    await waitFaqFade(page);
+    assert.deepEqual(await faqCards(page), [3, 4, 5, 6, 7, 8]);
+    await close();
+  });
+
+  test('three columns on the desktop, two at 640 px and below', async () => {
+    const { page, close } = await openPage('zh');
+    const columns = () => page.$$eval('.qa-card', (cs) => new Set(cs.map((c) => Math.round(c.getBoundingClientRect().left))).size);
+    for (const [width, n] of [[1280, 3], [641, 3], [640, 2], [400, 2]]) {
+      await resize(page, width);
+      assert.equal(await columns(), n, `columns at ${width}`);
+    }
+    await close();
+  });
+});
+
+describe('FAQ entries', () => {
+  // The title each page's questions start with; the Simplified page's entry on
+  // the Taiwan server names the game as that server does.
+  const TITLE = { en: () => 'PoE2 ', zh: (n) => (n === 39 ? '流亡黯道2' : '流放之路2'), 'zh-tw': () => '流亡黯道2' };
+  for (const lang of LANGS) {
+    test(`${lang}: forty entries, each question titled, each teaser cut to 33-35 characters`, () => {
+      const src = fs.readFileSync(path.join(ROOT, 'pages', lang, 'faq-entries.js'), 'utf8');
+      const entries = new Function(src + '\nreturn FAQ_ENTRIES;')();
+      assert.equal(entries.length, 40);
+      entries.forEach(([q, teaser], i) => {
+        const n = i + 1;
+        assert.ok(q.startsWith(TITLE[lang](n)), `${lang} #${n} ${q}`);
+        const len = [...teaser].length;
+        assert.ok(len >= 33 && len <= 35 && teaser.endsWith('…'), `${lang} #${n} teaser of ${len}: ${teaser}`);
+        assert.doesNotMatch(q + teaser, /[<>&"]/, `${lang} #${n}`);
+      });
+    });
+  }
+});
