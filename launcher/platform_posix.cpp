@@ -44,9 +44,12 @@ public:
         mkdir(path, 0700);
         // In a shared /tmp the folder may belong to someone else or be a
         // symbolic link planted there; writing into it would let that person
-        // swap the pages the browser is about to open.
+        // swap the pages the browser is about to open. (Without the trailing
+        // slash, or lstat would follow a link.)
+        std::string folder(path);
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         struct stat st;
-        folderIsOurs_ = lstat(path, &st) == 0 && S_ISDIR(st.st_mode) &&
+        folderIsOurs_ = lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
                         st.st_uid == geteuid();
     }
 
@@ -73,9 +76,18 @@ public:
         // Its own session, so closing the terminal does not take the browser.
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
 #endif
+        // The browser it starts inherits these; left connected it would keep
+        // anyone reading the launcher's output waiting until it closes.
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        for (int fd = 0; fd <= 2; ++fd) {
+            posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
+                                             0);
+        }
         char* argv[] = {const_cast<char*>(kOpener), const_cast<char*>(path), nullptr};
         pid_t pid = 0;
-        const int spawned = posix_spawnp(&pid, kOpener, nullptr, &attr, argv, environ);
+        const int spawned = posix_spawnp(&pid, kOpener, &files, &attr, argv, environ);
+        posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attr);
         if (spawned != 0) return false;
         return openerAccepted(pid);

@@ -1,0 +1,180 @@
+'use strict';
+// The POSIX launcher (build/launcher/quorbel-filter) as a process: a stand-in
+// xdg-open (and macOS `open`) on PATH records what it was handed; TMPDIR points
+// at a fresh folder whose name has Chinese characters and a blank.
+const { test, describe, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { requireOrSkip, BUILD_DIR, PAGES_DIR } = require('../support/prereq');
+
+const LAUNCHER = path.join(BUILD_DIR, 'launcher', 'quorbel-filter');
+const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
+requireOrSkip(`native launcher ${LAUNCHER}`, fs.existsSync(LAUNCHER), 'cmake --build --preset default');
+for (const page of PAGES) {
+  requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
+}
+const built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-native-'));
+after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+
+// The stand-in opener: appends its argument to $OPENED, then exits with
+// $OPEN_EXIT, or stays (like an opener that runs the browser) when it is "stay".
+// PATH holds nothing else, so the system's own opener is never reached.
+const openerDir = path.join(scratch, 'bin');
+fs.mkdirSync(openerDir);
+const opener = [
+  '#!/bin/sh',
+  'printf "%s\\n" "$1" >> "$OPENED"',
+  'if [ "$OPEN_EXIT" = stay ]; then echo "pid $$" >> "$OPENED"; exec /bin/sleep 60; fi',
+  'exit "${OPEN_EXIT:-0}"',
+  '',
+].join('\n');
+for (const name of ['xdg-open', 'open']) {
+  fs.writeFileSync(path.join(openerDir, name), opener, { mode: 0o755 });
+}
+const emptyDir = path.join(scratch, 'nothing');
+fs.mkdirSync(emptyDir);
+
+let runs = 0;
+function freshTemp() {
+  const dir = path.join(scratch, `临时 文件夹 ${++runs}`);
+  fs.mkdirSync(dir);
+  return dir;
+}
+
+// Starts the launcher; returns its exit code, stderr, and what the opener got.
+function launch(args, { temp = freshTemp(), env = {}, pathDirs = [openerDir] } = {}) {
+  const opened = path.join(scratch, `opened-${runs}-${Math.random()}.log`);
+  const result = spawnSync(LAUNCHER, args, {
+    env: { PATH: pathDirs.join(':'), TMPDIR: temp, OPENED: opened, ...env },
+    encoding: 'utf8',
+    timeout: 10000,
+  });
+  assert.equal(result.error, undefined, `launcher did not finish: ${result.error}`);
+  const log = fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
+  return { status: result.status, stderr: result.stderr, log, folder: path.join(temp, 'quorbel-filter') };
+}
+
+function assertPagesWritten(folder) {
+  for (const page of PAGES) {
+    assert.ok(fs.readFileSync(path.join(folder, page)).equals(built[page]), `${page} differs from the built page`);
+  }
+}
+
+describe('a normal start', () => {
+  const cases = [
+    { args: [], page: 'filter-zh.html' },
+    { args: ['en'], page: 'filter-en.html' },
+    { args: ['tw'], page: 'filter-zh-tw.html' },
+    { args: ['zh'], page: 'filter-zh.html' },
+    { args: ['EN'], page: 'filter-zh.html' },
+    { args: ['en '], page: 'filter-zh.html' },
+    { args: ['en', 'x'], page: 'filter-zh.html' },
+  ];
+  for (const { args, page } of cases) {
+    test(`[${args.map((a) => JSON.stringify(a)).join(' ')}] writes the pages and opens ${page}`, () => {
+      const run = launch(args);
+      assert.equal(run.stderr, '');
+      assert.equal(run.status, 0);
+      assert.deepEqual(run.log, [path.join(run.folder, page)]);
+      assertPagesWritten(run.folder);
+    });
+  }
+
+  test('a TMPDIR with a trailing slash gives the same folder', () => {
+    const temp = freshTemp();
+    const run = launch(['en'], { temp: temp + '/' });
+    assert.equal(run.status, 0);
+    assert.deepEqual(run.log, [path.join(temp, 'quorbel-filter', 'filter-en.html')]);
+  });
+
+  test('a second start overwrites longer leftovers with the exact pages', () => {
+    const temp = freshTemp();
+    const folder = path.join(temp, 'quorbel-filter');
+    fs.mkdirSync(folder);
+    for (const page of PAGES) fs.writeFileSync(path.join(folder, page), Buffer.alloc(built[page].length + 999, 'x'));
+    assert.equal(launch([], { temp }).status, 0);
+    assertPagesWritten(folder);
+    assert.equal(launch(['tw'], { temp }).status, 0);
+    assertPagesWritten(folder);
+  });
+
+  test('an opener that stays running does not hold the launcher', (t) => {
+    const run = launch(['en'], { env: { OPEN_EXIT: 'stay' } });
+    const pid = Number((run.log.find((l) => l.startsWith('pid ')) || '').slice(4));
+    t.after(() => {
+      try {
+        process.kill(pid);
+      } catch {
+        // already gone
+      }
+    });
+    assert.equal(run.status, 0);
+    assert.ok(pid > 0, 'the opener was started');
+  });
+});
+
+describe('failures', () => {
+  const OPEN_FAILED = 'QUORBEL Filter: Failed to open browser.\n';
+  const WRITE_FAILED = 'QUORBEL Filter: Failed to write filter files to TEMP.\n';
+
+  test('an opener that refuses gives the open failure and keeps the files', () => {
+    const run = launch(['en'], { env: { OPEN_EXIT: '4' } });
+    assert.equal(run.status, 1);
+    assert.equal(run.stderr, OPEN_FAILED);
+    assert.deepEqual(run.log, [path.join(run.folder, 'filter-en.html')]);
+    assertPagesWritten(run.folder);
+  });
+
+  test('no opener on PATH gives the open failure', () => {
+    const run = launch([], { pathDirs: [emptyDir] });
+    assert.equal(run.status, 1);
+    assert.equal(run.stderr, OPEN_FAILED);
+    assertPagesWritten(run.folder);
+  });
+
+  test('an English page that cannot be written stops before the Traditional one', () => {
+    const temp = freshTemp();
+    const folder = path.join(temp, 'quorbel-filter');
+    fs.mkdirSync(path.join(folder, 'filter-en.html'), { recursive: true });
+    const run = launch(['en'], { temp });
+    assert.equal(run.status, 1);
+    assert.equal(run.stderr, WRITE_FAILED);
+    assert.deepEqual(run.log, []);
+    assert.ok(fs.readFileSync(path.join(folder, 'filter-zh.html')).equals(built['filter-zh.html']));
+    assert.equal(fs.existsSync(path.join(folder, 'filter-zh-tw.html')), false);
+  });
+
+  test('a folder that is a link or a file is not written into', () => {
+    const elsewhere = path.join(scratch, 'elsewhere');
+    fs.mkdirSync(elsewhere, { recursive: true });
+    const linked = freshTemp();
+    fs.symlinkSync(elsewhere, path.join(linked, 'quorbel-filter'));
+    const plain = freshTemp();
+    fs.writeFileSync(path.join(plain, 'quorbel-filter'), 'not a folder');
+    for (const temp of [linked, plain]) {
+      const run = launch(['en'], { temp });
+      assert.equal(run.status, 1, temp);
+      assert.equal(run.stderr, WRITE_FAILED);
+      assert.deepEqual(run.log, []);
+    }
+    assert.deepEqual(fs.readdirSync(elsewhere), []);
+  });
+
+  test('a page that is a link to another file is not followed', () => {
+    const temp = freshTemp();
+    const folder = path.join(temp, 'quorbel-filter');
+    fs.mkdirSync(folder);
+    const victim = path.join(scratch, 'victim.txt');
+    fs.writeFileSync(victim, 'keep me');
+    fs.symlinkSync(victim, path.join(folder, 'filter-zh.html'));
+    const run = launch([], { temp });
+    assert.equal(run.status, 1);
+    assert.equal(run.stderr, WRITE_FAILED);
+    assert.equal(fs.readFileSync(victim, 'utf8'), 'keep me');
+  });
+});
