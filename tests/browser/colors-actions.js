@@ -140,13 +140,3 @@ module.exports = {
   chooseVoiceFile, chooseVoiceBatch, voiceRows, pickerSelector,
 };
 
-// axe-core on one panel only: the rest of the page is checked by its own
-// suites, and a finding there must not hide or fake one here.
-async function axeSeriousIn(page, selector) {
-  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
-  const result = await page.evaluate((sel) => globalThis.axe.run(sel), selector);
-  return result.violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-}
-module.exports.axeSeriousIn = axeSeriousIn;

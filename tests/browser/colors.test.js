@@ -3,7 +3,7 @@
 // colors file, browser storage, presets, the theme select and live pickers.
 const { describe, it, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { openPage, closeBrowser, LANGS } = require('../support/browser');
+const { openPage, closeBrowser, axeSerious, LANGS } = require('../support/browser');
 const act = require('./colors-actions');
 
 after(closeBrowser);
@@ -319,7 +319,7 @@ describe('accessibility', () => {
   for (const lang of LANGS) {
     it(`${lang}: no serious or critical axe finding with the colors tab open`, () => withPage(lang, async ({ page }) => {
       await act.openTab(page, 'colors');
-      assert.deepEqual(await act.axeSeriousIn(page, '#panelColors'), []);
+      assert.deepEqual(await axeSerious(page, null, '#panelColors'), []);
     }));
   }
 });

@@ -6,7 +6,7 @@ const { describe, it, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { openPage, closeBrowser, pageUrl, LANGS } = require('../support/browser');
+const { openPage, closeBrowser, axeSerious, pageUrl, LANGS } = require('../support/browser');
 const { ROOT } = require('../support/prereq');
 const act = require('./colors-actions');
 
@@ -346,9 +346,9 @@ describe('accessibility', () => {
     it(`${lang}: no serious or critical axe finding with the voice tab open and files assigned`, () => withPage(lang, async ({ page }) => {
       await act.chooseVoiceFile(page, 'divine', 'divine.mp3');
       await act.openTab(page, 'voice');
-      assert.deepEqual(await act.axeSeriousIn(page, '#panelVoice'), []);
+      assert.deepEqual(await axeSerious(page, null, '#panelVoice'), []);
       await act.openTab(page, 'options');
-      assert.deepEqual(await act.axeSeriousIn(page, '#voiceBox'), []);
+      assert.deepEqual(await axeSerious(page, null, '#voiceBox'), []);
     }));
   }
 });
