@@ -25,7 +25,7 @@ module.exports = [
     rules: { 'no-undef': 'off', 'no-unused-vars': 'off' },
   },
   {
-    files: ['tests/**/*.js', 'bench/**/*.js', 'media/**/*.js', 'scripts/**/*.js', 'eslint.config.js'],
+    files: ['tests/**/*.js', 'bench/**/*.js', 'media/**/*.js', 'scripts/**/*.js', 'tools/**/*.js', 'eslint.config.js'],
     languageOptions: {
       ecmaVersion: 2022,
       sourceType: 'commonjs',
@@ -34,7 +34,7 @@ module.exports = [
   },
   {
     // Functions handed to page.evaluate run in the page.
-    files: ['tests/browser/**/*.js', 'bench/**/*.js', 'tests/support/**/*.js'],
+    files: ['tests/browser/**/*.js', 'tests/media/**/*.js', 'bench/**/*.js', 'tests/support/**/*.js'],
     languageOptions: { globals: { ...globals.browser, ...globals.node } },
   },
 ];

@@ -1,0 +1,138 @@
+'use strict';
+// The voice packs and archives of the built site: every file the filters can
+// name is there and decodes as small mono MP3 within its pack's length limit,
+// spoken packs are levelled, festive top drops are louder than the rest, and
+// each archive holds exactly its pack plus a text in the pack's language.
+const { describe, it, before } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const crypto = require('node:crypto');
+const { execFileSync, spawnSync } = require('node:child_process');
+const S = require('./support/site');
+
+let voiceDir;
+let zipDir;
+before(() => {
+  const site = S.ensureSite();
+  voiceDir = path.join(site, 'filter-voice');
+  zipDir = path.join(site, 'downloads');
+});
+
+const LIMIT_SECONDS = { festive: 2.5, melody: 2.5 };
+const limitOf = (code) => LIMIT_SECONDS[code] || 1.5;
+const MAX_BYTES = 40 * 1024;
+const FESTIVE_TOP = ['mirror', 'divine', 'top-currency'];
+
+function probe(file) {
+  return JSON.parse(execFileSync('ffprobe', ['-v', 'error', '-show_format', '-show_streams', '-of', 'json', file],
+    { encoding: 'utf8' }));
+}
+
+// Integrated loudness (EBU R 128) in LUFS, decoded by ffmpeg.
+function integrated(file) {
+  const run = spawnSync('ffmpeg', ['-nostats', '-hide_banner', '-i', file, '-af', 'ebur128', '-f', 'null', '-'],
+    { encoding: 'utf8' });
+  assert.equal(run.status, 0, `ffmpeg failed on ${path.basename(file)}: ${run.stderr.slice(-400)}`);
+  const summary = run.stderr.slice(run.stderr.lastIndexOf('Summary:'));
+  const m = /Integrated loudness:\s+I:\s+(-?[\d.]+) LUFS/.exec(summary);
+  assert.ok(m, `no loudness for ${path.basename(file)}`);
+  return Number(m[1]);
+}
+
+function allFiles() {
+  return S.CODES.flatMap((code) => S.VOICE_NAMES.map((voice) => ({ code, voice, name: S.packFile(voice, code) })));
+}
+
+describe('pack files', () => {
+  it('the preview folder holds exactly the 77 files the filters can name', () => {
+    const expected = allFiles().map((f) => f.name).sort();
+    assert.deepEqual(fs.readdirSync(voiceDir).sort(), expected);
+  });
+
+  it('every file decodes as small mono MP3 without tags, within its pack limit', () => {
+    const faults = [];
+    for (const { code, name } of allFiles()) {
+      const file = path.join(voiceDir, name);
+      const info = probe(file);
+      const audio = info.streams.filter((s) => s.codec_type === 'audio');
+      const duration = Number(info.format.duration);
+      const size = fs.statSync(file).size;
+      if (info.format.format_name !== 'mp3' || audio.length !== 1 || audio[0].codec_name !== 'mp3') {
+        faults.push(`${name}: not plain MP3 (${info.format.format_name})`);
+        continue;
+      }
+      if (audio[0].channels !== 1) faults.push(`${name}: ${audio[0].channels} channels`);
+      if (Number(audio[0].sample_rate) !== 44100) faults.push(`${name}: ${audio[0].sample_rate} Hz`);
+      if (!(duration > 0.3 && duration <= limitOf(code))) faults.push(`${name}: ${duration} s`);
+      if (size > MAX_BYTES) faults.push(`${name}: ${size} bytes`);
+      if (info.format.tags) faults.push(`${name}: tags ${JSON.stringify(info.format.tags)}`);
+    }
+    assert.deepEqual(faults, []);
+  });
+
+  it('no two files are the same sound', () => {
+    const seen = new Map();
+    for (const { name } of allFiles()) {
+      const sum = crypto.createHash('sha256').update(fs.readFileSync(path.join(voiceDir, name))).digest('hex');
+      assert.ok(!seen.has(sum), `${name} is the same file as ${seen.get(sum)}`);
+      seen.set(sum, name);
+    }
+  });
+});
+
+describe('pack levels', () => {
+  it('each spoken pack is levelled: callouts within 3 LU of each other, clear at game volume', () => {
+    for (const code of S.SPOKEN) {
+      const levels = S.VOICE_NAMES.map((v) => integrated(path.join(voiceDir, S.packFile(v, code))));
+      const spread = Math.max(...levels) - Math.min(...levels);
+      assert.ok(spread <= 3, `${code}: loudness spread ${spread.toFixed(1)} LU (${levels.join(', ')})`);
+      assert.ok(Math.min(...levels) >= -20, `${code}: a callout quieter than -20 LUFS (${levels.join(', ')})`);
+    }
+  });
+
+  it('festive: mirror, divine and top currency are louder than every lower drop', () => {
+    const level = Object.fromEntries(S.VOICE_NAMES.map((v) => [v, integrated(path.join(voiceDir, S.packFile(v, 'festive')))]));
+    const quietestTop = Math.min(...FESTIVE_TOP.map((v) => level[v]));
+    for (const v of S.VOICE_NAMES.filter((n) => !FESTIVE_TOP.includes(n))) {
+      assert.ok(level[v] + 3 <= quietestTop, `festive ${v} at ${level[v]} LUFS is not clearly below the top drops (${quietestTop})`);
+    }
+  });
+});
+
+// How each pack's text names the game's filter folder, in its own language.
+const FOLDER_WORDS = {
+  en: ['Documents\\My Games\\Path of Exile 2'],
+  zh: ['文档\\My Games\\Path of Exile 2'],
+  tw: ['文件\\My Games\\Path of Exile 2'],
+  ja: ['ドキュメント\\My Games\\Path of Exile 2'],
+  ko: ['문서\\My Games\\Path of Exile 2'],
+  festive: ['文档\\My Games\\Path of Exile 2', 'Documents\\My Games\\Path of Exile 2'],
+  melody: ['文档\\My Games\\Path of Exile 2', 'Documents\\My Games\\Path of Exile 2'],
+};
+
+describe('pack archives', () => {
+  it('the downloads folder holds one archive per pack and nothing else', () => {
+    assert.deepEqual(fs.readdirSync(zipDir).sort(), S.CODES.map(S.archiveFile).sort());
+  });
+
+  for (const code of S.CODES) {
+    it(`${S.archiveFile(code)}: the eleven files at the root, as published, plus a text saying where they go`, () => {
+      const archive = path.join(zipDir, S.archiveFile(code));
+      execFileSync('unzip', ['-tq', archive]);
+      const entries = S.archiveEntries(archive);
+      const texts = entries.filter((e) => !e.endsWith('.mp3'));
+      assert.equal(texts.length, 1, `entries: ${entries.join(', ')}`);
+      assert.match(texts[0], /^[\w.-]+\.txt$/);
+      assert.deepEqual(entries.filter((e) => e.endsWith('.mp3')).sort(),
+        S.VOICE_NAMES.map((v) => S.packFile(v, code)).sort());
+      for (const v of S.VOICE_NAMES) {
+        const inside = execFileSync('unzip', ['-p', archive, S.packFile(v, code)], { maxBuffer: 1 << 24 });
+        assert.ok(inside.equals(fs.readFileSync(path.join(voiceDir, S.packFile(v, code)))), `${S.packFile(v, code)} differs`);
+      }
+      const text = new TextDecoder('utf-8', { fatal: true }).decode(execFileSync('unzip', ['-p', archive, texts[0]]));
+      for (const words of FOLDER_WORDS[code]) assert.ok(text.includes(words), `${code} text lacks ${words}`);
+      assert.ok(text.includes('.filter'));
+    });
+  }
+});
