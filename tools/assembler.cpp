@@ -311,6 +311,8 @@ class PageBuilder {
                 if (!line.empty() && line.back() == '\n') line.pop_back();
                 if (line.find('\n') != std::string::npos)
                     throw AssembleError(where + "structured data must be one line");
+                // Browsers ignore structured data they cannot parse, silently.
+                checkJson(line, describe(list, block) + " for page '" + page_.id + "', content");
                 return "<script type=\"application/ld+json\">" + line + "</script>\n";
             }
         }

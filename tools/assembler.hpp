@@ -61,6 +61,9 @@ BlockList parseBlockList(std::string_view text, const std::string& file);
 std::vector<std::pair<std::string, std::string>> parseFlatJson(std::string_view text,
                                                                const std::string& file);
 
+// Refuses text that is not one well-formed JSON value (any shape).
+void checkJson(std::string_view text, const std::string& file);
+
 // ---- where the blocks come from -----------------------------------------------
 
 // The pages/ folder as the assembler sees it; paths are relative to it and use

@@ -199,7 +199,77 @@ class JsonReader {
         return members;
     }
 
+    // Any JSON document, read only for its syntax.
+    void document() {
+        skipSpace();
+        anyValue(0);
+        skipSpace();
+        if (pos_ != text_.size()) fail("text after the value");
+    }
+
   private:
+    void anyValue(int depth) {
+        if (depth > 64) fail("nested deeper than 64");
+        char c = peek();
+        if (c == '"') {
+            string();
+        } else if (c == '{' || c == '[') {
+            char close = c == '{' ? '}' : ']';
+            ++pos_;
+            skipSpace();
+            if (peek() == close) {
+                ++pos_;
+                return;
+            }
+            while (true) {
+                skipSpace();
+                if (c == '{') {
+                    if (peek() != '"') fail("expected a string key");
+                    string();
+                    skipSpace();
+                    expect(':');
+                    skipSpace();
+                }
+                anyValue(depth + 1);
+                skipSpace();
+                if (peek() != ',') break;
+                ++pos_;
+            }
+            expect(close);
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            number();
+        } else if (!word("true") && !word("false") && !word("null")) {
+            fail("expected a value");
+        }
+    }
+
+    bool word(std::string_view w) {
+        if (text_.substr(pos_, w.size()) != w) return false;
+        pos_ += w.size();
+        return true;
+    }
+
+    void number() {
+        auto digits = [&] {
+            std::size_t start = pos_;
+            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+            if (pos_ == start) fail("malformed number");
+            return pos_ - start;
+        };
+        if (peek() == '-') ++pos_;
+        std::size_t first = pos_;
+        if (digits() > 1 && text_[first] == '0') fail("number with a leading zero");
+        if (peek() == '.') {
+            ++pos_;
+            digits();
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++pos_;
+            if (peek() == '+' || peek() == '-') ++pos_;
+            digits();
+        }
+    }
+
     [[noreturn]] void fail(const std::string& why) const {
         int line = 1, col = 1;
         for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
@@ -336,6 +406,10 @@ class JsonReader {
 };
 
 }  // namespace
+
+void checkJson(std::string_view text, const std::string& file) {
+    JsonReader(text, file).document();
+}
 
 std::vector<std::pair<std::string, std::string>> parseFlatJson(std::string_view text,
                                                                const std::string& file) {

@@ -370,10 +370,26 @@ TEST(PageRules, ElementCannotBeClosedFromInside) {
     }
 }
 
-TEST(PageRules, StructuredDataIsOneLine) {
+TEST(PageRules, StructuredDataIsOneLineOfJson) {
     Fixture f;
     f.body("{\"a\": 1,\n\"b\": 2}\n", "ldjson lang");
     expectAll(f.error(), {"(ldjson lang common/body.txt)", "structured data must be one line"});
+
+    Fixture good;
+    good.body(R"({"@graph": [{"n": -1.5e3, "t": true, "f": false, "z": null, "e": {}, "a": []}]})",
+              "ldjson lang");
+    EXPECT_EQ(good.error(), "");
+
+    for (const std::string bad : {R"({"a": 1,})", R"({"a": "x" "b": 2})", R"({"a": [1 2]})",
+                                  R"({"a": 01})", R"({"a": tru})", R"({"a": 1} x)", R"({a: 1})",
+                                  R"({"a": "{{site.host}}"})"
+                                  "]"}) {
+        Fixture f;
+        f.body(bad, "ldjson lang");
+        SCOPED_TRACE(bad);
+        expectAll(f.error(),
+                  {"(ldjson lang common/body.txt) for page 'a', content:1:", "malformed JSON"});
+    }
 }
 
 // ---- block list -------------------------------------------------------------
