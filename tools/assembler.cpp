@@ -169,7 +169,12 @@ class PageBuilder {
     PageBuilder(const Source& src, const Values& site, const Values& texts, const PageDef& page)
         : src_(src), site_(site), texts_(texts), page_(page) {}
 
-    std::string block(const BlockList& list, const BlockDef& block) {
+    struct Piece {
+        std::string text;          // as it goes into the page
+        std::size_t contentBytes;  // without the wrapping tags
+    };
+
+    Piece block(const BlockList& list, const BlockDef& block) {
         via_ = " (brought in by " + describe(list, block) + ")";
         std::string source = replaceAll(block.source, "{lang}", page_.id);
         std::string where = list.file + ":" + std::to_string(block.line) + ": ";
@@ -180,7 +185,10 @@ class PageBuilder {
                                 page_.id + "'");
         stack_.clear();
         std::string content = expand(source, *text);
-        return wrap(list, block, content);
+        std::string wrapped = wrap(list, block, content);
+        // Structured data is written without its final line feed.
+        bool trimmed = block.kind == BlockKind::LdJson && !content.empty();
+        return {std::move(wrapped), content.size() - (trimmed ? 1 : 0)};
     }
 
   private:
@@ -418,12 +426,13 @@ std::vector<AssembledPage> assemblePages(const BlockList& list, const Source& pa
         Values texts = loadPageTexts(pages, page.id);
         PageBuilder builder(pages, site, texts, page);
         std::string content;
+        std::vector<BlockSize> sizes;
         const BlockDef* first = nullptr;
         const BlockDef* last = nullptr;
         for (std::size_t i = 0; i < list.blocks.size(); ++i) {
             const BlockDef& block = list.blocks[i];
             if (!block.appliesTo(page.id)) continue;
-            std::string piece = builder.block(list, block);
+            auto [piece, contentBytes] = builder.block(list, block);
             if (block.same) {
                 auto seen = sameSeen.find(i);
                 if (seen == sameSeen.end()) {
@@ -442,12 +451,13 @@ std::vector<AssembledPage> assemblePages(const BlockList& list, const Source& pa
             if (!first) first = &block;
             last = &block;
             content += piece;
+            sizes.push_back({&block, contentBytes});
         }
         if (!first)
             throw AssembleError(list.file + ":" + std::to_string(page.line) + ": page '" + page.id +
                                 "' has no blocks");
         checkDocument(list, page, content, *first, *last);
-        out.push_back({page.id, page.file, std::move(content)});
+        out.push_back({page.id, page.file, std::move(content), std::move(sizes)});
     }
     return out;
 }

@@ -111,10 +111,17 @@ Values parseSiteValues(std::string_view text, const std::string& file);
 // twice (in one file or across files) is refused.
 Values loadPageTexts(const Source& pages, const std::string& pageId);
 
+// What one block put into a page: its content size without the wrapping tags.
+struct BlockSize {
+    const BlockDef* block;
+    std::size_t bytes;
+};
+
 struct AssembledPage {
     std::string id;
     std::string file;
     std::string content;
+    std::vector<BlockSize> blocks;
 };
 
 // Builds every page of the list and checks the page-set rules (sameness across

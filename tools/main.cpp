@@ -3,6 +3,7 @@
 //
 //   assemble --pages <pages dir> --site <site.json> --out <output dir>
 //            [--blocks <block list>]   (default: <pages dir>/blocks.txt)
+//            [--report]   also list every block's content size per page
 //
 // Reads the block list, every block source and include it names, the site
 // values (site.json) and each page's texts (pages/<id>/text/*.json). Writes the
@@ -31,7 +32,7 @@ std::string readFile(const std::string& path) {
 int usage(const std::string& why) {
     std::cerr << "assemble: " << why << "\n"
               << "usage: assemble --pages <dir> --site <site.json> --out <dir> "
-                 "[--blocks <file>]\n";
+                 "[--blocks <file>] [--report]\n";
     return 2;
 }
 
@@ -39,8 +40,13 @@ int usage(const std::string& why) {
 
 int main(int argc, char** argv) {
     std::string pagesDir, sitePath, outDir, blocksPath;
+    bool report = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--report") {
+            report = true;
+            continue;
+        }
         std::string* target = arg == "--pages"    ? &pagesDir
                               : arg == "--site"   ? &sitePath
                               : arg == "--out"    ? &outDir
@@ -65,6 +71,10 @@ int main(int argc, char** argv) {
             for (char c : page.content) lines += c == '\n';
             std::cout << "assemble: " << page.file << " " << page.content.size() << " bytes, "
                       << lines << " lines\n";
+            if (report)
+                for (const auto& b : page.blocks)
+                    std::cout << "  " << b.bytes << "\t" << list.file << ":" << b.block->line << " "
+                              << b.block->source << "\n";
         }
     } catch (const qa::AssembleError& e) {
         std::cerr << "assemble: error: " << e.what() << "\n";
