@@ -415,7 +415,9 @@
   };
   var pasteBox = el('div', { id: 'v2pasteBox', hidden: true }, [pasteArea, btn.parse]);
   var catsBox = el('div', { id: 'v2cats' });
-  var plist = el('div', { id: 'v2plist', className: 'plist' });
+  // The price list scrolls, so it takes focus: keyboard users scroll it too.
+  var plist = el('div', { id: 'v2plist', className: 'plist', tabIndex: 0,
+    attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
   var thsLine = el('div', { id: 'v2ths' });
   var tiersBox = el('div', { id: 'v2tiers' });
   var tplBox = el('div', { id: 'v2tpl' });
@@ -434,7 +436,7 @@
     el('div', { className: 'grid' }, [
       el('div', { className: 'box' }, [el('h3', null, [L.cats.all]), catsBox]),
       el('div', { className: 'box' }, [
-        el('h3', null, [L.price]), plist,
+        el('h3', { id: 'v2priceH' }, [L.price]), plist,
         el('h3', { style: 'margin-top:10px' }, [L.tiers]), thsLine, tiersBox
       ]),
       el('div', { className: 'box' }, [el('h3', null, [L.tpl]), tplBox, el('div', { id: 'v2sim' })])
@@ -844,10 +846,11 @@
 
   var SHOW = /^Show(?![A-Za-z0-9_])/;
   var HIDE = /^Hide(?![A-Za-z0-9_])/;
-  // Leading white space stops at the line feed: a match that began on an
-  // earlier empty line would find the same names, and the narrower class
-  // keeps a text of many empty lines from backtracking for ever.
-  var BASETYPE = /^[^\S\n]*BaseType\s*(?:==)?\s*([^\n#]+)/gm;
+  // Written so that runs of empty lines cannot make it backtrack without
+  // end: the leading white space stops at the line feed (a match that began
+  // on an earlier empty line would find the same names), and the white
+  // space around an optional "==" is one run, not two adjacent ones.
+  var BASETYPE = /^[^\S\n]*BaseType\s*(?:==\s*)?([^\n#]+)/gm;
   var QUOTED = /"([^"]+)"/g;
   var DEAD = /Crimson (?:Copper|Leather|Silver)/;
   var KNOWN = {};

@@ -1,0 +1,223 @@
+'use strict';
+// Price-tier editor within the page: the re-merge after form changes, the
+// isolation of panel events, restore, the form's download once tiers are
+// applied, hostile stored or restored records, and accessibility.
+const { describe, test, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { closeBrowser, LANGS } = require('../support/browser');
+const t = require('./tier-actions');
+
+after(closeBrowser);
+
+async function withPage(lang, opts, fn) {
+  const h = await t.openTier(lang, opts);
+  try {
+    await fn(h.page, h);
+    assert.deepEqual(h.problems(), []);
+  } finally {
+    await h.close();
+  }
+}
+
+const zeroDelay = (page) => page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
+const hasTierHeader = (text) => text.startsWith(t.HEADER_START);
+
+async function openOutputTab(page) {
+  await page.locator('.fmv2tabs > .tabbar > button').last().click();
+  await page.waitForSelector('#download', { state: 'visible' });
+}
+
+describe('re-merge after changes in the form', () => {
+  test('a change in the form puts the merged text back; typing alone does not', () => withPage('en', {}, async (page) => {
+    await t.pressApply(page);
+    await page.check('input[name="strict"][value="strict"]');
+    await page.waitForFunction(() => {
+      const out = document.getElementById('out').textContent;
+      return out.startsWith('# quorbel price tiers') && out === window.__fmv2.merged();
+    });
+    const afterChange = await t.outText(page);
+    assert.ok(afterChange.slice(t.tierPart(afterChange).length).includes('strict'));
+
+    // Typing raises input events only: the form shows its own text.
+    await page.click('#gemLevel');
+    await page.keyboard.press('End');
+    await page.keyboard.type('0');
+    await zeroDelay(page);
+    assert.ok(!hasTierHeader(await t.outText(page)));
+    // Leaving the field commits it with a change event.
+    await page.keyboard.press('Tab');
+    await page.waitForFunction(() => document.getElementById('out').textContent === window.__fmv2.merged());
+  }));
+
+  test('before the first apply, form changes leave the form text alone', () => withPage('en', {}, async (page) => {
+    await page.check('input[name="strict"][value="very"]');
+    await zeroDelay(page);
+    assert.ok(!hasTierHeader(await t.outText(page)));
+  }));
+});
+
+describe('isolation of panel events', () => {
+  test('panel edits reach no bubbling document listener; capture listeners still see them', () => withPage('en', {}, async (page) => {
+    await page.evaluate(() => {
+      window.seen = { capture: [], bubble: [] };
+      for (const type of ['input', 'change']) {
+        document.addEventListener(type, (e) => window.seen.capture.push(type + ':' + (e.target.id || e.target.dataset.th || e.target.dataset.k || e.target.dataset.sel)), true);
+        document.addEventListener(type, () => window.seen.bubble.push(type));
+      }
+    });
+    const statusBefore = await page.textContent('#status');
+    await t.setThreshold(page, 'B', 40);
+    await t.setRate(page, 300);
+    await t.chooseTier(page, 'Chaos Orb', 'S');
+    await t.editStyle(page, 'S', 'font', 40);
+    await page.click('#v2pasteBtn');
+    await page.fill('#v2paste', 'Show');
+    const seen = await page.evaluate(() => window.seen);
+    assert.deepEqual(seen.bubble, []);
+    for (const key of ['change:B', 'change:v2rate', 'change:Chaos Orb', 'input:font', 'input:v2paste']) {
+      assert.ok(seen.capture.includes(key), key);
+    }
+    assert.equal(await page.textContent('#status'), statusBefore, 'the form did not re-render');
+  }));
+});
+
+describe('restore', () => {
+  test('replaces members in place, redraws, and touches nothing else', () => withPage('en', {}, async (page) => {
+    await t.pressApply(page);
+    const out = await t.outText(page);
+    await page.evaluate(() => { window.keptState = window.__fmv2.state; });
+    await t.restore(page, {
+      th: { S: 500 },
+      rate: 300,
+      style: { S: { text: '#000000', bg: '#ffffff', border: '#000000', font: 30, beam: '', sound: 0, icon: '' } },
+    });
+    const s = await t.state(page);
+    assert.deepEqual(s.th, { S: 500 }, 'missing bounds are not filled in');
+    assert.equal(s.rate, 300);
+    assert.deepEqual(s.manual, {}, 'a record without manual clears it');
+    assert.equal(s.style.S.font, 30);
+    assert.equal(await page.inputValue('#v2rate'), '300');
+    assert.deepEqual(await t.thresholdBoxes(page), ['500', '', '', '', '']);
+    assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · E');
+    assert.ok(!(await t.chipText(page, 'Bloodstone of Sevira')).includes('manual'));
+    assert.equal(await page.evaluate(() => window.keptState === window.__fmv2.state), true);
+    assert.equal(await t.outText(page), out, 'the output box is not rewritten');
+    assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
+    assert.equal(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2')), null, 'nothing is saved');
+  }));
+
+  test('rate 0, null or empty keeps the rate; a missing or empty record changes nothing', () => withPage('en', {}, async (page) => {
+    await t.setRate(page, 300);
+    for (const rate of [0, null, '']) {
+      await t.restore(page, { rate, manual: { 'Chaos Orb': 'A' } });
+      assert.equal((await t.state(page)).rate, 300, `rate ${rate}`);
+    }
+    const before = await t.state(page);
+    for (const v of [null, undefined, {}]) {
+      await t.restore(page, v);
+      assert.deepEqual(await t.state(page), before);
+    }
+  }));
+
+  test('after a restore without manual and a save, the next load brings Bloodstone back to B', () => withPage('en', {}, async (page) => {
+    await t.restore(page, { rate: 249 });
+    await page.click('#v2save');
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved');
+    await page.reload();
+    await page.waitForSelector('#v2tiers .chip');
+    assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · B');
+  }));
+});
+
+describe('the form download with tiers applied', () => {
+  test('the file is the tier rules ahead of the freshly generated form text', () => withPage('en', {}, async (page) => {
+    await t.pressApply(page);
+    // Typing changes the form without a change event, so the output box
+    // shows the form text alone; the download still carries the tiers.
+    await page.click('#gemLevel');
+    await page.keyboard.press('End');
+    await page.keyboard.type('0');
+    await openOutputTab(page);
+    const [dl] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+    assert.equal(dl.suggestedFilename(), 'quorbel-filter.filter');
+    const text = fs.readFileSync(await dl.path(), 'utf8');
+    assert.equal(text, await t.merged(page));
+    assert.ok(hasTierHeader(text));
+    assert.equal(text.slice(t.tierPart(text).length + 1), await t.outText(page));
+  }));
+});
+
+describe('hostile records', () => {
+  const markup = '"><img src=x onerror="window.pwned=1"><script>window.pwned=2</script>';
+  const hostile = {
+    th: { S: markup, A: 200, B: 50, C: 10, D: 2 },
+    rate: 249,
+    manual: { [markup]: 'S', 'Chaos Orb': markup, '<b onclick=alert(1)>x</b>': 'A' },
+    style: {
+      S: { text: markup, bg: 'url(https://evil.example/x.png)', border: markup, font: markup, beam: markup, sound: markup, icon: markup },
+      A: { text: '#ff2d2d', bg: '#ffffff' },
+    },
+  };
+
+  // Tag names and attribute names of every element in the page.
+  const shape = (page) => page.evaluate(() => {
+    const tags = {};
+    const attrs = new Set();
+    document.querySelectorAll('*').forEach((e) => {
+      tags[e.tagName] = (tags[e.tagName] || 0) + 1;
+      for (const a of e.attributes) attrs.add(a.name);
+    });
+    return { tags, attrs: [...attrs].sort(), pwned: window.pwned || 0 };
+  });
+
+  for (const lang of LANGS) {
+    test(`stored and restored markup adds no element or attribute on ${lang}`, async () => {
+      let plain;
+      await withPage(lang, {}, async (page) => { plain = await shape(page); });
+      await withPage(lang, { stored: hostile }, async (page, h) => {
+        assert.deepEqual(await shape(page), plain);
+        assert.equal(await page.locator('#v2tiers .chip').count(), 129);
+        assert.deepEqual(h.dialogs(), []);
+        await t.pressApply(page);
+        assert.deepEqual(await shape(page), plain);
+      });
+      await withPage(lang, {}, async (page, h) => {
+        await t.restore(page, hostile);
+        assert.deepEqual(await shape(page), plain);
+        assert.deepEqual(h.dialogs(), []);
+        // The page stays usable: the hostile style can be edited away.
+        await t.editStyle(page, 'S', 'font', 44);
+        assert.equal((await t.state(page)).style.S.font, 44);
+      });
+    });
+  }
+});
+
+// axe on the panel alone. The drop simulation is the form's, only lodged in
+// the panel's slot, so it is left to the form's own checks.
+async function panelAxe(page) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const result = await page.evaluate(() => globalThis.axe.run({ include: [['#fmv2']], exclude: [['#sim'], ['#simNote']] }));
+  return result.violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+describe('accessibility', () => {
+  for (const lang of LANGS) {
+    test(`axe finds nothing serious in the panel on ${lang}; every control is named`, () => withPage(lang, {}, async (page) => {
+      await page.click('#v2pasteBtn');
+      assert.deepEqual(await panelAxe(page), []);
+      assert.equal(await page.getByRole('combobox', { name: 'tier', exact: true }).count(), 129);
+      for (const tier of t.TIERS) {
+        for (const name of ['text colour', 'background colour', 'border colour', 'font', 'beam', 'sound 0-16']) {
+          assert.equal(await page.getByLabel(`${tier} ${name}`, { exact: true }).count(), 1, `${tier} ${name}`);
+        }
+      }
+      for (const tier of ['S', 'A', 'B', 'C', 'D']) {
+        assert.equal(await page.getByRole('spinbutton', { name: `${tier} ≥`, exact: true }).count(), 1);
+      }
+    }));
+  }
+});

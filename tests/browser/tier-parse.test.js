@@ -1,0 +1,125 @@
+'use strict';
+// Price-tier editor: inspecting a pasted or opened filter text.
+const { describe, test, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { closeBrowser } = require('../support/browser');
+const t = require('./tier-actions');
+
+after(closeBrowser);
+
+async function withPage(lang, opts, fn) {
+  const h = await t.openTier(lang, opts);
+  try {
+    await fn(h.page, h);
+    assert.deepEqual(h.problems(), []);
+  } finally {
+    await h.close();
+  }
+}
+
+const firstLine = (m) => m.split('\n')[0];
+
+describe('paste and parse', () => {
+  // pasted text -> the first line of the summary
+  const counts = [
+    ['Show and Hide in the first column only; a comment after the keyword still counts',
+      'Show\n  Show\n\tHide\nShow # note\nShowy\nShow_1\nHide\nHide#x\n#Show\nshow\n',
+      'Paste: Show 2 / Hide 2 · BaseType 0 · recognized currency 0'],
+    ['CRLF line ends',
+      'Show\r\n    BaseType "Chaos Orb"\r\nHide\r\n',
+      'Paste: Show 1 / Hide 1 · BaseType 1 · recognized currency 1'],
+    ['names are counted once; quoted names of several lines',
+      'Show\n    BaseType == "Chaos Orb" "Exalted Orb"\nShow\n    BaseType == "Chaos Orb"\n',
+      'Paste: Show 2 / Hide 0 · BaseType 2 · recognized currency 2'],
+    ['case matters and only exact snapshot names are recognised',
+      'Show\n    BaseType == "chaos orb" "Chaos Orb" "Chaos"\n',
+      'Paste: Show 1 / Hide 0 · BaseType 3 · recognized currency 1'],
+    ['unquoted names split at blanks; other operators count as names',
+      'Show\n  BaseType Divine Orb\n  BaseType >= Foo\n',
+      'Paste: Show 1 / Hide 0 · BaseType 4 · recognized currency 0'],
+    ['a quoted line ignores its unquoted rest; a comment ends the names',
+      'Show\n BaseType == "Divine Orb" Stray # "Regal Orb"\n',
+      'Paste: Show 1 / Hide 0 · BaseType 1 · recognized currency 1'],
+    ['the names may start on the next line',
+      'Show\n BaseType ==\n   "Regal Orb"\n',
+      'Paste: Show 1 / Hide 0 · BaseType 1 · recognized currency 1'],
+  ];
+  test('counts', () => withPage('en', {}, async (page) => {
+    for (const [what, text, want] of counts) {
+      assert.equal(firstLine(await t.parsePaste(page, text)), want, what);
+    }
+  }));
+
+  test('dead 1.0.0c names are listed in the order met; unquoted parts are not one name', () => withPage('en', {}, async (page) => {
+    let m = await t.parsePaste(page, 'Show\n BaseType "Crimson Silver"\n BaseType "Crimson Copper" "Crimson Iron" "Crimson Silver"\n');
+    assert.deepEqual(m.split('\n'), [
+      'Paste: Show 1 / Hide 0 · BaseType 3 · recognized currency 1',
+      '⚠ dead 1.0.0c names: Crimson Silver, Crimson Copper',
+      '✓ syntax validate OK',
+    ]);
+    m = await t.parsePaste(page, 'Show\n BaseType Crimson Copper\n');
+    assert.deepEqual(m.split('\n'), [
+      'Paste: Show 1 / Hide 0 · BaseType 2 · recognized currency 0',
+      '✓ syntax validate OK',
+    ]);
+  }));
+
+  test('errors: the first 6 in the page language', async () => {
+    const text = 'Show\n' + Array.from({ length: 9 }, () => '    SetFontSize 5\n').join('');
+    for (const [lang, line] of [['zh', /^第\d+行: 字号须 18-45 整数$/], ['en', /^Line \d+: /]]) {
+      await withPage(lang, {}, async (page) => {
+        const lines = (await t.parsePaste(page, text)).split('\n');
+        assert.equal(lines.length, 7);
+        assert.ok(lines[1].startsWith('✗ '));
+        assert.ok(lines.slice(1).every((l) => line.test(l.replace(/^✗ /, ''))), lines.join('\n'));
+      });
+    }
+  });
+
+  test('the paste box opens and closes', () => withPage('en', {}, async (page) => {
+    assert.ok(await page.locator('#v2pasteBox').isHidden());
+    await page.click('#v2pasteBtn');
+    assert.ok(await page.locator('#v2pasteBox').isVisible());
+    await page.click('#v2pasteBtn');
+    assert.ok(await page.locator('#v2pasteBox').isHidden());
+  }));
+
+  test('a pasted text of many empty lines is parsed promptly', () => withPage('en', {}, async (page) => {
+    // Typing this much would take the test harness longer than the parse.
+    await page.click('#v2pasteBtn');
+    await page.$eval('#v2paste', (area) => {
+      area.value = 'Show\n' + '\n'.repeat(100000) + '  BaseType' + '\n'.repeat(100000) + '#\n' + ' \n'.repeat(50000);
+    });
+    await page.click('#v2parse');
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent !== '');
+    assert.equal(firstLine(await t.message(page)), 'Paste: Show 1 / Hide 0 · BaseType 0 · recognized currency 0');
+  }));
+});
+
+describe('open a filter file', () => {
+  test('the chosen file is read and summed up under its name, again when chosen again', () => withPage('zh', {}, async (page) => {
+    const file = {
+      name: '我的过滤器.filter',
+      mimeType: 'text/plain',
+      buffer: Buffer.from('Show\n    BaseType == "Divine Orb" "Mirror of Kalandra"\n    SetFontSize 45\nHide\n'),
+    };
+    await page.setInputFiles('#v2file', file);
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('我的过滤器.filter'));
+    assert.deepEqual((await t.message(page)).split('\n'), [
+      '我的过滤器.filter: Show 1 / Hide 1 · BaseType 2 · recognized currency 2',
+      '✓ syntax validate OK',
+    ]);
+    assert.equal(await page.inputValue('#v2file'), '', 'the chooser is cleared');
+    await page.evaluate(() => { document.getElementById('fmv2msg').textContent = ''; });
+    await page.setInputFiles('#v2file', file);
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('我的过滤器.filter'));
+  }));
+
+  test('the open button opens the chooser for .filter and .txt', () => withPage('en', {}, async (page) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#v2open')]);
+    assert.equal(await chooser.element().evaluate((e) => e.accept), '.filter,.txt');
+    await chooser.setFiles({ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from('BaseType "Chaos Orb"\n') });
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('x.txt: '));
+    assert.match(await t.message(page), /^x\.txt: Show 0 \/ Hide 0 · BaseType 1 · recognized currency 1\n✗ Line 1: /);
+  }));
+});
