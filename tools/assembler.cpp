@@ -451,7 +451,7 @@ std::vector<AssembledPage> assemblePages(const BlockList& list, const Source& pa
             if (!first) first = &block;
             last = &block;
             content += piece;
-            sizes.push_back({&block, contentBytes});
+            sizes.push_back({block.line, block.source, contentBytes});
         }
         if (!first)
             throw AssembleError(list.file + ":" + std::to_string(page.line) + ": page '" + page.id +

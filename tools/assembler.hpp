@@ -113,7 +113,8 @@ Values loadPageTexts(const Source& pages, const std::string& pageId);
 
 // What one block put into a page: its content size without the wrapping tags.
 struct BlockSize {
-    const BlockDef* block;
+    int line;            // of the block in the block list
+    std::string source;  // as the block list names it
     std::size_t bytes;
 };
 

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
                       << lines << " lines\n";
             if (report)
                 for (const auto& b : page.blocks)
-                    std::cout << "  " << b.bytes << "\t" << list.file << ":" << b.block->line << " "
-                              << b.block->source << "\n";
+                    std::cout << "  " << b.bytes << "\t" << list.file << ":" << b.line << " "
+                              << b.source << "\n";
         }
     } catch (const qa::AssembleError& e) {
         std::cerr << "assemble: error: " << e.what() << "\n";

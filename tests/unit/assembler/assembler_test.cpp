@@ -97,7 +97,8 @@ TEST(Composition, BlocksInListOrderWrappedByKind) {
                                kCss + "</html>\n");
     // The report counts content without tags; structured data without its line feed.
     std::vector<std::pair<int, std::size_t>> sizes;
-    for (const auto& b : f.build()[0].blocks) sizes.emplace_back(b.block->line, b.bytes);
+    auto pages = f.build();
+    for (const auto& b : pages[0].blocks) sizes.emplace_back(b.line, b.bytes);
     EXPECT_EQ(sizes, (std::vector<std::pair<int, std::size_t>>{
                          {2, kStartA.size()}, {3, 10}, {4, 11}, {5, 18}, {6, 8}}));
 }
