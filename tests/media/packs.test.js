@@ -1,5 +1,6 @@
 'use strict';
-// The voice packs and archives of the built site: every file the filters can
+// The built site: the three pages at their own paths, byte for byte as the
+// launcher embeds them, and the voice packs and archives: every file the filters can
 // name is there and decodes as small mono MP3 within its pack's length limit,
 // spoken packs are levelled, festive top drops are louder than the rest, and
 // each archive holds exactly its pack plus a text in the pack's language.
@@ -10,11 +11,13 @@ const path = require('node:path');
 const crypto = require('node:crypto');
 const { execFileSync, spawnSync } = require('node:child_process');
 const S = require('./support/site');
+const { PAGES_DIR } = require('../support/prereq');
 
+let site;
 let voiceDir;
 let zipDir;
 before(() => {
-  const site = S.ensureSite();
+  site = S.ensureSite();
   voiceDir = path.join(site, 'filter-voice');
   zipDir = path.join(site, 'downloads');
 });
@@ -43,6 +46,24 @@ function integrated(file) {
 function allFiles() {
   return S.CODES.flatMap((code) => S.VOICE_NAMES.map((voice) => ({ code, voice, name: S.packFile(voice, code) })));
 }
+
+describe('site layout', () => {
+  const PAGES = [['filter-zh.html', 'poe2-filter-maker.html'], ['filter-en.html', 'en/poe2-filter-maker.html'],
+    ['filter-zh-tw.html', 'zh-tw/poe2-filter-maker.html']];
+
+  it('each page stands at its own path with the bytes of the page set', () => {
+    for (const [built, published] of PAGES) {
+      const a = fs.readFileSync(path.join(PAGES_DIR, built));
+      assert.ok(a.equals(fs.readFileSync(path.join(site, published))), `${published} is not ${built}`);
+    }
+  });
+
+  it('the site holds the pages, the preview folder and the archives, nothing else', () => {
+    assert.deepEqual(fs.readdirSync(site).sort(), ['downloads', 'en', 'filter-voice', 'poe2-filter-maker.html', 'zh-tw']);
+    assert.deepEqual(fs.readdirSync(path.join(site, 'en')), ['poe2-filter-maker.html']);
+    assert.deepEqual(fs.readdirSync(path.join(site, 'zh-tw')), ['poe2-filter-maker.html']);
+  });
+});
 
 describe('pack files', () => {
   it('the preview folder holds exactly the 77 files the filters can name', () => {

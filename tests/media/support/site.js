@@ -5,7 +5,7 @@
 // build tree; a lock left by a process that died is taken over.
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const { requireOrSkip, onPath, BUILD_DIR, ROOT } = require('../../support/prereq');
 
 const TOOLS = ['cmake', 'espeak-ng', 'sox', 'lame', 'zip', 'unzip', 'ffprobe', 'ffmpeg'];
@@ -80,7 +80,10 @@ let built = false;
 function ensureSite() {
   requireTools();
   if (!built) {
-    withLock(() => execFileSync('cmake', ['--build', BUILD_DIR, '--target', 'site'], { stdio: ['ignore', 'ignore', 'inherit'] }));
+    const run = withLock(() => spawnSync('cmake', ['--build', BUILD_DIR, '--target', 'site'], { encoding: 'utf8' }));
+    if (run.status !== 0) {
+      throw new Error(`cmake --build ${BUILD_DIR} --target site failed:\n${(run.stdout + run.stderr).slice(-3000)}`);
+    }
     built = true;
   }
   return SITE_DIR;
