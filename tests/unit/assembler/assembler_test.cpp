@@ -565,3 +565,60 @@ TEST_F(OnDisk, UnwritableOutputReported) {
         EXPECT_NE(std::string(e.what()).find("cannot create the output folder"), std::string::npos);
     }
 }
+
+// ---- the program ------------------------------------------------------------
+
+#if defined(QUORBEL_ASSEMBLE_PROGRAM) && !defined(_WIN32)
+#include <sys/wait.h>
+
+#include <cstdio>
+
+struct ProgramRun {
+    int status;
+    std::string output;
+};
+
+ProgramRun runAssemble(const std::string& args) {
+    std::string command = std::string("'") + QUORBEL_ASSEMBLE_PROGRAM + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "popen failed"};
+    std::string output;
+    char buf[512];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST_F(OnDisk, ProgramWritesEveryPageOrNone) {
+    put("pages/blocks.txt", "page x x.html\npage y y.html\nraw lang {lang}/p.html\n");
+    put("pages/x/p.html", "<!DOCTYPE html>\n<p>{{site.n}}</p>\n</html>\n");
+    put("pages/y/p.html", "<!DOCTYPE html>\n<p>y</p>\n</html>\n");
+    put("site.json", R"({"n": "N"})");
+    std::string args = "--pages '" + (dir / "pages").string() + "' --site '" +
+                       (dir / "site.json").string() + "' --out '" + (dir / "out").string() + "'";
+
+    ProgramRun ok = runAssemble(args);
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find("x.html 33 bytes, 3 lines"), std::string::npos) << ok.output;
+    EXPECT_EQ(get(dir / "out/x.html"), "<!DOCTYPE html>\n<p>N</p>\n</html>\n");
+
+    // A broken second page keeps the first page's old file as it was.
+    put("pages/x/p.html", "<!DOCTYPE html>\n<p>changed</p>\n</html>\n");
+    put("pages/y/p.html", "<!DOCTYPE html>\n{{t.gone}}\n</html>\n");
+    ProgramRun broken = runAssemble(args);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.output.find("assemble: error: pages/y/p.html:2: unknown text key 'gone'"),
+              std::string::npos)
+        << broken.output;
+    EXPECT_EQ(get(dir / "out/x.html"), "<!DOCTYPE html>\n<p>N</p>\n</html>\n");
+
+    for (const std::string bad : {"", "--pages", "--out x --site y", "--bogus 1"}) {
+        ProgramRun usage = runAssemble(bad);
+        EXPECT_EQ(usage.status, 2) << bad;
+        EXPECT_NE(usage.output.find("usage: assemble"), std::string::npos) << bad;
+    }
+    ProgramRun missing = runAssemble(args + " --blocks '" + (dir / "none.txt").string() + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("none.txt: cannot be read"), std::string::npos);
+}
+#endif
