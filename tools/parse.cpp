@@ -1,7 +1,6 @@
 // The two small input languages of the assembler: the block list and the flat
 // JSON objects that hold site values and page texts.
 #include <cstdint>
-#include <sstream>
 
 #include "assembler.hpp"
 

@@ -92,6 +92,12 @@ const fixed = (x) => x.toFixed(4);
 // One callout: synthesised, silence cut from both ends, squeezed when long,
 // levelled to SPEECH_RMS_DB and padded.
 async function speak(voice, text, tmp, name) {
+  // A character the voice cannot read comes out as a letter name spoken in
+  // English; refuse that rather than publish it.
+  if (!voice.espeak.startsWith('en')) {
+    const { stdout } = await run('espeak-ng', ['-q', '-x', '-b', '1', '-v', voice.espeak, text], { step: 'read ' + name });
+    if (stdout.includes('(en)')) fail('read ' + name, `espeak-ng ${voice.espeak} cannot read "${text}": ${stdout.trim()}`);
+  }
   const raw = path.join(tmp, name + '-raw.wav');
   const cut = path.join(tmp, name + '-cut.wav');
   const out = path.join(tmp, name + '-say.wav');

@@ -75,21 +75,22 @@ const SPOKEN = {
       custom: { label: '關注基底' },
     },
   },
-  // The Japanese voice reads kana only, so the callouts are written in kana.
+  // The Japanese voice reads kana only, so the callouts are written in kana,
+  // a blank between words: it misreads long runs of kana.
   ja: {
     espeak: 'ja', speed: 165, pitch: 50,
     lines: {
-      divine: { label: 'ディバインオーブ' },
-      exalted: { label: 'エグザルテッドオーブ' },
-      chaos: { label: 'カオスオーブ' },
+      divine: { label: 'ディバイン オーブ' },
+      exalted: { label: 'エグザルテッド オーブ' },
+      chaos: { label: 'カオス オーブ' },
       mirror: { label: 'ミラー' },
-      'top-currency': { label: 'こうかちつうか' },
-      'mid-currency': { label: 'ちゅうきゅうつうか' },
-      unique: { label: 'ユニークアイテム' },
-      socketable: { label: 'ルーン、ソウルコア' },
-      gem: { label: 'アンカットジェム' },
+      'top-currency': { label: 'こうかち つうか' },
+      'mid-currency': { label: 'ちゅうきゅう つうか' },
+      unique: { label: 'ユニーク アイテム' },
+      socketable: { label: 'ルーン、ソウル コア' },
+      gem: { label: 'アンカット ジェム' },
       waystone: { label: 'ウェイストーン' },
-      custom: { label: 'ちゅうもくベース' },
+      custom: { label: 'ちゅうもく ベース' },
     },
   },
   ko: {
