@@ -101,7 +101,11 @@ function colorDupWarn() {
       }
     }
   }
-  val('colorWarn').textContent = pieces.length ? fillText(CV.colorWarnLine, { pairs: pieces.join(CV.colorWarnSep) }) : '';
+  var line = pieces.length ? fillText(CV.colorWarnLine, { pairs: pieces.join(CV.colorWarnSep) }) : '';
+  // Runs on every render; an unchanged line is left alone so the browser
+  // does not lay the tab out again for nothing while a picker is dragged.
+  var warn = val('colorWarn');
+  if (warn.textContent !== line) warn.textContent = line;
 }
 
 function replaceColors(set) {
