@@ -21,7 +21,7 @@ module.exports = [
   {
     // Fragments composed by the assembler into one page script; they share
     // that script's scope, so cross-fragment names are not visible here.
-    files: ['pages/common/form*.js', 'pages/*/form-text.js', 'pages/*/faq-entries.js'],
+    files: ['pages/common/form*.js', 'pages/*/*-text.js', 'pages/*/faq-entries.js'],
     rules: { 'no-undef': 'off', 'no-unused-vars': 'off' },
   },
   {

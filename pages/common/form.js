@@ -5,6 +5,7 @@
   'use strict';
 //@include {lang}/form-text.js
 //@include {lang}/colors-voice-text.js
+//@include {lang}/config-text.js
 //@include common/form-core.js
 //@include common/form-colors.js
 //@include common/form-voice.js

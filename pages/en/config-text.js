@@ -1,0 +1,7 @@
+// English texts of the config file export and import.
+var CFG_TX = {
+  exported: 'Config exported (voice filenames only — copy the mp3 files separately)',
+  notConfig: 'Not a quorbel filter config file',
+  imported: 'Config imported',
+  voiceSuffix: '; re-select imported voice mp3 files to preview, and keep them next to the .filter'
+};

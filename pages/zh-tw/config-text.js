@@ -1,0 +1,7 @@
+// 設定檔匯出與匯入的文字（繁體中文）。
+var CFG_TX = {
+  exported: '設定已匯出（語音只記檔名，mp3 需另行複製）',
+  notConfig: '不是 quorbel 過濾器設定檔',
+  imported: '設定已匯入',
+  voiceSuffix: '；匯入語音需重新選 mp3 才能試聽，記得與 .filter 同放'
+};

@@ -1,0 +1,7 @@
+// 配置文件导出与导入的文本（简体中文）。
+var CFG_TX = {
+  exported: '配置已导出（语音只记文件名，mp3 需另行拷贝）',
+  notConfig: '不是 quorbel 过滤器配置文件',
+  imported: '配置已导入',
+  voiceSuffix: '；导入语音需重新选 mp3 才能试听，记得与 .filter 同放'
+};
