@@ -144,12 +144,12 @@ var HEADER_LINE_1 = '# quorbel 物品过滤器 — 生成于 ';
 var HEADER_LINE_2 = '# 严格程度: ';
 var HEADER_LINE_2_END = ' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效';
 
-var CATCH_ALL_CLASSES = ['Currency', 'Stackable Currency', 'Quest Items', 'Tablet', 'Expedition Logbook'];
-var UNCUT_GEMS = ['Uncut Skill Gem', 'Uncut Spirit Gem', 'Uncut Support Gem'];
-
 // The game's filter syntax has no escape for a quote inside a quoted name.
+var QUOTE_RE = /"/g;
+
 function q(s) {
-  return '"' + String(s).split('"').join('') + '"';
+  var t = String(s);
+  return '"' + (t.indexOf('"') < 0 ? t : t.replace(QUOTE_RE, '')) + '"';
 }
 
 function rgb(c, a) {
@@ -157,15 +157,39 @@ function rgb(c, a) {
 }
 
 function block(show, conds, acts) {
-  var s = show ? 'Show\n' : 'Hide\n';
-  var lines = conds.concat(acts);
-  for (var i = 0; i < lines.length; i++) s += '    ' + lines[i] + '\n';
-  return s;
+  return pushBlockLines([], show, conds, acts).join('\n') + '\n';
+}
+
+// The lines of one block, appended to lines; generate collects the whole text
+// as lines and joins them once.
+function pushBlockLines(lines, show, conds, acts) {
+  lines.push(show ? 'Show' : 'Hide');
+  for (var i = 0; i < conds.length; i++) lines.push('    ' + conds[i]);
+  for (var j = 0; j < acts.length; j++) lines.push('    ' + acts[j]);
+  return lines;
 }
 
 function nameList(keyword, names) {
-  return keyword + ' == ' + names.map(q).join(' ');
+  var s = keyword + ' ==';
+  for (var i = 0; i < names.length; i++) s += ' ' + q(names[i]);
+  return s;
 }
+
+// Condition lines of the fixed name lists, built once.
+var FIXED_LINES = {
+  mirror: nameList('BaseType', [TOP_CURRENCY[0]]),
+  divine: nameList('BaseType', [TOP_CURRENCY[1]]),
+  top: nameList('BaseType', TOP_CURRENCY.slice(2)),
+  exalted: nameList('BaseType', [MID_CURRENCY[0]]),
+  chaos: nameList('BaseType', [MID_CURRENCY[1]]),
+  mid: nameList('BaseType', MID_CURRENCY.slice(2)),
+  low: nameList('BaseType', LOW_CURRENCY),
+  catchAll: nameList('Class', ['Currency', 'Stackable Currency', 'Quest Items', 'Tablet', 'Expedition Logbook']),
+  socketables: nameList('Class', ['Socketable', 'Augment']),
+  gems: nameList('BaseType', ['Uncut Skill Gem', 'Uncut Spirit Gem', 'Uncut Support Gem']),
+  waystones: nameList('Class', ['Waystones']),
+  gold: nameList('BaseType', ['Gold']),
+};
 
 function generate(o) {
   if (!o || typeof o !== 'object') o = {};
@@ -175,87 +199,93 @@ function generate(o) {
   var weapons = Array.isArray(o.weapons) ? o.weapons : [];
   var custom = Array.isArray(o.custom) ? o.custom : [];
   var strictness = o.strictness;
-  var pieces = [];
+  var L = FIXED_LINES;
+  // The text as lines; an empty line stands before every block.
+  var lines = [HEADER_LINE_1 + SITE_HOST, HEADER_LINE_2 + strictness + HEADER_LINE_2_END];
 
+  // Most categories color several blocks: their lines are made once a call.
+  var colLines = {};
   function col(cat) {
     var c = C[cat];
     return ['SetTextColor ' + rgb(c.text), 'SetBorderColor ' + rgb(c.border), 'SetBackgroundColor ' + rgb(c.bg)];
   }
+  // Sound, beam and icon give '' where the block gets no such line.
   function snd(id, voiceName) {
-    if (!o.sound) return [];
+    if (!o.sound) return '';
     if (o.voice === 'custom') {
       var fn = voices[voiceName];
       // The global name on purpose: the English page replaces safeVoiceName.
-      if (fn && safeVoiceName(fn) == null) return ['CustomAlertSound "' + fn + '" ' + volume];
-      return ['PlayAlertSound ' + id + ' ' + volume];
+      if (fn && safeVoiceName(fn) == null) return 'CustomAlertSound "' + fn + '" ' + volume;
+      return 'PlayAlertSound ' + id + ' ' + volume;
     }
-    if (o.voice) return ['CustomAlertSound "quorbel-' + voiceName + '-' + o.voice + '.mp3" ' + volume];
-    return ['PlayAlertSound ' + id + ' ' + volume];
+    if (o.voice) return 'CustomAlertSound "quorbel-' + voiceName + '-' + o.voice + '.mp3" ' + volume;
+    return 'PlayAlertSound ' + id + ' ' + volume;
   }
   function beam(color) {
-    return o.beam ? ['PlayEffect ' + color] : [];
+    return o.beam ? 'PlayEffect ' + color : '';
   }
   function icon(size, color, shape) {
-    return o.icon ? ['MinimapIcon ' + size + ' ' + color + ' ' + shape] : [];
+    return o.icon ? 'MinimapIcon ' + size + ' ' + color + ' ' + shape : '';
+  }
+  function emit(isShow, conds, acts) {
+    lines.push('');
+    pushBlockLines(lines, isShow, conds, acts);
   }
   function show(conds, font, cat, sound, effect, minimap) {
     var acts = ['SetFontSize ' + font];
-    if (cat) acts = acts.concat(col(cat));
-    pieces.push(block(true, conds, acts.concat(sound || [], effect || [], minimap || [])));
+    if (cat) {
+      var c = colLines[cat] || (colLines[cat] = col(cat));
+      acts.push(c[0], c[1], c[2]);
+    }
+    if (sound) acts.push(sound);
+    if (effect) acts.push(effect);
+    if (minimap) acts.push(minimap);
+    emit(true, conds, acts);
   }
   function hide(conds) {
-    pieces.push(block(false, conds.concat('AreaLevel >= 65'), ['SetFontSize 18']));
+    conds.push('AreaLevel >= 65');
+    emit(false, conds, ['SetFontSize 18']);
   }
 
-  pieces.push(HEADER_LINE_1 + SITE_HOST + '\n' + HEADER_LINE_2 + strictness + HEADER_LINE_2_END + '\n');
-
-  show([nameList('BaseType', [TOP_CURRENCY[0]])], 45, 'divine', snd(6, 'mirror'), beam('Red'), icon(0, 'Red', 'Star'));
-  show([nameList('BaseType', [TOP_CURRENCY[1]])], 45, 'divine', snd(6, 'divine'), beam('Red'), icon(0, 'Red', 'Star'));
-  show([nameList('BaseType', TOP_CURRENCY.slice(2))], 45, 'top', snd(6, 'top-currency'), beam('Purple'), icon(0, 'Purple', 'Star'));
+  show([L.mirror], 45, 'divine', snd(6, 'mirror'), beam('Red'), icon(0, 'Red', 'Star'));
+  show([L.divine], 45, 'divine', snd(6, 'divine'), beam('Red'), icon(0, 'Red', 'Star'));
+  show([L.top], 45, 'top', snd(6, 'top-currency'), beam('Purple'), icon(0, 'Purple', 'Star'));
   if (o.midCurrency) {
-    show([nameList('BaseType', [MID_CURRENCY[0]])], 42, 'mid', snd(1, 'exalted'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
-    show([nameList('BaseType', [MID_CURRENCY[1]])], 42, 'mid', snd(1, 'chaos'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
-    show([nameList('BaseType', MID_CURRENCY.slice(2))], 42, 'mid', snd(1, 'mid-currency'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
+    show([L.exalted], 42, 'mid', snd(1, 'exalted'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
+    show([L.chaos], 42, 'mid', snd(1, 'chaos'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
+    show([L.mid], 42, 'mid', snd(1, 'mid-currency'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
   }
-  if (o.lowCurrency && strictness !== 'very') show([nameList('BaseType', LOW_CURRENCY)], 36, 'low');
-  show([nameList('Class', CATCH_ALL_CLASSES)], 38, 'mid', snd(2, 'mid-currency'));
+  if (o.lowCurrency && strictness !== 'very') show([L.low], 36, 'low');
+  show([L.catchAll], 38, 'mid', snd(2, 'mid-currency'));
   show(['Rarity Unique'], 45, 'unique', snd(3, 'unique'), beam('Brown'), icon(0, 'Brown', 'Star'));
-  if (o.socketables) {
-    show([nameList('Class', ['Socketable', 'Augment'])], 40, 'socket', snd(4, 'socketable'), [], icon(1, 'Green', 'Diamond'));
-  }
-  if (o.gems) {
-    show([nameList('BaseType', UNCUT_GEMS), 'ItemLevel >= ' + o.gemLevel], 40, 'gem', snd(4, 'gem'), [], icon(2, 'Cyan', 'Circle'));
-  }
-  show([nameList('Class', ['Waystones']), 'WaystoneTier >= ' + o.waystoneTier], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
-  if (strictness === 'strict' || strictness === 'very') {
-    hide([nameList('Class', ['Waystones']), 'WaystoneTier < ' + o.waystoneTier]);
-  }
+  if (o.socketables) show([L.socketables], 40, 'socket', snd(4, 'socketable'), '', icon(1, 'Green', 'Diamond'));
+  if (o.gems) show([L.gems, 'ItemLevel >= ' + o.gemLevel], 40, 'gem', snd(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
+  show([L.waystones, 'WaystoneTier >= ' + o.waystoneTier], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
+  if (strictness === 'strict' || strictness === 'very') hide([L.waystones, 'WaystoneTier < ' + o.waystoneTier]);
   if (o.quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + o.quality], 40, 'socket');
   if (o.unidTier > 0) {
-    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + o.unidTier], 42, 'rare', [], [], icon(1, 'Pink', 'Diamond'));
+    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + o.unidTier], 42, 'rare', '', '', icon(1, 'Pink', 'Diamond'));
   }
   if (custom.length) show([nameList('BaseType', custom)], 45, 'custom', snd(6, 'custom'), beam('Pink'), icon(0, 'Pink', 'Star'));
   if (weapons.length) {
     var classLine = nameList('Class', weapons);
-    show([classLine, 'Rarity Rare'], 42, 'rare', [], [], icon(2, 'Yellow', 'Diamond'));
+    show([classLine, 'Rarity Rare'], 42, 'rare', '', '', icon(2, 'Yellow', 'Diamond'));
     if (strictness === 'loose' || strictness === 'semi') show([classLine, 'Rarity Magic'], 36, 'magic');
   }
-  if (o.gold > 0) hide([nameList('BaseType', ['Gold']), 'StackSize < ' + o.gold]);
+  if (o.gold > 0) hide([L.gold, 'StackSize < ' + o.gold]);
   show(['Rarity Rare'], 38, 'rare');
-  strictnessTail(strictness, themeOf(o.theme), show, hide, pieces);
+  strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 
-  return pieces.join('\n');
+  return lines.join('\n') + '\n';
 }
 
 // Below area level 65 (the campaign) nothing is hidden; the final Show with no
 // condition takes whatever the tail's Hide left.
-function strictnessTail(strictness, theme, show, hide, pieces) {
+function strictnessTail(strictness, theme, show, hide, emit) {
   if (strictness === 'loose') {
     show(['Rarity Magic'], 34, 'magic');
     // Plain items keep the theme's own background, whatever the user's colors.
-    pieces.push(block(true, ['Rarity Normal'], [
-      'SetFontSize 32', 'SetTextColor 200 200 200 255', 'SetBackgroundColor ' + rgb(theme.bg),
-    ]));
+    emit(true, ['Rarity Normal'], ['SetFontSize 32', 'SetTextColor 200 200 200 255', 'SetBackgroundColor ' + rgb(theme.bg)]);
   } else if (strictness === 'semi') {
     hide(['Rarity Normal']);
     show(['Rarity Magic'], 34, 'magic');
@@ -300,111 +330,202 @@ var NUMERIC_CONDS = new Set([
 // non-blank follows), else a run of non-white-space; an unpaired quote starts
 // an ordinary run. \s is the same white space set that trim() removes.
 var TOKEN_RE = /"[^"]*"|\S+/g;
-var DIGITS_RE = /^[0-9]+$/;
-var LEADING_INT_RE = /^[+-]?[0-9]+/;
 
-// The value of the optional sign and digits at the start, or NaN. Digit runs
-// of any length compare by value: a very long one is simply out of range.
-function leadingIntOf(s) {
-  var m = typeof s === 'string' ? LEADING_INT_RE.exec(s) : null;
-  return m ? Number(m[0]) : NaN;
+// The value of a text of decimal digits only, else NaN. Digit runs of any
+// length compare by value: a very long one is simply out of range.
+function digitsValue(s) {
+  if (typeof s !== 'string' || s === '') return NaN;
+  var v = 0;
+  for (var i = 0; i < s.length; i++) {
+    var d = s.charCodeAt(i) - 48;
+    if (d < 0 || d > 9) return NaN;
+    v = v * 10 + d;
+  }
+  return v;
 }
 
-function digitsAtMost(s, max) {
-  return typeof s === 'string' && DIGITS_RE.test(s) && Number(s) <= max;
+// The value of the optional sign and the digits at the start; what follows
+// them is ignored. NaN without digits.
+function leadingIntOf(s) {
+  if (typeof s !== 'string') return NaN;
+  var i = s.charCodeAt(0) === 43 || s.charCodeAt(0) === 45 ? 1 : 0;
+  var from = i;
+  var v = 0;
+  for (; i < s.length; i++) {
+    var d = s.charCodeAt(i) - 48;
+    if (d < 0 || d > 9) break;
+    v = v * 10 + d;
+  }
+  if (i === from) return NaN;
+  return s.charCodeAt(0) === 45 ? -v : v;
 }
 
 function inRange(n, lo, hi) {
   return n >= lo && n <= hi;
 }
 
-function checkVolume(args, out) {
-  if (args.length > 1 && !digitsAtMost(args[1], 300)) out.push('音量须 0-300 整数');
+function checkVolume(t, out) {
+  if (t.length > 2 && !inRange(digitsValue(t[2]), 0, 300)) out.push('音量须 0-300 整数');
 }
 
-// Messages (without the line prefix) for one command of a block.
-function checkCommand(cmd, args, out) {
+// Messages (without the line prefix) for one line of a block; t[0] is the
+// command, the rest its arguments.
+function checkCommand(t, out) {
+  var cmd = t[0];
   var i;
   if (cmd === 'Class') {
-    for (i = 0; i < args.length; i++) {
-      if (args[i] === '==') continue;
-      var value = args[i].split('"').join('');
+    for (i = 1; i < t.length; i++) {
+      if (t[i] === '==') continue;
+      var value = t[i].indexOf('"') < 0 ? t[i] : t[i].replace(QUOTE_RE, '');
       if (!CLASS_SET.has(value)) out.push('未知物品类别 ' + value);
     }
   } else if (cmd === 'Rarity') {
-    for (i = 0; i < args.length; i++) {
-      if (!RARITY_OPS.has(args[i]) && !RARITIES.has(args[i])) out.push('未知稀有度 ' + args[i]);
+    for (i = 1; i < t.length; i++) {
+      if (!RARITY_OPS.has(t[i]) && !RARITIES.has(t[i])) out.push('未知稀有度 ' + t[i]);
     }
   } else if (NUMERIC_CONDS.has(cmd)) {
-    if (!inRange(leadingIntOf(args[args.length - 1]), 0, 1000)) out.push(cmd + ' 数值非法');
+    if (!inRange(leadingIntOf(t.length > 1 ? t[t.length - 1] : undefined), 0, 1000)) out.push(cmd + ' 数值非法');
   } else if (cmd === 'SetTextColor' || cmd === 'SetBorderColor' || cmd === 'SetBackgroundColor') {
-    if (args.length < 3 || args.length > 4) out.push(cmd + ' 需 3-4 个数值');
-    for (i = 0; i < args.length; i++) {
-      if (!digitsAtMost(args[i], 255)) out.push('颜色值须为 0-255 整数 ' + args[i]);
+    if (t.length < 4 || t.length > 5) out.push(cmd + ' 需 3-4 个数值');
+    for (i = 1; i < t.length; i++) {
+      if (!inRange(digitsValue(t[i]), 0, 255)) out.push('颜色值须为 0-255 整数 ' + t[i]);
     }
   } else if (cmd === 'SetFontSize') {
-    if (!(typeof args[0] === 'string' && DIGITS_RE.test(args[0]) && inRange(Number(args[0]), 18, 45))) {
-      out.push('字号须 18-45 整数');
-    }
+    if (!inRange(digitsValue(t[1]), 18, 45)) out.push('字号须 18-45 整数');
   } else if (cmd === 'PlayAlertSound') {
-    if (args.length > 2) out.push('PlayAlertSound 参数过多');
-    if (!inRange(leadingIntOf(args[0]), 1, 16)) out.push('音效编号须 1-16');
-    checkVolume(args, out);
+    if (t.length > 3) out.push('PlayAlertSound 参数过多');
+    if (!inRange(leadingIntOf(t[1]), 1, 16)) out.push('音效编号须 1-16');
+    checkVolume(t, out);
   } else if (cmd === 'CustomAlertSound') {
-    var file = args.length ? args[0] : '';
-    if (file.charAt(0) === '"') file = file.slice(1);
-    if (file.charAt(file.length - 1) === '"') file = file.slice(0, -1);
-    if (args.length > 2) out.push('CustomAlertSound 参数过多');
+    var file = t.length > 1 ? t[1] : '';
+    if (file.charCodeAt(0) === 34) file = file.slice(1);
+    if (file.charCodeAt(file.length - 1) === 34) file = file.slice(0, -1);
+    if (t.length > 3) out.push('CustomAlertSound 参数过多');
     // The global name on purpose: the English page replaces safeVoiceName.
     var problem = safeVoiceName(file);
     if (problem != null) out.push('CustomAlertSound ' + problem);
-    checkVolume(args, out);
+    checkVolume(t, out);
   } else if (cmd === 'PlayEffect') {
-    if (!EFFECTS.has(args[0])) out.push('未知光柱颜色 ' + args[0]);
+    if (!EFFECTS.has(t[1])) out.push('未知光柱颜色 ' + t[1]);
   } else if (cmd === 'MinimapIcon') {
-    if (!inRange(leadingIntOf(args[0]), 0, 2)) out.push('小地图图标尺寸须 0-2');
-    if (!EFFECTS.has(args[1])) out.push('未知图标颜色 ' + args[1]);
-    if (!SHAPES.has(args[2])) out.push('未知图标形状 ' + args[2]);
+    if (!inRange(leadingIntOf(t[1]), 0, 2)) out.push('小地图图标尺寸须 0-2');
+    if (!EFFECTS.has(t[2])) out.push('未知图标颜色 ' + t[2]);
+    if (!SHAPES.has(t[3])) out.push('未知图标形状 ' + t[3]);
   }
+}
+
+// Findings for one line: pushes its messages (without the line prefix) and
+// tells whether the line is a Show or Hide line.
+function lineFindings(line, inBlock, out) {
+  // "#" starts a comment wherever it stands, inside a quoted value too.
+  var hash = line.indexOf('#');
+  if (hash >= 0) line = line.slice(0, hash);
+  // A carriage return before a line feed needs no handling of its own: it is
+  // white space, and trimming drops it with the rest.
+  line = line.trim();
+  if (line === '') return false;
+  var t = line.match(TOKEN_RE);
+  var cmd = t[0];
+  if (cmd === 'Show' || cmd === 'Hide') {
+    if (t.length > 1) out.push('Show/Hide 后不应有参数');
+    return true;
+  }
+  if (!inBlock) out.push('指令不在 Show/Hide 块内: ' + cmd);
+  else if (!CONDS.has(cmd) && !ACTS.has(cmd)) out.push('未知指令 ' + cmd);
+  else checkCommand(t, out);
+  return false;
+}
+
+// Fast acceptance. Inside a block, one sticky expression skips a whole run of
+// lines that the rules above accept without a message, in the plain shape the
+// generator writes them; every other line goes through lineFindings. It only
+// ever accepts a subset of what lineFindings accepts: anything unusual
+// (other white space, leading zeros, quotes in odd places, CustomAlertSound,
+// whose file check may be replaced by the page) takes the long way.
+function reAlternatives(list) {
+  var parts = [];
+  list.forEach(function (name) {
+    parts.push(name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+  });
+  return '(?:' + parts.join('|') + ')';
+}
+
+var ACCEPTED_LINE_RE = (function () {
+  var byte = '(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])';
+  var ops = reAlternatives(['<=', '>=', '==', '<', '>', '=']);
+  var effects = reAlternatives(Array.from(EFFECTS));
+  var content = [
+    'Show', 'Hide',
+    '(?:BaseType|Corrupted|AnyEnchantment|DisableDropSound|Continue)(?: [^\\n]*)?',
+    'Class ==(?: "' + reAlternatives(CLASSES) + '")+',
+    'Rarity(?: ' + reAlternatives(Array.from(RARITIES).concat(Array.from(RARITY_OPS))) + ')*',
+    reAlternatives(Array.from(NUMERIC_CONDS)) + '(?: ' + ops + ')? (?:1000|[1-9]?[0-9]?[0-9])',
+    'Set(?:Text|Border|Background)Color(?: ' + byte + '){3,4}',
+    'SetFontSize (?:1[89]|[23][0-9]|4[0-5])',
+    'PlayAlertSound (?:1[0-6]|[1-9])(?: (?:300|[12]?[0-9]?[0-9]))?',
+    'PlayEffect ' + effects,
+    'MinimapIcon [0-2] ' + effects + ' ' + reAlternatives(Array.from(SHAPES)),
+  ];
+  var line = ' *(?:(?:' + content.join('|') + ') *)?(?:#[^\\n]*)?\\r?(?:\\n|$)';
+  // Bounded, so that a huge text never needs a deep backtracking stack.
+  return new RegExp('(?:' + line + '){0,512}', 'y');
+})();
+
+// A CustomAlertSound line of the plain shape, with its file name. Only the
+// file check is left to do, and that is safeVoiceName's, called by its global
+// name because the English page replaces it.
+var PLAIN_SOUND_LINE_RE = / *CustomAlertSound "([^"\s#]*)"(?: (?:300|[12]?[0-9]?[0-9]))? *(?:#[^\n]*)?\r?(?:\n|$)/y;
+
+// The position after the run of plainly accepted lines that starts at pos.
+function skipAcceptedLines(src, pos) {
+  var from;
+  do {
+    from = pos;
+    ACCEPTED_LINE_RE.lastIndex = pos;
+    ACCEPTED_LINE_RE.test(src);
+    pos = ACCEPTED_LINE_RE.lastIndex;
+  } while (pos > from && pos < src.length);
+  return pos;
 }
 
 function validate(text) {
   var src = typeof text === 'string' ? text : text === undefined || text === null ? '' : String(text);
   var messages = [];
-  var inBlock = false;
   var found = [];
-  var start = 0;
-  // A carriage return before a line feed needs no handling of its own: it is
-  // white space, and trimming drops it with the rest.
-  for (var n = 1; start <= src.length; n++) {
-    var end = src.indexOf('\n', start);
-    if (end < 0) end = src.length;
-    var line = src.slice(start, end);
-    start = end + 1;
-    // "#" starts a comment wherever it stands, inside a quoted value too.
-    var hash = line.indexOf('#');
-    if (hash >= 0) line = line.slice(0, hash);
-    line = line.trim();
-    if (!line) continue;
-    var tokens = line.match(TOKEN_RE);
-    var cmd = tokens[0];
-    var prefix = '第' + n + '行: ';
-    if (cmd === 'Show' || cmd === 'Hide') {
-      inBlock = true;
-      if (tokens.length > 1) messages.push(prefix + 'Show/Hide 后不应有参数');
-      continue;
+  var inBlock = false;
+  var pos = 0;
+  var next;
+  // Line numbers are counted only when a message needs one.
+  var countedPos = 0;
+  var countedLine = 1;
+  while (pos <= src.length) {
+    var sound = null;
+    if (inBlock) {
+      pos = skipAcceptedLines(src, pos);
+      // At the end only the empty piece after a final line feed can be left.
+      if (pos >= src.length) break;
+      PLAIN_SOUND_LINE_RE.lastIndex = pos;
+      sound = PLAIN_SOUND_LINE_RE.exec(src);
     }
-    if (!inBlock) {
-      messages.push(prefix + '指令不在 Show/Hide 块内: ' + cmd);
-      continue;
+    if (sound) {
+      var problem = safeVoiceName(sound[1]);
+      if (problem != null) found.push('CustomAlertSound ' + problem);
+      next = PLAIN_SOUND_LINE_RE.lastIndex;
+    } else {
+      var end = src.indexOf('\n', pos);
+      if (end < 0) end = src.length;
+      if (lineFindings(src.slice(pos, end), inBlock, found)) inBlock = true;
+      next = end + 1;
     }
-    if (!CONDS.has(cmd) && !ACTS.has(cmd)) {
-      messages.push(prefix + '未知指令 ' + cmd);
-      continue;
+    if (found.length) {
+      for (var nl = src.indexOf('\n', countedPos); nl >= 0 && nl < pos; nl = src.indexOf('\n', countedPos)) {
+        countedLine++;
+        countedPos = nl + 1;
+      }
+      for (var i = 0; i < found.length; i++) messages.push('第' + countedLine + '行: ' + found[i]);
+      found.length = 0;
     }
-    found.length = 0;
-    checkCommand(cmd, tokens.slice(1), found);
-    for (var i = 0; i < found.length; i++) messages.push(prefix + found[i]);
+    pos = next;
   }
   return messages;
 }
@@ -416,7 +537,11 @@ function validate(text) {
 
 var VOICE_FILE_RE = /^[A-Za-z0-9][A-Za-z0-9._-]*\.mp3$/;
 
+// What passes all six tests at once: the common case, checked in one step.
+var PLAIN_VOICE_FILE_RE = /^[A-Za-z0-9][A-Za-z0-9_-]{0,75}\.mp3$/;
+
 function safeVoiceName(fn) {
+  if (typeof fn === 'string' && PLAIN_VOICE_FILE_RE.test(fn)) return null;
   if (typeof fn !== 'string' || fn === '') return '文件名为空';
   if (fn.length > 80) return '文件名过长（须≤80字符）';
   if (fn.indexOf('/') >= 0 || fn.indexOf('\\') >= 0) return '文件名不能含路径分隔符，请只放文件名本身';
@@ -424,7 +549,8 @@ function safeVoiceName(fn) {
   if (!VOICE_FILE_RE.test(fn)) {
     return '文件名须为英文/数字/._- 组成的 .mp3（中文、空格等字符游戏可能无法加载，请改名）';
   }
-  if (fn.split('.').length !== 2) return '文件名只能含一个扩展名点';
+  // The pattern above guarantees one dot, before the extension.
+  if (fn.indexOf('.') !== fn.length - 4) return '文件名只能含一个扩展名点';
   return null;
 }
 

@@ -50,6 +50,45 @@ function formRecord(r) {
   };
 }
 
+// Lines close to what the rules accept: each command with arguments from its
+// own pool of values on both sides of every bound, odd spacing, comments and
+// carriage returns.
+const BYTE = ['0', '9', '10', '99', '100', '199', '200', '249', '250', '255', '255', '256', '260', '05', '-1', '+1'];
+const EFFECT = ['Red', 'Green', 'Blue', 'Brown', 'White', 'Yellow', 'Cyan', 'Grey', 'Orange', 'Pink', 'Purple', 'red', 'Gold'];
+const SHAPE = ['Circle', 'Diamond', 'Star', 'Kite', 'UpsideDownHouse', 'star', 'Blob'];
+const VOLUME = ['0', '99', '199', '200', '299', '300', '301', '310', '1000', '005', 'x'];
+const FILE = ['"a.mp3"', '"Mirror_01.mp3"', '"quorbel-top-currency-en.mp3"', 'a.mp3', '"a.b.mp3"', '"a..mp3"',
+  '"x/a.mp3"', '"my file.mp3"', '""'];
+const NUMBER = ['0', '1', '99', '999', '1000', '1001', '05', '-1', '+5', '12abc', 'x', '-0'];
+const LINE_SHAPES = {
+  Show: [[], ['x']], Hide: [[], ['1']],
+  Class: [['==', '='], ['"Bows"', '"Body Armours"', '"One Hand Axes"', '"Gem"', '"bows"', 'Bows', '"Body', '""']],
+  BaseType: [['=='], ['"Divine Orb"', '"A#B"', 'x']],
+  Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '<', '>', '=', 'rare', '"Rare"', '=<']],
+  ItemLevel: [['>=', '<', '==', '='], NUMBER], StackSize: [['<', '>='], NUMBER], Sockets: [NUMBER],
+  WaystoneTier: [['>=', '<'], NUMBER], UnidentifiedItemTier: [['>='], NUMBER],
+  SetTextColor: [BYTE, BYTE, BYTE, BYTE, BYTE], SetBorderColor: [BYTE, BYTE, BYTE, BYTE],
+  SetBackgroundColor: [BYTE, BYTE, BYTE, BYTE],
+  SetFontSize: [['17', '18', '30', '39', '40', '45', '46', '045', '9', 'x'], ['extra']],
+  PlayAlertSound: [['0', '1', '9', '10', '16', '17', '3x', '-1'], VOLUME, ['x']],
+  CustomAlertSound: [FILE, VOLUME, ['x']],
+  PlayEffect: [EFFECT, ['Temp']],
+  MinimapIcon: [['0', '1', '2', '3', '-0', '2x'], EFFECT, SHAPE, ['x']],
+  Continue: [['x']], show: [[]],
+};
+const ENDINGS = ['', '', '', '', ' ', ' # note', '#x', '\r', '\t'];
+const SPACES = [' ', ' ', ' ', ' ', ' ', ' ', '  ', '\t', '\u3000'];
+
+function nearLine(r) {
+  const command = r.pick(Object.keys(LINE_SHAPES));
+  let line = r.pick(['', '', '    ', ' ']) + command;
+  for (const pool of LINE_SHAPES[command]) {
+    if (r.chance(0.15)) break;
+    line += r.pick(SPACES) + r.pick(pool);
+  }
+  return line + r.pick(ENDINGS);
+}
+
 function randomText(r) {
   let s = '';
   for (let n = r.int(0, 40); n > 0; n--) s += r.pick(TEXT_PIECES) + (r.chance(0.5) ? ' ' : '');
@@ -71,6 +110,21 @@ test('every filter the form can ask for passes validate, but gold above 1000', (
       } else {
         assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
       }
+    }
+  }
+});
+
+test('plain lines and the same lines in an unusual shape give the same messages', () => {
+  // A tab at the start of a line changes nothing for the rules (it is trimmed
+  // away) but keeps the line out of every shortcut for lines of the usual shape.
+  const r = seeded(SEED + 2);
+  for (const page of [core, pageScope('en')]) {
+    for (let i = 0; i < RUNS * 10; i++) {
+      const lines = ['Show'];
+      for (let n = r.int(1, 12); n > 0; n--) lines.push(nearLine(r));
+      const text = lines.join(r.chance(0.2) ? '\r\n' : '\n') + (r.chance(0.5) ? '\n' : '');
+      const unusual = text.split('\n').map((l) => `\t${l}`).join('\n');
+      assert.deepEqual(Array.from(page.validate(text)), Array.from(page.validate(unusual)), JSON.stringify(text));
     }
   }
 });
