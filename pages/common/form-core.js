@@ -17,9 +17,14 @@ function numField(id) {
 
 function isChecked(id) { return val(id).checked; }
 
+// The four radios are fixed markup: found once, not searched for in the whole
+// page on every keystroke.
+var strictRadios = null;
+
 function strictness() {
-  var radio = document.querySelector('input[name="strict"]:checked');
-  return radio ? radio.value : 'semi';
+  strictRadios = strictRadios || Array.prototype.slice.call(document.getElementsByName('strict'));
+  for (var i = 0; i < strictRadios.length; i++) if (strictRadios[i].checked) return strictRadios[i].value;
+  return 'semi';
 }
 
 function weaponBoxes() { return val('weapons').querySelectorAll('input[type="checkbox"]'); }
@@ -117,12 +122,10 @@ function simChip(row, o) {
   chip.className = hidden ? 'drop hide' : 'drop';
   if (cat) {
     var c = customColors[cat];
-    chip.style.borderColor = rgbText(c.border);
-    chip.style.color = rgbText(c.text);
-    chip.style.background = rgbText(c.bg);
+    chip.style.cssText = 'border-color:' + rgbText(c.border) + ';color:' + rgbText(c.text) +
+      ';background:' + rgbText(c.bg);
   } else {
-    chip.style.borderColor = '#888';
-    chip.style.color = '#ddd';
+    chip.style.cssText = 'border-color:#888;color:#ddd';
   }
   chip.textContent = row.name + (hidden ? FORM_TX.hiddenSuffix : '');
   return chip;
