@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const crypto = require('node:crypto');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFile, execFileSync } = require('node:child_process');
 const S = require('./support/site');
 const { PAGES_DIR } = require('../support/prereq');
 
@@ -27,21 +27,45 @@ const limitOf = (code) => LIMIT_SECONDS[code] || 1.5;
 const MAX_BYTES = 40 * 1024;
 const FESTIVE_TOP = ['mirror', 'divine', 'top-currency'];
 
-function probe(file) {
-  return JSON.parse(execFileSync('ffprobe', ['-v', 'error', '-show_format', '-show_streams', '-of', 'json', file],
-    { encoding: 'utf8' }));
+function runTool(cmd, args) {
+  return new Promise((resolve) => {
+    execFile(cmd, args, { encoding: 'utf8', maxBuffer: 1 << 24 }, (err, stdout, stderr) => {
+      resolve({ status: err ? err.code || 1 : 0, stdout, stderr });
+    });
+  });
+}
+
+// Runs fn over items, a few at a time: decoding 77 files one by one is slow.
+async function eachLimited(items, fn, jobs = 8) {
+  const results = new Array(items.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < items.length) {
+      const i = next++;
+      results[i] = await fn(items[i]);
+    }
+  };
+  await Promise.all(Array.from({ length: jobs }, worker));
+  return results;
+}
+
+async function probe(file) {
+  const run = await runTool('ffprobe', ['-v', 'error', '-show_format', '-show_streams', '-of', 'json', file]);
+  assert.equal(run.status, 0, `ffprobe failed on ${path.basename(file)}: ${run.stderr}`);
+  return JSON.parse(run.stdout);
 }
 
 // Integrated loudness (EBU R 128) in LUFS, decoded by ffmpeg.
-function integrated(file) {
-  const run = spawnSync('ffmpeg', ['-nostats', '-hide_banner', '-i', file, '-af', 'ebur128', '-f', 'null', '-'],
-    { encoding: 'utf8' });
+async function integrated(file) {
+  const run = await runTool('ffmpeg', ['-nostats', '-hide_banner', '-i', file, '-af', 'ebur128', '-f', 'null', '-']);
   assert.equal(run.status, 0, `ffmpeg failed on ${path.basename(file)}: ${run.stderr.slice(-400)}`);
   const summary = run.stderr.slice(run.stderr.lastIndexOf('Summary:'));
   const m = /Integrated loudness:\s+I:\s+(-?[\d.]+) LUFS/.exec(summary);
   assert.ok(m, `no loudness for ${path.basename(file)}`);
   return Number(m[1]);
 }
+
+const levelsOf = (code) => eachLimited(S.VOICE_NAMES, (v) => integrated(path.join(voiceDir, S.packFile(v, code))));
 
 function allFiles() {
   return S.CODES.flatMap((code) => S.VOICE_NAMES.map((voice) => ({ code, voice, name: S.packFile(voice, code) })));
@@ -71,24 +95,25 @@ describe('pack files', () => {
     assert.deepEqual(fs.readdirSync(voiceDir).sort(), expected);
   });
 
-  it('every file decodes as small mono MP3 without tags, within its pack limit', () => {
+  it('every file decodes as small mono MP3 without tags, within its pack limit', async () => {
     const faults = [];
-    for (const { code, name } of allFiles()) {
-      const file = path.join(voiceDir, name);
-      const info = probe(file);
+    const files = allFiles();
+    const infos = await eachLimited(files, (f) => probe(path.join(voiceDir, f.name)));
+    files.forEach(({ code, name }, i) => {
+      const info = infos[i];
       const audio = info.streams.filter((s) => s.codec_type === 'audio');
       const duration = Number(info.format.duration);
-      const size = fs.statSync(file).size;
+      const size = fs.statSync(path.join(voiceDir, name)).size;
       if (info.format.format_name !== 'mp3' || audio.length !== 1 || audio[0].codec_name !== 'mp3') {
         faults.push(`${name}: not plain MP3 (${info.format.format_name})`);
-        continue;
+        return;
       }
       if (audio[0].channels !== 1) faults.push(`${name}: ${audio[0].channels} channels`);
       if (Number(audio[0].sample_rate) !== 44100) faults.push(`${name}: ${audio[0].sample_rate} Hz`);
       if (!(duration > 0.3 && duration <= limitOf(code))) faults.push(`${name}: ${duration} s`);
       if (size > MAX_BYTES) faults.push(`${name}: ${size} bytes`);
       if (info.format.tags) faults.push(`${name}: tags ${JSON.stringify(info.format.tags)}`);
-    }
+    });
     assert.deepEqual(faults, []);
   });
 
@@ -103,17 +128,18 @@ describe('pack files', () => {
 });
 
 describe('pack levels', () => {
-  it('each spoken pack is levelled: callouts within 3 LU of each other, clear at game volume', () => {
+  it('each spoken pack is levelled: callouts within 3 LU of each other, clear at game volume', async () => {
     for (const code of S.SPOKEN) {
-      const levels = S.VOICE_NAMES.map((v) => integrated(path.join(voiceDir, S.packFile(v, code))));
+      const levels = await levelsOf(code);
       const spread = Math.max(...levels) - Math.min(...levels);
       assert.ok(spread <= 3, `${code}: loudness spread ${spread.toFixed(1)} LU (${levels.join(', ')})`);
       assert.ok(Math.min(...levels) >= -20, `${code}: a callout quieter than -20 LUFS (${levels.join(', ')})`);
     }
   });
 
-  it('festive: mirror, divine and top currency are louder than every lower drop', () => {
-    const level = Object.fromEntries(S.VOICE_NAMES.map((v) => [v, integrated(path.join(voiceDir, S.packFile(v, 'festive')))]));
+  it('festive: mirror, divine and top currency are louder than every lower drop', async () => {
+    const levels = await levelsOf('festive');
+    const level = Object.fromEntries(S.VOICE_NAMES.map((v, i) => [v, levels[i]]));
     const quietestTop = Math.min(...FESTIVE_TOP.map((v) => level[v]));
     for (const v of S.VOICE_NAMES.filter((n) => !FESTIVE_TOP.includes(n))) {
       assert.ok(level[v] + 3 <= quietestTop, `festive ${v} at ${level[v]} LUFS is not clearly below the top drops (${quietestTop})`);

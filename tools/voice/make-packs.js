@@ -127,18 +127,27 @@ function renderSpoken(code, voiceName, tmp) {
 // --- festive ---------------------------------------------------------------
 
 // Partials of a gong strike (ratio to the fundamental, level): inharmonic,
-// with a pair a few hertz apart so the metal beats as it rings.
+// with a pair a few hertz apart so the metal beats as it rings. Each partial
+// sinks a little in pitch as it rings out, as a struck gong does.
 const GONG_PARTIALS = [[1, 0.5], [1.006, 0.25], [1.483, 0.35], [2.137, 0.3], [2.907, 0.2], [3.62, 0.12], [4.41, 0.08]];
+const GONG_SINK = 0.985;
 
 async function gongStrike(freq, start, tmp, name) {
-  const out = path.join(tmp, name + '.wav');
   const ring = 1.6;
-  const tones = GONG_PARTIALS.flatMap(([ratio]) => ['sine', fixed(freq * ratio)]);
+  const body = path.join(tmp, name + '-body.wav');
+  const tones = GONG_PARTIALS.flatMap(([ratio]) => ['sine', `${fixed(freq * ratio)}:${fixed(freq * ratio * GONG_SINK)}`]);
   const mix = GONG_PARTIALS.map(([, level], i) => (i + 1) + 'v' + level).join(',');
-  await sox(['-r', String(RATE), '-c', String(GONG_PARTIALS.length), '-n', '-b', '16', out,
+  await sox(['-r', String(RATE), '-c', String(GONG_PARTIALS.length), '-n', '-b', '16', body,
     'synth', String(ring), ...tones, 'remix', mix, 'norm', '-1',
-    'fade', 'l', '0.005', String(ring), fixed(ring - 0.01),
-    'pad', fixed(start)], 'gong ' + name);
+    'fade', 'l', '0.005', String(ring), fixed(ring - 0.01)], 'gong ' + name);
+  // The mallet's hit: a short burst of noise around the gong's upper partials.
+  // sox seeds its noise generator with a fixed value in repeatable mode.
+  const hit = path.join(tmp, name + '-hit.wav');
+  await sox(['-r', String(RATE), '-n', '-b', '16', '-c', '1', hit,
+    'synth', '0.08', 'pinknoise', 'bandpass', fixed(freq * 3), '1.5o', 'norm', '-1',
+    'fade', 'p', '0.001', '0.08', '0.075'], 'gong hit ' + name);
+  const out = path.join(tmp, name + '.wav');
+  await sox(['-m', '-v', '0.8', body, '-v', '0.2', hit, '-b', '16', out, 'pad', fixed(start)], 'gong mix ' + name);
   return out;
 }
 
