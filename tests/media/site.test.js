@@ -3,7 +3,7 @@
 // each page, every pack's preview buttons fetch and play its files, the
 // archive link downloads that pack's zip (the published download base is
 // answered from the site's downloads folder), and a filter downloaded with
-// the pack names only files that its archive holds.
+// the pack names exactly the sound files that its archive holds.
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -168,6 +168,10 @@ function soundFiles(filterText) {
 }
 
 describe('the published site', () => {
+  it('the download base the pages link to is the downloads folder of the site\'s own host', () => {
+    assert.equal(base, S.siteSettings().origin + '/downloads/');
+  });
+
   for (const entry of PAGES) {
     it(`${entry.path}: every pack previews, downloads and matches its filters`, async () => {
       const session = await openSitePage(entry);
@@ -177,6 +181,8 @@ describe('the published site', () => {
         const labels = SPOKEN[entry.ownPack].lines;
         assert.deepEqual(await previewButtons(page), S.VOICE_NAMES.map((v) => [v, '▶ ' + labels[v].label]));
 
+        // A watched base brings in the last sound, so the filter names all eleven.
+        await act.typeBases(page, 'Sapphire Ring');
         for (const code of S.CODES) {
           await showPack(page, code);
           const players = await playWholePack(page);
@@ -189,10 +195,9 @@ describe('the published site', () => {
           const archive = path.join(site, 'downloads', S.archiveFile(code));
           assert.ok(fs.readFileSync(await download.path()).equals(fs.readFileSync(archive)), `${code} archive bytes`);
 
-          const named = soundFiles(await downloadFilter(page));
-          assert.ok(named.length > 0, `a filter with the ${code} pack names no sound file`);
-          const inArchive = new Set(S.archiveEntries(archive));
-          assert.deepEqual(named.filter((f) => !inArchive.has(f)), [], `${code} filter names files outside its archive`);
+          const named = [...new Set(soundFiles(await downloadFilter(page)))].sort();
+          const packed = S.archiveEntries(archive).filter((f) => f.endsWith('.mp3')).sort();
+          assert.deepEqual(named, packed, `the ${code} filter's sound files are not its archive's`);
         }
         assert.deepEqual(session.problems, []);
       } finally {
