@@ -247,6 +247,27 @@ describe('assigning voice files', () => {
     assert.doesNotMatch(await act.outText(page), /CustomAlertSound "second\.mp3"/);
   }));
 
+  for (const lang of ['en', 'zh-tw']) {
+    it(`${lang}: names from a config file show without preview until the file is chosen again`, () => withPage(lang, async ({ page }) => {
+      const t = TEXTS[lang];
+      await act.chooseVoiceFile(page, 'chaos', 'old.mp3');
+      const config = { type: 'quorbel-filter-config', version: 1, voice: 'custom', customVoice: { divine: 'Divine_01.mp3' } };
+      await act.openTab(page, 'output');
+      await act.chooseJsonFile(page, '#cfgImport', JSON.stringify(config), 'quorbel-filter-config.json');
+      let m = await media(page);
+      assert.deepEqual(m.revoked, m.created, 'the replaced assignment released its preview');
+      let rows = await act.voiceRows(page);
+      assert.deepEqual([rows.divine.file, rows.divine.buttons], ['Divine_01.mp3' + t.noPreview, [t.rowButtons[1]]]);
+      assert.equal(rows.chaos.file, t.unassigned);
+      await act.chooseVoiceFile(page, 'divine', 'Divine_01.mp3');
+      rows = await act.voiceRows(page);
+      assert.deepEqual([rows.divine.file, rows.divine.buttons], ['Divine_01.mp3', t.rowButtons]);
+      await page.click('#vplay-divine');
+      m = await media(page);
+      assert.deepEqual(m.played, [m.created[m.created.length - 1]]);
+    }));
+  }
+
   it('en: a refused file makes no object URL', () => withPage('en', async ({ page }) => {
     await act.chooseVoiceFile(page, 'gem', 'bad name.mp3');
     assert.deepEqual((await media(page)).created, []);
