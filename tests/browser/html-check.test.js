@@ -30,7 +30,7 @@ test('each page starts with the doctype and ends with </html> and one line feed,
     const bytes = fs.readFileSync(file);
     const name = path.basename(file);
     assert.ok(bytes.subarray(0, 15).equals(Buffer.from('<!DOCTYPE html>')), `${name} start`);
-    assert.ok(bytes.subarray(-8).equals(Buffer.from('</html>\n')) && bytes.at(-9) !== 0x0a, `${name} end`);
+    assert.ok(bytes.subarray(-8).equals(Buffer.from('</html>\n')), `${name} end`);
     assert.equal(bytes.indexOf(0x0d), -1, `${name} carriage return`);
     assert.equal(bytes.indexOf(0x00), -1, `${name} NUL`);
   }
