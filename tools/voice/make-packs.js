@@ -74,7 +74,7 @@ function onPath(cmd) {
 }
 
 async function seconds(file) {
-  const { stdout } = await run('soxi', ['-D', file], { step: 'measure ' + path.basename(file) });
+  const { stdout } = await run('sox', ['--i', '-D', file], { step: 'measure ' + path.basename(file) });
   return Number(stdout.trim());
 }
 
@@ -160,7 +160,7 @@ async function renderFestive(voiceName, tmp) {
     parts.push(await gongStrike(strikes[i][0], strikes[i][1], tmp, name + '-gong' + i));
   }
   const lastStrike = strikes[strikes.length - 1][1];
-  const phrase = await speak(P.FESTIVE, P.FESTIVE.phrases[voiceName], tmp, name);
+  const phrase = await speak(P.FESTIVE, P.FESTIVE.say[voiceName] || P.FESTIVE.phrases[voiceName], tmp, name);
   const phraseAt = path.join(tmp, name + '-phrase.wav');
   await sox([phrase, phraseAt, 'pad', fixed(lastStrike + 0.3)], 'place ' + name);
   // The gongs sit under the phrase; the phrase carries the item. Input levels

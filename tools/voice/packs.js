@@ -54,7 +54,7 @@ const SPOKEN = {
       'mid-currency': { label: '中阶通货' },
       unique: { label: '传奇装备' },
       socketable: { label: '符文/灵魂核心', say: '符文，灵魂核心' },
-      gem: { label: '未切割宝石' },
+      gem: { label: '未切割宝石', say: '未qie1割宝石' },
       waystone: { label: '寻路石' },
       custom: { label: '关注底材' },
     },
@@ -70,7 +70,7 @@ const SPOKEN = {
       'mid-currency': { label: '中階通貨' },
       unique: { label: '傳奇裝備' },
       socketable: { label: '符文／靈魂核心', say: '符文，靈魂核心' },
-      gem: { label: '未切割寶石' },
+      gem: { label: '未切割寶石', say: '未qie1割寶石' },
       waystone: { label: '引路石' },
       custom: { label: '關注基底' },
     },
@@ -136,6 +136,10 @@ const FESTIVE = {
     gem: '心想事成',
     waystone: '一路顺风',
     custom: '吉星高照',
+  },
+  // Readings where the voice's dictionary slips (it doubles the 喜 of 恭喜).
+  say: {
+    'top-currency': 'gong1 xi3 fa1 cai2',
   },
 };
 
