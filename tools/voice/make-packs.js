@@ -86,6 +86,8 @@ async function rmsDb(file) {
 }
 
 const fixed = (x) => x.toFixed(4);
+// Drops the inaudible end of a ring-out and leaves a short pause.
+const CUT_TAIL = ['reverse', 'silence', '1', '0.005', '-66d', 'reverse', 'pad', '0', String(TAIL)];
 
 // --- speech --------------------------------------------------------------
 
@@ -151,27 +153,41 @@ async function gongStrike(freq, start, tmp, name) {
   return out;
 }
 
+// A drum beat: a low tone that falls as it dies away, with a soft thud.
+async function drumBeat(start, tmp, name) {
+  const out = path.join(tmp, name + '.wav');
+  await sox(['-r', String(RATE), '-n', '-b', '16', '-c', '1', out,
+    'synth', '0.3', 'sine', '120:48', 'fade', 'p', '0.002', '0.3', '0.28', 'norm', '-1',
+    'pad', fixed(start)], 'drum ' + name);
+  return out;
+}
+
 async function renderFestive(voiceName, tmp) {
   const tier = P.TIER_OF[voiceName];
   const name = 'festive-' + voiceName;
   const strikes = P.FESTIVE.strikes[tier];
-  const parts = [];
+  const gongs = [];
   for (let i = 0; i < strikes.length; i++) {
-    parts.push(await gongStrike(strikes[i][0], strikes[i][1], tmp, name + '-gong' + i));
+    gongs.push(await gongStrike(strikes[i][0], strikes[i][1], tmp, name + '-gong' + i));
+  }
+  const drums = [];
+  for (let i = 0; i < P.FESTIVE.drums[tier].length; i++) {
+    drums.push(await drumBeat(P.FESTIVE.drums[tier][i], tmp, name + '-drum' + i));
   }
   const lastStrike = strikes[strikes.length - 1][1];
   const phrase = await speak(P.FESTIVE, P.FESTIVE.say[voiceName] || P.FESTIVE.phrases[voiceName], tmp, name);
   const phraseAt = path.join(tmp, name + '-phrase.wav');
   await sox([phrase, phraseAt, 'pad', fixed(lastStrike + 0.3)], 'place ' + name);
-  // The gongs sit under the phrase; the phrase carries the item. Input levels
-  // sum to less than one so the mix never clips before it is levelled.
+  // The gongs and drums sit under the phrase; the phrase carries the item.
+  // Input levels sum to at most one so the mix never clips before levelling.
   const mixArgs = ['-m'];
-  for (const part of parts) mixArgs.push('-v', '0.13', part);
-  mixArgs.push('-v', '0.4', phraseAt);
+  for (const gong of gongs) mixArgs.push('-v', '0.1', gong);
+  for (const drum of drums) mixArgs.push('-v', '0.08', drum);
+  mixArgs.push('-v', '0.36', phraseAt);
   const limit = P.MAX_SECONDS.festive - 0.15;
   const out = path.join(tmp, name + '.wav');
   await sox([...mixArgs, '-b', '16', out,
-    'trim', '0', fixed(limit), 'fade', 't', '0', fixed(limit), '0.3',
+    'trim', '0', fixed(limit), 'fade', 't', '0', fixed(limit), '0.3', ...CUT_TAIL,
     'norm', String(P.FESTIVE.levelDb[tier])], 'mix ' + name);
   return out;
 }
@@ -213,7 +229,7 @@ async function renderMelody(voiceName, tmp) {
   const share = fixed(1 / parts.length);
   const inputs = parts.length > 1 ? ['-m', ...parts.flatMap((p) => ['-v', share, p])] : parts;
   await sox([...inputs, '-b', '16', out,
-    'pad', String(LEAD_IN), String(TAIL), 'trim', '0', fixed(limit), 'norm', '-1'], 'mix ' + name);
+    'pad', String(LEAD_IN), '0', 'trim', '0', fixed(limit), ...CUT_TAIL, 'norm', '-1'], 'mix ' + name);
   return out;
 }
 

@@ -111,8 +111,8 @@ const SPOKEN = {
   },
 };
 
-// Festive pack: a gong arpeggio, then a four-character lucky phrase in
-// Mandarin. Top drops get more strikes and the full level; the phrase is the
+// Festive pack: a gong arpeggio over a drum, then a four-character lucky
+// phrase in Mandarin. Top drops get more strikes and the full level; the phrase is the
 // item's own, so it can be learnt like a name.
 const FESTIVE = {
   espeak: 'cmn-latn-pinyin', speed: 185, pitch: 62,
@@ -121,6 +121,12 @@ const FESTIVE = {
     top: [[196, 0], [262, 0.11], [330, 0.22], [392, 0.33]],
     mid: [[220, 0], [294, 0.12], [370, 0.24]],
     low: [[247, 0], [330, 0.13]],
+  },
+  // Drum beats under the gongs, in seconds.
+  drums: {
+    top: [0, 0.22, 0.33],
+    mid: [0, 0.24],
+    low: [0],
   },
   // Level of the whole file below full scale, in dB.
   levelDb: { top: -1, mid: -7, low: -13 },
