@@ -361,9 +361,14 @@ describe('FAQ strip', () => {
     });
   }
 
-  test('under reduced motion the cards change every 5 s with no transition', async () => {
+  test('under reduced motion the cards change every 5 s with no transition, and the countdown does not pulse', async () => {
+    const pulse = (page) => page.$eval('#cdS', (n) => getComputedStyle(n, '::after').animationName);
+    const moving = await openPage('en');
+    assert.equal(await pulse(moving.page), 'poe-cd-pulse');
+    await moving.close();
     const { page, close } = await openPage('en', { init: startAt36, clock: true, reducedMotion: 'reduce' });
     assert.equal(await page.$eval('#qa-cards', (b) => getComputedStyle(b).transitionDuration), '0s');
+    assert.equal(await pulse(page), 'none');
     await waitFaqTick(page);
     await waitFaqFade(page);
     assert.deepEqual(await faqCards(page), [3, 4, 5, 6, 7, 8]);
