@@ -313,22 +313,26 @@ describe('member badge', () => {
 });
 
 describe('member-center link and layout by width', () => {
-  test('the member-center link is invisible at every width; the 960 px minimum goes at 980 px; no sideways scroll at 400 px', async () => {
-    const { page, close } = await openPage('zh');
-    for (const width of [1600, 1280, 981, 980, 760, 640, 400, 320]) {
-      await resize(page, width);
-      assert.equal(await page.isVisible('.member-lang'), false, `member link at ${width}`);
-      const m = await page.evaluate(() => ({
-        min: getComputedStyle(document.body).minWidth,
-        mark: getComputedStyle(document.querySelector('.top-ver')).display,
-        overflow: document.documentElement.scrollWidth - window.innerWidth,
-      }));
-      assert.equal(m.min, width > 980 ? '960px' : '0px', `body minimum width at ${width}`);
-      assert.equal(m.mark === 'none', width <= 980, `site mark at ${width}`);
-      if (width <= 980) assert.ok(m.overflow <= 0, `content wider than the ${width} px screen by ${m.overflow} px`);
-    }
-    await close();
-  });
+  for (const lang of LANGS) {
+    test(`${lang}: the member-center link is invisible at every width; the 960 px minimum goes at 980 px; no sideways scroll on phones`, async () => {
+      const { page, close } = await openPage(lang);
+      for (const width of [1600, 1280, 981, 980, 760, 640, 400, 320]) {
+        await resize(page, width);
+        assert.equal(await page.isVisible('.member-lang'), false, `member link at ${width}`);
+        const m = await page.evaluate(() => ({
+          min: getComputedStyle(document.body).minWidth,
+          mark: getComputedStyle(document.querySelector('.top-ver')).display,
+          // The body clips sideways overflow on phones, so its own scroll width
+          // is where content that does not fit still shows.
+          overflow: Math.max(document.documentElement.scrollWidth, document.body.scrollWidth) - window.innerWidth,
+        }));
+        assert.equal(m.min, width > 980 ? '960px' : '0px', `body minimum width at ${width}`);
+        assert.equal(m.mark === 'none', width <= 980, `site mark at ${width}`);
+        if (width <= 980) assert.ok(m.overflow <= 0, `content wider than the ${width} px screen by ${m.overflow} px`);
+      }
+      await close();
+    });
+  }
 
   test('phone top header links are 44 px touch targets at 400 px', async () => {
     const { page, close } = await openPage('zh-tw', { viewport: { width: 400, height: 800 } });
