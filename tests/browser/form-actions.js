@@ -37,6 +37,10 @@ async function setWeapon(page, name, on) {
   await page.setChecked(`#weapons input[value="${name}"]`, on);
 }
 
+async function pickTheme(page, value) {
+  await page.selectOption('#theme', value);
+}
+
 async function pickVoice(page, value) {
   await page.selectOption('#voice', value);
 }
@@ -92,6 +96,6 @@ function simChips(page) {
 }
 
 module.exports = {
-  openTab, pickStrictness, setSwitch, typeNumber, typeKeys, typeBases, setWeapon, pickVoice,
+  openTab, pickStrictness, setSwitch, typeNumber, typeKeys, typeBases, setWeapon, pickTheme, pickVoice,
   pressDownload, downloadedBytes, pressCopy, watchOptions, seenOptions, statusText, outText, simChips,
 };

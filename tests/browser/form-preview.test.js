@@ -104,6 +104,11 @@ describe('the drop simulation follows the options', () => {
       assert.deepEqual([chip.border, chip.color, chip.background], ['rgb(136, 136, 136)', 'rgb(221, 221, 221)', '']);
     }
     assert.equal(chips[0].border, css(classic.divine.border), 'other chips keep their category');
+    await act.pickTheme(p.page, 'neon');
+    const neon = await p.page.evaluate(() => window.defaultColors('neon'));
+    chips = await act.simChips(p.page);
+    assert.deepEqual([chips[0].border, chips[0].color], [css(neon.divine.border), css(neon.divine.text)],
+      'painted from the live colors');
     await p.close();
   });
 });
