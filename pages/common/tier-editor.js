@@ -331,9 +331,13 @@
     return 'E';
   }
 
+  // Grouping follows the browser's own locale, not the page language. One
+  // formatter for all: toLocaleString would build a new one on every call.
+  var GROUPED = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+
   // toFixed rounds the exact binary value to nearest with ties upward.
   function fmt(p) {
-    if (p >= 1000) return Math.round(p).toLocaleString();
+    if (p >= 1000) return GROUPED ? GROUPED.format(Math.round(p)) : Math.round(p).toLocaleString();
     if (p >= 10) return p.toFixed(1);
     return p.toFixed(2);
   }
@@ -454,25 +458,11 @@
   var BEAM_SELECT = el('select', null,
     BEAMS.map(function (b) { return el('option', { value: b }, [b || '—']); }));
 
-  // The control whose input event is being handled. It is kept in the page
-  // across the redraw so that it keeps focus, caret and an open colour picker.
-  var editing = null;
-
-  // Replaces box's children by kids; when kids holds kept (already a child of
-  // box) it stays attached while everything around it is replaced.
-  function fill(box, kids, kept) {
-    if (!kept || kept.parentNode !== box) {
-      var frag = document.createDocumentFragment();
-      kids.forEach(function (k) { frag.appendChild(k); });
-      box.textContent = '';
-      box.appendChild(frag);
-      return;
-    }
-    while (box.firstChild !== kept) box.removeChild(box.firstChild);
-    while (kept.nextSibling) box.removeChild(kept.nextSibling);
-    var at = kids.indexOf(kept);
-    kids.slice(0, at).forEach(function (k) { box.insertBefore(k, kept); });
-    kids.slice(at + 1).reverse().forEach(function (k) { box.insertBefore(k, kept.nextSibling); });
+  function fill(box, kids) {
+    var frag = document.createDocumentFragment();
+    kids.forEach(function (k) { frag.appendChild(typeof k === 'string' ? document.createTextNode(k) : k); });
+    box.textContent = '';
+    box.appendChild(frag);
   }
 
   function renderCats() {
@@ -482,13 +472,26 @@
     }));
   }
 
+  // Price rows are made once per item, like the chips below, so that a
+  // keystroke in a style box does not restyle 129 rows.
+  var prowPool = {};
+
+  function prowOf(it) {
+    var r = prowPool[it[0]];
+    if (!r) {
+      r = { right: document.createTextNode('') };
+      r.el = el('div', { className: 'prow' }, [el('span', { title: it[0] }, [name(it)]), el('span', null, [r.right])]);
+      prowPool[it[0]] = r;
+    }
+    return r;
+  }
+
   function renderPrices() {
     var rows = ITEMS.filter(function (it) { return cat === 'all' || it[3] === cat; });
-    fill(plist, byPrice(rows).map(function (it) {
-      return el('div', { className: 'prow' }, [
-        el('span', { title: it[0] }, [name(it)]),
-        el('span', null, [fmt(priceE(it)) + ' E · ' + tierOf(it)])
-      ]);
+    arrange(plist, 0, byPrice(rows).map(function (it) {
+      var r = prowOf(it);
+      setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it));
+      return r.el;
     }));
   }
 
@@ -501,81 +504,140 @@
       kids.push(el('label', null, [t + ' ≥ ', box]), ' ');
     });
     kids.push('E = rest');
-    fill(thsLine, kids.map(function (k) { return typeof k === 'string' ? document.createTextNode(k) : k; }));
+    fill(thsLine, kids);
   }
 
-  function chip(it, t) {
-    var sel = TIER_SELECT.cloneNode(true);
-    sel.dataset.sel = it[0];
-    sel.value = t;
-    var kids = [name(it) + ' ', it[4] === 0 ? '—' : fmt(priceE(it)), ' ', sel];
-    if (manualOf(it)) kids.push(' ·' + L.manual);
-    return el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } }, kids);
+  // Chips and tier rows are made once and brought up to date by each
+  // redraw: a page of 129 fresh dropdowns costs Chromium several times the
+  // time of a keystroke, while updating them in place costs next to nothing.
+  var chipPool = {};
+  var tierRowPool = null;
+
+  function chipOf(it) {
+    var c = chipPool[it[0]];
+    if (!c) {
+      var sel = TIER_SELECT.cloneNode(true);
+      sel.dataset.sel = it[0];
+      c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
+      c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
+        [name(it) + ' ', c.price, ' ', sel, c.mark]);
+      chipPool[it[0]] = c;
+    }
+    return c;
+  }
+
+  function setText(node, text) {
+    if (node.data !== text) node.data = text;
+  }
+
+  // Puts exactly `kids` after the first `skip` children of box, in order,
+  // moving only the nodes that are out of place.
+  function arrange(box, skip, kids) {
+    kids.forEach(function (k, i) {
+      var at = box.childNodes[skip + i] || null;
+      if (at !== k) box.insertBefore(k, at);
+    });
+    while (box.childNodes.length > skip + kids.length) box.removeChild(box.lastChild);
   }
 
   function renderTiers() {
-    var rows = {};
-    TIERS.forEach(function (t) {
-      rows[t] = el('div', { className: 'trow', data: { tier: t } }, [el('b', null, [t]), ' ']);
-    });
+    if (!tierRowPool) {
+      tierRowPool = {};
+      TIERS.forEach(function (t) {
+        tierRowPool[t] = el('div', { className: 'trow', data: { tier: t } }, [el('b', null, [t]), ' ']);
+      });
+      fill(tiersBox, TIERS.map(function (t) { return tierRowPool[t]; }));
+    }
+    var lists = {};
+    TIERS.forEach(function (t) { lists[t] = []; });
     byPrice(ITEMS).forEach(function (it) {
-      var row = rows[tierOf(it)];
-      if (row) row.appendChild(chip(it, tierOf(it)));
+      var t = tierOf(it);
+      var c = chipOf(it);
+      setText(c.price, it[4] === 0 ? '—' : fmt(priceE(it)));
+      if (c.sel.value !== t) c.sel.value = t;
+      setText(c.mark, manualOf(it) ? ' ·' + L.manual : '');
+      if (lists[t]) lists[t].push(c.el);
     });
-    fill(tiersBox, TIERS.map(function (t) { return rows[t]; }));
+    TIERS.forEach(function (t) {
+      tierRowPool[t].classList.remove('over');
+      arrange(tierRowPool[t], 2, lists[t]);
+    });
   }
 
   function styleOf(t) {
     return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
   }
 
-  function styleControl(t, k, st) {
-    if (editing && editing.dataset.t === t && editing.dataset.k === k) return editing;
+  // The style controls stay in place across redraws like the chips, so the
+  // control in hand keeps its focus, its caret and an open colour picker.
+  // Its own value is left as typed: writing back the stored reading would
+  // turn a box emptied for retyping into "0".
+  var tplPool = null;
+  var editing = null;
+  var CTL_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound'];
+  var COLOUR_NAMES = { text: 'text colour', bg: 'background colour', border: 'border colour' };
+
+  function styleControl(t, k) {
     var c;
     if (k === 'beam') {
       c = BEAM_SELECT.cloneNode(true);
       c.setAttribute('aria-label', t + ' beam');
-    } else if (k === 'font' || k === 'sound') {
-      c = el('input', k === 'font'
-        ? { type: 'number', min: '18', max: '45', title: 'font', attrs: { 'aria-label': t + ' font' } }
-        : { type: 'number', min: '0', max: '16', title: 'sound 0-16', attrs: { 'aria-label': t + ' sound 0-16' } });
+    } else if (k === 'font') {
+      c = el('input', { type: 'number', min: '18', max: '45', title: 'font', attrs: { 'aria-label': t + ' font' } });
+    } else if (k === 'sound') {
+      c = el('input', { type: 'number', min: '0', max: '16', title: 'sound 0-16', attrs: { 'aria-label': t + ' sound 0-16' } });
     } else {
-      c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + { text: 'text', bg: 'background', border: 'border' }[k] + ' colour' } });
+      c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + COLOUR_NAMES[k] } });
     }
     c.dataset.t = t;
     c.dataset.k = k;
-    var v = st[k];
-    c.value = v === undefined || v === null ? '' : String(v);
     return c;
   }
 
-  function renderTemplates() {
+  function buildTemplates() {
+    tplPool = {};
     var kids = [];
-    var kept = null;
+    TIERS.forEach(function (t) {
+      var p = { label: document.createTextNode(''), ctls: {} };
+      p.pv = el('div', { className: 'tpl' }, [p.label]);
+      var row = el('div', { className: 'ctl' }, [el('span', null, [t])]);
+      CTL_KEYS.forEach(function (k) {
+        p.ctls[k] = styleControl(t, k);
+        row.appendChild(p.ctls[k]);
+      });
+      tplPool[t] = p;
+      kids.push(p.pv, row);
+    });
+    fill(tplBox, kids);
+  }
+
+  // A value the browser refuses leaves the property unset rather than
+  // showing the previous one.
+  function setStyle(css, prop, v) {
+    css[prop] = '';
+    css[prop] = String(v);
+  }
+
+  function renderTemplates() {
+    if (!tplPool) buildTemplates();
     TIERS.forEach(function (t) {
       var st = styleOf(t);
-      var pv = el('div', { className: 'tpl' }, ['★ ' + t + L.item + (st.beam ? ' ▮' : '')]);
+      var p = tplPool[t];
+      setText(p.label, '★ ' + t + L.item + (st.beam ? ' ▮' : ''));
       // Colours go in as colour properties only: a stored value cannot pull
       // in an image or anything else through a shorthand.
-      pv.style.color = String(st.text);
-      pv.style.backgroundColor = String(st.bg);
-      pv.style.borderWidth = '2px';
-      pv.style.borderStyle = 'solid';
-      pv.style.borderColor = String(st.border);
-      pv.style.fontSize = Math.min(22, Number(st.font) / 2) + 'px';
-      var ctls = ['text', 'bg', 'border', 'font', 'beam', 'sound'].map(function (k) { return styleControl(t, k, st); });
-      var rowKids = [el('span', null, [t])].concat(ctls);
-      var row;
-      if (editing && ctls.indexOf(editing) >= 0 && editing.parentNode && editing.parentNode.parentNode === tplBox) {
-        row = editing.parentNode;
-        fill(row, rowKids, editing);
-        kept = row;
-      } else {
-        row = el('div', { className: 'ctl' }, rowKids);
-      }
-      kids.push(pv, row);
+      var css = p.pv.style;
+      css.border = '2px solid';
+      setStyle(css, 'color', st.text);
+      setStyle(css, 'backgroundColor', st.bg);
+      setStyle(css, 'borderColor', st.border);
+      setStyle(css, 'fontSize', Math.min(22, Number(st.font) / 2) + 'px');
+      CTL_KEYS.forEach(function (k) {
+        var c = p.ctls[k];
+        var v = st[k] === undefined || st[k] === null ? '' : String(st[k]);
+        if (c !== editing && c.value !== v) c.value = v;
+      });
     });
-    fill(tplBox, kids, kept);
   }
 
   // Keyboard users keep their place: the control that had focus is found
@@ -584,7 +646,7 @@
 
   function focusedKey() {
     var a = document.activeElement;
-    if (!a || a === editing || !panel.contains(a) || !a.dataset) return null;
+    if (!a || !panel.contains(a) || !a.dataset) return null;
     for (var i = 0; i < FOCUS_KEYS.length; i++) {
       if (a.dataset[FOCUS_KEYS[i]] !== undefined) return { k: FOCUS_KEYS[i], v: a.dataset[FOCUS_KEYS[i]] };
     }
@@ -682,6 +744,11 @@
   tiersBox.addEventListener('dragleave', function (e) {
     var row = rowOf(e);
     if (row && !(e.relatedTarget && row.contains(e.relatedTarget))) row.classList.remove('over');
+  });
+
+  // A drag given up (Escape, or let go outside) leaves no row marked.
+  tiersBox.addEventListener('dragend', function () {
+    tiersBox.querySelectorAll('.trow.over').forEach(function (row) { row.classList.remove('over'); });
   });
 
   tiersBox.addEventListener('drop', function (e) {

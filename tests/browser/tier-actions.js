@@ -77,12 +77,12 @@ async function pickCategory(page, key) {
   await page.waitForSelector(`#v2cats [data-cat="${key}"].on`);
 }
 
-// Runs an action and resolves once the panel has been redrawn: every chip
-// is rebuilt by a redraw, so a marked chip disappears.
+// Runs an action and resolves once the panel has been redrawn: a redraw
+// makes the category buttons anew, so a marked one disappears.
 async function afterRender(page, action) {
-  await page.evaluate(() => { document.querySelector('#v2tiers .chip').dataset.stale = '1'; });
+  await page.evaluate(() => { document.querySelector('#v2cats button').dataset.stale = '1'; });
   await action();
-  await page.waitForFunction(() => !document.querySelector('#v2tiers .chip[data-stale]'));
+  await page.waitForFunction(() => !document.querySelector('#v2cats button[data-stale]'));
 }
 
 // Types into the rate box and commits it with Enter, as a user does.
