@@ -110,9 +110,10 @@ before(async () => {
   for (const program of PROGRAMS) {
     fs.copyFileSync(path.join(EXE_DIR, program + '.exe'), path.join(DRIVE_C, 'quorbel', program + '.exe'));
   }
-  fs.mkdirSync(path.join(DRIVE_C, 'quorbel', 'my launcher'));
-  fs.copyFileSync(path.join(EXE_DIR, 'quorbel-filter.exe'),
-    path.join(DRIVE_C, 'quorbel', 'my launcher', 'quorbel-filter.exe'));
+  for (const folder of ['my launcher', 'café']) {
+    fs.mkdirSync(path.join(DRIVE_C, 'quorbel', folder));
+    fs.copyFileSync(path.join(EXE_DIR, 'quorbel-filter.exe'), path.join(DRIVE_C, 'quorbel', folder, 'quorbel-filter.exe'));
+  }
   fs.mkdirSync(TEMP_DIR);
   fs.writeFileSync(path.join(DRIVE_C, 'quorbel', 'setup.reg'), registryScript());
   // Quiet: the first call starts the desktop and services, which keep
@@ -244,10 +245,15 @@ describe('a normal start', () => {
     });
   }
 
-  test('a program path with a blank inside quotes still passes its argument', () => {
-    assert.equal(spawnRaw(`"${BIN}\\my launcher\\quorbel-filter.exe" tw`), 0);
-    assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-zh-tw.html`]);
-  });
+  // The runtime's own tail (WinMain's argument) would end the name at the
+  // first byte >= 0x80 and leave ".exe tw" for the second case.
+  const programs = [`"${BIN}\\my launcher\\quorbel-filter.exe"`, `${BIN}\\café\\quorbel-filter.exe`];
+  for (const program of programs) {
+    test(`the program path ${program} still passes its argument`, () => {
+      assert.equal(spawnRaw(`${program} tw`), 0);
+      assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-zh-tw.html`]);
+    });
+  }
 });
 
 describe('failures', () => {
