@@ -16,8 +16,8 @@ bool writePage(const wchar_t* folder, const wchar_t* name, const quorbel::Payloa
     wchar_t path[MAX_PATH + 64];
     lstrcpyW(path, folder);
     lstrcatW(path, name);
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const BOOL ok = WriteFile(file, page.data, static_cast<DWORD>(page.size), &written, nullptr);

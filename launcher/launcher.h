@@ -42,7 +42,7 @@ extern const PageSet kEmbeddedPages;
 // A path being put together, NUL-terminated, in a fixed buffer. An append
 // that would not fit is refused and leaves the text as it was.
 class PathText {
-public:
+  public:
     static constexpr std::size_t kCapacity = 4096;
 
     bool append(std::string_view part);
@@ -54,7 +54,7 @@ public:
     std::string_view view() const { return std::string_view(text_, size_); }
     const char* c_str() const { return text_; }
 
-private:
+  private:
     char text_[kCapacity + 1] = {};
     std::size_t size_ = 0;
 };
@@ -63,7 +63,7 @@ private:
 // system that can do nothing (no temp folder, every write and open refused);
 // a platform overrides all of them.
 class Platform {
-public:
+  public:
     explicit Platform(char separator) : separator_(separator) {}
 
     char separator() const { return separator_; }
@@ -81,10 +81,10 @@ public:
     // Returns once the user has seen the message.
     virtual void showError(const char* title, const char* message);
 
-protected:
+  protected:
     ~Platform() = default;
 
-private:
+  private:
     char separator_;
 };
 

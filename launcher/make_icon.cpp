@@ -67,8 +67,8 @@ std::string drawImage(int size) {
             Rgba sum = {0, 0, 0, 0};
             for (int sy = 0; sy < grid; ++sy) {
                 for (int sx = 0; sx < grid; ++sx) {
-                    const Rgba c = sample((px + (sx + 0.5) / grid) / size,
-                                          (py + (sy + 0.5) / grid) / size);
+                    const Rgba c =
+                        sample((px + (sx + 0.5) / grid) / size, (py + (sy + 0.5) / grid) / size);
                     sum.r += c.r * c.a;
                     sum.g += c.g * c.a;
                     sum.b += c.b * c.a;

@@ -32,7 +32,7 @@ constexpr const char* kOpener = "xdg-open";
 constexpr long kOpenerVerdictMs = 1500;
 
 class PosixPlatform final : public Platform {
-public:
+  public:
     PosixPlatform() : Platform('/') {}
 
     bool tempFolder(PathText& out) override {
@@ -49,14 +49,13 @@ public:
         std::string folder(path);
         while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         struct stat st;
-        folderIsOurs_ = lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-                        st.st_uid == geteuid();
+        folderIsOurs_ =
+            lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
     }
 
     bool writeFile(const char* path, const unsigned char* data, std::size_t size) override {
         if (!folderIsOurs_) return false;
-        const int fd =
-            open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) return false;
         std::size_t done = 0;
         while (done < size) {
@@ -97,7 +96,7 @@ public:
         std::fprintf(stderr, "%s: %s\n", title, message);
     }
 
-private:
+  private:
     static bool openerAccepted(pid_t pid) {
         const timespec step = {0, 500 * 1000};
         for (long waited_us = 0; waited_us < kOpenerVerdictMs * 1000; waited_us += 500) {

@@ -8,6 +8,7 @@
 #define UNICODE
 #endif
 #include <windows.h>
+// shellapi.h needs the types of windows.h.
 #include <shellapi.h>
 
 #include "launcher.h"
@@ -17,7 +18,7 @@ namespace {
 // A UTF-8 text from the start-up as a NUL-terminated wide string. Everything
 // it is given came from narrow() or is ASCII, so it always converts and fits.
 class Wide {
-public:
+  public:
     explicit Wide(const char* utf8) {
         const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, text_,
                                           static_cast<int>(sizeof text_ / sizeof text_[0]));
@@ -25,7 +26,7 @@ public:
     }
     const wchar_t* get() const { return text_; }
 
-private:
+  private:
     wchar_t text_[quorbel::PathText::kCapacity + 1];
 };
 
@@ -34,8 +35,8 @@ private:
 // Writes the whole buffer with one call; the handle is closed whatever the
 // write did, and only the full count is success.
 bool WriteBufferToFile(const wchar_t* path, const void* data, DWORD size) {
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const BOOL ok = WriteFile(file, data, size, &written, nullptr);
@@ -47,7 +48,7 @@ namespace quorbel {
 namespace {
 
 class Win32Platform final : public Platform {
-public:
+  public:
     Win32Platform() : Platform('\\') {}
 
     bool tempFolder(PathText& out) override {
@@ -64,9 +65,7 @@ public:
         return n > 0 && out.append(utf8);
     }
 
-    void createFolder(const char* path) override {
-        CreateDirectoryW(Wide(path).get(), nullptr);
-    }
+    void createFolder(const char* path) override { CreateDirectoryW(Wide(path).get(), nullptr); }
 
     bool writeFile(const char* path, const unsigned char* data, std::size_t size) override {
         // WriteFile counts in 32 bits; a larger payload would be cut short

@@ -1,11 +1,11 @@
 // The portable start-up against a recording fake platform that can be told to
 // fail at any step.
+#include "launcher.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "launcher.h"
 
 namespace quorbel {
 namespace {
@@ -13,12 +13,11 @@ namespace {
 const unsigned char kZhBytes[] = {'<', 'z', 'h', 0, '\n'};  // a NUL must be written too
 const unsigned char kEnBytes[] = {'<', 'e', 'n', '>', '\n', '\n'};
 const unsigned char kZhTwBytes[] = {'t', 'w'};
-const PageSet kPages = {{kZhBytes, sizeof kZhBytes},
-                        {kEnBytes, sizeof kEnBytes},
-                        {kZhTwBytes, sizeof kZhTwBytes}};
+const PageSet kPages = {
+    {kZhBytes, sizeof kZhBytes}, {kEnBytes, sizeof kEnBytes}, {kZhTwBytes, sizeof kZhTwBytes}};
 
 class FakePlatform final : public Platform {
-public:
+  public:
     explicit FakePlatform(const char* temp = "C:\\Users\\\xe7\x8e\xa9\xe5\xae\xb6 1\\Temp\\",
                           char separator = '\\')
         : Platform(separator), temp_(temp) {}
@@ -48,7 +47,7 @@ public:
         calls.push_back(std::string("error ") + title + " | " + message);
     }
 
-private:
+  private:
     const char* temp_;
 };
 
@@ -77,7 +76,9 @@ TEST(CommandTail, CutsTheProgramNameAndTheSeparatorsAfterIt) {
         {"quorbel-filter.exe  en", "en"},
         {"quorbel-filter.exe\ten", "en"},
         {"quorbel-filter.exe \t \x01 en", "en"},
-        {"quorbel-filter.exe\x1f" "en", "en"},
+        {"quorbel-filter.exe\x1f"
+         "en",
+         "en"},
         {"quorbel-filter.exe en ", "en "},
         {"quorbel-filter.exe en x", "en x"},
         {"quorbel-filter.exe \"en\"", "\"en\""},
@@ -99,10 +100,18 @@ TEST(PageForTail, OnlyExactlyEnOrTwPickAnotherPage) {
         std::string tail;
         const char* page;
     } cases[] = {
-        {"en", "filter-en.html"},    {"tw", "filter-zh-tw.html"}, {"", "filter-zh.html"},
-        {"zh", "filter-zh.html"},    {"EN", "filter-zh.html"},    {"Tw", "filter-zh.html"},
-        {"zh-tw", "filter-zh.html"}, {"en ", "filter-zh.html"},   {" en", "filter-zh.html"},
-        {"\"en\"", "filter-zh.html"}, {"en x", "filter-zh.html"}, {"e", "filter-zh.html"},
+        {"en", "filter-en.html"},
+        {"tw", "filter-zh-tw.html"},
+        {"", "filter-zh.html"},
+        {"zh", "filter-zh.html"},
+        {"EN", "filter-zh.html"},
+        {"Tw", "filter-zh.html"},
+        {"zh-tw", "filter-zh.html"},
+        {"en ", "filter-zh.html"},
+        {" en", "filter-zh.html"},
+        {"\"en\"", "filter-zh.html"},
+        {"en x", "filter-zh.html"},
+        {"e", "filter-zh.html"},
         {std::string("en\0", 3), "filter-zh.html"},
     };
     for (const auto& c : cases) EXPECT_STREQ(pageForTail(c.tail), c.page) << "[" << c.tail << "]";
@@ -113,12 +122,18 @@ TEST(RunLauncher, WritesAllThreePagesInOrderThenOpensTheChosenOne) {
         const char* commandLine;
         const char* page;
     } cases[] = {
-        {"q.exe", "filter-zh.html"},     {"q.exe en", "filter-en.html"},
-        {"q.exe tw", "filter-zh-tw.html"}, {"q.exe  en", "filter-en.html"},
-        {"q.exe\ten", "filter-en.html"}, {"q.exe zh", "filter-zh.html"},
-        {"q.exe EN", "filter-zh.html"},  {"q.exe Tw", "filter-zh.html"},
-        {"q.exe zh-tw", "filter-zh.html"}, {"q.exe en ", "filter-zh.html"},
-        {"q.exe \"en\"", "filter-zh.html"}, {"q.exe en x", "filter-zh.html"},
+        {"q.exe", "filter-zh.html"},
+        {"q.exe en", "filter-en.html"},
+        {"q.exe tw", "filter-zh-tw.html"},
+        {"q.exe  en", "filter-en.html"},
+        {"q.exe\ten", "filter-en.html"},
+        {"q.exe zh", "filter-zh.html"},
+        {"q.exe EN", "filter-zh.html"},
+        {"q.exe Tw", "filter-zh.html"},
+        {"q.exe zh-tw", "filter-zh.html"},
+        {"q.exe en ", "filter-zh.html"},
+        {"q.exe \"en\"", "filter-zh.html"},
+        {"q.exe en x", "filter-zh.html"},
         {"\"C:\\My Apps\\q.exe\" en", "filter-en.html"},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,9 @@
 #define UNICODE
 #endif
 #include <windows.h>
+// These two need the types of windows.h.
+#include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <string>
 

@@ -1,11 +1,9 @@
 // procwait NAME SECONDS: waits until no process with that executable name is
 // left (up to SECONDS). The .html handler runs on its own after the launcher
 // exits; once none is left, its log is complete. Exit 1 on timeout.
-#include "common.h"
-
-#include <tlhelp32.h>
-
 #include <cwchar>
+
+#include "common.h"
 
 namespace {
 
