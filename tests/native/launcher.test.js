@@ -49,8 +49,10 @@ function freshTemp() {
 // Starts the launcher; returns its exit code, stderr, and what the opener got.
 function launch(args, { temp = freshTemp(), env = {}, pathDirs = [openerDir] } = {}) {
   const opened = path.join(scratch, `opened-${runs}-${Math.random()}.log`);
+  const fullEnv = { PATH: pathDirs.join(':'), TMPDIR: temp, OPENED: opened, ...env };
+  if (fullEnv.TMPDIR === undefined) delete fullEnv.TMPDIR;
   const result = spawnSync(LAUNCHER, args, {
-    env: { PATH: pathDirs.join(':'), TMPDIR: temp, OPENED: opened, ...env },
+    env: fullEnv,
     encoding: 'utf8',
     timeout: 10000,
   });
@@ -84,6 +86,17 @@ describe('a normal start', () => {
       assertPagesWritten(run.folder);
     });
   }
+
+  test('without TMPDIR (unset or empty) the pages go to /tmp', () => {
+    for (const TMPDIR of [undefined, '']) {
+      const run = launch(['tw'], { env: { TMPDIR } });
+      assert.equal(run.status, 0);
+      assert.deepEqual(run.log, ['/tmp/quorbel-filter/filter-zh-tw.html']);
+    }
+    for (const page of PAGES) {
+      assert.ok(fs.readFileSync(path.join('/tmp/quorbel-filter', page)).equals(built[page]), page);
+    }
+  });
 
   test('a TMPDIR with a trailing slash gives the same folder', () => {
     const temp = freshTemp();

@@ -17,7 +17,8 @@ const EXE_DIR = path.join(BUILD_DIR, 'launcher', 'win32');
 const PROGRAMS = ['quorbel-filter', 'recorder', 'spawner', 'holder', 'boxreader', 'procwait'];
 const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
 
-for (const tool of ['wine', 'wineserver', 'wineboot', 'xvfb-run', 'xdotool', 'import', 'identify']) {
+const OBJDUMP = 'x86_64-w64-mingw32-objdump';
+for (const tool of ['wine', 'wineserver', 'wineboot', 'xvfb-run', 'xdotool', 'import', 'identify', OBJDUMP]) {
   requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
 }
 for (const program of PROGRAMS) {
@@ -199,9 +200,8 @@ async function runIntoMessageBox(wineArgs, screenshotName) {
 }
 
 describe('the program file', () => {
-  const objdump = onPath('x86_64-w64-mingw32-objdump');
-  test('is a GUI program that needs only system DLLs and carries icon, version and manifest', { skip: !objdump }, () => {
-    const dump = run(objdump, ['-p', path.join(EXE_DIR, 'quorbel-filter.exe')]).stdout;
+  test('is a GUI program that needs only system DLLs and carries icon, version and manifest', () => {
+    const dump = run(OBJDUMP, ['-p', path.join(EXE_DIR, 'quorbel-filter.exe')]).stdout;
     assert.match(dump, /Subsystem\s+00000002\s+\(Windows GUI\)/);
     const dlls = [...dump.matchAll(/DLL Name: (\S+)/g)].map((m) => m[1].toUpperCase()).sort();
     assert.deepEqual(dlls, ['KERNEL32.DLL', 'MSVCRT.DLL', 'SHELL32.DLL', 'USER32.DLL']);
