@@ -44,8 +44,8 @@ class PosixPlatform final : public Platform {
         mkdir(path, 0700);
         // In a shared /tmp the folder may belong to someone else or be a
         // symbolic link planted there; writing into it would let that person
-        // swap the pages the browser is about to open. (Without the trailing
-        // slash, or lstat would follow a link.)
+        // swap the pages the browser is about to open. lstat gets the name
+        // without its trailing slash, which would make it follow a link.
         std::string folder(path);
         while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         struct stat st;
