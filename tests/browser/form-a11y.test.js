@@ -16,11 +16,9 @@ describe('axe-core finds nothing serious', () => {
       const p = await openPage(lang);
       for (const tab of TABS) {
         await act.openTab(p.page, tab);
-        // The form's own parts; the frame and the tier editor check theirs. A
-        // struck-through chip is faded on purpose: it shows a drop the game
-        // hides, and its text says so for screen readers.
+        // The form's own parts; the frame and the tier editor check theirs.
         const found = await axeSerious(p.page, null, {
-          include: [['.fmv2tabs'], ['#sim'], ['#simNote']], exclude: [['#sim .drop.hide']],
+          include: [['.fmv2tabs'], ['#sim'], ['#simNote']],
         });
         assert.deepEqual(found, [], `${lang}, tab ${tab}`);
       }
