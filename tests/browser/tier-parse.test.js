@@ -84,16 +84,6 @@ describe('paste and parse', () => {
     assert.ok(await page.locator('#v2pasteBox').isHidden());
   }));
 
-  test('a pasted text of many empty lines is parsed promptly', () => withPage('en', {}, async (page) => {
-    // Typing this much would take the test harness longer than the parse.
-    await page.click('#v2pasteBtn');
-    await page.$eval('#v2paste', (area) => {
-      area.value = 'Show\n' + '\n'.repeat(100000) + '  BaseType' + '\n'.repeat(100000) + '#\n' + ' \n'.repeat(50000);
-    });
-    await page.click('#v2parse');
-    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent !== '');
-    assert.equal(firstLine(await t.message(page)), 'Paste: Show 1 / Hide 0 · BaseType 0 · recognized currency 0');
-  }));
 });
 
 describe('open a filter file', () => {
@@ -113,6 +103,15 @@ describe('open a filter file', () => {
     await page.evaluate(() => { document.getElementById('fmv2msg').textContent = ''; });
     await page.setInputFiles('#v2file', file);
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('我的过滤器.filter'));
+  }));
+
+  // A careless pattern backtracks over runs of empty lines for minutes;
+  // this file would outlast the wait below by far.
+  test('a file of long runs of empty lines is summed up all the same', () => withPage('en', {}, async (page) => {
+    const text = 'Show\n' + '\n'.repeat(300000) + '  BaseType' + '\n'.repeat(300000) + '#\n' + ' \n'.repeat(100000);
+    await page.setInputFiles('#v2file', { name: 'blank.filter', mimeType: 'text/plain', buffer: Buffer.from(text) });
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('blank.filter'));
+    assert.equal(firstLine(await t.message(page)), 'blank.filter: Show 1 / Hide 0 · BaseType 0 · recognized currency 0');
   }));
 
   test('the open button opens the chooser for .filter and .txt', () => withPage('en', {}, async (page) => {
