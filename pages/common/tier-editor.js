@@ -381,9 +381,14 @@
     '.fmv2 button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
     '.fmv2 button.pri{background:#2c74c4;border-color:#5b9bd5;color:#fff;font-weight:700}',
     '.fmv2 button.on{background:#2c74c4;color:#fff}',
-    '.fmv2 input,.fmv2 select,.fmv2 textarea{background:#151a24;color:#fff;border:1px solid #3a4358;border-radius:4px;padding:5px;font-size:13px;box-sizing:border-box;max-width:100%;width:auto!important}',
+    '.fmv2 input,.fmv2 select,.fmv2 textarea{background:#151a24;color:#fff;border:1px solid #3a4358;border-radius:4px;padding:5px;font-size:13px;box-sizing:border-box;max-width:100%}',
+    // A colour box has no content to size it: "auto" would shrink it to its
+    // border, so it keeps the browser's own width.
+    '.fmv2 input:not([type=color]),.fmv2 select,.fmv2 textarea{width:auto!important}',
     '.fmv2 #v2rate{width:76px!important}',
     '.fmv2 .chip select{padding:1px;font-size:11px}',
+    // A bound's letter wraps together with its box, never apart from it.
+    '.fmv2 #v2ths label{white-space:nowrap}',
     '.fmv2 .grid{display:grid;grid-template-columns:104px 1.5fr 200px;gap:10px}',
     '.fmv2 .box{background:#151a24;border:1px solid #262d3d;border-radius:6px;padding:8px;min-width:0}',
     '.fmv2 .box h3{font-size:13px;color:#d9a441;margin:0 0 8px}',
