@@ -523,6 +523,9 @@
     if (!c) {
       var sel = TIER_SELECT.cloneNode(true);
       sel.dataset.sel = it[0];
+      // A click on the dropdown is meant for it alone, not for the chip
+      // that can be dragged around it.
+      sel.addEventListener('click', function (e) { e.stopPropagation(); });
       c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
       c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
         [name(it) + ' ', c.price, ' ', sel, c.mark]);
@@ -718,10 +721,6 @@
     if (!isMap(state.manual)) state.manual = {};
     state.manual[itemName] = t;
   }
-
-  tiersBox.addEventListener('click', function (e) {
-    if (e.target.dataset && e.target.dataset.sel !== undefined) e.stopPropagation();
-  });
 
   tiersBox.addEventListener('change', function (e) {
     var n = e.target.dataset && e.target.dataset.sel;

@@ -68,7 +68,11 @@ describe('chips', () => {
     assert.equal(await t.chipText(page, 'Chaos Orb'), '混沌石 12.0 SABCDE');
   }));
 
-  test('the dropdown moves a chip and marks it manual', () => withPage('en', {}, async (page) => {
+  test('the dropdown moves a chip and marks it manual; its clicks stay with it', () => withPage('en', {}, async (page) => {
+    await page.evaluate(() => { window.clicks = 0; document.addEventListener('click', () => { window.clicks += 1; }); });
+    await page.click('#v2tiers select[data-sel="Chaos Orb"]');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => window.clicks), 0);
     await t.chooseTier(page, 'Chaos Orb', 'S');
     assert.match(await t.chipText(page, 'Chaos Orb'), / ·manual$/);
     assert.equal(await t.priceOf(page, 'Chaos Orb'), '12.0 E · S');
@@ -225,12 +229,14 @@ describe('layout', () => {
     await require('../support/browser').keepScreenshot(h.page, 'tier-panel-500px');
   }));
 
-  test('wide viewport: three columns, the price list up to 420 px', () => withPage('en', {}, async (page) => {
+  test('wide viewport: three columns, the price list up to 420 px, colour boxes big enough to hit', () => withPage('en', {}, async (page) => {
     const r = await page.evaluate(() => ({
       lefts: [...document.querySelectorAll('#fmv2 .grid > .box')].map((b) => Math.round(b.getBoundingClientRect().left)),
       plist: document.getElementById('v2plist').getBoundingClientRect().height,
+      colours: Math.min(...[...document.querySelectorAll('#v2tpl input[type=color]')].map((c) => c.getBoundingClientRect().width)),
     }));
     assert.equal(new Set(r.lefts).size, 3);
     assert.ok(r.plist > 260 && r.plist <= 420, `price list ${r.plist} px`);
+    assert.ok(r.colours >= 24, `narrowest colour box ${r.colours} px`);
   }));
 });
