@@ -456,8 +456,7 @@
 
   // ---- render ---------------------------------------------------------------
 
-  // Prebuilt lists, cloned for every chip and control: cheaper than building
-  // 129 dropdowns option by option on every keystroke.
+  // Prebuilt dropdowns, cloned for each chip and style control as it is made.
   var TIER_SELECT = el('select', { attrs: { 'aria-label': 'tier' } },
     TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
   var BEAM_SELECT = el('select', null,
