@@ -3,12 +3,24 @@
 # pages to the temp folder and hands one to the browser.
 #   scripts/run.sh        Simplified Chinese page
 #   scripts/run.sh en     English page;  scripts/run.sh tw  Traditional Chinese
+# The build needs only cmake, make and g++; as root they are installed when
+# missing (Windows program too when MinGW-w64 is there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+missing=()
+for need in "cmake cmake" "make make" "g++ g++"; do
+  command -v "${need% *}" >/dev/null 2>&1 || missing+=("${need##* }")
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "missing Debian packages: ${missing[*]} (install them: apt-get install ${missing[*]})" >&2
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
 cmake --preset default -DQUORBEL_TESTS=OFF >/dev/null
 cmake --build --preset default
-if [[ -x build/launcher/quorbel-filter ]]; then
-  exec build/launcher/quorbel-filter "$@"
-fi
-echo "the launcher is not built yet; the pages are in build/pages/" >&2
+exec build/launcher/quorbel-filter "$@"
