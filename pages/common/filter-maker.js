@@ -169,6 +169,25 @@ function pushBlockLines(lines, show, conds, acts) {
   return lines;
 }
 
+// A number as plain decimal digits: JavaScript writes 1e21 and above, and
+// below 1e-6, in exponent form, whose leading integer the checker would read
+// as a small value in range (1e+21 as 1), so a typed 10^21 would slip through
+// as 1. Anything that is not a number is written as it is.
+function plainDecimal(v) {
+  var s = String(v);
+  var e = s.indexOf('e');
+  if (typeof v !== 'number' || e < 0) return s;
+  var sign = s.charAt(0) === '-' ? '-' : '';
+  var mantissa = s.slice(sign.length, e);
+  var dot = mantissa.indexOf('.');
+  var digits = dot < 0 ? mantissa : mantissa.slice(0, dot) + mantissa.slice(dot + 1);
+  // Where the decimal point falls within digits.
+  var point = (dot < 0 ? mantissa.length : dot) + Number(s.slice(e + 1));
+  if (point <= 0) return sign + '0.' + '0'.repeat(-point) + digits;
+  if (point >= digits.length) return sign + digits + '0'.repeat(point - digits.length);
+  return sign + digits.slice(0, point) + '.' + digits.slice(point);
+}
+
 function nameList(keyword, names) {
   var s = keyword + ' ==';
   for (var i = 0; i < names.length; i++) s += ' ' + q(names[i]);
@@ -194,7 +213,7 @@ var FIXED_LINES = {
 function generate(o) {
   if (!o || typeof o !== 'object') o = {};
   var C = mergeColors(o.theme, o.colors);
-  var volume = o.volume;
+  var volume = plainDecimal(o.volume);
   var voices = o.customVoice && typeof o.customVoice === 'object' ? o.customVoice : {};
   var weapons = Array.isArray(o.weapons) ? o.weapons : [];
   var custom = Array.isArray(o.custom) ? o.custom : [];
@@ -259,12 +278,12 @@ function generate(o) {
   show([L.catchAll], 38, 'mid', snd(2, 'mid-currency'));
   show(['Rarity Unique'], 45, 'unique', snd(3, 'unique'), beam('Brown'), icon(0, 'Brown', 'Star'));
   if (o.socketables) show([L.socketables], 40, 'socket', snd(4, 'socketable'), '', icon(1, 'Green', 'Diamond'));
-  if (o.gems) show([L.gems, 'ItemLevel >= ' + o.gemLevel], 40, 'gem', snd(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
-  show([L.waystones, 'WaystoneTier >= ' + o.waystoneTier], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
-  if (strictness === 'strict' || strictness === 'very') hide([L.waystones, 'WaystoneTier < ' + o.waystoneTier]);
-  if (o.quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + o.quality], 40, 'socket');
+  if (o.gems) show([L.gems, 'ItemLevel >= ' + plainDecimal(o.gemLevel)], 40, 'gem', snd(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
+  show([L.waystones, 'WaystoneTier >= ' + plainDecimal(o.waystoneTier)], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
+  if (strictness === 'strict' || strictness === 'very') hide([L.waystones, 'WaystoneTier < ' + plainDecimal(o.waystoneTier)]);
+  if (o.quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + plainDecimal(o.quality)], 40, 'socket');
   if (o.unidTier > 0) {
-    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + o.unidTier], 42, 'rare', '', '', icon(1, 'Pink', 'Diamond'));
+    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + plainDecimal(o.unidTier)], 42, 'rare', '', '', icon(1, 'Pink', 'Diamond'));
   }
   if (custom.length) show([nameList('BaseType', custom)], 45, 'custom', snd(6, 'custom'), beam('Pink'), icon(0, 'Pink', 'Star'));
   if (weapons.length) {
@@ -272,7 +291,7 @@ function generate(o) {
     show([classLine, 'Rarity Rare'], 42, 'rare', '', '', icon(2, 'Yellow', 'Diamond'));
     if (strictness === 'loose' || strictness === 'semi') show([classLine, 'Rarity Magic'], 36, 'magic');
   }
-  if (o.gold > 0) hide([L.gold, 'StackSize < ' + o.gold]);
+  if (o.gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(o.gold)]);
   show(['Rarity Rare'], 38, 'rare');
   strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 

@@ -111,6 +111,11 @@ test('lines of the option-dependent blocks', () => {
         unid: 'UnidentifiedItemTier >= 5', goldHide: 'StackSize < 5000' }],
     ['fractions keep their point', { gemLevel: 18.5, waystoneTier: 2.25 },
       { gems: 'ItemLevel >= 18.5', way: 'WaystoneTier >= 2.25' }],
+    ['numbers JavaScript would write with an exponent are written out',
+      { gemLevel: 1e21, quality: 1.5e22, unidTier: 1e-7, gold: 2.5e-9, volume: 3e21, voice: '' },
+      { gems: 'ItemLevel >= 1000000000000000000000', quality: 'Quality >= 15000000000000000000000',
+        unid: 'UnidentifiedItemTier >= 0.0000001', goldHide: 'StackSize < 0.0000000025',
+        mirror: 'PlayAlertSound 6 3000000000000000000000' }],
     ['low waystones: the same tier, below it, endgame only', { strictness: 'very', waystoneTier: 7 },
       { wayHide: ['Class == "Waystones"', 'WaystoneTier < 7', 'AreaLevel >= 65', 'SetFontSize 18'] }],
     ['gold hide', { gold: 250 },
@@ -156,6 +161,10 @@ test('lines of the option-dependent blocks', () => {
       else assert.ok(b.lines.includes(want), `${name}: ${block} has ${want}, got ${b.lines.join(' / ')}`);
     }
   }
+  // Written as 1e+21 the checker would read the leading 1 and let it through.
+  const huge = generate({ ...defaultOptions(), gemLevel: 1e21 });
+  const line = huge.split('\n').indexOf('    ItemLevel >= 1000000000000000000000') + 1;
+  assert.deepEqual(validate(huge), [`第${line}行: ItemLevel 数值非法`]);
 });
 
 // The sound line of every block that has one, by block, in block order.
