@@ -48,6 +48,21 @@ function formSnapshot(page) {
   }));
 }
 
+// Opens a copy of a built page changed by `edit` (html -> html), from file://.
+async function openEdited(lang, edit) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-tabs-'));
+  const file = path.join(dir, path.basename(pagePath(lang)));
+  fs.writeFileSync(file, edit(fs.readFileSync(pagePath(lang), 'utf8')));
+  const context = await (await browser()).newContext();
+  await context.route((url) => !url.href.startsWith('file:'), (r) => r.abort());
+  const page = await context.newPage();
+  await page.goto('file://' + file);
+  return {
+    page,
+    close: async () => { await context.close(); fs.rmSync(dir, { recursive: true, force: true }); },
+  };
+}
+
 describe('tabs switch panels and nothing else', () => {
   for (const lang of Object.keys(LABELS)) {
     test(`${lang}: labels, one panel at a time, form untouched`, async () => {
@@ -85,6 +100,16 @@ describe('tabs switch panels and nothing else', () => {
     assert.deepEqual(tabIndexes, [-1, -1, -1, 0], 'Tab enters the tab list at the open tab only');
     await p.close();
   });
+
+  // A browser that knows no @scope drops those blocks of the body's sheets whole.
+  test('without @scope support one panel still shows at a time', async () => {
+    const e = await openEdited('en', (html) => html.replaceAll('@scope {', '@media not all {'));
+    for (const i of [0, 3, 1]) {
+      if (i) await act.openTab(e.page, ORDER[i]);
+      assert.deepEqual((await tabState(e.page)).shown, only(i));
+    }
+    await e.close();
+  });
 });
 
 describe('where the drop simulation stands', () => {
@@ -109,26 +134,20 @@ describe('where the drop simulation stands', () => {
 
   // The same page without the tier editor's script: no slot to move into.
   test('without the editor slot it stays right under the introduction', async () => {
-    const html = fs.readFileSync(pagePath('en'), 'utf8');
-    const scripts = [...html.matchAll(/<script>[\s\S]*?<\/script>\n?/g)].map((m) => m[0]);
-    const editor = scripts.filter((s) => s.includes('__fmv2') && s.includes('v2sim'));
-    assert.equal(editor.length, 1, 'found the editor script');
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-tabs-'));
-    const file = path.join(dir, 'filter-en.html');
-    fs.writeFileSync(file, html.replace(editor[0], ''));
-    const context = await (await browser()).newContext();
-    await context.route((url) => !url.href.startsWith('file:'), (r) => r.abort());
-    const page = await context.newPage();
-    await page.goto('file://' + file);
-    const got = await page.evaluate(() => {
+    const e = await openEdited('en', (html) => {
+      const scripts = [...html.matchAll(/<script>[\s\S]*?<\/script>\n?/g)].map((m) => m[0]);
+      const editor = scripts.filter((s) => s.includes('__fmv2') && s.includes('v2sim'));
+      assert.equal(editor.length, 1, 'found the editor script');
+      return html.replace(editor[0], '');
+    });
+    const got = await e.page.evaluate(() => {
       const sim = document.getElementById('sim');
       return [!!document.getElementById('v2sim'), sim.previousElementSibling.id,
         sim.nextElementSibling.id, sim.querySelectorAll('.drop').length];
     });
     assert.deepEqual(got, [false, 'editorHost', 'simNote', 10]);
-    await act.openTab(page, 'output');
-    assert.equal(await page.evaluate(() => document.getElementById('sim').previousElementSibling.id), 'editorHost');
-    await context.close();
-    fs.rmSync(dir, { recursive: true, force: true });
+    await act.openTab(e.page, 'output');
+    assert.equal(await e.page.evaluate(() => document.getElementById('sim').previousElementSibling.id), 'editorHost');
+    await e.close();
   });
 });
