@@ -112,6 +112,31 @@ describe('tabs switch panels and nothing else', () => {
   });
 });
 
+describe('on a phone', () => {
+  // What sticks out sideways of its card (or of the tab box outside cards).
+  function outsiders(page) {
+    return page.evaluate(() => [...document.querySelectorAll('.fmv2tabs > .tabpanel.on *')]
+      .filter((el) => el.getClientRects().length > 0)
+      .map((el) => {
+        const box = (el.parentElement.closest('.card') || el.closest('.fmv2tabs')).getBoundingClientRect();
+        const r = el.getBoundingClientRect();
+        return [el.id || el.tagName, Math.round(Math.max(r.right - box.right, box.left - r.left))];
+      })
+      .filter(([, by]) => by > 0));
+  }
+
+  for (const lang of Object.keys(LABELS)) {
+    test(`${lang}: every panel fits a 360 px screen`, async () => {
+      const p = await openPage(lang, { viewport: { width: 360, height: 800 } });
+      for (const tab of ORDER) {
+        await act.openTab(p.page, tab);
+        assert.deepEqual(await outsiders(p.page), [], `tab ${tab}`);
+      }
+      await p.close();
+    });
+  }
+});
+
 describe('where the drop simulation stands', () => {
   test('in the tier editor slot, followed by its note, whichever tab is open', async () => {
     const p = await openPage('en');
