@@ -95,6 +95,7 @@ function voiceRow(name, label) {
   var chooser = document.createElement('input');
   chooser.type = 'file';
   chooser.accept = VOICE_MP3_ACCEPT;
+  chooser.id = 'vpick-' + name;
   chooser.setAttribute('data-voice', name);
   chooser.setAttribute('aria-label', fillText(CV.rowChoose, { label: label }));
   chooser.addEventListener('change', function () {
@@ -125,12 +126,27 @@ function voiceRow(name, label) {
   return row;
 }
 
+// Rebuilding the rows destroys the control the player is on (a chooser just
+// used, a Clear just pressed); keyboard focus would fall back to the top of
+// the page. It goes to the same control in the new row instead, or to that
+// row's chooser when the control is gone.
+function focusedRowControl(rows) {
+  var active = document.activeElement;
+  if (!active || !active.id || !rows.contains(active)) return null;
+  return { id: active.id, fallback: 'vpick-' + active.id.slice(active.id.indexOf('-') + 1) };
+}
+
 function voiceRowsUI() {
   var rows = val('voiceRows');
+  var focused = focusedRowControl(rows);
   rows.textContent = '';
   VOICES.forEach(function (v) {
     rows.appendChild(voiceRow(v[0], v[1]));
   });
+  if (focused) {
+    var target = document.getElementById(focused.id) || document.getElementById(focused.fallback);
+    if (target) target.focus();
+  }
 }
 
 function assignVoice(name, file) {

@@ -247,6 +247,21 @@ describe('assigning voice files', () => {
     assert.doesNotMatch(await act.outText(page), /CustomAlertSound "second\.mp3"/);
   }));
 
+  it('en: keyboard focus stays in its row when the rows are rebuilt', () => withPage('en', async ({ page }) => {
+    await act.chooseVoiceFile(page, 'top-currency', 'first.mp3');
+    const steps = [
+      ['choosing a file', '#vpick-top-currency', () => page.setInputFiles('#vpick-top-currency', { name: 'second.mp3', mimeType: 'audio/mpeg', buffer: Buffer.from('ID3') }), 'vpick-top-currency'],
+      ['a refused file', '#vpick-top-currency', () => page.setInputFiles('#vpick-top-currency', { name: 'bad name.mp3', mimeType: 'audio/mpeg', buffer: Buffer.from('ID3') }), 'vpick-top-currency'],
+      ['Clear, whose button goes away', '#vclear-top-currency', () => page.keyboard.press('Enter'), 'vpick-top-currency'],
+    ];
+    for (const [what, start, action, expected] of steps) {
+      await page.focus(start);
+      await action();
+      assert.equal(await page.evaluate(() => document.activeElement.id), expected, what);
+    }
+    assert.equal((await act.voiceRows(page))['top-currency'].file, TEXTS.en.unassigned);
+  }));
+
   for (const lang of ['en', 'zh-tw']) {
     it(`${lang}: names from a config file show without preview until the file is chosen again`, () => withPage(lang, async ({ page }) => {
       const t = TEXTS[lang];
