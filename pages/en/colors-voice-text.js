@@ -16,7 +16,7 @@ var ZIPCN = {
   festive: 'Festive', melody: 'Melody tiers', en: 'English', zh: 'Simplified Chinese',
   tw: 'Traditional Chinese', ja: 'Japanese', ko: 'Korean',
 };
-// Played relative to the page: the site serves this page away from its root.
+// From the site's root, wherever the site puts this page.
 var VOICE_PREVIEW_DIR = '/filter-voice/';
 var CV_LANG = 'en';
 var CV = {
