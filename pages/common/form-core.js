@@ -114,21 +114,37 @@ var SIM = SIM_KINDS.map(function (kind, i) { return { kind: kind, name: SIM_NAME
 
 function rgbText(c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; }
 
-function simChip(row, o) {
+// The chips are made once and changed only where they differ: the
+// simulation sits in the tier panel, and every chip made anew would have the
+// browser lay out that panel again on each keystroke, changed or not.
+var simCss = [];
+
+function simChip(chip, i, row, o) {
   var rule = SIM_RULES[row.kind];
   var cat = rule.cat(o);
   var hidden = rule.hidden(o);
-  var chip = document.createElement('span');
-  chip.className = hidden ? 'drop hide' : 'drop';
+  var cls = hidden ? 'drop hide' : 'drop';
+  var css = 'border-color:#888;color:#ddd';
   if (cat) {
     var c = customColors[cat];
-    chip.style.cssText = 'border-color:' + rgbText(c.border) + ';color:' + rgbText(c.text) +
-      ';background:' + rgbText(c.bg);
-  } else {
-    chip.style.cssText = 'border-color:#888;color:#ddd';
+    css = 'border-color:' + rgbText(c.border) + ';color:' + rgbText(c.text) + ';background:' + rgbText(c.bg);
   }
-  chip.textContent = row.name + (hidden ? FORM_TX.hiddenSuffix : '');
-  return chip;
+  var text = row.name + (hidden ? FORM_TX.hiddenSuffix : '');
+  if (chip.className !== cls) chip.className = cls;
+  if (simCss[i] !== css) chip.style.cssText = simCss[i] = css;
+  if (chip.textContent !== text) chip.textContent = text;
+}
+
+function renderSim(o) {
+  var sim = val('sim');
+  if (sim.children.length !== SIM.length || simCss.length !== SIM.length) {
+    sim.textContent = '';
+    simCss = [];
+    SIM.forEach(function () { sim.appendChild(document.createElement('span')); });
+  }
+  SIM.forEach(function (row, i) { simChip(sim.children[i], i, row, o); });
+  var note = val('simNote');
+  if (note.textContent !== FORM_TX.simNote) note.textContent = FORM_TX.simNote;
 }
 
 // --- live preview
@@ -150,11 +166,8 @@ function render() {
   var errs = validate(text);
   val('out').textContent = text;
   showStatus(errs, text);
-  var sim = val('sim');
-  sim.textContent = '';
   colorDupWarn();
-  SIM.forEach(function (row) { sim.appendChild(simChip(row, o)); });
-  val('simNote').textContent = FORM_TX.simNote;
+  renderSim(o);
   return { text: text, errs: errs };
 }
 
