@@ -776,9 +776,12 @@
       st = state.style[t];
     }
     st[k] = (k === 'font' || k === 'sound') ? (c.value === '' ? 0 : Number(c.value)) : c.value;
+    // Only the template area shows a tier's style; the other areas would be
+    // drawn again exactly as they stand, and every keystroke would pay for
+    // their style and layout pass.
     editing = c;
     try {
-      render();
+      renderTemplates();
     } finally {
       editing = null;
     }
