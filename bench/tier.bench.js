@@ -6,13 +6,16 @@
 //   PAGES_DIR=<build>/pages node bench/tier.bench.js [lang]
 //
 // 1. One style keystroke: the input event of a font box, which stores the
-//    value and redraws the panel (all 129 chips), with and without the
-//    browser's style and layout pass that follows.
-// 2. parseFilter with validation of a pasted 250 KB filter (the Parse button).
+//    value and redraws the template area, with and without the browser's
+//    style and layout pass that follows.
+// 2. One whole redraw, render() with all 129 chips: a chip's dropdown
+//    moving its item between two tiers, with and without that pass.
+// 3. parseFilter with validation of a pasted 250 KB filter (the Parse button).
 const { openPage, closeBrowser } = require('../tests/support/browser');
 
 const LANG = process.argv[2] || 'en';
 const KEYSTROKES = 300;
+const REDRAWS = 200;
 const PARSES = 25;
 
 function median(xs) {
@@ -23,15 +26,18 @@ function median(xs) {
 
 const ms = (x) => `${x.toFixed(2)} ms`;
 
-async function keystrokes(page) {
-  return page.evaluate((n) => {
-    const box = document.querySelector('#v2tpl [data-t="S"][data-k="font"]');
+// Times n events on one control: `kind` 'style' types font sizes into the S
+// font box, 'tier' moves "Chaos Orb" between tiers C and S with its dropdown.
+async function edits(page, kind, n) {
+  return page.evaluate(([k, count]) => {
+    const box = k === 'style' ? document.querySelector('#v2tpl [data-t="S"][data-k="font"]')
+      : document.querySelector('#v2tiers select[data-sel="Chaos Orb"]');
     const bare = [];
     const laidOut = [];
-    for (let i = 0; i < n; i++) {
-      box.value = String(30 + (i % 10));
+    for (let i = 0; i < count; i++) {
+      box.value = k === 'style' ? String(30 + (i % 10)) : i % 2 ? 'C' : 'S';
       const t0 = performance.now();
-      box.dispatchEvent(new Event('input', { bubbles: true }));
+      box.dispatchEvent(new Event(k === 'style' ? 'input' : 'change', { bubbles: true }));
       const t1 = performance.now();
       void document.body.offsetHeight;
       const t2 = performance.now();
@@ -39,7 +45,7 @@ async function keystrokes(page) {
       laidOut.push(t2 - t0);
     }
     return { bare, laidOut, chips: document.querySelectorAll('#v2tiers .chip').length };
-  }, KEYSTROKES);
+  }, [kind, n]);
 }
 
 async function parses(page) {
@@ -66,12 +72,16 @@ async function parses(page) {
   const { page, problems, close } = await openPage(LANG);
   await page.waitForSelector('#v2tiers .chip');
   // Warm-up, so that the first compiled runs do not count.
-  await keystrokes(page);
-  const k = await keystrokes(page);
+  await edits(page, 'style', KEYSTROKES);
+  const k = await edits(page, 'style', KEYSTROKES);
+  await edits(page, 'tier', REDRAWS);
+  const r = await edits(page, 'tier', REDRAWS);
   const p = await parses(page);
   console.log(`tier editor benchmarks, page ${LANG}, headless Chromium`);
-  console.log(`style keystroke -> render(), ${k.chips} chips, ${KEYSTROKES} runs: median ${ms(median(k.bare))}` +
+  console.log(`style keystroke -> template area, ${KEYSTROKES} runs: median ${ms(median(k.bare))}` +
     `, with style and layout ${ms(median(k.laidOut))}`);
+  console.log(`dropdown change -> render(), ${r.chips} chips, ${REDRAWS} runs: median ${ms(median(r.bare))}` +
+    `, with style and layout ${ms(median(r.laidOut))}`);
   console.log(`parseFilter with validation, ${(p.bytes / 1024).toFixed(0)} KB, ${PARSES} runs: median ${ms(median(p.times))}`);
   console.log(`  (${p.msg.split('\n')[0]})`);
   const issues = problems();
