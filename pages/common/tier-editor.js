@@ -931,7 +931,8 @@
 
   function baseNames(text) {
     var names = [];
-    var seen = {};
+    // Without a prototype, so that a name such as "__proto__" is a key too.
+    var seen = Object.create(null);
     function add(n) {
       if (!own(seen, n)) {
         seen[n] = true;
@@ -985,7 +986,9 @@
 
   function restore(v) {
     if (!isMap(v) || !Object.keys(v).length) return;
-    if (v.rate !== undefined && v.rate !== null && v.rate !== 0 && v.rate !== '') state.rate = v.rate;
+    // A rate that is not a number (an edited file) is passed over like a
+    // missing one: it would turn every price into NaN and every item into E.
+    if (typeof v.rate === 'number' && isFinite(v.rate) && v.rate !== 0) state.rate = v.rate;
     if (isMap(v.th)) state.th = v.th;
     state.manual = isMap(v.manual) ? v.manual : {};
     if (isMap(v.style)) state.style = mendStyle(v.style);

@@ -107,9 +107,9 @@ describe('restore', () => {
     assert.equal(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2')), null, 'nothing is saved');
   }));
 
-  test('rate 0, null or empty keeps the rate; a missing or empty record changes nothing', () => withPage('en', {}, async (page) => {
+  test('rate 0, null, empty or not a number keeps the rate; a missing or empty record changes nothing', () => withPage('en', {}, async (page) => {
     await t.setRate(page, 300);
-    for (const rate of [0, null, '']) {
+    for (const rate of [0, null, '', 'abc', {}]) {
       await t.restore(page, { rate, manual: { 'Chaos Orb': 'A' } });
       assert.equal((await t.state(page)).rate, 300, `rate ${rate}`);
     }
