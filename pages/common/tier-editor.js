@@ -186,6 +186,7 @@
       tiers: 'Price tiers (editable thresholds · drag chips or use dropdown)',
       tpl: 'Template preview (colors/size/beam/sound)',
       item: '-tier item',
+      ctl: { text: 'text colour', bg: 'background colour', border: 'border colour', font: 'font', beam: 'beam', sound: 'sound 0-16' },
       manual: 'manual',
       sub: 'Sort currency into S/A/B/C/D/E tiers by value, each with its own style. Applied tier rules go first; strictness, weapons, voice packs and colors live in the tabs below and export together. Prices are a 2026-12-17/18 snapshot (poe2way, GGG Currency Exchange hourly trades), not live. Rate and thresholds are editable.',
       note: '1.0 coverage: includes Conquerors league currency and the 1.0.0c renames (Sanguar Resin/Thread/Oil; old Crimson Copper/Leather/Silver names are dead). Rules use English BaseType names. Scope: currency only — essences, omens and the Simulacrum itself are not tiered in this version (splinters are included); fallback options below still apply. Mark of Silas priced ~80D on very thin volume; Bloodstone of Sevira has no traded price, defaults to B tier, adjustable.',
@@ -207,6 +208,7 @@
       tiers: '价格分级（阈值可调 · 拖动标签或下拉改级）',
       tpl: '模板预览（颜色/字号/光柱/音效可调）',
       item: '级物品',
+      ctl: { text: '文字颜色', bg: '背景颜色', border: '边框颜色', font: '字号', beam: '光柱', sound: '音效 0-16' },
       manual: '手动',
       sub: '按价值把通货分成 S/A/B/C/D/E 六档，每档独立样式；应用后分级规则排在最前；严格程度、武器、语音包、配色在下方页签里设置，一并导出。价格为 2026-12-17/18 快照（poe2way 引 GGG 通货交易所小时成交），非实时价，可改汇率与阈值。',
       note: '新赛季识别：含 1.0 征服者赛季通货与 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，旧名 Crimson Copper/Leather/Silver 已失效）；未核实中文名标「待确认」，过滤规则一律用英文 BaseType（国际服基准）。范围说明：本版只分级通货类，精华、预兆（Omens）、Simulacrum 本体不在本版分级范围（碎片在表内），下方页签一并导出。Mark of Silas 按约80D计、成交量极薄；Bloodstone of Sevira 无成交价，默认B档可手动改级。',
@@ -228,6 +230,7 @@
       tiers: '價格分級（門檻可調 · 拖動標籤或下拉改級）',
       tpl: '模板預覽（顏色/字號/光柱/音效可調）',
       item: '級物品',
+      ctl: { text: '文字顏色', bg: '背景顏色', border: '邊框顏色', font: '字級', beam: '光柱', sound: '音效 0-16' },
       manual: '手動',
       sub: '按價值把通貨分成 S/A/B/C/D/E 六檔，每檔獨立樣式；套用後分級規則排在最前，嚴格程度、武器、語音包、配色在下方頁籤裡設定，一併匯出。價格為 2026-12-17/18 快照（poe2way 引 GGG 通貨交易所小時成交），非即時價，可改匯率與門檻。',
       note: '新賽季識別：含 1.0 征服者賽季通貨與 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，舊名 Crimson Copper/Leather/Silver 已失效）；未核實台服名標「待台服確認」，過濾規則一律用英文 BaseType。範圍說明：本版只分級通貨類，精華、預兆（Omens）、Simulacrum 本體不在本版分級範圍（碎片在表內），下方頁籤一併匯出。Mark of Silas 按約80D計、成交量極薄；Bloodstone of Sevira 無成交價，預設B檔可手動改級。',
@@ -582,19 +585,18 @@
   var tplPool = null;
   var editing = null;
   var CTL_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound'];
-  var COLOUR_NAMES = { text: 'text colour', bg: 'background colour', border: 'border colour' };
 
   function styleControl(t, k) {
     var c;
     if (k === 'beam') {
       c = BEAM_SELECT.cloneNode(true);
-      c.setAttribute('aria-label', t + ' beam');
+      c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
     } else if (k === 'font') {
-      c = el('input', { type: 'number', min: '18', max: '45', title: 'font', attrs: { 'aria-label': t + ' font' } });
+      c = el('input', { type: 'number', min: '18', max: '45', title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
     } else if (k === 'sound') {
-      c = el('input', { type: 'number', min: '0', max: '16', title: 'sound 0-16', attrs: { 'aria-label': t + ' sound 0-16' } });
+      c = el('input', { type: 'number', min: '0', max: '16', title: 'sound 0-16', attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
     } else {
-      c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + COLOUR_NAMES[k] } });
+      c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
     }
     c.dataset.t = t;
     c.dataset.k = k;

@@ -204,6 +204,13 @@ async function panelAxe(page) {
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
+// Accessible names of the style controls, in the page's language.
+const CONTROL_NAMES = {
+  en: ['text colour', 'background colour', 'border colour', 'font', 'beam', 'sound 0-16'],
+  zh: ['文字颜色', '背景颜色', '边框颜色', '字号', '光柱', '音效 0-16'],
+  'zh-tw': ['文字顏色', '背景顏色', '邊框顏色', '字級', '光柱', '音效 0-16'],
+};
+
 describe('accessibility', () => {
   for (const lang of LANGS) {
     test(`axe finds nothing serious in the panel on ${lang}; every control is named`, () => withPage(lang, {}, async (page) => {
@@ -211,7 +218,7 @@ describe('accessibility', () => {
       assert.deepEqual(await panelAxe(page), []);
       assert.equal(await page.getByRole('combobox', { name: 'tier', exact: true }).count(), 129);
       for (const tier of t.TIERS) {
-        for (const name of ['text colour', 'background colour', 'border colour', 'font', 'beam', 'sound 0-16']) {
+        for (const name of CONTROL_NAMES[lang]) {
           assert.equal(await page.getByLabel(`${tier} ${name}`, { exact: true }).count(), 1, `${tier} ${name}`);
         }
       }
