@@ -2,6 +2,7 @@
 // User actions and readings on the price-tier editor panel, one helper per
 // action, shared by the tier suites. Every helper waits for a condition in
 // the page, never for a fixed time.
+const assert = require('node:assert/strict');
 const { openPage } = require('../support/browser');
 
 const TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
@@ -173,8 +174,20 @@ function tierPart(text) {
   return at < 0 ? text : text.slice(0, at + 1);
 }
 
+// Runs fn(page, handle) on a fresh tier page, then requires a clean console
+// and no stray request, and closes the page whatever happened.
+async function withPage(lang, opts, fn) {
+  const h = await openTier(lang, opts);
+  try {
+    await fn(h.page, h);
+    assert.deepEqual(h.problems(), []);
+  } finally {
+    await h.close();
+  }
+}
+
 module.exports = {
-  TIERS, HEADER_START, openTier, state, merged, outText, message, newMessage, tierRows, priceRows,
+  TIERS, HEADER_START, openTier, withPage, state, merged, outText, message, newMessage, tierRows, priceRows,
   priceOf, chipText, afterRender, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
   dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart,
 };

@@ -10,15 +10,7 @@ after(closeBrowser);
 
 const EN_US = { contextOptions: { locale: 'en-US' } };
 
-async function withPage(lang, opts, fn) {
-  const h = await t.openTier(lang, opts);
-  try {
-    await fn(h.page, h);
-    assert.deepEqual(h.problems(), []);
-  } finally {
-    await h.close();
-  }
-}
+const { withPage } = t;
 
 describe('defaults', () => {
   for (const lang of LANGS) {

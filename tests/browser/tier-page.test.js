@@ -10,15 +10,7 @@ const t = require('./tier-actions');
 
 after(closeBrowser);
 
-async function withPage(lang, opts, fn) {
-  const h = await t.openTier(lang, opts);
-  try {
-    await fn(h.page, h);
-    assert.deepEqual(h.problems(), []);
-  } finally {
-    await h.close();
-  }
-}
+const { withPage } = t;
 
 const zeroDelay = (page) => page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
 const hasTierHeader = (text) => text.startsWith(t.HEADER_START);

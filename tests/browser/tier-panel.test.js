@@ -10,15 +10,7 @@ after(closeBrowser);
 
 const TALL = { viewport: { width: 1280, height: 2400 } };
 
-async function withPage(lang, opts, fn) {
-  const h = await t.openTier(lang, opts);
-  try {
-    await fn(h.page, h);
-    assert.deepEqual(h.problems(), []);
-  } finally {
-    await h.close();
-  }
-}
+const { withPage } = t;
 
 describe('price list', () => {
   test('category views filter the list only, sorted by price', () => withPage('en', {}, async (page) => {

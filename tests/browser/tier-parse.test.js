@@ -7,15 +7,7 @@ const t = require('./tier-actions');
 
 after(closeBrowser);
 
-async function withPage(lang, opts, fn) {
-  const h = await t.openTier(lang, opts);
-  try {
-    await fn(h.page, h);
-    assert.deepEqual(h.problems(), []);
-  } finally {
-    await h.close();
-  }
-}
+const { withPage } = t;
 
 const firstLine = (m) => m.split('\n')[0];
 

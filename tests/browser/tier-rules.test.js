@@ -9,15 +9,7 @@ const t = require('./tier-actions');
 
 after(closeBrowser);
 
-async function withPage(lang, opts, fn) {
-  const h = await t.openTier(lang, opts);
-  try {
-    await fn(h.page, h);
-    assert.deepEqual(h.problems(), []);
-  } finally {
-    await h.close();
-  }
-}
+const { withPage } = t;
 
 const HEADER = '# quorbel price tiers S/A/B/C/D/E | snapshot 2026-12-17/18 poe2way (GGG Currency Exchange) | D:E=';
 
