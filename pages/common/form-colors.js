@@ -2,7 +2,7 @@
 // only ever replaced by a result of defaultColors or mergeColors, or changed
 // one color at a time by a picker, so it always holds eleven complete
 // categories with valid triples.
-var customColors = defaultColors('classic');
+var customColors; // the classic defaults, set at start-up
 
 var COLOR_PARTS = ['text', 'border', 'bg'];
 var COLORS_STORAGE_KEY = 'quorbel-filter-colors';

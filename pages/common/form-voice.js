@@ -2,7 +2,7 @@
 // voice files (third tab). The live map customVoice is owned here: voice name
 // -> { file: the chosen file's name, url: a local object URL for previews, or
 // null when only the name is known (after a config import) }.
-var customVoice = {};
+var customVoice; // voice name -> { file, url }; empty at start-up
 
 var VOICE_ARCHIVE_BASE = '{{site.voiceDownloadBase}}';
 var VOICE_MP3_ACCEPT = '.mp3,audio/mpeg';
