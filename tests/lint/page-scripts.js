@@ -31,6 +31,7 @@ const CONFIG = [
     },
     rules: {
       'no-undef': 'error',
+      // A page global named like a browser one (status, name) would replace it.
       'no-redeclare': ['error', { builtinGlobals: true }],
       'no-unused-vars': ['error', { vars: 'all', args: 'none' }],
     },
@@ -139,10 +140,12 @@ class Sources {
 function lintPage(name, html, sources) {
   const scripts = classicScripts(html);
   let program = '';
+  let start = 1;
   const spans = [];
   for (const [index, s] of scripts.entries()) {
-    spans.push({ ...s, index, start: linesOf(program).length + 1, origin: sources.trace(s.code) });
+    spans.push({ ...s, index, start, origin: sources.trace(s.code) });
     program += s.code + SEPARATOR;
+    start += linesOf(s.code).length + 1;
   }
   const messages = new Linter().verify(program, CONFIG, { filename: `${name}.js` });
   const findings = messages.map((m) => {
