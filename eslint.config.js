@@ -2,28 +2,12 @@
 const js = require('@eslint/js');
 const globals = require('globals');
 
+// The page scripts are not linted file by file: their fragments share the
+// scope of the page that composes them, so tests/lint/page-scripts.js lints
+// each built page's scripts together, in the order the browser runs them.
 module.exports = [
-  { ignores: ['build/**', 'build-*/**', 'node_modules/**', 'tests/artifacts/**'] },
+  { ignores: ['build/**', 'build-*/**', 'node_modules/**', 'tests/artifacts/**', 'pages/**'] },
   js.configs.recommended,
-  {
-    // Page scripts: classic browser scripts, no modules; the core is also
-    // loaded by Node through its module.exports guard.
-    files: ['pages/**/*.js'],
-    languageOptions: {
-      ecmaVersion: 2020,
-      sourceType: 'script',
-      globals: { ...globals.browser, module: 'readonly' },
-    },
-    rules: {
-      'no-unused-vars': ['error', { vars: 'local', args: 'none' }],
-    },
-  },
-  {
-    // Fragments composed by the assembler into one page script; they share
-    // that script's scope, so cross-fragment names are not visible here.
-    files: ['pages/common/form*.js', 'pages/*/*-text.js', 'pages/*/faq-entries.js'],
-    rules: { 'no-undef': 'off', 'no-unused-vars': 'off' },
-  },
   {
     files: ['tests/**/*.js', 'bench/**/*.js', 'media/**/*.js', 'scripts/**/*.js', 'tools/**/*.js', 'eslint.config.js'],
     languageOptions: {

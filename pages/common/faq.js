@@ -2,7 +2,6 @@
 // random one and moving on by six every few seconds. The fade itself is the
 // style sheet's opacity transition; this script only drops the opacity, waits
 // for the fade to end and puts the next six cards in.
-/* global FAQ_ENTRIES */
 (function () {
   'use strict';
 //@include {lang}/faq-entries.js

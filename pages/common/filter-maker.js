@@ -46,6 +46,7 @@ var LOW_CURRENCY = [
 
 // Last part of a voice pack's sound file names. Generation does not check a
 // voice code against this list.
+/* exported VOICE_LANGS */
 var VOICE_LANGS = ['zh', 'tw', 'en', 'ja', 'ko', 'festive', 'melody'];
 
 // ---------------------------------------------------------------------------
@@ -154,10 +155,6 @@ function q(s) {
 
 function rgb(c, a) {
   return c[0] + ' ' + c[1] + ' ' + c[2] + ' ' + (a === undefined ? 255 : a);
-}
-
-function block(show, conds, acts) {
-  return pushBlockLines([], show, conds, acts).join('\n') + '\n';
 }
 
 // The lines of one block, appended to lines; generate collects the whole text

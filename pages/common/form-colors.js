@@ -168,7 +168,7 @@ function saveColors() {
 function readSavedColors() {
   try {
     return localStorage.getItem(COLORS_STORAGE_KEY);
-  } catch (e) {
+  } catch {
     return null;
   }
 }
@@ -182,7 +182,7 @@ function loadColors() {
   var saved;
   try {
     saved = JSON.parse(raw);
-  } catch (e) {
+  } catch {
     return;
   }
   if (applyColors(saved)) setColorStatus(CV.savedColorsLoaded);

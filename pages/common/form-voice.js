@@ -24,7 +24,7 @@ function playSound(url) {
     var player = new Audio(url);
     var started = player.play();
     if (started && typeof started.catch === 'function') started.catch(function () {});
-  } catch (e) {
+  } catch {
     // silent by design
   }
 }

@@ -859,7 +859,6 @@
     return tierBlocks() + '\n' + base();
   }
 
-  /* global validate */
   function check(text) {
     return typeof validate === 'function' ? validate(text) : [];
   }

@@ -5,7 +5,6 @@
 // calls them by their global names and so gets English without knowing of
 // this layer; the core's generate and validate call safeVoiceName by its
 // global name too, so a file-name problem reaches tr already in English.
-/* global generate:writable, validate:writable, safeVoiceName:writable */
 (function () {
   'use strict';
 
@@ -68,17 +67,17 @@
     return s;
   }
 
-  generate = function (o) {
+  window.generate = function (o) {
     var text = coreGenerate(o);
     for (var i = 0; i < HEADER.length; i++) text = replaceFirst(text, HEADER[i][0], HEADER[i][1]);
     return text;
   };
 
-  validate = function (text) {
+  window.validate = function (text) {
     return coreValidate(text).map(tr);
   };
 
-  safeVoiceName = function (fn) {
+  window.safeVoiceName = function (fn) {
     var message = coreSafeVoiceName(fn);
     if (message == null) return message;
     return Object.prototype.hasOwnProperty.call(FN, message) ? FN[message] : message;

@@ -1,0 +1,178 @@
+'use strict';
+// Every language's texts have the same keys, so a text missing in one language
+// fails here instead of showing "undefined" (or nothing) on that page. Covers
+// the per-language JSON texts (pages/<lang>/text/*.json), the per-language
+// script tables (pages/<lang>/*.js) and the tables in shared scripts that hold
+// all three languages side by side ({ en: {...}, zh: {...}, tw: {...} }).
+// Objects must have the same keys and lists the same number of entries, all
+// the way down; the texts themselves may differ.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { Linter } = require('eslint');
+
+const PAGES = path.resolve(__dirname, '..', '..', 'pages');
+const LANGS = fs.readdirSync(PAGES, { withFileTypes: true })
+  .filter((e) => e.isDirectory() && e.name !== 'common').map((e) => e.name).sort();
+// How the shared scripts name the three languages.
+const SIDE_BY_SIDE = ['en', 'zh', 'tw'];
+
+// Tables whose keys differ by design; the code reads them with a fallback.
+// WCN: the English page shows the game's class names as they are.
+// ZIPCN: a pack without a label of its own shows its code.
+const OWN_KEYS = new Set(['WCN', 'ZIPCN']);
+// Texts a page leaves out on purpose: the Traditional Chinese page's related
+// tools navigation has two links, not six.
+const LEFT_OUT = {
+  'zh-tw': { 'text/frame.json': ['frRelDps', 'frRelFarm', 'frRelRegex', 'frRelRes'] },
+};
+
+// ---- shapes: what must match, without the texts -------------------------------
+
+function shapeOfValue(v) {
+  if (Array.isArray(v)) return { kind: 'list', items: v.map(shapeOfValue) };
+  if (v && typeof v === 'object') {
+    return { kind: 'object', keys: new Map(Object.entries(v).map(([k, x]) => [k, shapeOfValue(x)])) };
+  }
+  return { kind: 'text' };
+}
+
+function keyName(prop) {
+  if (prop.type !== 'Property' || prop.computed) return null;
+  return prop.key.type === 'Identifier' ? prop.key.name : String(prop.key.value);
+}
+
+function shapeOfNode(node) {
+  if (node && node.type === 'ArrayExpression') return { kind: 'list', items: node.elements.map(shapeOfNode) };
+  if (node && node.type === 'ObjectExpression') {
+    const keys = new Map();
+    for (const p of node.properties) if (keyName(p) !== null) keys.set(keyName(p), shapeOfNode(p.value));
+    return { kind: 'object', keys };
+  }
+  return { kind: 'text' };
+}
+
+function parse(file) {
+  const linter = new Linter();
+  const messages = linter.verify(fs.readFileSync(file, 'utf8'),
+    [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'script' } }], { filename: 'table.js' });
+  const fatal = messages.find((m) => m.fatal);
+  if (fatal) throw new Error(`${file}:${fatal.line}: ${fatal.message}`);
+  return linter.getSourceCode().ast;
+}
+
+// A per-language script table file: its top-level variables as one object.
+function shapeOfTables(file) {
+  const keys = new Map();
+  for (const stmt of parse(file).body) {
+    if (stmt.type !== 'VariableDeclaration') continue;
+    for (const d of stmt.declarations) keys.set(d.id.name, OWN_KEYS.has(d.id.name) ? { kind: 'own' } : shapeOfNode(d.init));
+  }
+  return { kind: 'object', keys };
+}
+
+// Appends to `out` where the shapes ({ lang: shape }) of one table differ.
+function compare(shapes, at, out, leftOut = () => false) {
+  const langs = Object.keys(shapes);
+  const kinds = new Set(langs.map((l) => shapes[l].kind));
+  if (kinds.size > 1) {
+    out.push(`${at}: ${langs.map((l) => `${shapes[l].kind} in ${l}`).join(', ')}`);
+    return;
+  }
+  const kind = [...kinds][0];
+  if (kind === 'object') {
+    const all = new Set(langs.flatMap((l) => [...shapes[l].keys.keys()]));
+    for (const key of all) {
+      const have = langs.filter((l) => shapes[l].keys.has(key));
+      const lack = langs.filter((l) => !shapes[l].keys.has(key) && !leftOut(l, key));
+      if (lack.length) out.push(`${at}${at ? '.' : ''}${key}: missing in ${lack.join(', ')} (has it: ${have.join(', ')})`);
+      if (have.length > 1) compare(Object.fromEntries(have.map((l) => [l, shapes[l].keys.get(key)])), `${at}${at ? '.' : ''}${key}`, out);
+    }
+  } else if (kind === 'list') {
+    const counts = langs.map((l) => shapes[l].items.length);
+    if (new Set(counts).size > 1) {
+      out.push(`${at}: ${langs.map((l, i) => `${counts[i]} entries in ${l}`).join(', ')}`);
+      return;
+    }
+    for (let i = 0; i < counts[0]; i++) compare(Object.fromEntries(langs.map((l) => [l, shapes[l].items[i]])), `${at}[${i}]`, out);
+  }
+}
+
+// Names of the files matching `test` in each language folder (or its `sub` folder).
+function filesPerLang(sub, test) {
+  const names = new Map();
+  for (const lang of LANGS) {
+    const dir = path.join(PAGES, lang, sub);
+    if (!fs.existsSync(dir)) continue;
+    for (const f of fs.readdirSync(dir).filter(test)) names.set(f, [...(names.get(f) || []), lang]);
+  }
+  return names;
+}
+
+function missingFiles(rel, langs, out) {
+  const lack = LANGS.filter((l) => !langs.includes(l));
+  if (lack.length) out.push(`pages/<lang>/${rel}: missing in ${lack.join(', ')}`);
+}
+
+test('the JSON texts of every page have the same keys', () => {
+  const out = [];
+  const files = filesPerLang('text', (f) => f.endsWith('.json'));
+  assert.ok(files.size > 0);
+  for (const [name, langs] of files) {
+    const rel = `text/${name}`;
+    missingFiles(rel, langs, out);
+    const shapes = Object.fromEntries(langs.map((l) =>
+      [l, shapeOfValue(JSON.parse(fs.readFileSync(path.join(PAGES, l, rel), 'utf8')))]));
+    const found = [];
+    compare(shapes, '', found, (lang, key) => (LEFT_OUT[lang]?.[rel] || []).includes(key));
+    out.push(...found.map((p) => `pages/<lang>/${rel} ${p}`));
+  }
+  assert.deepEqual(out, []);
+});
+
+test('the script text tables of every page have the same keys', () => {
+  const out = [];
+  // A script only one language has is that page's own (the English layer), not a table.
+  const files = [...filesPerLang('', (f) => f.endsWith('.js'))].filter(([, langs]) => langs.length > 1);
+  assert.ok(files.length > 0);
+  for (const [name, langs] of files) {
+    missingFiles(name, langs, out);
+    const found = [];
+    compare(Object.fromEntries(langs.map((l) => [l, shapeOfTables(path.join(PAGES, l, name))])), '', found);
+    out.push(...found.map((p) => `pages/<lang>/${name} ${p}`));
+  }
+  assert.deepEqual(out, []);
+});
+
+function walk(node, visit) {
+  if (!node || typeof node.type !== 'string') return;
+  visit(node);
+  for (const [k, v] of Object.entries(node)) {
+    if (k === 'parent') continue;
+    for (const child of Array.isArray(v) ? v : [v]) if (child && typeof child === 'object') walk(child, visit);
+  }
+}
+
+test('tables in the shared scripts hold the same keys for each language', () => {
+  const out = [];
+  let tables = 0;
+  const dir = path.join(PAGES, 'common');
+  for (const name of fs.readdirSync(dir).filter((f) => f.endsWith('.js')).sort()) {
+    walk(parse(path.join(dir, name)), (node) => {
+      if (node.type !== 'ObjectExpression') return;
+      const byLang = new Map(node.properties.filter((p) => SIDE_BY_SIDE.includes(keyName(p)))
+        .map((p) => [keyName(p), p.value]));
+      if (byLang.size < 2 || [...byLang.values()].some((v) => v.type !== 'ObjectExpression')) return;
+      tables++;
+      const at = `pages/common/${name}:${node.loc.start.line}`;
+      const lack = SIDE_BY_SIDE.filter((l) => !byLang.has(l));
+      if (lack.length) out.push(`${at}: no ${lack.join(', ')} entry`);
+      const found = [];
+      compare(Object.fromEntries([...byLang].map(([l, v]) => [l, shapeOfNode(v)])), '', found);
+      out.push(...found.map((p) => `${at} ${p}`));
+    });
+  }
+  assert.ok(tables > 0);
+  assert.deepEqual(out, []);
+});
