@@ -10,6 +10,7 @@ NEEDS=(
   "cmake cmake"
   "g++ g++"
   "make make"
+  "git git"
   "node nodejs"
   "npm npm"
   "java default-jre-headless"

@@ -7,35 +7,17 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { spawnSync } = require('node:child_process');
-const { requireOrSkip, BUILD_DIR, PAGES_DIR } = require('../support/prereq');
+const { requireOrSkip, BUILD_DIR } = require('../support/prereq');
+const { PAGES, builtPages, assertPagesWritten, writeOpener, runNative } = require('../support/launcher');
 
 const LAUNCHER = path.join(BUILD_DIR, 'launcher', 'quorbel-filter');
-const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
 requireOrSkip(`native launcher ${LAUNCHER}`, fs.existsSync(LAUNCHER), 'cmake --build --preset default');
-for (const page of PAGES) {
-  requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
-}
-const built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
+const built = builtPages();
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-native-'));
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 
-// The stand-in opener: appends its argument to $OPENED, then exits with
-// $OPEN_EXIT, or stays (like an opener that runs the browser) when it is "stay".
-// PATH holds nothing else, so the system's own opener is never reached.
-const openerDir = path.join(scratch, 'bin');
-fs.mkdirSync(openerDir);
-const opener = [
-  '#!/bin/sh',
-  'printf "%s\\n" "$1" >> "$OPENED"',
-  'if [ "$OPEN_EXIT" = stay ]; then echo "pid $$" >> "$OPENED"; exec /bin/sleep 60; fi',
-  'exit "${OPEN_EXIT:-0}"',
-  '',
-].join('\n');
-for (const name of ['xdg-open', 'open']) {
-  fs.writeFileSync(path.join(openerDir, name), opener, { mode: 0o755 });
-}
+const openerDir = writeOpener(path.join(scratch, 'bin'));
 const emptyDir = path.join(scratch, 'nothing');
 fs.mkdirSync(emptyDir);
 
@@ -49,22 +31,9 @@ function freshTemp() {
 // Starts the launcher; returns its exit code, stderr, and what the opener got.
 function launch(args, { temp = freshTemp(), env = {}, pathDirs = [openerDir] } = {}) {
   const opened = path.join(scratch, `opened-${runs}-${Math.random()}.log`);
-  const fullEnv = { PATH: pathDirs.join(':'), TMPDIR: temp, OPENED: opened, ...env };
+  const fullEnv = { PATH: pathDirs.join(':'), TMPDIR: temp, ...env };
   if (fullEnv.TMPDIR === undefined) delete fullEnv.TMPDIR;
-  const result = spawnSync(LAUNCHER, args, {
-    env: fullEnv,
-    encoding: 'utf8',
-    timeout: 10000,
-  });
-  assert.equal(result.error, undefined, `launcher did not finish: ${result.error}`);
-  const log = fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
-  return { status: result.status, stderr: result.stderr, log, folder: path.join(temp, 'quorbel-filter') };
-}
-
-function assertPagesWritten(folder) {
-  for (const page of PAGES) {
-    assert.ok(fs.readFileSync(path.join(folder, page)).equals(built[page]), `${page} differs from the built page`);
-  }
+  return { ...runNative(LAUNCHER, args, fullEnv, opened), folder: path.join(temp, 'quorbel-filter') };
 }
 
 describe('a normal start', () => {

@@ -10,73 +10,27 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { spawn, spawnSync } = require('node:child_process');
-const { requireOrSkip, onPath, BUILD_DIR, PAGES_DIR, ARTIFACTS_DIR } = require('../support/prereq');
+const { spawn } = require('node:child_process');
+const { ARTIFACTS_DIR } = require('../support/prereq');
+const { PAGES, builtPages, assertPagesWritten } = require('../support/launcher');
+const { EXE_DIR, requireWine, hex, WinePrefix } = require('../support/wine');
 
-const EXE_DIR = path.join(BUILD_DIR, 'launcher', 'win32');
 const PROGRAMS = ['quorbel-filter', 'recorder', 'spawner', 'holder', 'boxreader', 'procwait'];
-const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
 
 const OBJDUMP = 'x86_64-w64-mingw32-objdump';
-for (const tool of ['wine', 'wineserver', 'wineboot', 'xvfb-run', 'xdotool', 'import', 'identify', OBJDUMP]) {
-  requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
-}
-for (const program of PROGRAMS) {
-  const file = path.join(EXE_DIR, program + '.exe');
-  requireOrSkip(`cross-built ${file}`, fs.existsSync(file), 'needs g++-mingw-w64-x86-64-win32, then a build');
-}
-for (const page of PAGES) requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
-const built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
+requireWine(PROGRAMS, ['xvfb-run', 'xdotool', 'import', 'identify', OBJDUMP]);
+const built = builtPages();
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-wine-'));
-const PREFIX = path.join(scratch, 'prefix');
-const DRIVE_C = path.join(PREFIX, 'drive_c');
-const TEMP_NAME = '临时 文件夹';
-const WIN_TEMP = `C:\\${TEMP_NAME}`;
-const TEMP_DIR = path.join(DRIVE_C, TEMP_NAME);
-const PAGE_DIR = path.join(TEMP_DIR, 'quorbel-filter');
-const WIN_PAGE_DIR = `${WIN_TEMP}\\quorbel-filter`;
-const BIN = 'C:\\quorbel';
+const P = new WinePrefix(scratch);
+const { driveC: DRIVE_C, pageDir: PAGE_DIR, winPageDir: WIN_PAGE_DIR, bin: BIN, env } = P;
 const LAUNCHER = `${BIN}\\quorbel-filter.exe`;
-const OPENED_LOG = path.join(DRIVE_C, 'quorbel', 'opened.log');
-
-const bootEnv = { ...process.env, WINEPREFIX: PREFIX, WINEDEBUG: '-all', LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8',
-  // No menu entries or file associations written into the user's home.
-  WINEDLLOVERRIDES: 'winemenubuilder.exe=d' };
-delete bootEnv.DISPLAY;
-delete bootEnv.WAYLAND_DISPLAY;
 let xvfb = null; // { display, xauthority, child }
-let env = bootEnv; // after set-up: bootEnv on the Xvfb display
 
-const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
-
-// Calls that may start the wine server or its services get no pipes: those
-// processes outlive the call and would hold the pipes open.
-function run(cmd, args, { timeout = 30000, quiet = false } = {}) {
-  const r = spawnSync(cmd, args, { env, timeout, encoding: 'utf8', stdio: quiet ? 'ignore' : 'pipe' });
-  if (r.error) throw new Error(`${cmd} ${args.join(' ')}: ${r.error.message}`);
-  return r;
-}
-const wine = (args, opts) => run('wine', args, opts);
-
-// One registry script for the whole set-up: TMP, and the recorder as the
-// handler of .html files (wine 8 reads only HKCR for it).
-function registryScript() {
-  const esc = (s) => s.replace(/\\/g, '\\\\').replace(/"/g, '\\"');
-  const text = [
-    'Windows Registry Editor Version 5.00', '',
-    '[HKEY_CURRENT_USER\\Environment]', `"TMP"="${esc(WIN_TEMP)}"`, '',
-    '[HKEY_CLASSES_ROOT\\.html]', '@="htmlfile"', '',
-    '[HKEY_CLASSES_ROOT\\htmlfile\\shell\\open\\command]',
-    `@="${esc(`"${BIN}\\recorder.exe" "${BIN}\\opened.log" "%1"`)}"`, '', '',
-  ].join('\r\n');
-  return Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]);
-}
-
-function importRegistry() {
-  const r = wine(['regedit', '/S', `${BIN}\\setup.reg`], { quiet: true });
-  assert.equal(r.status, 0, `regedit: ${r.stderr}`);
-}
+const run = (cmd, args, opts) => P.run(cmd, args, opts);
+const wine = (args, opts) => P.wine(args, opts);
+const importRegistry = () => P.importRegistry();
+const takeOpened = () => P.takeOpened();
 
 function startXvfb() {
   return new Promise((resolve, reject) => {
@@ -96,36 +50,20 @@ function startXvfb() {
 }
 
 before(async () => {
-  fs.mkdirSync(path.join(DRIVE_C, 'quorbel'), { recursive: true });
-  const boot = run('wineboot', ['-i'], { timeout: 180000, quiet: true });
-  assert.equal(boot.status, 0, 'wineboot failed');
-  // The prefix is made without a display (no installer prompts); then the
-  // server restarts so that its desktop belongs to the Xvfb display (a box
-  // from a desktop begun without one never shows). A persistent server makes
-  // each later wine call cheap.
-  run('wineserver', ['-k'], { quiet: true });
-  run('wineserver', ['-w'], { quiet: true });
+  // The server restarts on the Xvfb display once the prefix is made: a box
+  // from a desktop begun without one never shows.
+  P.boot();
   xvfb = await startXvfb();
-  env = { ...bootEnv, DISPLAY: xvfb.display, XAUTHORITY: xvfb.xauthority };
-  run('wineserver', ['-p'], { quiet: true });
-  for (const program of PROGRAMS) {
-    fs.copyFileSync(path.join(EXE_DIR, program + '.exe'), path.join(DRIVE_C, 'quorbel', program + '.exe'));
-  }
+  P.start(PROGRAMS, { DISPLAY: xvfb.display, XAUTHORITY: xvfb.xauthority });
   for (const folder of ['my launcher', 'café']) {
     fs.mkdirSync(path.join(DRIVE_C, 'quorbel', folder));
     fs.copyFileSync(path.join(EXE_DIR, 'quorbel-filter.exe'), path.join(DRIVE_C, 'quorbel', folder, 'quorbel-filter.exe'));
   }
-  fs.mkdirSync(TEMP_DIR);
-  fs.writeFileSync(path.join(DRIVE_C, 'quorbel', 'setup.reg'), registryScript());
-  // Quiet: the first call starts the desktop and services, which keep
-  // whatever pipes they inherit.
-  importRegistry();
 });
 
 after(() => {
   try {
-    run('wineserver', ['-k'], { timeout: 20000, quiet: true });
-    run('wineserver', ['-w'], { timeout: 20000, quiet: true });
+    P.stop();
   } finally {
     if (xvfb) {
       try {
@@ -138,17 +76,6 @@ after(() => {
   }
 });
 
-// What the shell handed the recorder since the last call: the handler runs on
-// its own after the launcher exits, so wait until no recorder is left.
-function takeOpened() {
-  const r = wine([`${BIN}\\procwait.exe`, 'recorder.exe', '15']);
-  assert.equal(r.status, 0, 'the .html handler did not finish');
-  if (!fs.existsSync(OPENED_LOG)) return [];
-  const lines = fs.readFileSync(OPENED_LOG, 'utf8').split('\n').filter(Boolean);
-  fs.rmSync(OPENED_LOG);
-  return lines;
-}
-
 // wine arguments that start the launcher with exactly this command line (and
 // optionally one environment variable); the exit code is the launcher's.
 const rawStart = (commandLine, variable = []) => [`${BIN}\\spawner.exe`, hex(commandLine), ...variable.map(hex)];
@@ -157,12 +84,6 @@ function spawnRaw(commandLine) {
   const r = wine(rawStart(commandLine));
   assert.notEqual(r.status, 250, `spawner could not start ${commandLine}: ${r.stderr}`);
   return r.status;
-}
-
-function assertPagesWritten() {
-  for (const page of PAGES) {
-    assert.ok(fs.readFileSync(path.join(PAGE_DIR, page)).equals(built[page]), `${page} differs from the built page`);
-  }
 }
 
 // A picture of the whole display once the box is painted (more than the
@@ -215,12 +136,12 @@ describe('a normal start', () => {
   test('writes the three pages byte for byte and a second start overwrites them', () => {
     assert.equal(wine([LAUNCHER, 'en']).status, 0);
     assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-en.html`]);
-    assertPagesWritten();
+    assertPagesWritten(PAGE_DIR);
 
     for (const page of PAGES) fs.writeFileSync(path.join(PAGE_DIR, page), Buffer.alloc(built[page].length + 500, 'x'));
     assert.equal(wine([LAUNCHER]).status, 0);
     assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-zh.html`]);
-    assertPagesWritten();
+    assertPagesWritten(PAGE_DIR);
   });
 
   // The command line after the program name, exactly as the process gets it.
@@ -289,7 +210,7 @@ describe('failures', () => {
       const box = await runIntoMessageBox([LAUNCHER, 'en'], 'wine-open-failure');
       assert.equal(box.text, 'Failed to open browser.');
       assert.equal(box.code, 1);
-      assertPagesWritten();
+      assertPagesWritten(PAGE_DIR);
       assert.deepEqual(takeOpened(), []);
     } finally {
       importRegistry();

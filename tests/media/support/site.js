@@ -1,12 +1,11 @@
 'use strict';
 // The published site as the media suites see it: built (or brought up to
-// date) through the build tree's `site` target, once per suite. Suites run in
-// parallel under ctest, so the build is serialised by a lock folder in the
-// build tree; a lock left by a process that died is taken over.
+// date) through the build tree's `site` target, once per suite.
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const { requireOrSkip, onPath, BUILD_DIR, ROOT } = require('../../support/prereq');
+const { buildTarget } = require('../../support/build');
 
 const TOOLS = ['cmake', 'espeak-ng', 'sox', 'lame', 'zip', 'unzip', 'ffprobe', 'ffmpeg'];
 const SITE_DIR = path.join(BUILD_DIR, 'site');
@@ -28,62 +27,11 @@ function requireTools() {
     'cmake --preset default');
 }
 
-function sleep(ms) {
-  Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, ms);
-}
-
-function alive(pid) {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch (err) {
-    return err.code === 'EPERM';
-  }
-}
-
-function tryLock(lock) {
-  try {
-    fs.mkdirSync(lock);
-  } catch (err) {
-    if (err.code === 'EEXIST') return false;
-    throw err;
-  }
-  fs.writeFileSync(path.join(lock, 'pid'), String(process.pid));
-  return true;
-}
-
-function lockOwner(lock) {
-  try {
-    return Number(fs.readFileSync(path.join(lock, 'pid'), 'utf8'));
-  } catch {
-    return NaN; // the owner has not written its pid yet
-  }
-}
-
-function withLock(fn) {
-  const lock = path.join(BUILD_DIR, '.site-build.lock');
-  const deadline = Date.now() + 15 * 60 * 1000;
-  while (!tryLock(lock)) {
-    const owner = lockOwner(lock);
-    if (Number.isInteger(owner) && owner > 0 && !alive(owner)) fs.rmSync(lock, { recursive: true, force: true });
-    else if (Date.now() > deadline) throw new Error(`site build lock ${lock} held too long`);
-    else sleep(200);
-  }
-  try {
-    return fn();
-  } finally {
-    fs.rmSync(lock, { recursive: true, force: true });
-  }
-}
-
 let built = false;
 function ensureSite() {
   requireTools();
   if (!built) {
-    const run = withLock(() => spawnSync('cmake', ['--build', BUILD_DIR, '--target', 'site'], { encoding: 'utf8' }));
-    if (run.status !== 0) {
-      throw new Error(`cmake --build ${BUILD_DIR} --target site failed:\n${(run.stdout + run.stderr).slice(-3000)}`);
-    }
+    buildTarget('site');
     built = true;
   }
   return SITE_DIR;

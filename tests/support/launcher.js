@@ -1,0 +1,58 @@
+'use strict';
+// What the launcher suites share: the built pages the launcher must write,
+// and a stand-in opener for the native program.
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { requireOrSkip, PAGES_DIR } = require('./prereq');
+
+const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
+
+// The page set as the build wrote it, by file name, read once; skips the suite
+// without it.
+let built = null;
+function builtPages() {
+  if (!built) {
+    for (const page of PAGES) requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
+    built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
+  }
+  return built;
+}
+
+function assertPagesWritten(folder) {
+  const built = builtPages();
+  for (const page of PAGES) {
+    assert.ok(fs.readFileSync(path.join(folder, page)).equals(built[page]), `${page} differs from the built page`);
+  }
+}
+
+// The stand-in opener, as xdg-open (and macOS `open`) in DIR: appends its
+// argument to $OPENED, then exits with $OPEN_EXIT, or stays (like an opener
+// that runs the browser) when it is "stay". With PATH holding nothing else,
+// the system's own opener is never reached.
+function writeOpener(dir) {
+  fs.mkdirSync(dir, { recursive: true });
+  const opener = [
+    '#!/bin/sh',
+    'printf "%s\\n" "$1" >> "$OPENED"',
+    'if [ "$OPEN_EXIT" = stay ]; then echo "pid $$" >> "$OPENED"; exec /bin/sleep 60; fi',
+    'exit "${OPEN_EXIT:-0}"',
+    '',
+  ].join('\n');
+  for (const name of ['xdg-open', 'open']) {
+    fs.writeFileSync(path.join(dir, name), opener, { mode: 0o755 });
+  }
+  return dir;
+}
+
+// Runs a native launcher with only ENV (PATH included) and the opener's log
+// file OPENED; returns its exit code, stderr and what the opener got.
+function runNative(program, args, env, opened) {
+  const result = spawnSync(program, args, { env: { ...env, OPENED: opened }, encoding: 'utf8', timeout: 10000 });
+  assert.equal(result.error, undefined, `launcher did not finish: ${result.error}`);
+  const log = fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
+  return { status: result.status, stderr: result.stderr, log };
+}
+
+module.exports = { PAGES, builtPages, assertPagesWritten, writeOpener, runNative };
