@@ -157,6 +157,12 @@ function rgb(c, a) {
   return c[0] + ' ' + c[1] + ' ' + c[2] + ' ' + (a === undefined ? 255 : a);
 }
 
+// One block as text; the tier rules write their blocks with it.
+/* exported block */
+function block(show, conds, acts) {
+  return pushBlockLines([], show, conds, acts).join('\n') + '\n';
+}
+
 // The lines of one block, appended to lines; generate collects the whole text
 // as lines and joins them once.
 function pushBlockLines(lines, show, conds, acts) {
