@@ -5,13 +5,19 @@
 //
 // Cases: generate + validate of the default options (what the form does on
 // every change), the same for a large option set (all weapon classes, 200
-// watched bases), and validate alone on a ~250 KB filter text built here.
-// Two more rows run the defaults in page scopes (a vm context as in the
-// tests, with and without the English layer): their difference is the
-// layer's cost; both are slower than the module rows because a vm context's
-// global lookups are. Each sample times a batch of calls so that the clock's
-// resolution does not matter.
-const { loadCore, pageScope, defaultOptions } = require('../tests/node/support/core');
+// watched bases), and validate alone on ~250 KB texts: plain generated lines,
+// a filter in the style of game-released ones (tests/fixtures/game-style.filter
+// repeated: tabs, comments, many conditions), and a text with faults whose
+// lines all take the general line-by-line path. Two rows run the defaults in
+// page scopes (a vm context as in the tests, with and without the English
+// layer): their difference is the layer's cost; both are slower than the
+// module rows because a vm context's global lookups are. The last rows check
+// a text with 100,000 faults on both kinds of page: the English layer only
+// translates the messages that are read. Each sample times a batch of calls
+// so that the clock's resolution does not matter.
+const fs = require('node:fs');
+const path = require('node:path');
+const { loadCore, pageScope, defaultOptions, ROOT } = require('../tests/node/support/core');
 
 const core = loadCore();
 const en = pageScope('en');
@@ -25,18 +31,21 @@ function median(values) {
   return s[(s.length - 1) >> 1];
 }
 
-// Median time of one call of fn, in microseconds.
-function measure(fn) {
+// Median time of one call of fn, in microseconds; calls of a second or more
+// take few samples.
+function measure(fn, count = SAMPLES) {
   const t0 = process.hrtime.bigint();
   let calls = 0;
-  while (Number(process.hrtime.bigint() - t0) < 200e6) {
+  let elapsed = 0;
+  while (elapsed < 200e6) {
     fn();
     calls++;
+    elapsed = Number(process.hrtime.bigint() - t0);
   }
-  const perCallNs = 200e6 / calls;
+  const perCallNs = elapsed / calls;
   const batch = Math.max(1, Math.round((SAMPLE_MS * 1e6) / perCallNs));
   const samples = [];
-  for (let i = 0; i < SAMPLES; i++) {
+  for (let i = 0; i < count; i++) {
     const start = process.hrtime.bigint();
     for (let j = 0; j < batch; j++) fn();
     samples.push(Number(process.hrtime.bigint() - start) / batch / 1000);
@@ -46,7 +55,7 @@ function measure(fn) {
 
 function largeOptions() {
   const custom = [];
-  for (let i = 0; i < 200; i++) custom.push(`Watched Base ${i} "Kind" ${i % 7}`);
+  for (let i = 0; i < 200; i++) custom.push(`Watched Base ${i} Kind ${i % 7}`);
   return {
     ...defaultOptions('en'), strictness: 'loose', voice: 'custom',
     customVoice: { divine: 'Divine_01.mp3', custom: 'watch.mp3', chaos: 'bad name.mp3' },
@@ -54,9 +63,15 @@ function largeOptions() {
   };
 }
 
-// A filter the size of a big hand-kept one: generated blocks, comments,
-// CRLF lines and a few faulty lines, repeated up to 250 KB.
-function bigText() {
+function repeatTo(unit, bytes) {
+  let text = '';
+  while (text.length < bytes) text += unit;
+  return text;
+}
+
+// Faulty and unusual lines between generated blocks, every line indented by
+// an ideographic space so that none has the plain shape of the shortcut.
+function generalText() {
   const unit = [
     '# ---- section ----',
     core.generate(largeOptions()),
@@ -69,16 +84,18 @@ function bigText() {
     '    ItemLevel >= 12abc',
     '',
   ].join('\n');
-  let text = '';
-  while (text.length < 250 * 1024) text += unit;
-  return text;
+  return repeatTo(unit, 250 * 1024).split('\n').map((l) => `\u3000${l.trimStart()}`).join('\n');
 }
 
 const defaults = defaultOptions('en');
 const large = largeOptions();
-const big = bigText();
-const bigBytes = Buffer.byteLength(big, 'utf8');
 const largeBytes = Buffer.byteLength(core.generate(large), 'utf8');
+const gameStyle = fs.readFileSync(path.join(ROOT, 'tests', 'fixtures', 'game-style.filter'), 'utf8');
+const texts = [
+  ['plain generated lines', repeatTo(`${core.generate(large)}\n`, 250 * 1024)],
+  ['game-released style (tabs, comments, many conditions)', repeatTo(`${gameStyle}\n`, 250 * 1024)],
+  ['faults and unusual white space, general path', generalText()],
+];
 
 let sink = 0;
 const rows = [
@@ -89,16 +106,24 @@ const rows = [
     measure(() => { sink += core.validate(core.generate(large)).length; })],
   ['generate alone, default options', measure(() => { sink += core.generate(defaults).length; })],
 ];
-const validateUs = measure(() => { sink += core.validate(big).length; });
-// The same text indented with tabs: no line has the plain shape that the
-// checker's shortcut takes, so this is the general line-by-line path.
-const tabbed = big.split('\n').map((l) => `\t${l.trimStart()}`).join('\n');
-const tabbedBytes = Buffer.byteLength(tabbed, 'utf8');
-const tabbedUs = measure(() => { sink += core.validate(tabbed).length; });
+const throughput = texts.map(([name, text]) => {
+  const bytes = Buffer.byteLength(text, 'utf8');
+  const us = measure(() => { sink += core.validate(text).length; });
+  return [`validate alone, ${name}: ${bytes} B, ${core.validate(text).length} messages`, us, bytes];
+});
+const manyFaults = 'Show\n' + 'SetFontSize 9\n'.repeat(1e5);
+const faults = [
+  ['100,000 faults, Chinese page scope, first message read', () => zh.validate(manyFaults)[0]],
+  ['100,000 faults, English page scope, first message read', () => en.validate(manyFaults)[0]],
+  ['100,000 faults, English page scope, every message read', () => en.validate(manyFaults).join('\n')],
+].map(([name, fn]) => [name, measure(() => { sink += fn().length; }, 9)]);
 
 console.log(`filter rule core, Node ${process.version}, ${SAMPLES} samples of ~${SAMPLE_MS} ms each`);
-for (const [name, us] of rows) console.log(`  ${name.padEnd(72)} median ${us.toFixed(2).padStart(9)} µs`);
-console.log(`  ${`validate alone, ${bigBytes} B text (${core.validate(big).length} messages)`.padEnd(72)} median ${validateUs.toFixed(0).padStart(9)} µs  = ${(bigBytes / validateUs).toFixed(1)} MB/s`);
-console.log(`  ${`validate alone, same text tab-indented (${tabbedBytes} B), general path`.padEnd(72)} median ${tabbedUs.toFixed(0).padStart(9)} µs  = ${(tabbedBytes / tabbedUs).toFixed(1)} MB/s`);
-console.log('  targets: default generate+validate < 50 µs; validate >= 20 MB/s');
+for (const [name, us] of rows) console.log(`  ${name.padEnd(96)} median ${us.toFixed(2).padStart(9)} µs`);
+for (const [name, us, bytes] of throughput) {
+  console.log(`  ${name.padEnd(96)} median ${us.toFixed(0).padStart(9)} µs  = ${(bytes / us).toFixed(1)} MB/s`);
+}
+for (const [name, us] of faults) console.log(`  ${name.padEnd(96)} median ${(us / 1000).toFixed(0).padStart(9)} ms`);
+console.log('  targets: default generate+validate < 50 µs; validate >= 100 MB/s on plain generated lines,');
+console.log('  >= 20 MB/s on the game-released style');
 if (sink === -1) console.log(sink);

@@ -191,13 +191,34 @@ function plainDecimal(v) {
   return sign + digits.slice(0, point) + '.' + digits.slice(point);
 }
 
-function nameList(keyword, names) {
-  var s = keyword + ' ==';
+// Without "==" the game matches each name as a part of the item's name.
+function nameList(keyword, names, byParts) {
+  var s = byParts ? keyword : keyword + ' ==';
   for (var i = 0; i < names.length; i++) s += ' ' + q(names[i]);
   return s;
 }
 
-// Condition lines of the fixed name lists, built once.
+// Why a watched base name cannot stand in a filter, or null when it can. The
+// game reads "#" as the start of a comment wherever it stands, has no escape
+// for a quote inside a quoted name, and a control character would cut or
+// break the line; with an empty name the game finds no base and refuses the
+// whole file. The form says the same reasons next to the watch list.
+// eslint-disable-next-line no-control-regex -- control characters are what it finds
+var CONTROL_CHAR_RE = /[\u0000-\u001f\u007f]/;
+
+function baseNameFault(name) {
+  var s = typeof name === 'string' ? name : String(name);
+  if (s.trim() === '') return 'empty';
+  if (CONTROL_CHAR_RE.test(s)) return 'control';
+  if (s.indexOf('#') >= 0) return 'hash';
+  if (s.indexOf('"') >= 0) return 'quote';
+  return null;
+}
+
+// Condition lines of the fixed name lists, built once. The catch-all and the
+// uncut gems match by parts: game-released filters never name "Currency" or
+// "Tablet" exactly, and one exact name the game does not have stops the
+// whole filter from loading.
 var FIXED_LINES = {
   mirror: nameList('BaseType', [TOP_CURRENCY[0]]),
   divine: nameList('BaseType', [TOP_CURRENCY[1]]),
@@ -206,9 +227,9 @@ var FIXED_LINES = {
   chaos: nameList('BaseType', [MID_CURRENCY[1]]),
   mid: nameList('BaseType', MID_CURRENCY.slice(2)),
   low: nameList('BaseType', LOW_CURRENCY),
-  catchAll: nameList('Class', ['Currency', 'Stackable Currency', 'Quest Items', 'Tablet', 'Expedition Logbook']),
+  catchAll: nameList('Class', ['Currency', 'Stackable Currency', 'Quest Items', 'Tablet', 'Expedition Logbook'], true),
   socketables: nameList('Class', ['Socketable', 'Augment']),
-  gems: nameList('BaseType', ['Uncut Skill Gem', 'Uncut Spirit Gem', 'Uncut Support Gem']),
+  gems: nameList('BaseType', ['Uncut Skill Gem', 'Uncut Spirit Gem', 'Uncut Support Gem'], true),
   waystones: nameList('Class', ['Waystones']),
   gold: nameList('BaseType', ['Gold']),
 };
@@ -219,7 +240,8 @@ function generate(o) {
   var volume = plainDecimal(o.volume);
   var voices = o.customVoice && typeof o.customVoice === 'object' ? o.customVoice : {};
   var weapons = Array.isArray(o.weapons) ? o.weapons : [];
-  var custom = Array.isArray(o.custom) ? o.custom : [];
+  // Names that would make a line the game refuses are never written.
+  var custom = Array.isArray(o.custom) ? o.custom.filter(function (name) { return baseNameFault(name) === null; }) : [];
   var strictness = o.strictness;
   var L = FIXED_LINES;
   // The text as lines; an empty line stands before every block.
@@ -231,17 +253,23 @@ function generate(o) {
     var c = C[cat];
     return ['SetTextColor ' + rgb(c.text), 'SetBorderColor ' + rgb(c.border), 'SetBackgroundColor ' + rgb(c.bg)];
   }
-  // Sound, beam and icon give '' where the block gets no such line.
+  // The sound lines of a block: none, the built-in sound, or the built-in
+  // sound followed by a named file in the optional form. The page cannot know
+  // whether the player unzipped the files: the game refuses a filter whose
+  // CustomAlertSound file is missing, while CustomAlertSoundOptional plays
+  // the file when it is there and leaves the built-in sound otherwise.
+  // Beam and icon give '' where the block gets no such line.
   function snd(id, voiceName) {
-    if (!o.sound) return '';
+    if (!o.sound) return [];
+    var builtIn = 'PlayAlertSound ' + id + ' ' + volume;
+    var fn = '';
     if (o.voice === 'custom') {
-      var fn = voices[voiceName];
       // The global name on purpose: the English page replaces safeVoiceName.
-      if (fn && safeVoiceName(fn) == null) return 'CustomAlertSound "' + fn + '" ' + volume;
-      return 'PlayAlertSound ' + id + ' ' + volume;
+      if (voices[voiceName] && safeVoiceName(voices[voiceName]) == null) fn = voices[voiceName];
+    } else if (o.voice) {
+      fn = 'quorbel-' + voiceName + '-' + o.voice + '.mp3';
     }
-    if (o.voice) return 'CustomAlertSound "quorbel-' + voiceName + '-' + o.voice + '.mp3" ' + volume;
-    return 'PlayAlertSound ' + id + ' ' + volume;
+    return fn ? [builtIn, 'CustomAlertSoundOptional "' + fn + '" ' + volume] : [builtIn];
   }
   function beam(color) {
     return o.beam ? 'PlayEffect ' + color : '';
@@ -259,7 +287,7 @@ function generate(o) {
       var c = colLines[cat] || (colLines[cat] = col(cat));
       acts.push(c[0], c[1], c[2]);
     }
-    if (sound) acts.push(sound);
+    if (sound) acts.push.apply(acts, sound);
     if (effect) acts.push(effect);
     if (minimap) acts.push(minimap);
     emit(true, conds, acts);
@@ -281,17 +309,17 @@ function generate(o) {
   show([L.catchAll], 38, 'mid', snd(2, 'mid-currency'));
   show(['Rarity Unique'], 45, 'unique', snd(3, 'unique'), beam('Brown'), icon(0, 'Brown', 'Star'));
   if (o.socketables) show([L.socketables], 40, 'socket', snd(4, 'socketable'), '', icon(1, 'Green', 'Diamond'));
-  if (o.gems) show([L.gems, 'ItemLevel >= ' + plainDecimal(o.gemLevel)], 40, 'gem', snd(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
+  if (o.gems) show([L.gems, 'GemLevel >= ' + plainDecimal(o.gemLevel)], 40, 'gem', snd(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
   show([L.waystones, 'WaystoneTier >= ' + plainDecimal(o.waystoneTier)], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
   if (strictness === 'strict' || strictness === 'very') hide([L.waystones, 'WaystoneTier < ' + plainDecimal(o.waystoneTier)]);
   if (o.quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + plainDecimal(o.quality)], 40, 'socket');
   if (o.unidTier > 0) {
-    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + plainDecimal(o.unidTier)], 42, 'rare', '', '', icon(1, 'Pink', 'Diamond'));
+    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + plainDecimal(o.unidTier)], 42, 'rare', [], '', icon(1, 'Pink', 'Diamond'));
   }
   if (custom.length) show([nameList('BaseType', custom)], 45, 'custom', snd(6, 'custom'), beam('Pink'), icon(0, 'Pink', 'Star'));
   if (weapons.length) {
     var classLine = nameList('Class', weapons);
-    show([classLine, 'Rarity Rare'], 42, 'rare', '', '', icon(2, 'Yellow', 'Diamond'));
+    show([classLine, 'Rarity Rare'], 42, 'rare', [], '', icon(2, 'Yellow', 'Diamond'));
     if (strictness === 'loose' || strictness === 'semi') show([classLine, 'Rarity Magic'], 36, 'magic');
   }
   if (o.gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(o.gold)]);
@@ -322,36 +350,95 @@ function strictnessTail(strictness, theme, show, hide, emit) {
 }
 
 // ---------------------------------------------------------------------------
-// Filter syntax checker: a line checker for the part of the syntax this
-// system writes, not a block parser. Everything it does not know of a known
-// command is let through.
+// Filter syntax checker: a line checker for the game's filter language as
+// game-released filters write it, not a block parser. It knows every command
+// of the language and checks the whole argument list of each one; a command
+// it does not know is an error, as the game refuses the whole file for one.
 
-var CONDS = new Set([
-  'Class', 'BaseType', 'Rarity', 'ItemLevel', 'AreaLevel', 'DropLevel', 'Quality', 'StackSize',
-  'WaystoneTier', 'UnidentifiedItemTier', 'Sockets', 'Corrupted', 'AnyEnchantment',
+// Commands by the shape of their arguments.
+var NAME_CONDS = new Set(['Class', 'BaseType', 'HasExplicitMod']);
+var NUMERIC_CONDS = new Set([
+  'ItemLevel', 'AreaLevel', 'DropLevel', 'Quality', 'StackSize', 'WaystoneTier',
+  'UnidentifiedItemTier', 'Sockets', 'GemLevel', 'Width', 'Height', 'BaseArmour', 'BaseEvasion',
+  'BaseEnergyShield',
 ]);
-var ACTS = new Set([
-  'SetTextColor', 'SetBorderColor', 'SetBackgroundColor', 'SetFontSize', 'PlayAlertSound',
-  'CustomAlertSound', 'PlayEffect', 'MinimapIcon', 'DisableDropSound', 'Continue',
+// Conditions that take True or False.
+var FLAG_CONDS = new Set([
+  'Corrupted', 'AnyEnchantment', 'Mirrored', 'Identified', 'TwiceCorrupted', 'HasVaalUniqueMod',
+  'IsVaalUnique',
 ]);
+// Actions that take True or False, or nothing at all (their older form).
+var FLAG_ACTS = new Set([
+  'DisableDropSound', 'EnableDropSound', 'DisableDropSoundIfAlertSound', 'EnableDropSoundIfAlertSound',
+  'AlwaysShow',
+]);
+var COLOR_ACTS = new Set(['SetTextColor', 'SetBorderColor', 'SetBackgroundColor']);
+var SOUND_ACTS = new Set(['PlayAlertSound', 'PlayAlertSoundPositional']);
+var FILE_SOUND_ACTS = new Set(['CustomAlertSound', 'CustomAlertSoundOptional']);
+var CONDS = new Set(['Rarity'].concat(Array.from(NAME_CONDS), Array.from(NUMERIC_CONDS), Array.from(FLAG_CONDS)));
+var ACTS = new Set(['SetFontSize', 'PlayEffect', 'MinimapIcon', 'Continue'].concat(
+  Array.from(COLOR_ACTS), Array.from(SOUND_ACTS), Array.from(FILE_SOUND_ACTS), Array.from(FLAG_ACTS)));
+
+var OPERATORS = new Set(['==', '=', '!=', '<', '<=', '>', '>=']);
+// With names, "==" matches exactly; "=", "!=" and no operator match parts.
+var NAME_OPS = new Set(['==', '=', '!=']);
 var RARITIES = new Set(['Normal', 'Magic', 'Rare', 'Unique']);
-var RARITY_OPS = new Set(['<=', '>=', '<', '>', '=', '==']);
 var EFFECTS = new Set(['Red', 'Green', 'Blue', 'Brown', 'White', 'Yellow', 'Cyan', 'Grey', 'Orange', 'Pink', 'Purple']);
 var SHAPES = new Set([
   'Circle', 'Diamond', 'Hexagon', 'Square', 'Star', 'Triangle', 'Cross', 'Moon', 'Raindrop',
   'Kite', 'Pentagon', 'UpsideDownHouse',
 ]);
-var CLASS_SET = new Set(CLASSES);
-// Numeric conditions whose value must lie from 0 to 1000.
-var NUMERIC_CONDS = new Set([
-  'ItemLevel', 'AreaLevel', 'DropLevel', 'Quality', 'StackSize', 'WaystoneTier',
-  'UnidentifiedItemTier', 'Sockets',
-]);
+// Numeric conditions lie from 0 to 1000, but a stack of gold counts far higher.
+var NUMBER_MAX = 1000;
+var STACK_SIZE_MAX = 1000000;
+
+// Class names that game-released filters which load use after "==", and the
+// weapon classes the form writes.
+var EXACT_CLASS_NAMES = [
+  'Amulets', 'Augment', 'Belts', 'Body Armours', 'Boots', 'Bows', 'Breachstone', 'Bucklers', 'Charms',
+  'Claws', 'Crossbows', 'Daggers', 'Expedition Logbook', 'Fishing Rods', 'Flails', 'Foci', 'Gloves',
+  'Helmets', 'Incubators', 'Instance Local Items', 'Jewels', 'Life Flasks', 'Mana Flasks', 'Omen',
+  'One Hand Axes', 'One Hand Maces', 'One Hand Swords', 'Pinnacle Keys', 'Quarterstaves', 'Quest Items',
+  'Quivers', 'Ring', 'Rings', 'Sceptres', 'Shields', 'Skill Gems', 'Socketable', 'Spears',
+  'Stackable Currency', 'Staves', 'Support Gems', 'Talismans', 'Two Hand Maces', 'Vault Keys', 'Wands',
+  'Waystones',
+];
+// Values they use without "==": the game matches them as parts of class names.
+var CLASS_PARTS = [
+  'Amulet', 'Belt', 'Body', 'Body Armour', 'Bow', 'Buckler', 'Charm', 'Claw', 'Crossbow', 'Currency',
+  'Dagger', 'Fishing Rod', 'Flail', 'Flask', 'Flasks', 'Focus', 'Helmet', 'Inscribed Ultimatum',
+  'Instance Local Item', 'Jewel', 'Logbook', 'Map Fragments', 'One Hand Axe', 'One Hand Mace',
+  'One Hand Sword', 'Quarter', 'QuarterStaff', 'Quarterstaff', 'Quest Item', 'Quiver', 'Relic', 'Sceptre',
+  'Shield', 'Skill Gem', 'Spear', 'Spirit Gem', 'Staff', 'Support Gem', 'Tablet', 'Talisman', 'Trap',
+  'Trial Coin', 'Two Hand Axe', 'Two Hand Axes', 'Two Hand Mace', 'Two Hand Sword', 'Two Hand Swords',
+  'Uncut Skill Gem', 'Uncut Spirit Gem', 'Uncut Support Gem', 'Vault Key', 'Wand', 'Waystone', 'Wombgifts',
+];
+var EXACT_CLASSES = new Set(EXACT_CLASS_NAMES.concat(WEAPONS));
+// Every name a part may come from, one a line, searched in one step.
+var CLASS_TEXT = '\n' + Array.from(EXACT_CLASSES).concat(CLASS_PARTS).join('\n') + '\n';
+
+function isClassPart(value) {
+  return value.indexOf('\n') < 0 && CLASS_TEXT.indexOf(value) >= 0;
+}
 
 // A quoted string (both quotes kept, ending at the closing quote even when a
 // non-blank follows), else a run of non-white-space; an unpaired quote starts
 // an ordinary run. \s is the same white space set that trim() removes.
 var TOKEN_RE = /"[^"]*"|\S+/g;
+
+// HasExplicitMod may first say how many of its mods: ">=2", or ">=" and "2".
+var MOD_COUNT_RE = /^(?:[<>]=?|[!=]?=)?[0-9]+$/;
+var DIGITS_RE = /^[0-9]+$/;
+
+// Control characters in the code part of a line. A tab is white space there
+// (game-released filters indent with tabs) but not inside quotes; a carriage
+// return is white space only at the line end.
+// eslint-disable-next-line no-control-regex -- control characters are what it finds
+var LINE_CONTROL_RE = /[\u0000-\u0008\u000a-\u001f\u007f]/;
+// A line without any of these has neither a control character nor a quote.
+// eslint-disable-next-line no-control-regex -- control characters are what it finds
+var CONTROL_OR_QUOTE_RE = /["\u0000-\u0008\u000a-\u001f\u007f]/;
+var NON_BLANK_RE = /\S/;
 
 // The value of a text of decimal digits only, else NaN. Digit runs of any
 // length compare by value: a very long one is simply out of range.
@@ -386,8 +473,101 @@ function inRange(n, lo, hi) {
   return n >= lo && n <= hi;
 }
 
+function codePoint(c) {
+  return 'U+' + ('000' + c.charCodeAt(0).toString(16).toUpperCase()).slice(-4);
+}
+
+function tooMany(t, most, out) {
+  if (t.length > most + 1) out.push(t[0] + ' 参数过多');
+}
+
 function checkVolume(t, out) {
   if (t.length > 2 && !inRange(digitsValue(t[2]), 0, 300)) out.push('音量须 0-300 整数');
+}
+
+// A list of names after an optional operator, from t[from] on. Class names
+// are checked: exactly with "==", as parts otherwise. Base types and mods
+// are not, as no list of them is kept here.
+function checkNames(t, from, out) {
+  var cmd = t[0];
+  var i = from;
+  var exact = false;
+  if (i < t.length && OPERATORS.has(t[i])) {
+    if (!NAME_OPS.has(t[i])) out.push(cmd + ' 参数非法 ' + t[i]);
+    exact = t[i] === '==';
+    i++;
+  }
+  if (i >= t.length) out.push(cmd + ' 缺少值');
+  for (; i < t.length; i++) {
+    var v = t[i];
+    // Quoted values are whole quoted strings here (see quoteFault).
+    var name = v.charCodeAt(0) === 34 ? v.slice(1, -1) : v;
+    if (OPERATORS.has(v) || !NON_BLANK_RE.test(name)) out.push(cmd + ' 参数非法 ' + v);
+    else if (cmd === 'Class' && !(exact ? EXACT_CLASSES.has(name) : isClassPart(name))) out.push('未知物品类别 ' + name);
+  }
+}
+
+function modNamesStart(t) {
+  if (t.length > 2 && OPERATORS.has(t[1]) && DIGITS_RE.test(t[2])) return 3;
+  return t.length > 1 && MOD_COUNT_RE.test(t[1]) ? 2 : 1;
+}
+
+function checkRarity(t, out) {
+  var i = t.length > 1 && OPERATORS.has(t[1]) ? 2 : 1;
+  if (i >= t.length) out.push('Rarity 缺少值');
+  for (; i < t.length; i++) {
+    if (!RARITIES.has(t[i])) out.push('未知稀有度 ' + t[i]);
+  }
+}
+
+function checkFlag(t, out) {
+  tooMany(t, 1, out);
+  if (t.length === 1) {
+    if (!FLAG_ACTS.has(t[0])) out.push(t[0] + ' 缺少值');
+  } else if (t[1] !== 'True' && t[1] !== 'False') {
+    out.push(t[0] + ' 参数非法 ' + t[1]);
+  }
+}
+
+// "None" switches a sound off; any other file must be a plain .mp3 name.
+function checkFileSound(t, out) {
+  var file = t.length > 1 ? t[1] : '';
+  if (file.charCodeAt(0) === 34) file = file.slice(1);
+  if (file.charCodeAt(file.length - 1) === 34) file = file.slice(0, -1);
+  tooMany(t, 2, out);
+  // The global name on purpose: the English page replaces safeVoiceName.
+  var problem = file === 'None' ? null : safeVoiceName(file);
+  if (problem != null) out.push(t[0] + ' ' + problem);
+  checkVolume(t, out);
+}
+
+function checkEffect(t, out) {
+  if (t[1] === 'None') {
+    tooMany(t, 1, out);
+    return;
+  }
+  tooMany(t, 2, out);
+  if (!EFFECTS.has(t[1])) out.push('未知光柱颜色 ' + t[1]);
+  if (t.length > 2 && t[2] !== 'Temp') out.push('PlayEffect 参数非法 ' + t[2]);
+}
+
+function checkIcon(t, out) {
+  if (t[1] === '-1') {
+    tooMany(t, 1, out);
+    return;
+  }
+  tooMany(t, 3, out);
+  if (!inRange(leadingIntOf(t[1]), 0, 2)) out.push('小地图图标尺寸须 0-2');
+  if (!EFFECTS.has(t[2])) out.push('未知图标颜色 ' + t[2]);
+  if (!SHAPES.has(t[3])) out.push('未知图标形状 ' + t[3]);
+}
+
+// Another filter from the same folder; "Optional" makes a missing one no error.
+function checkImport(t, out) {
+  tooMany(t, 2, out);
+  if (t.length < 2) out.push('Import 缺少值');
+  else if (t[1].charCodeAt(0) !== 34 || !NON_BLANK_RE.test(t[1].slice(1, -1))) out.push('Import 参数非法 ' + t[1]);
+  if (t.length > 2 && t[2] !== 'Optional') out.push('Import 参数非法 ' + t[2]);
 }
 
 // Messages (without the line prefix) for one line of a block; t[0] is the
@@ -395,45 +575,54 @@ function checkVolume(t, out) {
 function checkCommand(t, out) {
   var cmd = t[0];
   var i;
-  if (cmd === 'Class') {
-    for (i = 1; i < t.length; i++) {
-      if (t[i] === '==') continue;
-      var value = t[i].indexOf('"') < 0 ? t[i] : t[i].replace(QUOTE_RE, '');
-      if (!CLASS_SET.has(value)) out.push('未知物品类别 ' + value);
-    }
+  if (NAME_CONDS.has(cmd)) {
+    checkNames(t, cmd === 'HasExplicitMod' ? modNamesStart(t) : 1, out);
   } else if (cmd === 'Rarity') {
-    for (i = 1; i < t.length; i++) {
-      if (!RARITY_OPS.has(t[i]) && !RARITIES.has(t[i])) out.push('未知稀有度 ' + t[i]);
-    }
+    checkRarity(t, out);
   } else if (NUMERIC_CONDS.has(cmd)) {
-    if (!inRange(leadingIntOf(t.length > 1 ? t[t.length - 1] : undefined), 0, 1000)) out.push(cmd + ' 数值非法');
-  } else if (cmd === 'SetTextColor' || cmd === 'SetBorderColor' || cmd === 'SetBackgroundColor') {
+    var max = cmd === 'StackSize' ? STACK_SIZE_MAX : NUMBER_MAX;
+    if (!inRange(leadingIntOf(t.length > 1 ? t[t.length - 1] : undefined), 0, max)) out.push(cmd + ' 数值非法');
+  } else if (FLAG_CONDS.has(cmd) || FLAG_ACTS.has(cmd)) {
+    checkFlag(t, out);
+  } else if (COLOR_ACTS.has(cmd)) {
     if (t.length < 4 || t.length > 5) out.push(cmd + ' 需 3-4 个数值');
     for (i = 1; i < t.length; i++) {
       if (!inRange(digitsValue(t[i]), 0, 255)) out.push('颜色值须为 0-255 整数 ' + t[i]);
     }
   } else if (cmd === 'SetFontSize') {
+    tooMany(t, 1, out);
     if (!inRange(digitsValue(t[1]), 18, 45)) out.push('字号须 18-45 整数');
-  } else if (cmd === 'PlayAlertSound') {
-    if (t.length > 3) out.push('PlayAlertSound 参数过多');
+  } else if (SOUND_ACTS.has(cmd)) {
+    tooMany(t, 2, out);
     if (!inRange(leadingIntOf(t[1]), 1, 16)) out.push('音效编号须 1-16');
     checkVolume(t, out);
-  } else if (cmd === 'CustomAlertSound') {
-    var file = t.length > 1 ? t[1] : '';
-    if (file.charCodeAt(0) === 34) file = file.slice(1);
-    if (file.charCodeAt(file.length - 1) === 34) file = file.slice(0, -1);
-    if (t.length > 3) out.push('CustomAlertSound 参数过多');
-    // The global name on purpose: the English page replaces safeVoiceName.
-    var problem = safeVoiceName(file);
-    if (problem != null) out.push('CustomAlertSound ' + problem);
-    checkVolume(t, out);
+  } else if (FILE_SOUND_ACTS.has(cmd)) {
+    checkFileSound(t, out);
   } else if (cmd === 'PlayEffect') {
-    if (!EFFECTS.has(t[1])) out.push('未知光柱颜色 ' + t[1]);
+    checkEffect(t, out);
   } else if (cmd === 'MinimapIcon') {
-    if (!inRange(leadingIntOf(t[1]), 0, 2)) out.push('小地图图标尺寸须 0-2');
-    if (!EFFECTS.has(t[2])) out.push('未知图标颜色 ' + t[2]);
-    if (!SHAPES.has(t[3])) out.push('未知图标形状 ' + t[3]);
+    checkIcon(t, out);
+  } else if (cmd === 'Continue') {
+    tooMany(t, 0, out);
   }
+}
+
+// What is wrong with the quotes of a line's code part, or null. The game
+// reads "#" as a comment's start even inside quotes, so a "#" there leaves
+// the quote open; a quote must enclose a whole value; a tab inside quotes is
+// a control character.
+function quoteFault(code, cut, t) {
+  var quotes = 0;
+  for (var i = code.indexOf('"'); i >= 0; i = code.indexOf('"', i + 1)) quotes++;
+  if (quotes === 0) return null;
+  if (quotes % 2) return cut ? '引号内不能有 #（# 起注释，会截断此行）' : '引号未闭合';
+  for (var j = 0; j < t.length; j++) {
+    var v = t[j];
+    if (v.indexOf('"') < 0) continue;
+    if (v.charCodeAt(0) !== 34 || v.length < 2 || v.indexOf('"', 1) !== v.length - 1) return '引号须包住整个值 ' + v;
+    if (v.indexOf('\t') >= 0) return '不能含控制字符 U+0009';
+  }
+  return null;
 }
 
 // Findings for one line: pushes its messages (without the line prefix) and
@@ -441,29 +630,43 @@ function checkCommand(t, out) {
 function lineFindings(line, inBlock, out) {
   // "#" starts a comment wherever it stands, inside a quoted value too.
   var hash = line.indexOf('#');
-  if (hash >= 0) line = line.slice(0, hash);
-  // A carriage return before a line feed needs no handling of its own: it is
-  // white space, and trimming drops it with the rest.
-  line = line.trim();
-  if (line === '') return false;
-  var t = line.match(TOKEN_RE);
-  var cmd = t[0];
-  if (cmd === 'Show' || cmd === 'Hide') {
-    if (t.length > 1) out.push('Show/Hide 后不应有参数');
-    return true;
+  var code = hash >= 0 ? line.slice(0, hash) : line;
+  // A carriage return before the line feed belongs to the line end (one
+  // before a comment is part of the comment).
+  if (hash < 0 && code.charCodeAt(code.length - 1) === 13) code = code.slice(0, -1);
+  var t = code.match(TOKEN_RE);
+  var opens = t !== null && (t[0] === 'Show' || t[0] === 'Hide');
+  if (CONTROL_OR_QUOTE_RE.test(code)) {
+    var control = LINE_CONTROL_RE.exec(code);
+    var fault = control ? '不能含控制字符 ' + codePoint(control[0]) : quoteFault(code, hash >= 0, t);
+    if (fault) {
+      out.push(fault);
+      return opens;
+    }
   }
-  if (!inBlock) out.push('指令不在 Show/Hide 块内: ' + cmd);
-  else if (!CONDS.has(cmd) && !ACTS.has(cmd)) out.push('未知指令 ' + cmd);
-  else checkCommand(t, out);
-  return false;
+  if (t === null) return false;
+  var cmd = t[0];
+  if (opens) {
+    if (t.length > 1) out.push('Show/Hide 后不应有参数');
+  } else if (cmd === 'Import') {
+    checkImport(t, out);
+  } else if (!inBlock) {
+    out.push('指令不在 Show/Hide 块内: ' + cmd);
+  } else if (!CONDS.has(cmd) && !ACTS.has(cmd)) {
+    out.push('未知指令 ' + cmd);
+  } else {
+    checkCommand(t, out);
+  }
+  return opens;
 }
 
 // Fast acceptance. Inside a block, one sticky expression skips a whole run of
 // lines that the rules above accept without a message, in the plain shape the
 // generator writes them; every other line goes through lineFindings. It only
 // ever accepts a subset of what lineFindings accepts: anything unusual
-// (other white space, leading zeros, quotes in odd places, CustomAlertSound,
-// whose file check may be replaced by the page) takes the long way.
+// (white space other than blanks and indenting or trailing tabs, leading
+// zeros, quotes in odd places, HasExplicitMod, a file sound, whose file check
+// may be replaced by the page) takes the long way.
 function reAlternatives(list) {
   var parts = [];
   list.forEach(function (name) {
@@ -474,29 +677,38 @@ function reAlternatives(list) {
 
 var ACCEPTED_LINE_RE = (function () {
   var byte = '(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])';
-  var ops = reAlternatives(['<=', '>=', '==', '<', '>', '=']);
+  var ops = reAlternatives(Array.from(OPERATORS));
   var effects = reAlternatives(Array.from(EFFECTS));
+  // A quoted name that starts with a non-blank and holds no "#" or control character.
+  var name = '"[^"#\\s\\u0000-\\u001f\\u007f][^"#\\u0000-\\u001f\\u007f]*"';
+  var otherNumbers = Array.from(NUMERIC_CONDS).filter(function (c) { return c !== 'StackSize'; });
   var content = [
-    'Show', 'Hide',
-    '(?:BaseType|Corrupted|AnyEnchantment|DisableDropSound|Continue)(?: [^\\n]*)?',
-    'Class ==(?: "' + reAlternatives(CLASSES) + '")+',
-    'Rarity(?: ' + reAlternatives(Array.from(RARITIES).concat(Array.from(RARITY_OPS))) + ')*',
-    reAlternatives(Array.from(NUMERIC_CONDS)) + '(?: ' + ops + ')? (?:1000|[1-9]?[0-9]?[0-9])',
+    'Show', 'Hide', 'Continue',
+    'Import ' + name + '(?: Optional)?',
+    'BaseType(?: ==| =| !=)?(?: ' + name + ')+',
+    'Class ==(?: "' + reAlternatives(Array.from(EXACT_CLASSES)) + '")+',
+    'Class(?: =| !=)?(?: "' + reAlternatives(Array.from(EXACT_CLASSES).concat(CLASS_PARTS)) + '")+',
+    'Rarity(?: ' + ops + ')?(?: ' + reAlternatives(Array.from(RARITIES)) + ')+',
+    reAlternatives(otherNumbers) + '(?: ' + ops + ')? (?:1000|[1-9]?[0-9]?[0-9])',
+    'StackSize(?: ' + ops + ')? (?:1000000|[1-9][0-9]{0,5}|0)',
+    reAlternatives(Array.from(FLAG_CONDS)) + ' (?:True|False)',
+    reAlternatives(Array.from(FLAG_ACTS)) + '(?: True| False)?',
     'Set(?:Text|Border|Background)Color(?: ' + byte + '){3,4}',
     'SetFontSize (?:1[89]|[23][0-9]|4[0-5])',
-    'PlayAlertSound (?:1[0-6]|[1-9])(?: (?:300|[12]?[0-9]?[0-9]))?',
-    'PlayEffect ' + effects,
-    'MinimapIcon [0-2] ' + effects + ' ' + reAlternatives(Array.from(SHAPES)),
+    'PlayAlertSound(?:Positional)? (?:1[0-6]|[1-9])(?: (?:300|[12]?[0-9]?[0-9]))?',
+    'PlayEffect (?:' + effects + '(?: Temp)?|None)',
+    'MinimapIcon (?:[0-2] ' + effects + ' ' + reAlternatives(Array.from(SHAPES)) + '|-1)',
   ];
-  var line = ' *(?:(?:' + content.join('|') + ') *)?(?:#[^\\n]*)?\\r?(?:\\n|$)';
+  var line = '[ \\t]*(?:(?:' + content.join('|') + ')[ \\t]*)?(?:#[^\\n]*)?\\r?(?:\\n|$)';
   // Bounded, so that a huge text never needs a deep backtracking stack.
   return new RegExp('(?:' + line + '){0,512}', 'y');
 })();
 
-// A CustomAlertSound line of the plain shape, with its file name. Only the
-// file check is left to do, and that is safeVoiceName's, called by its global
-// name because the English page replaces it.
-var PLAIN_SOUND_LINE_RE = / *CustomAlertSound "([^"\s#]*)"(?: (?:300|[12]?[0-9]?[0-9]))? *(?:#[^\n]*)?\r?(?:\n|$)/y;
+// A file sound line of the plain shape, with its command and a file name of
+// printable ASCII other than quote and "#". Only the file check is left to
+// do, and that is safeVoiceName's, called by its global name because the
+// English page replaces it.
+var PLAIN_SOUND_LINE_RE = /[ \t]*(CustomAlertSound(?:Optional)?) "([!$-~]*)"(?: (?:300|[12]?[0-9]?[0-9]))?[ \t]*(?:#[^\n]*)?\r?(?:\n|$)/y;
 
 // The position after the run of plainly accepted lines that starts at pos.
 function skipAcceptedLines(src, pos) {
@@ -530,8 +742,8 @@ function validate(text) {
       sound = PLAIN_SOUND_LINE_RE.exec(src);
     }
     if (sound) {
-      var problem = safeVoiceName(sound[1]);
-      if (problem != null) found.push('CustomAlertSound ' + problem);
+      var problem = sound[2] === 'None' ? null : safeVoiceName(sound[2]);
+      if (problem != null) found.push(sound[1] + ' ' + problem);
       next = PLAIN_SOUND_LINE_RE.lastIndex;
     } else {
       var end = src.indexOf('\n', pos);

@@ -35,10 +35,43 @@ function checkedWeapons() {
   return out;
 }
 
+// The watched bases as typed, for the record and the config file. Names the
+// game would refuse (baseNameFault) stay in the list but never reach the
+// filter: the generator leaves them out, and the line under the box says
+// which and why.
 function customBases() {
-  return val('custom').value.split('\n')
+  var names = val('custom').value.split('\n')
     .map(function (line) { return line.trim(); })
     .filter(function (line) { return line !== ''; });
+  showLeftOutBases(names);
+  return names;
+}
+
+var leftOutNote = null;
+
+// Control characters cannot be shown; each stands as U+FFFD in the note.
+// eslint-disable-next-line no-control-regex -- control characters are what it finds
+var UNSHOWABLE_RE = /[\u0000-\u001f\u007f]/g;
+
+function showLeftOutBases(names) {
+  var parts = [];
+  names.forEach(function (name) {
+    var fault = baseNameFault(name);
+    if (fault) parts.push('“' + name.replace(UNSHOWABLE_RE, '\ufffd') + '”' + FORM_TX.baseFaults[fault]);
+  });
+  var text = parts.length ? FORM_TX.basesLeftOut + parts.join(FORM_TX.listSep) : '';
+  if (!leftOutNote) {
+    if (!text) return;
+    var box = val('custom');
+    leftOutNote = document.createElement('p');
+    leftOutNote.id = 'customWarn';
+    leftOutNote.className = 'warn';
+    leftOutNote.setAttribute('role', 'status');
+    box.parentNode.insertBefore(leftOutNote, box.nextSibling);
+    box.setAttribute('aria-describedby', box.getAttribute('aria-describedby') + ' customWarn');
+  }
+  if (leftOutNote.textContent !== text) leftOutNote.textContent = text;
+  leftOutNote.hidden = !text;
 }
 
 // File names only: previews are local object URLs that must never leave the page.
@@ -98,7 +131,9 @@ function endgameStrict(o) { return o.strictness === 'strict' || o.strictness ===
 // the endgame would hide it.
 var SIM_RULES = {
   top: { cat: function () { return 'divine'; }, hidden: function () { return false; } },
-  mid: { cat: function (o) { return o.midCurrency ? 'mid' : null; }, hidden: function () { return false; } },
+  // With the mid currency blocks off, the currency catch-all still shows
+  // them in the same colors.
+  mid: { cat: function () { return 'mid'; }, hidden: function () { return false; } },
   unique: { cat: function () { return 'unique'; }, hidden: function () { return false; } },
   rare: { cat: function () { return 'rare'; }, hidden: function () { return false; } },
   magic: { cat: function () { return 'magic'; }, hidden: endgameStrict },

@@ -41,6 +41,12 @@
     ['小地图图标尺寸须 0-2', 'minimap icon size must be 0-2'],
     ['未知图标颜色 ', 'unknown icon color '],
     ['未知图标形状 ', 'unknown icon shape '],
+    [' 参数非法 ', ' has an invalid parameter '],
+    [' 缺少值', ' has no value'],
+    ['引号内不能有 #（# 起注释，会截断此行）', 'a # inside quotes starts a comment and cuts the line'],
+    ['引号未闭合', 'unclosed quote'],
+    ['引号须包住整个值 ', 'quotes must enclose a whole value: '],
+    ['不能含控制字符 ', 'control character not allowed: '],
   ];
 
   var FN = {
@@ -73,8 +79,25 @@
     return text;
   };
 
+  // The messages are translated when they are read, one by one: a page shows
+  // the first few, and a file with a million faults must not wait for the
+  // translation of all of them. Everything that reads the list (length,
+  // indexes, slice, join, iteration) sees the English texts.
+  function translatedOnRead(messages) {
+    var done = [];
+    return new Proxy(messages, {
+      get: function (target, key, receiver) {
+        if (typeof key === 'string' && key !== 'length' && !done[key] && Object.prototype.hasOwnProperty.call(target, key)) {
+          target[key] = tr(target[key]);
+          done[key] = true;
+        }
+        return Reflect.get(target, key, receiver);
+      },
+    });
+  }
+
   window.validate = function (text) {
-    return coreValidate(text).map(tr);
+    return translatedOnRead(coreValidate(text));
   };
 
   window.safeVoiceName = function (fn) {

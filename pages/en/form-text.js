@@ -17,5 +17,12 @@ var FORM_TX = {
   downloadRefused: 'Syntax check failed; download blocked:',
   copyRefused: 'Syntax check failed:',
   voiceReminder: 'Downloaded — remember to put the imported mp3 files with the .filter in Documents\\My Games\\Path of Exile 2',
-  copied: 'Copied to clipboard'
+  copied: 'Copied to clipboard',
+  basesLeftOut: 'Left out of the filter, as the game would refuse the whole file: ',
+  baseFaults: {
+    hash: ' (a # starts a comment in the filter)',
+    quote: ' (a double quote cannot stand in a name)',
+    control: ' (a control character such as a tab)'
+  },
+  listSep: '; '
 };

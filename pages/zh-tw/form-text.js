@@ -25,5 +25,12 @@ var FORM_TX = {
   downloadRefused: '語法驗證未通過，已攔截下載：',
   copyRefused: '語法驗證未通過：',
   voiceReminder: '已下載；記得把匯入的 mp3 與 .filter 一起放進 文件\\My Games\\Path of Exile 2',
-  copied: '已複製到剪貼簿'
+  copied: '已複製到剪貼簿',
+  basesLeftOut: '以下名稱未寫入過濾器（遊戲會拒絕整個檔案）：',
+  baseFaults: {
+    hash: '（# 在過濾器裡會開始註解）',
+    quote: '（名稱裡不能有雙引號）',
+    control: '（含定位字元等控制字元）'
+  },
+  listSep: '；'
 };

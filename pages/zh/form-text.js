@@ -24,5 +24,12 @@ var FORM_TX = {
   downloadRefused: '语法校验未通过，已拦截下载：',
   copyRefused: '语法校验未通过：',
   voiceReminder: '已下载；记得把导入的 mp3 与 .filter 一起放进 文档\\My Games\\Path of Exile 2',
-  copied: '已复制到剪贴板'
+  copied: '已复制到剪贴板',
+  basesLeftOut: '以下名称未写入过滤器（游戏会拒绝整个文件）：',
+  baseFaults: {
+    hash: '（# 在过滤器里会开始注释）',
+    quote: '（名称里不能有双引号）',
+    control: '（含制表符等控制字符）'
+  },
+  listSep: '；'
 };

@@ -237,7 +237,7 @@ describe('members', () => {
     await close();
   });
 
-  test('numbers: gemLevel 0, volume of letters, gold 5000', async () => {
+  test('numbers: gemLevel 0, volume of letters, gold 5000 (in the form\'s range, so accepted)', async () => {
     const { page, close } = await openPage('en');
     await importConfig(page, { type: TYPE, gemLevel: 0, volume: 'loud', gold: 5000 });
     const c = await controls(page);
@@ -247,7 +247,7 @@ describe('members', () => {
     const o = JSON.parse(await exportConfig(page));
     assert.equal(o.gemLevel, 18);
     assert.equal(o.volume, 0);
-    assert.match(await page.textContent('#status'), /^Syntax check failed: /);
+    assert.match(await page.textContent('#status'), /^Syntax OK · /);
     await close();
   });
 
@@ -259,7 +259,7 @@ describe('members', () => {
       assert.ok(rows.includes('chaos.mp3' + TX[lang].noPreview));
       assert.ok(!rows.some((r) => r.includes('my divine')));
       assert.equal(await page.textContent('#cfgStatus'), TX[lang].imported + TX[lang].suffix);
-      assert.match(await outText(page), /CustomAlertSound "chaos\.mp3"/);
+      assert.match(await outText(page), /CustomAlertSoundOptional "chaos\.mp3"/);
       assert.doesNotMatch(await outText(page), /my divine/);
       await close();
     });

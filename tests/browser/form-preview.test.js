@@ -89,7 +89,7 @@ describe('the drop simulation follows the options', () => {
     await p.close();
   });
 
-  test('chips take their colors from the category; mid currency off leaves them plain', async () => {
+  test('chips take their colors from the category; mid currency off keeps them (the catch-all shows them)', async () => {
     const p = await openPage('en');
     const classic = await p.page.evaluate(() => window.defaultColors('classic'));
     const css = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
@@ -101,7 +101,8 @@ describe('the drop simulation follows the options', () => {
     await act.setSwitch(p.page, 'midCurrency', false);
     chips = await act.simChips(p.page);
     for (const chip of [chips[1], chips[2]]) {
-      assert.deepEqual([chip.border, chip.color, chip.background], ['rgb(136, 136, 136)', 'rgb(221, 221, 221)', '']);
+      assert.deepEqual([chip.border, chip.color, chip.background],
+        [css(classic.mid.border), css(classic.mid.text), css(classic.mid.bg)]);
     }
     assert.equal(chips[0].border, css(classic.divine.border), 'other chips keep their category');
     await act.pickTheme(p.page, 'neon');
@@ -128,10 +129,10 @@ describe('a filter the validator refuses', () => {
         return { err, line: lineOf(await act.outText(p.page), no) };
       };
 
-      await act.typeNumber(p.page, 'gold', '5000');
+      await act.typeNumber(p.page, 'gold', '2000000');
       let e = await firstError();
       assert.match(e.err, new RegExp(`^${m.line}\\d+(行)?: ${m.stack}$`));
-      assert.match(e.line, /StackSize < 5000/, 'the number names the line concerned');
+      assert.match(e.line, /StackSize < 2000000/, 'the number names the line concerned');
 
       await act.typeNumber(p.page, 'gold', '100');
       await act.typeNumber(p.page, 'volume', '301');
@@ -149,11 +150,13 @@ describe('a filter the validator refuses', () => {
 
   test('any text in the watched bases is shown as text and keeps the page working', async () => {
     const p = await openPage('en');
-    const hostile = '<img src=x onerror="window.__hit=1">\nBad"Name\n# comment\n\\\u0000\u202e';
+    const hostile = '<img src=x onerror=window.__hit=1>\n<b onclick="window.__hit=2">Bad</b>\n# comment\n\\\u0000\u202e';
     await act.typeBases(p.page, hostile);
     const out = await act.outText(p.page);
-    assert.ok(out.includes('<img src=x onerror=window.__hit=1>'), 'markup stays text');
-    assert.equal(await p.page.$$eval('#out *, #sim img', (els) => els.length), 0);
+    assert.ok(out.includes('"<img src=x onerror=window.__hit=1>"'), 'markup stays text');
+    assert.ok((await p.page.textContent('#customWarn')).includes('“<b onclick="window.__hit=2">Bad</b>”'),
+      'the names left out are text too');
+    assert.equal(await p.page.$$eval('#out *, #sim img, #customWarn *', (els) => els.length), 0);
     assert.equal(await p.page.evaluate(() => window.__hit), undefined);
     assert.ok((await act.statusText(p.page)).length > 0);
     await act.typeBases(p.page, 'Siege Crossbow');

@@ -189,7 +189,7 @@ describe('assigning voice files', () => {
       const rows = await act.voiceRows(page);
       assert.deepEqual([rows.divine.file, rows.divine.buttons], ['Divine_01.mp3', t.rowButtons]);
       const divineRule = (await act.outText(page)).split('\n\n').find((b) => b.includes('BaseType == "Divine Orb"'));
-      assert.match(divineRule, /\n {4}CustomAlertSound "Divine_01\.mp3" 300\n/);
+      assert.match(divineRule, /\n {4}PlayAlertSound 6 300\n {4}CustomAlertSoundOptional "Divine_01\.mp3" 300\n/);
     }));
   }
 
@@ -244,7 +244,7 @@ describe('assigning voice files', () => {
     assert.deepEqual(m.revoked, m.created);
     assert.deepEqual((await act.voiceRows(page)).mirror, { label: 'Mirror', file: TEXTS.en.unassigned, buttons: [] });
     assert.equal(await page.inputValue('#voice'), 'custom');
-    assert.doesNotMatch(await act.outText(page), /CustomAlertSound "second\.mp3"/);
+    assert.doesNotMatch(await act.outText(page), /second\.mp3/);
   }));
 
   it('en: keyboard focus stays in its row when the rows are rebuilt', () => withPage('en', async ({ page }) => {
@@ -343,7 +343,7 @@ describe('download reminder', () => {
       await act.chooseVoiceFile(page, 'unique', 'unique.mp3');
       await act.openTab(page, 'output');
       const file = await act.downloadFrom(page, '#download');
-      assert.match(file.text, /CustomAlertSound "unique\.mp3"/);
+      assert.match(file.text, /CustomAlertSoundOptional "unique\.mp3"/);
       assert.equal(await act.textOf(page, '#status'), TEXTS[lang].reminder);
     }));
   }

@@ -164,7 +164,7 @@ async function downloadFilter(page) {
 }
 
 function soundFiles(filterText) {
-  return [...filterText.matchAll(/^\s*CustomAlertSound\s+"([^"]+)"/gm)].map((m) => m[1]);
+  return [...filterText.matchAll(/^\s*CustomAlertSoundOptional\s+"([^"]+)"/gm)].map((m) => m[1]);
 }
 
 describe('the published site', () => {

@@ -25,10 +25,10 @@ const LABELS = [
   ['Show', 'BaseType == "Chaos Orb"', 'chaos'],
   ['Show', 'BaseType == "Regal Orb"', 'mid'],
   ['Show', 'BaseType == "Orb of Augmentation"', 'low'],
-  ['Show', 'Class == "Currency"', 'catchAll'],
+  ['Show', 'Class "Currency"', 'catchAll'],
   ['Show', 'Rarity Unique', 'unique'],
   ['Show', 'Class == "Socketable"', 'socket'],
-  ['Show', 'BaseType == "Uncut Skill Gem"', 'gems'],
+  ['Show', 'BaseType "Uncut Skill Gem"', 'gems'],
   ['Show', 'Class == "Waystones"', 'way'],
   ['Hide', 'Class == "Waystones"', 'wayHide'],
   ['Show', 'Rarity Normal Magic Rare', 'quality'],
@@ -107,13 +107,13 @@ test('lines of the option-dependent blocks', () => {
   const cases = [
     ['numbers are written unchanged, in range or not',
       { gemLevel: 2000, waystoneTier: 1, quality: 20, unidTier: 5, gold: 5000 },
-      { gems: 'ItemLevel >= 2000', way: 'WaystoneTier >= 1', quality: 'Quality >= 20',
+      { gems: 'GemLevel >= 2000', way: 'WaystoneTier >= 1', quality: 'Quality >= 20',
         unid: 'UnidentifiedItemTier >= 5', goldHide: 'StackSize < 5000' }],
     ['fractions keep their point', { gemLevel: 18.5, waystoneTier: 2.25 },
-      { gems: 'ItemLevel >= 18.5', way: 'WaystoneTier >= 2.25' }],
+      { gems: 'GemLevel >= 18.5', way: 'WaystoneTier >= 2.25' }],
     ['numbers JavaScript would write with an exponent are written out',
       { gemLevel: 1e21, quality: 1.5e22, unidTier: 1e-7, gold: 2.5e-9, volume: 3e21, voice: '' },
-      { gems: 'ItemLevel >= 1000000000000000000000', quality: 'Quality >= 15000000000000000000000',
+      { gems: 'GemLevel >= 1000000000000000000000', quality: 'Quality >= 15000000000000000000000',
         unid: 'UnidentifiedItemTier >= 0.0000001', goldHide: 'StackSize < 0.0000000025',
         mirror: 'PlayAlertSound 6 3000000000000000000000' }],
     ['low waystones: the same tier, below it, endgame only', { strictness: 'very', waystoneTier: 7 },
@@ -122,9 +122,18 @@ test('lines of the option-dependent blocks', () => {
       { goldHide: ['BaseType == "Gold"', 'StackSize < 250', 'AreaLevel >= 65', 'SetFontSize 18'] }],
     ['weapon classes in the given order, each quoted', { weapons: ['Bows', 'Talismans'] },
       { weaponRares: 'Class == "Bows" "Talismans"', weaponMagics: 'Class == "Bows" "Talismans"' }],
-    ['watched bases keep order and duplicates and lose their quotes',
-      { custom: ['Ruby Ring', 'Say "hi"', 'Ruby Ring', '""'] },
-      { watched: 'BaseType == "Ruby Ring" "Say hi" "Ruby Ring" ""' }],
+    ['watched bases keep order and duplicates; names that would break the line are left out',
+      { custom: ['Ruby Ring', 'Say "hi"', 'A#B', 'Tab\tName', 'Nul\u0000', 'Del\u007f', '""', '', '   ', 'Ruby Ring',
+        'Jade Amulet (Level 20)', '语 Sapphire\u3000Ring'] },
+      { watched: 'BaseType == "Ruby Ring" "Ruby Ring" "Jade Amulet (Level 20)" "语 Sapphire\u3000Ring"' }],
+    ['the gems are matched as parts, by gem level', { gemLevel: 14 },
+      { gems: ['BaseType "Uncut Skill Gem" "Uncut Spirit Gem" "Uncut Support Gem"', 'GemLevel >= 14', 'SetFontSize 40',
+        'SetTextColor 0 225 225 255', 'SetBorderColor 0 225 225 255', 'SetBackgroundColor 10 10 14 255',
+        'PlayAlertSound 4 300', 'CustomAlertSoundOptional "quorbel-gem-en.mp3" 300', 'MinimapIcon 2 Cyan Circle'] }],
+    ['the currency catch-all matches its classes as parts', { voice: '' },
+      { catchAll: ['Class "Currency" "Stackable Currency" "Quest Items" "Tablet" "Expedition Logbook"', 'SetFontSize 38',
+        'SetTextColor 255 185 0 255', 'SetBorderColor 255 185 0 255', 'SetBackgroundColor 10 10 14 255',
+        'PlayAlertSound 2 300'] }],
     ['semi tail', {}, {
       hideN: ['Rarity Normal', 'AreaLevel >= 65', 'SetFontSize 18'],
       magicTail: ['Rarity Magic', 'SetFontSize 34', 'SetTextColor 130 165 255 255',
@@ -145,12 +154,14 @@ test('lines of the option-dependent blocks', () => {
       { normalTail: 'SetBackgroundColor 10 10 14 255', mirror: 'SetTextColor 255 45 45 255' }],
     ['user colors reach their category', { theme: 'neon', colors: { way: { text: [1, 2, 3], border: [4, 5, 6] } } },
       { way: ['Class == "Waystones"', 'WaystoneTier >= 11', 'SetFontSize 42', 'SetTextColor 1 2 3 255',
-        'SetBorderColor 4 5 6 255', 'SetBackgroundColor 5 8 16 255', 'CustomAlertSound "quorbel-waystone-en.mp3" 300',
+        'SetBorderColor 4 5 6 255', 'SetBackgroundColor 5 8 16 255', 'PlayAlertSound 5 300',
+        'CustomAlertSoundOptional "quorbel-waystone-en.mp3" 300',
         'PlayEffect Blue', 'MinimapIcon 1 Blue Square'] }],
     ['watched bases: custom colors, sound, beam and icon', { custom: ['Gold Ring'] },
       { watched: ['BaseType == "Gold Ring"', 'SetFontSize 45', 'SetTextColor 255 255 255 255',
         'SetBorderColor 255 80 200 255', 'SetBackgroundColor 10 10 14 255',
-        'CustomAlertSound "quorbel-custom-en.mp3" 300', 'PlayEffect Pink', 'MinimapIcon 0 Pink Star'] }],
+        'PlayAlertSound 6 300', 'CustomAlertSoundOptional "quorbel-custom-en.mp3" 300', 'PlayEffect Pink',
+        'MinimapIcon 0 Pink Star'] }],
   ];
   for (const [name, opts, expected] of cases) {
     const text = generate({ ...defaultOptions(), ...opts });
@@ -163,11 +174,11 @@ test('lines of the option-dependent blocks', () => {
   }
   // Written as 1e+21 the checker would read the leading 1 and let it through.
   const huge = generate({ ...defaultOptions(), gemLevel: 1e21 });
-  const line = huge.split('\n').indexOf('    ItemLevel >= 1000000000000000000000') + 1;
-  assert.deepEqual(validate(huge), [`第${line}行: ItemLevel 数值非法`]);
+  const line = huge.split('\n').indexOf('    GemLevel >= 1000000000000000000000') + 1;
+  assert.deepEqual(validate(huge), [`第${line}行: GemLevel 数值非法`]);
 });
 
-// The sound line of every block that has one, by block, in block order.
+// The sound lines of every block that has any, by block, in block order.
 const SOUND_IDS = { mirror: 6, divine: 6, top: 6, exalted: 1, chaos: 1, mid: 1, catchAll: 2, unique: 3,
   socket: 4, gems: 4, way: 5, watched: 6 };
 const VOICE_OF = { mirror: 'mirror', divine: 'divine', top: 'top-currency', exalted: 'exalted', chaos: 'chaos',
@@ -177,8 +188,8 @@ const VOICE_OF = { mirror: 'mirror', divine: 'divine', top: 'top-currency', exal
 function soundLines(opts) {
   const out = {};
   for (const b of blocks(generate({ ...defaultOptions(), custom: ['Jade Amulet'], ...opts }))) {
-    const line = b.lines.find((l) => /^(Play|Custom)AlertSound /.test(l));
-    if (line) out[label(b)] = line;
+    const lines = b.lines.filter((l) => /AlertSound/.test(l));
+    if (lines.length) out[label(b)] = lines;
   }
   return out;
 }
@@ -187,24 +198,33 @@ function every(fn) {
   return Object.fromEntries(Object.keys(SOUND_IDS).map((b) => [b, fn(b)]));
 }
 
-test('sound lines per voice setting', () => {
-  const builtin = (vol) => every((b) => `PlayAlertSound ${SOUND_IDS[b]} ${vol}`);
+test('sound lines per voice setting: a named file only ever after the built-in sound, in the optional form', () => {
+  const builtin = (vol) => every((b) => [`PlayAlertSound ${SOUND_IDS[b]} ${vol}`]);
+  const withFile = (b, file, vol) => [`PlayAlertSound ${SOUND_IDS[b]} ${vol}`, `CustomAlertSoundOptional "${file}" ${vol}`];
   const cases = [
     ['sound off: no sound line at all', { sound: false }, {}],
     ['built-in sounds', { voice: '' }, builtin(300)],
     ['a voice pack names its files', { voice: 'festive', volume: 40 },
-      every((b) => `CustomAlertSound "quorbel-${VOICE_OF[b]}-festive.mp3" 40`)],
-    ['volume 0', { volume: 0 }, every((b) => `CustomAlertSound "quorbel-${VOICE_OF[b]}-en.mp3" 0`)],
+      every((b) => withFile(b, `quorbel-${VOICE_OF[b]}-festive.mp3`, 40))],
+    ['volume 0', { volume: 0 }, every((b) => withFile(b, `quorbel-${VOICE_OF[b]}-en.mp3`, 0))],
     ['custom without files: built-in ids', { voice: 'custom' }, builtin(300)],
     ['custom with only divine assigned', { voice: 'custom', customVoice: { divine: 'Divine_01.mp3' } },
-      { ...builtin(300), divine: 'CustomAlertSound "Divine_01.mp3" 300' }],
+      { ...builtin(300), divine: withFile('divine', 'Divine_01.mp3', 300) }],
     ['refused custom names fall back to the built-in id, silently',
       { voice: 'custom', customVoice: { mirror: 'my mirror.mp3', exalted: 'a..mp3', chaos: '../c.mp3', gem: 'g.MP3',
         waystone: '', unique: 42, custom: 'watch.mp3', 'no-such-voice': 'x.mp3' } },
-      { ...builtin(300), watched: 'CustomAlertSound "watch.mp3" 300' }],
+      { ...builtin(300), watched: withFile('watched', 'watch.mp3', 300) }],
   ];
   for (const [name, opts, expected] of cases) assert.deepEqual(soundLines(opts), expected, name);
   assert.deepEqual(validate(generate({ ...defaultOptions(), volume: 0, voice: '' })), [], 'volume 0 validates');
+});
+
+test('no voice choice writes a sound file the game insists on', () => {
+  for (const voice of ['', 'zh', 'tw', 'en', 'ja', 'ko', 'festive', 'melody', 'custom']) {
+    const text = generate({ ...defaultOptions(), voice, customVoice: { divine: 'Divine_01.mp3' }, custom: ['Jade Amulet'] });
+    assert.doesNotMatch(text, /CustomAlertSound /, voice);
+    assert.deepEqual(validate(text), [], voice);
+  }
 });
 
 test('beam and icon switches', () => {

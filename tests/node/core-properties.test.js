@@ -1,7 +1,7 @@
 'use strict';
-// Properties over many seeded random inputs: the checks never throw, and every
-// filter the form can ask for passes the checker (the one known exception:
-// gold above 1000 gives a StackSize value the syntax does not allow).
+// Properties over many seeded random inputs: the checks never throw, every
+// filter the form can ask for passes the checker, and the checker's shortcut
+// for lines of the usual shape agrees with its line-by-line rules.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { loadCore, pageScope } = require('./support/core');
@@ -16,7 +16,8 @@ const VOICE_NAMES = ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mi
 const VOICES = ['', 'zh', 'tw', 'en', 'ja', 'ko', 'festive', 'melody', 'custom'];
 const FILE_NAMES = ['a.mp3', 'Mirror_01.mp3', 'x-y.mp3', 'my file.mp3', 'a..mp3', '../a.mp3', 'a.b.mp3', '语音.mp3', ''];
 // What a player may type as a watched base: any text but a line feed, already trimmed.
-const BASE_CHARS = ['a', 'Z', ' ', '"', "'", '#', '\t', '语', '—', '\\', '/', '0', '=', '\u00a0', '\u3000', '|'];
+const BASE_CHARS = ['a', 'Z', ' ', '"', "'", '#', '\t', '语', '—', '\\', '/', '0', '=', '\u00a0', '\u3000', '|',
+  '\u0000', '\u0001', '\r', '\u007f', '\u2028'];
 const TEXT_PIECES = ['Show', 'Hide', 'show', 'Class', 'BaseType', 'Rarity', 'ItemLevel', 'SetTextColor', 'SetFontSize',
   'PlayAlertSound', 'CustomAlertSound', 'PlayEffect', 'MinimapIcon', 'Continue', '==', '>=', '<', '"', '"x y"', '#',
   '\r', '\n', '\r\n', ' ', '\t', '\ufeff', '\u2028', '-1', '+5', '256', '99999999999999999999', 'Red', 'Star', '语',
@@ -45,7 +46,7 @@ function formRecord(r) {
     beam: r.chance(0.5), icon: r.chance(0.5), midCurrency: r.chance(0.5), lowCurrency: r.chance(0.5),
     socketables: r.chance(0.5), gems: r.chance(0.5),
     gemLevel: r.int(1, 21), waystoneTier: r.int(1, 16), quality: r.int(0, 20), unidTier: r.int(0, 5),
-    gold: r.chance(0.2) ? r.int(1001, 10000) : r.int(0, 1000),
+    gold: r.int(0, 10000),
     weapons, custom: r.chance(0.8) ? custom : undefined,
   };
 }
@@ -58,30 +59,42 @@ const EFFECT = ['Red', 'Green', 'Blue', 'Brown', 'White', 'Yellow', 'Cyan', 'Gre
 const SHAPE = ['Circle', 'Diamond', 'Star', 'Kite', 'UpsideDownHouse', 'star', 'Blob'];
 const VOLUME = ['0', '99', '199', '200', '299', '300', '301', '310', '1000', '005', 'x'];
 const FILE = ['"a.mp3"', '"Mirror_01.mp3"', '"quorbel-top-currency-en.mp3"', 'a.mp3', '"a.b.mp3"', '"a..mp3"',
-  '"x/a.mp3"', '"my file.mp3"', '""'];
+  '"x/a.mp3"', '"my file.mp3"', '""', '"None"', 'None', '"a\u0001.mp3"'];
 const NUMBER = ['0', '1', '99', '999', '1000', '1001', '05', '-1', '+5', '12abc', 'x', '-0'];
+const STACK = ['0', '5000', '999999', '1000000', '1000001', '0100', '-5'];
+const NAME = ['"Divine Orb"', '"A#B"', '"A', 'x', '""', '"  "', 'A"B', '"a\tb"', '"Thaumaturgic Flux (Level 20)"', '2'];
+const FLAG = ['True', 'False', 'true', 'x'];
+const CLASS = ['"Bows"', '"Body Armours"', '"One Hand Axes"', '"Gem"', '"bows"', 'Bows', '"Body', '""', '"Currency"',
+  '"Tablet"', '"Omen"', '"Quarterstaff"', '"Two Hand Swords"', '"Traps"', '<'];
 const LINE_SHAPES = {
   Show: [[], ['x']], Hide: [[], ['1']],
-  Class: [['==', '='], ['"Bows"', '"Body Armours"', '"One Hand Axes"', '"Gem"', '"bows"', 'Bows', '"Body', '""']],
-  BaseType: [['=='], ['"Divine Orb"', '"A#B"', 'x']],
-  Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '<', '>', '=', 'rare', '"Rare"', '=<']],
-  ItemLevel: [['>=', '<', '==', '='], NUMBER], StackSize: [['<', '>='], NUMBER], Sockets: [NUMBER],
+  Class: [['==', '=', '!=', '>', '"Jewel"'], CLASS, CLASS],
+  BaseType: [['==', '=', '!=', '"Gold"'], NAME, NAME],
+  HasExplicitMod: [['>=2', '>=', '==', '"Hale"'], ['1', '"of the Sky"', 'x'], NAME],
+  Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '!=', '<', '>', '=', 'rare', '"Rare"', '=<'],
+    ['Normal', 'Rare', '<']],
+  ItemLevel: [['>=', '<', '==', '=', '!='], NUMBER], StackSize: [['<', '>='], STACK], Sockets: [NUMBER],
+  GemLevel: [['>='], NUMBER], Width: [NUMBER],
+  Corrupted: [FLAG, FLAG], DisableDropSound: [FLAG, FLAG], AlwaysShow: [FLAG],
+  Import: [['"a.filter"', 'a.filter', '""', '"a#b"'], ['Optional', 'optional']],
   WaystoneTier: [['>=', '<'], NUMBER], UnidentifiedItemTier: [['>='], NUMBER],
   SetTextColor: [BYTE, BYTE, BYTE, BYTE, BYTE], SetBorderColor: [BYTE, BYTE, BYTE, BYTE],
   SetBackgroundColor: [BYTE, BYTE, BYTE, BYTE],
   SetFontSize: [['17', '18', '30', '39', '40', '45', '46', '045', '9', 'x'], ['extra']],
   PlayAlertSound: [['0', '1', '9', '10', '16', '17', '3x', '-1'], VOLUME, ['x']],
+  PlayAlertSoundPositional: [['1', '16', '17'], VOLUME],
   CustomAlertSound: [FILE, VOLUME, ['x']],
-  PlayEffect: [EFFECT, ['Temp']],
-  MinimapIcon: [['0', '1', '2', '3', '-0', '2x'], EFFECT, SHAPE, ['x']],
+  CustomAlertSoundOptional: [FILE, VOLUME, ['x']],
+  PlayEffect: [EFFECT, ['Temp', 'temp', 'Red'], ['x']],
+  MinimapIcon: [['0', '1', '2', '3', '-0', '2x', '-1'], EFFECT, SHAPE, ['x']],
   Continue: [['x']], show: [[]],
 };
-const ENDINGS = ['', '', '', '', ' ', ' # note', '#x', '\r', '\t'];
-const SPACES = [' ', ' ', ' ', ' ', ' ', ' ', '  ', '\t', '\u3000'];
+const ENDINGS = ['', '', '', '', ' ', ' # note', '#x', '\r', '\t', '\r\r', '\u0000', ' # "'];
+const SPACES = [' ', ' ', ' ', ' ', ' ', ' ', '  ', '\t', '\u3000', '\u2028'];
 
 function nearLine(r) {
   const command = r.pick(Object.keys(LINE_SHAPES));
-  let line = r.pick(['', '', '    ', ' ']) + command;
+  let line = r.pick(['', '', '    ', ' ', '\t', '\t\t ']) + command;
   for (const pool of LINE_SHAPES[command]) {
     if (r.chance(0.15)) break;
     line += r.pick(SPACES) + r.pick(pool);
@@ -95,35 +108,29 @@ function randomText(r) {
   return s;
 }
 
-test('every filter the form can ask for passes validate, but gold above 1000', () => {
+test('every filter the form can ask for passes validate', () => {
   const r = seeded(SEED);
   const scopes = { zh: core, en: pageScope('en') };
   for (let i = 0; i < RUNS; i++) {
     const o = formRecord(r);
     for (const [lang, page] of Object.entries(scopes)) {
-      const text = page.generate(o);
-      const messages = Array.from(page.validate(text));
-      if (o.gold > 1000) {
-        const line = text.split('\n').indexOf(`    StackSize < ${o.gold}`) + 1;
-        const want = lang === 'en' ? `Line ${line}: StackSize has an invalid value` : `第${line}行: StackSize 数值非法`;
-        assert.deepEqual(messages, [want], `seed ${SEED} run ${i} ${lang}`);
-      } else {
-        assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
-      }
+      const messages = Array.from(page.validate(page.generate(o)));
+      assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
     }
   }
 });
 
 test('plain lines and the same lines in an unusual shape give the same messages', () => {
-  // A tab at the start of a line changes nothing for the rules (it is trimmed
-  // away) but keeps the line out of every shortcut for lines of the usual shape.
+  // An ideographic space at the start of a line changes nothing for the rules
+  // (it is white space) but keeps the line out of every shortcut for lines of
+  // the usual shape.
   const r = seeded(SEED + 2);
   for (const page of [core, pageScope('en')]) {
     for (let i = 0; i < RUNS * 10; i++) {
       const lines = ['Show'];
       for (let n = r.int(1, 12); n > 0; n--) lines.push(nearLine(r));
       const text = lines.join(r.chance(0.2) ? '\r\n' : '\n') + (r.chance(0.5) ? '\n' : '');
-      const unusual = text.split('\n').map((l) => `\t${l}`).join('\n');
+      const unusual = text.split('\n').map((l) => `\u3000${l}`).join('\n');
       assert.deepEqual(Array.from(page.validate(text)), Array.from(page.validate(unusual)), JSON.stringify(text));
     }
   }

@@ -2,86 +2,139 @@
 // validate: every rule and message, and safeVoiceName's six tests in order.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { loadCore } = require('./support/core');
+const fs = require('node:fs');
+const path = require('node:path');
+const { loadCore, ROOT } = require('./support/core');
 
 const { validate, safeVoiceName } = loadCore();
 
 const BAD_CHARS = '文件名须为英文/数字/._- 组成的 .mp3（中文、空格等字符游戏可能无法加载，请改名）';
 
-test('one line inside a block: messages after the line prefix, in rule order', () => {
+const HASH = '引号内不能有 #（# 起注释，会截断此行）';
+
+test('lines of the game language that pass inside a block', () => {
+  const lines = [
+    // names: exact with ==, parts without; base types and mods are not listed here
+    'Class == "Body Armours"', 'Class == "Omen" "Incubators" "Skill Gems" "Two Hand Swords"',
+    'Class "Currency" "Tablet" "Jewel" "Quarterstaff"', 'Class = "Boots"', 'Class != "Trap"',
+    'Class "Bows""Wands" "Amulets"', 'Class Body Armours',
+    'BaseType anything at all 1001', 'BaseType Breachstone', 'BaseType = 2 "Thaumaturgic Flux (Level 20)"',
+    'BaseType != "Gold"', 'BaseType "A\u2028B"',
+    'HasExplicitMod "of the Sky"', 'HasExplicitMod >=5 "A" "B"', 'HasExplicitMod >= 2 "A"',
+    'HasExplicitMod == "Hale"',
+    // rarities, numbers, flags
+    'Rarity <= Rare', 'Rarity != Normal Magic', 'Rarity Normal Magic Rare Unique',
+    'ItemLevel >= 12abc', 'Sockets >= +5', 'StackSize >= 5000', 'StackSize < 1000000', 'AreaLevel 0',
+    'Quality >= 0000000000000000000000000000000000015', 'UnidentifiedItemTier >= 3', 'GemLevel 20',
+    'Width <= 2', 'Height >= 3', 'BaseArmour > 0', 'BaseEvasion 0', 'BaseEnergyShield > 0', 'DropLevel == 65',
+    'Corrupted True', 'Mirrored False', 'Identified True', 'TwiceCorrupted True', 'AnyEnchantment False',
+    'HasVaalUniqueMod True', 'IsVaalUnique True', 'AlwaysShow True',
+    'DisableDropSound', 'DisableDropSound True', 'EnableDropSound False', 'DisableDropSoundIfAlertSound True',
+    'EnableDropSoundIfAlertSound True',
+    // actions
+    'SetTextColor 1 2 3', 'SetBorderColor 0 0 0 255', 'SetFontSize 18',
+    'PlayAlertSound 6', 'PlayAlertSound 16 300', 'PlayAlertSound 3x 0', 'PlayAlertSoundPositional 2 150',
+    'CustomAlertSound "Mirror_01.mp3" 300', 'CustomAlertSound Mirror_01.mp3', 'CustomAlertSound "None"',
+    'CustomAlertSoundOptional "quorbel-divine-en.mp3" 300', 'CustomAlertSoundOptional "a.mp3"',
+    'CustomAlertSoundOptional None',
+    'PlayEffect Red', 'PlayEffect Red Temp', 'PlayEffect None',
+    'MinimapIcon 2 Grey UpsideDownHouse', 'MinimapIcon -1', 'Continue', 'Import "other.filter" Optional',
+    // white space and comments
+    'Hide # a comment', '   \t SetFontSize 20 \u3000 ', '\ufeffSetFontSize 20', '# only a comment',
+    'SetFontSize 20 # "open # quote', 'SetFontSize 20\r',
+  ];
+  for (const line of lines) assert.deepEqual(validate(`Show\n${line}\n`), [], JSON.stringify(line));
+});
+
+test('faulty lines inside a block: messages after the line prefix, in rule order', () => {
   // [line, messages of that line without the "第2行: " prefix]
   const cases = [
-    ['Class == "Body Armours"', []],
+    // names
     ['Class == Body Armours', ['未知物品类别 Body', '未知物品类别 Armours']],
-    ['Class = "Boots"', ['未知物品类别 =']],
-    ['Class == "Foo#Bar"', ['未知物品类别 Foo']],
-    ['Class "Bows""Wands" "Amulets"', []],
+    ['Class == "Currency" "Tablet"', ['未知物品类别 Currency', '未知物品类别 Tablet']],
     ['Class == "Bows" "bows"', ['未知物品类别 bows']],
-    ['BaseType == "A#B"', []],
-    ['BaseType anything at all 1001', []],
-    ['Rarity <= Rare', []],
-    ['Rarity Normal Magic Rare Unique < > = == >=', []],
+    ['Class "Potion"', ['未知物品类别 Potion']],
+    ['Class < "Boots"', ['Class 参数非法 <']],
+    ['Class == "Bows" == "Wands"', ['Class 参数非法 ==']],
+    ['Class ==', ['Class 缺少值']],
+    ['BaseType', ['BaseType 缺少值']],
+    ['BaseType == "" "Ruby Ring"', ['BaseType 参数非法 ""']],
+    ['BaseType "  "', ['BaseType 参数非法 "  "']],
+    ['BaseType >= "Gold"', ['BaseType 参数非法 >=']],
+    ['HasExplicitMod >=2', ['HasExplicitMod 缺少值']],
+    // quotes, "#" and control characters
+    ['BaseType == "A#B"', [HASH]],
+    ['Class == "Foo#Bar"', [HASH]],
+    ['BaseType == "Ruby Ring', ['引号未闭合']],
+    ['BaseType == Ruby" "Ring', ['引号须包住整个值 Ruby"']],
+    ['BaseType == "Ruby\tRing"', ['不能含控制字符 U+0009']],
+    ['BaseType == "Ruby\u0000Ring"', ['不能含控制字符 U+0000']],
+    ['SetFontSize\u001f20', ['不能含控制字符 U+001F']],
+    ['SetFontSize 20\u007f', ['不能含控制字符 U+007F']],
+    ['SetFontSize 20\u000b', ['不能含控制字符 U+000B']],
+    // rarities, numbers, flags
     ['Rarity "Rare" rare', ['未知稀有度 "Rare"', '未知稀有度 rare']],
-    ['ItemLevel >= 12abc', []],
-    ['Sockets >= +5', []],
+    ['Rarity Normal <', ['未知稀有度 <']],
+    ['Rarity ==', ['Rarity 缺少值']],
     ['ItemLevel', ['ItemLevel 数值非法']],
     ['ItemLevel >= -1', ['ItemLevel 数值非法']],
     ['ItemLevel >= abc', ['ItemLevel 数值非法']],
-    ['StackSize < 1001', ['StackSize 数值非法']],
-    ['StackSize < 1000', []],
-    ['AreaLevel 0', []],
-    ['Quality >= 0000000000000000000000000000000000015', []],
+    ['GemLevel >= 1001', ['GemLevel 数值非法']],
+    ['StackSize < 1000001', ['StackSize 数值非法']],
     ['DropLevel >= 99999999999999999999999999999999', ['DropLevel 数值非法']],
     ['WaystoneTier 5 >= x', ['WaystoneTier 数值非法']],
-    ['UnidentifiedItemTier >= 3', []],
-    ['Corrupted True', []],
-    ['AnyEnchantment', []],
-    ['SetTextColor 1 2 3', []],
-    ['SetBorderColor 0 0 0 255', []],
+    ['Corrupted', ['Corrupted 缺少值']],
+    ['Mirrored Yes', ['Mirrored 参数非法 Yes']],
+    ['Identified True False', ['Identified 参数过多']],
+    ['DisableDropSound true', ['DisableDropSound 参数非法 true']],
+    // colors, font, sounds
     ['SetTextColor 256 0 0 300', ['颜色值须为 0-255 整数 256', '颜色值须为 0-255 整数 300']],
     ['SetTextColor 1 2', ['SetTextColor 需 3-4 个数值']],
     ['SetTextColor 1 2 3 4 5', ['SetTextColor 需 3-4 个数值']],
     ['SetBackgroundColor 1 -2', ['SetBackgroundColor 需 3-4 个数值', '颜色值须为 0-255 整数 -2']],
     ['SetBackgroundColor +1 2 3.0', ['颜色值须为 0-255 整数 +1', '颜色值须为 0-255 整数 3.0']],
-    ['SetFontSize 18', []],
-    ['SetFontSize 45 extra', []],
     ['SetFontSize 17', ['字号须 18-45 整数']],
     ['SetFontSize 46', ['字号须 18-45 整数']],
     ['SetFontSize 30px', ['字号须 18-45 整数']],
     ['SetFontSize', ['字号须 18-45 整数']],
-    ['PlayAlertSound 6', []],
-    ['PlayAlertSound 16 300', []],
-    ['PlayAlertSound 3x 0', []],
+    ['SetFontSize 45 SetFontSize 18', ['SetFontSize 参数过多']],
     ['PlayAlertSound 0 301 x', ['PlayAlertSound 参数过多', '音效编号须 1-16', '音量须 0-300 整数']],
     ['PlayAlertSound', ['音效编号须 1-16']],
     ['PlayAlertSound 1 -5', ['音量须 0-300 整数']],
-    ['CustomAlertSound "Mirror_01.mp3" 300', []],
-    ['CustomAlertSound Mirror_01.mp3', []],
+    ['PlayAlertSoundPositional 17 300', ['音效编号须 1-16']],
     ['CustomAlertSound "a.b.mp3"', ['CustomAlertSound 文件名只能含一个扩展名点']],
     ['CustomAlertSound "sounds/a.mp3"', ['CustomAlertSound 文件名不能含路径分隔符，请只放文件名本身']],
     ['CustomAlertSound', ['CustomAlertSound 文件名为空']],
     ['CustomAlertSound "my file.mp3" 50', [`CustomAlertSound ${BAD_CHARS}`]],
     ['CustomAlertSound "a.mp3" 400 1', ['CustomAlertSound 参数过多', '音量须 0-300 整数']],
-    ['PlayEffect Red', []],
+    ['CustomAlertSoundOptional "a.b.mp3" 300', ['CustomAlertSoundOptional 文件名只能含一个扩展名点']],
+    ['CustomAlertSoundOptional "a.mp3" 301', ['音量须 0-300 整数']],
+    ['CustomAlertSoundOptional', ['CustomAlertSoundOptional 文件名为空']],
+    ['CustomAlertSound "none"', [`CustomAlertSound ${BAD_CHARS}`]],
+    // beams and icons
     ['PlayEffect red', ['未知光柱颜色 red']],
     ['PlayEffect', ['未知光柱颜色 undefined']],
-    ['MinimapIcon 2 Grey UpsideDownHouse', []],
-    ['MinimapIcon 0 Red Star extra', []],
+    ['PlayEffect Red Temp Hide', ['PlayEffect 参数过多']],
+    ['PlayEffect Red Blue', ['PlayEffect 参数非法 Blue']],
+    ['PlayEffect None Temp', ['PlayEffect 参数过多']],
+    ['MinimapIcon 0 Red Star Continue', ['MinimapIcon 参数过多']],
+    ['MinimapIcon -1 Red Star', ['MinimapIcon 参数过多']],
     ['MinimapIcon 3 red star', ['小地图图标尺寸须 0-2', '未知图标颜色 red', '未知图标形状 star']],
     ['MinimapIcon', ['小地图图标尺寸须 0-2', '未知图标颜色 undefined', '未知图标形状 undefined']],
-    ['DisableDropSound', []],
-    ['Continue', []],
+    // commands
+    ['Continue Show', ['Continue 参数过多']],
+    ['Import', ['Import 缺少值']],
+    ['Import other.filter', ['Import 参数非法 other.filter']],
+    ['Import "a.filter" optional', ['Import 参数非法 optional']],
+    ['Import "" Optional x', ['Import 参数过多', 'Import 参数非法 ""']],
     ['show', ['未知指令 show']],
     ['SetFontsize 30', ['未知指令 SetFontsize']],
+    ['ItemLvl >= 3', ['未知指令 ItemLvl']],
     ['"Show"', ['未知指令 "Show"']],
     ['Show extra', ['Show/Hide 后不应有参数']],
-    ['Hide # a comment', []],
-    ['   \t SetFontSize 20 \u3000 ', []],
-    ['\ufeffSetFontSize 20', []],
-    ['# only a comment', []],
   ];
   for (const [line, messages] of cases) {
-    assert.deepEqual(validate(`Show\n${line}\n`), messages.map((m) => `第2行: ${m}`), line);
+    assert.deepEqual(validate(`Show\n${line}\n`), messages.map((m) => `第2行: ${m}`), JSON.stringify(line));
   }
 });
 
@@ -89,11 +142,9 @@ test('tokens: quoted strings keep their quotes and may touch the next token', ()
   const cases = [
     ['PlayEffect "Red"', ['未知光柱颜色 "Red"']],
     ['PlayEffect "Red and Blue"', ['未知光柱颜色 "Red and Blue"']],
-    ['PlayEffect "Red"Blue', ['未知光柱颜色 "Red"']],
-    ['PlayEffect "Red', ['未知光柱颜色 "Red']],
-    ['PlayEffect Re"d Blue"', ['未知光柱颜色 Re"d']],
+    ['PlayEffect "Red"Blue', ['未知光柱颜色 "Red"', 'PlayEffect 参数非法 Blue']],
     ['MinimapIcon 1 "Red""Star"', ['未知图标颜色 "Red"', '未知图标形状 "Star"']],
-    ['Class "One Hand Swords"x', ['未知物品类别 x']],
+    ['Class "One Hand Swords"Potion', ['未知物品类别 Potion']],
   ];
   for (const [line, messages] of cases) {
     assert.deepEqual(validate(`Show\n${line}`), messages.map((m) => `第2行: ${m}`), line);
@@ -106,19 +157,30 @@ test('whole texts: blocks, line numbers, line ends, comments', () => {
     ['comments and empty lines only', '# a\n\n   # b\n\t\n', []],
     ['a command before the first Show', 'BaseType == "Divine Orb"\nShow\nBaseType == "Divine Orb"',
       ['第1行: 指令不在 Show/Hide 块内: BaseType']],
+    ['Import stands outside blocks and between them', 'Import "a.filter"\nShow\nImport "b.filter" Optional\n', []],
     ['Show with an argument still opens the block', 'Show Now\nSetFontSize 99\n',
       ['第1行: Show/Hide 后不应有参数', '第2行: 字号须 18-45 整数']],
+    ['a faulty Show line still opens the block', 'Show "#"\nSetFontSize 20\n', [`第1行: ${HASH}`]],
     ['unknown command outside a block is reported as outside', 'Foo\n', ['第1行: 指令不在 Show/Hide 块内: Foo']],
     ['a block never ends', 'Hide\n\n\n# x\nShow\nShow\nRarity Rare\n\nSetFontSize 1', ['第9行: 字号须 18-45 整数']],
-    ['lines in order, several per line', 'Show\nPlayEffect x\nMinimapIcon 9 Red Star\nClass a b',
+    ['lines in order, several per line', 'Show\nPlayEffect x\nMinimapIcon 9 Red Star\nClass == a b',
       ['第2行: 未知光柱颜色 x', '第3行: 小地图图标尺寸须 0-2', '第4行: 未知物品类别 a', '第4行: 未知物品类别 b']],
     ['CRLF line ends', 'Show\r\nSetFontSize 9\r\nPlayEffect Red\r\nPlayEffect Pink\r\n', ['第2行: 字号须 18-45 整数']],
-    ['a lone CR is no line break', 'Show\nPlayEffect Red\rSetFontSize 9\nSetFontSize 1', ['第3行: 字号须 18-45 整数']],
+    ['a lone CR is no line end but a control character', 'Show\nPlayEffect Red\rSetFontSize 9\nSetFontSize 1',
+      ['第2行: 不能含控制字符 U+000D', '第3行: 字号须 18-45 整数']],
+    ['U+2028 is no line end', 'Show\nPlayEffect Red\u2028SetFontSize 9\nSetFontSize 1',
+      ['第2行: PlayEffect 参数过多', '第2行: PlayEffect 参数非法 SetFontSize', '第3行: 字号须 18-45 整数']],
     ['a final line without a line feed counts', 'Show\nSetFontSize 50', ['第2行: 字号须 18-45 整数']],
   ];
   for (const [name, text, messages] of cases) assert.deepEqual(validate(text), messages, name);
   const lf = 'Show\nSetFontSize 9\nPlayEffect x\nClass == "A"\n';
   assert.deepEqual(validate(lf.split('\n').join('\r\n')), validate(lf));
+});
+
+test('a filter in the style of game-released ones passes, with LF or CRLF line ends', () => {
+  const text = fs.readFileSync(path.join(ROOT, 'tests', 'fixtures', 'game-style.filter'), 'utf8');
+  assert.deepEqual(validate(text), []);
+  assert.deepEqual(validate(text.split('\n').join('\r\n')), []);
 });
 
 test('validate takes anything and never throws', () => {

@@ -28,10 +28,11 @@ test('header: English lines with the host the page was built with, the rest unch
 });
 
 test('header replacements touch the first occurrence only', () => {
-  const phrases = [`# quorbel 物品过滤器 — 生成于 ${SITE.host}`, '# 严格程度: ', ' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效'];
-  const text = en.generate({ ...defaultOptions('en'), custom: phrases });
+  // The one header phrase without a "#", which no watched name may hold.
+  const phrase = ' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效';
+  const text = en.generate({ ...defaultOptions('en'), custom: [phrase] });
   assert.ok(text.startsWith('# quorbel loot filter — generated at '));
-  assert.ok(text.includes(`\n    BaseType == ${phrases.map((p) => `"${p}"`).join(' ')}\n`));
+  assert.ok(text.includes(`\n    BaseType == "${phrase}"\n`));
 });
 
 test('every validate message in English', () => {
@@ -42,7 +43,16 @@ test('every validate message in English', () => {
     [7, 'Class == "Foo"', 'unknown item class Foo'],
     [2, 'Obtain 1', 'unknown command Obtain'],
     [2, 'Rarity Epic', 'unknown rarity Epic'],
-    [3, 'StackSize < 5000', 'StackSize has an invalid value'],
+    [3, 'StackSize < 1000001', 'StackSize has an invalid value'],
+    [2, 'Class < "Boots"', 'Class has an invalid parameter <'],
+    [2, 'Corrupted', 'Corrupted has no value'],
+    [2, 'BaseType == "A#B"', 'a # inside quotes starts a comment and cuts the line'],
+    [2, 'BaseType == "Ruby', 'unclosed quote'],
+    [2, 'BaseType == Ruby" "Ring', 'quotes must enclose a whole value: Ruby"'],
+    [2, 'BaseType "a\u0001b"', 'control character not allowed: U+0001'],
+    [2, 'SetFontSize 45 SetFontSize 18', 'SetFontSize has too many parameters'],
+    [2, 'CustomAlertSoundOptional "a b.mp3"',
+      'CustomAlertSoundOptional Filename must be an .mp3 of English letters/digits/._- (spaces or non-English characters may not load in game — please rename)'],
     [2, 'SetTextColor 1 2', 'SetTextColor needs 3-4 values'],
     [2, 'SetBorderColor 256 0 0', 'color values must be integers 0-255: 256'],
     [2, 'SetFontSize 60', 'font size must be an integer 18-45'],
@@ -66,6 +76,29 @@ test('every validate message in English', () => {
   // Echoed tokens are translated too when they hold a table text.
   assert.deepEqual(plain(en.validate('Show\nClass "第3行: x"')), ['Line 2: unknown item class Line 3: x']);
   assert.deepEqual(plain(en.validate(en.generate(defaultOptions('en')))), []);
+});
+
+test('every way of reading the message list gives the English texts', () => {
+  const text = 'Show\n' + 'SetFontSize 9\nPlayEffect x\n'.repeat(3);
+  const want = ['Line 2: font size must be an integer 18-45', 'Line 3: unknown beam color x',
+    'Line 4: font size must be an integer 18-45', 'Line 5: unknown beam color x',
+    'Line 6: font size must be an integer 18-45', 'Line 7: unknown beam color x'];
+  const reads = [
+    ['index and length', (m) => [m.length, m[0], m[5], m[0]]],
+    ['slice and join', (m) => [m.slice(0, 2).join('|'), m.join('|')]],
+    ['iteration', (m) => [...m]],
+    ['map', (m) => plain(m.map((x) => x))],
+    ['JSON', (m) => JSON.parse(JSON.stringify(m))],
+    ['Array.from after a read of one', (m) => [m[3], Array.from(m)]],
+  ];
+  const expected = {
+    'index and length': [6, want[0], want[5], want[0]],
+    'slice and join': [want.slice(0, 2).join('|'), want.join('|')],
+    iteration: want, map: want, JSON: want, 'Array.from after a read of one': [want[3], want],
+  };
+  for (const [name, read] of reads) assert.deepEqual(plain(read(en.validate(text))), expected[name], name);
+  assert.ok(Array.isArray(en.validate(text)));
+  assert.equal(en.validate('Show\n').length, 0);
 });
 
 test('file-name messages in English; accepted names stay accepted', () => {
@@ -98,7 +131,7 @@ test('generate and validate reach safeVoiceName through the global name', () => 
   const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'veto.mp3', mirror: 'ok.mp3' } };
   const text = page.generate(o);
   assert.ok(text.includes('PlayAlertSound 6 300\n    PlayEffect Red'));
-  assert.ok(text.includes('CustomAlertSound "ok.mp3" 300'));
+  assert.ok(text.includes('PlayAlertSound 6 300\n    CustomAlertSoundOptional "ok.mp3" 300'));
   assert.deepEqual(plain(page.validate('Show\nCustomAlertSound "veto.mp3"')), ['Line 2: CustomAlertSound vetoed']);
   assert.deepEqual(seen.sort(), ['ok.mp3', 'veto.mp3', 'veto.mp3']);
 });
@@ -110,5 +143,6 @@ test('the Chinese pages keep the core header and messages', () => {
     assert.equal(text.split('\n')[0], `# quorbel 物品过滤器 — 生成于 ${SITE.host}`, lang);
     assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), ['第12行: 小地图图标尺寸须 0-2'], lang);
     assert.equal(page.safeVoiceName('a.b.mp3'), '文件名只能含一个扩展名点', lang);
+    assert.deepEqual(plain(page.validate(onLine(3, 'Corrupted'))), ['第3行: Corrupted 缺少值'], lang);
   }
 });
