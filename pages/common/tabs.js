@@ -49,7 +49,24 @@
     if (note) slot.insertBefore(note, sim.nextSibling);
   }
 
+  // The skip link lands on the open tab itself, so that the arrow keys work
+  // at once, with the tabs at the top of the window.
+  function wireSkipLink(box) {
+    var link = box.id && document.querySelector('a.skip-link[href="#' + box.id + '"]');
+    if (!link) return;
+    link.addEventListener('click', function (e) {
+      var tab = box.querySelector(':scope > .tabbar > button.on');
+      if (!tab) return;
+      e.preventDefault();
+      box.scrollIntoView({ block: 'start' });
+      tab.focus({ preventScroll: true });
+    });
+  }
+
   var box = document.querySelector('.fmv2tabs');
-  if (box) wireTabs(box);
+  if (box) {
+    wireTabs(box);
+    wireSkipLink(box);
+  }
   moveSim();
 })();
