@@ -63,10 +63,22 @@
     });
   }
 
+  // The status bar sticks to the bottom of the window; the page keeps that
+  // much room below a control that takes the focus, so the control never
+  // scrolls in under the bar, however tall a list of problems makes it.
+  function keepRoomForBar(box) {
+    var bar = box.querySelector(':scope > .outbar');
+    if (!bar || typeof ResizeObserver !== 'function') return;
+    new ResizeObserver(function () {
+      document.documentElement.style.scrollPaddingBottom = (bar.offsetHeight + 16) + 'px';
+    }).observe(bar);
+  }
+
   var box = document.querySelector('.fmv2tabs');
   if (box) {
     wireTabs(box);
     wireSkipLink(box);
+    keepRoomForBar(box);
   }
   moveSim();
 })();
