@@ -7,10 +7,21 @@ var CHOICES_STORAGE_KEY = 'quorbel-filter-form';
 var CHOICE_NUMBERS = ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold'];
 var CHOICE_SWITCHES = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems'];
 
+// The voice pack this page offers first; each language's page has its own.
+function pageVoice() {
+  var options = val('voice').options;
+  for (var i = 0; i < options.length; i++) if (options[i].defaultSelected) return options[i].value;
+  return '';
+}
+
 // The fields' text as typed, not opts()'s reading: an emptied field comes
 // back empty, not as its default. Voice files by name only, as in a config.
+// All three pages share the record; the voice pack is in it only when the
+// player chose another than the page's own, so that one language's default
+// never replaces another's.
 function currentChoices() {
-  var c = { strictness: strictness(), voice: val('voice').value };
+  var c = { strictness: strictness() };
+  if (val('voice').value !== pageVoice()) c.voice = val('voice').value;
   CHOICE_SWITCHES.forEach(function (id) { c[id] = isChecked(id); });
   CHOICE_NUMBERS.forEach(function (id) { c[id] = val(id).value; });
   c.weapons = checkedWeapons();

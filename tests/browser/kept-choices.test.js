@@ -4,7 +4,7 @@
 // breaks the page and never loses more than the keeping.
 const { test, describe, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { LANGS, openPage, closeBrowser } = require('../support/browser');
+const { LANGS, openPage, closeBrowser, pageUrl } = require('../support/browser');
 const act = require('./form-actions');
 const colors = require('./colors-actions');
 
@@ -84,6 +84,20 @@ describe('choices come back after a reload', () => {
     assert.deepEqual([c.strictness, c.gold, c.weapons], ['loose', '42', ['Wands']]);
     await p.close();
   });
+});
+
+// All pages of the set share one origin from file://, and so the record.
+test('another language\'s page takes the choices, but keeps its own voice pack unless one was chosen', async () => {
+  const p = await openPage('en', { allowFileRequests: true });
+  await act.pickStrictness(p.page, 'strict');
+  await p.page.goto(pageUrl('zh'));
+  const zh = await controls(p.page);
+  assert.deepEqual([zh.strictness, zh.voice], ['strict', 'zh']);
+  await p.page.goto(pageUrl('en'));
+  await act.pickVoice(p.page, 'melody');
+  await p.page.goto(pageUrl('zh-tw'));
+  assert.equal((await controls(p.page)).voice, 'melody');
+  await p.close();
 });
 
 describe('a stored record the page did not write', () => {
