@@ -9,7 +9,14 @@
   var EVERY_MS = 5000;
   var FADE_MS = 350;
   var box = document.getElementById('qa-cards');
+  var strip = box.closest('.qa-strip') || box;
   var start = Math.floor(Math.random() * FAQ_ENTRIES.length);
+  // A card being read under the pointer stays, like one with the focus.
+  var pointerOver = false;
+  strip.addEventListener('pointerenter', function () { pointerOver = true; });
+  strip.addEventListener('pointerleave', function () { pointerOver = false; });
+
+  function held() { return pointerOver || box.contains(document.activeElement); }
 
   function card(n) {
     var a = document.createElement('a');
@@ -33,8 +40,9 @@
   }
 
   function next() {
-    // Focus may have come in during the fade: bring the same cards back.
-    if (box.contains(document.activeElement)) {
+    // Focus or the pointer may have come in during the fade: bring the same
+    // cards back.
+    if (held()) {
       box.style.opacity = '1';
       return;
     }
@@ -45,8 +53,8 @@
   render();
   setInterval(function () {
     // Swapping the cards under a keyboard user's focus would drop the focus
-    // to the page start; the strip waits until focus has left it.
-    if (box.contains(document.activeElement)) return;
+    // to the page start; the strip waits until focus and pointer have left it.
+    if (held()) return;
     box.style.opacity = '0';
     setTimeout(next, FADE_MS);
   }, EVERY_MS);

@@ -37,7 +37,7 @@ function selectedTheme() {
 }
 
 function setColorStatus(text) {
-  var status = val('cfgStatus');
+  var status = val('colorStatus');
   if (status) status.textContent = text;
 }
 

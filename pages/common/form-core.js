@@ -250,7 +250,7 @@ function outputText() {
   return r;
 }
 
-function refuseOutput(prefix, errs) { alert(prefix + '\n' + errs.join('\n')); }
+function refuseOutput(prefix, errs) { showProblems(prefix, errs); }
 
 function onDownload() {
   var r = outputText();

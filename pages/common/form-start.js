@@ -10,10 +10,15 @@ buildPalettes();
 
 wireVoice();
 
+// Before the colors' own theme handler: it must see the colors about to go.
+wireThemeUndo();
 wireColors();
 wireConfig();
 
 buildColorGrid();
+
+// The choices of the last visit, before anything is drawn from the form.
+restoreChoices();
 
 // One listener each: every control raises change or input, so any click or
 // keystroke anywhere in the form regenerates, revalidates and redraws it all.
@@ -23,3 +28,5 @@ document.addEventListener('input', function () { render(); });
 render();
 
 wireOutput();
+wireNotices();
+wireChoicesStore();

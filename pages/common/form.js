@@ -6,9 +6,12 @@
 //@include {lang}/form-text.js
 //@include {lang}/colors-voice-text.js
 //@include {lang}/config-text.js
+//@include {lang}/help-text.js
 //@include common/form-core.js
 //@include common/form-colors.js
 //@include common/form-voice.js
 //@include common/form-config.js
+//@include common/form-notices.js
+//@include common/form-store.js
 //@include common/form-start.js
 })();

@@ -49,7 +49,36 @@
     if (note) slot.insertBefore(note, sim.nextSibling);
   }
 
+  // The skip link lands on the open tab itself, so that the arrow keys work
+  // at once, with the tabs at the top of the window.
+  function wireSkipLink(box) {
+    var link = box.id && document.querySelector('a.skip-link[href="#' + box.id + '"]');
+    if (!link) return;
+    link.addEventListener('click', function (e) {
+      var tab = box.querySelector(':scope > .tabbar > button.on');
+      if (!tab) return;
+      e.preventDefault();
+      box.scrollIntoView({ block: 'start' });
+      tab.focus({ preventScroll: true });
+    });
+  }
+
+  // The status bar sticks to the bottom of the window; the page keeps that
+  // much room below a control that takes the focus, so the control never
+  // scrolls in under the bar, however tall a list of problems makes it.
+  function keepRoomForBar(box) {
+    var bar = box.querySelector(':scope > .outbar');
+    if (!bar || typeof ResizeObserver !== 'function') return;
+    new ResizeObserver(function () {
+      document.documentElement.style.scrollPaddingBottom = (bar.offsetHeight + 16) + 'px';
+    }).observe(bar);
+  }
+
   var box = document.querySelector('.fmv2tabs');
-  if (box) wireTabs(box);
+  if (box) {
+    wireTabs(box);
+    wireSkipLink(box);
+    keepRoomForBar(box);
+  }
   moveSim();
 })();

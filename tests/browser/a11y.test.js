@@ -1,23 +1,27 @@
 'use strict';
-// The whole page, every tab open in turn: axe-core finds no serious or
-// critical violation anywhere, frame, tier editor and form together.
+// The whole page, every tab open in turn, on the desktop and on a phone:
+// axe-core, its best practices included (landmarks, regions), finds nothing
+// of moderate impact or above anywhere, frame, tier editor and form together.
 const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { LANGS, openPage, closeBrowser, axeSerious } = require('../support/browser');
+const { LANGS, openPage, closeBrowser, axeModerate } = require('../support/browser');
 
 after(closeBrowser);
 
 const TABS = ['tabOptions', 'tabColors', 'tabVoice', 'tabOutput'];
+const SCREENS = [{ width: 1280, height: 800 }, { width: 390, height: 844 }];
 
 for (const lang of LANGS) {
-  test(`${lang}: no serious or critical violation with any tab open`, async () => {
-    // Reduced motion: the FAQ strip's fade would otherwise catch cards half drawn.
-    const { page, problems, close } = await openPage(lang, { reducedMotion: 'reduce' });
-    for (const tab of TABS) {
-      await page.click('#' + tab);
-      assert.deepEqual(await axeSerious(page), [], `${lang} ${tab}`);
-    }
-    assert.deepEqual(problems(), []);
-    await close();
-  });
+  for (const viewport of SCREENS) {
+    test(`${lang} at ${viewport.width} px: nothing of moderate impact or above with any tab open`, async () => {
+      // Reduced motion: the FAQ strip's fade would otherwise catch cards half drawn.
+      const { page, problems, close } = await openPage(lang, { viewport, reducedMotion: 'reduce' });
+      for (const tab of TABS) {
+        await page.click('#' + tab);
+        assert.deepEqual(await axeModerate(page), [], `${lang} ${tab}`);
+      }
+      assert.deepEqual(problems(), []);
+      await close();
+    });
+  }
 }

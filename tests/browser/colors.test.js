@@ -126,14 +126,14 @@ describe('colors file', () => {
     assert.deepEqual(Object.keys(json), ['type', 'version', 'theme', 'colors']);
     assert.deepEqual(Object.keys(json.colors), CATS);
     assert.deepEqual(json.colors.custom.bg, [10, 11, 12]);
-    assert.equal(await act.textOf(page, '#cfgStatus'), '', 'export shows no message');
+    assert.equal(await act.textOf(page, '#colorStatus'), '', 'export shows no message');
 
     await act.pickTheme(page, 'soft');
     assert.notDeepEqual(await act.pickerValues(page), edited);
     await act.importColors(page, file.text);
     assert.deepEqual(await act.pickerValues(page), edited);
     assert.equal(await page.inputValue('#theme'), 'soft');
-    assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+    assert.equal(await act.textOf(page, '#colorStatus'), TEXTS.en.imported);
   }));
 
   it('a bare category map sets what it gives; everything else, earlier edits too, returns to the theme', () => withPage('en', async ({ page }) => {
@@ -141,7 +141,7 @@ describe('colors file', () => {
     await act.setPicker(page, 'mid', 'text', '#010101');
     await act.importColors(page, JSON.stringify({ divine: { text: [1, 2, 3] } }));
     assert.deepEqual(await act.pickerValues(page), { ...soft, divine: { ...soft.divine, text: '#010203' } });
-    assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+    assert.equal(await act.textOf(page, '#colorStatus'), TEXTS.en.imported);
   }));
 
   it('colors that are not three integers 0-255 take the default one by one', () => withPage('en', async ({ page }) => {
@@ -152,7 +152,7 @@ describe('colors file', () => {
     const now = await act.pickerValues(page);
     assert.deepEqual(now.divine, classic.divine);
     assert.deepEqual(now.rare, { ...classic.rare, text: '#090909' });
-    assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+    assert.equal(await act.textOf(page, '#colorStatus'), TEXTS.en.imported);
   }));
 
   it('a config file is accepted and only its colors are taken', () => withPage('en', async ({ page }) => {
@@ -179,12 +179,12 @@ describe('colors file', () => {
       if (accepted) {
         assert.deepEqual(dialogs(), []);
         assert.deepEqual(await act.pickerValues(page), classic);
-        assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS.en.imported);
+        assert.equal(await act.textOf(page, '#colorStatus'), TEXTS.en.imported);
       } else {
         assert.equal(dialogs().length, 1);
         assert.ok(dialogs()[0].message.startsWith(alertText), dialogs()[0].message);
         assert.equal((await act.pickerValues(page)).top.text, '#202020', 'nothing changes');
-        assert.equal(await act.textOf(page, '#cfgStatus'), '');
+        assert.equal(await act.textOf(page, '#colorStatus'), '');
       }
     }));
   }
@@ -204,7 +204,7 @@ describe('browser storage', () => {
       await act.setPicker(page, 'gem', 'border', '#abcdef');
       const saved = await act.pickerValues(page);
       await act.pressColorButton(page, 'colorSave');
-      assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS[lang].saved);
+      assert.equal(await act.textOf(page, '#colorStatus'), TEXTS[lang].saved);
       const stored = await page.evaluate(() => localStorage.getItem('quorbel-filter-colors'));
       const parsed = JSON.parse(stored);
       assert.equal(stored, JSON.stringify(parsed), 'compact JSON');
@@ -216,7 +216,7 @@ describe('browser storage', () => {
       await act.pressColorButton(page, 'colorLoad');
       assert.deepEqual(await act.pickerValues(page), saved);
       assert.equal(await page.inputValue('#theme'), 'neon');
-      assert.equal(await act.textOf(page, '#cfgStatus'), TEXTS[lang].loaded);
+      assert.equal(await act.textOf(page, '#colorStatus'), TEXTS[lang].loaded);
     }));
   }
 
@@ -233,14 +233,14 @@ describe('browser storage', () => {
       await act.pressColorButton(page, 'colorLoad');
       assert.deepEqual(dialogs().map((d) => d.message), alertText ? [alertText] : []);
       assert.deepEqual(await act.pickerValues(page), before);
-      assert.equal(await act.textOf(page, '#cfgStatus'), '');
+      assert.equal(await act.textOf(page, '#colorStatus'), '');
     }, opts));
   }
 
   it('zh: storage refusing the write alerts with its message', () => withPage('zh', async ({ page, dialogs }) => {
     await act.pressColorButton(page, 'colorSave');
     assert.deepEqual(dialogs().map((d) => d.message), [TEXTS.zh.saveFailed + 'quota exceeded']);
-    assert.equal(await act.textOf(page, '#cfgStatus'), '');
+    assert.equal(await act.textOf(page, '#colorStatus'), '');
   }, {
     init: () => {
       const setItem = Storage.prototype.setItem;

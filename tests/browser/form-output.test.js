@@ -49,6 +49,34 @@ async function withDialog(page, action) {
   return dialog.message();
 }
 
+// The refusal the page shows above its buttons: the heading line and one
+// entry per problem.
+function refusal(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('outProblems');
+    if (box.hidden) return null;
+    return [box.querySelector('p').textContent, ...[...box.querySelectorAll('li')].map((li) => li.textContent)];
+  });
+}
+
+// The same problem on several lines is one entry naming them all; this reads
+// the validator's own messages apart, by the line prefix of the page.
+const LINE_PREFIX = { en: /^Line (\d+): /, zh: /^第(\d+)行: /, 'zh-tw': /^第(\d+)行: / };
+const LINES_TEXT = {
+  en: (problem, lines) => `${problem} — line${lines.length > 1 ? 's' : ''} ${lines.join(', ')}`,
+  zh: (problem, lines) => `${problem}（第 ${lines.join('、')} 行）`,
+  'zh-tw': (problem, lines) => `${problem}（第 ${lines.join('、')} 行）`,
+};
+function expectedEntries(lang, errs) {
+  const byProblem = new Map();
+  for (const e of errs) {
+    const [prefix, line] = e.match(LINE_PREFIX[lang]);
+    const problem = e.slice(prefix.length);
+    byProblem.set(problem, [...(byProblem.get(problem) || []), line]);
+  }
+  return [...byProblem].map(([problem, lines]) => LINES_TEXT[lang](problem, lines));
+}
+
 // Two problems at once, each on its own line of the filter.
 async function breakFilter(page) {
   await act.typeNumber(page, 'gold', '5000');
@@ -132,7 +160,7 @@ const VOICE_OF = { en: 'en', zh: 'zh', 'zh-tw': 'tw' };
 
 describe('download and copy refuse a filter with problems', () => {
   for (const lang of LANGS) {
-    test(`${lang}: the alert lists every problem; no file, clipboard untouched`, async () => {
+    test(`${lang}: the page lists each problem once with its lines; no dialog, no file, clipboard untouched`, async () => {
       const p = await openPage(lang);
       await p.context.grantPermissions(['clipboard-read', 'clipboard-write']);
       await p.page.evaluate(() => navigator.clipboard.writeText('before'));
@@ -140,22 +168,25 @@ describe('download and copy refuse a filter with problems', () => {
       p.page.on('download', (d) => files.push(d));
       await breakFilter(p.page);
       const errs = await pageErrors(p.page);
-      assert.ok(errs.length >= 2, 'fixture breaks two lines');
-      await act.openTab(p.page, 'output');
+      const entries = expectedEntries(lang, errs);
+      assert.ok(errs.length > entries.length && entries.length === 2, 'the volume is wrong on many lines, gold on one');
+      assert.equal(await refusal(p.page), null);
 
-      const dlMsg = await withDialog(p.page, () => p.page.click('#download'));
-      assert.equal(dlMsg, TX[lang].dlRefused + '\n' + errs.join('\n'));
-      const cpMsg = await withDialog(p.page, () => act.pressCopy(p.page));
-      assert.equal(cpMsg, TX[lang].cpRefused + '\n' + errs.join('\n'));
+      await p.page.click('#download');
+      assert.deepEqual(await refusal(p.page), [TX[lang].dlRefused, ...entries]);
+      await act.pressCopy(p.page);
+      assert.deepEqual(await refusal(p.page), [TX[lang].cpRefused, ...entries]);
       assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()), 'before');
 
-      // A file made by the refused click would have arrived before this one.
-      await act.openTab(p.page, 'options');
-      await act.typeNumber(p.page, 'gold', '100');
+      // The list follows the edits and closes once the file would be accepted.
       await act.typeNumber(p.page, 'volume', '300');
-      await act.openTab(p.page, 'output');
+      assert.deepEqual(await refusal(p.page), [TX[lang].cpRefused, entries[1]]);
+      await act.typeNumber(p.page, 'gold', '100');
+      assert.equal(await refusal(p.page), null);
+      // A file made by the refused click would have arrived before this one.
       await act.pressDownload(p.page);
       assert.equal(files.length, 1);
+      assert.deepEqual(p.dialogs(), []);
       await p.close();
     });
   }
@@ -238,11 +269,12 @@ describe('with tier rules applied', () => {
     await act.openTab(p.page, 'output');
     const files = [];
     p.page.on('download', (d) => files.push(d));
-    const msg = await withDialog(p.page, () => p.page.click('#download'));
+    await p.page.click('#download');
     const errs = await p.page.evaluate(() => window.validate(window.__fmv2.merged()));
     assert.ok(errs.length >= 2);
-    assert.equal(msg, TX.zh.dlRefused + '\n' + errs.join('\n'));
+    assert.deepEqual(await refusal(p.page), [TX.zh.dlRefused, ...expectedEntries('zh', errs)]);
     assert.equal(files.length, 0);
+    assert.deepEqual(p.dialogs(), []);
     await p.close();
   });
 });

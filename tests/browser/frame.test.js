@@ -393,6 +393,27 @@ describe('FAQ strip', () => {
     await close();
   });
 
+  test('the strip holds still while the pointer is over it, also when it comes in during the fade', async () => {
+    const { page, close } = await openPage('en', { init: startAt36, clock: true });
+    await page.hover('.qa-card:nth-child(3)');
+    await waitFaqTick(page);
+    await waitFaqFade(page);
+    assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2]);
+    await page.mouse.move(5, 700);
+    // The next tick comes 5 s after the last, which was a fade ago.
+    await page.clock.runFor(5000 - 350);
+    assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), '0');
+    await page.hover('.qa-more');
+    await waitFaqFade(page);
+    assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2], 'came in during the fade');
+    assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), '1');
+    await page.mouse.move(5, 700);
+    await waitFaqTick(page);
+    await waitFaqFade(page);
+    assert.deepEqual(await faqCards(page), [3, 4, 5, 6, 7, 8]);
+    await close();
+  });
+
   test('three columns on the desktop, two at 640 px and below', async () => {
     const { page, close } = await openPage('zh');
     const columns = () => page.$$eval('.qa-card', (cs) => new Set(cs.map((c) => Math.round(c.getBoundingClientRect().left))).size);

@@ -165,14 +165,15 @@ describe('where the drop simulation stands', () => {
       assert.equal(editor.length, 1, 'found the editor script');
       return html.replace(editor[0], '');
     });
+    const intro = () => e.page.evaluate(() => document.getElementById('sim').previousElementSibling.matches('#fm > h1 + p.sub'));
     const got = await e.page.evaluate(() => {
       const sim = document.getElementById('sim');
-      return [!!document.getElementById('v2sim'), sim.previousElementSibling.id,
-        sim.nextElementSibling.id, sim.querySelectorAll('.drop').length];
+      return [!!document.getElementById('v2sim'), sim.nextElementSibling.id, sim.querySelectorAll('.drop').length];
     });
-    assert.deepEqual(got, [false, 'editorHost', 'simNote', 10]);
+    assert.deepEqual(got, [false, 'simNote', 10]);
+    assert.ok(await intro());
     await act.openTab(e.page, 'output');
-    assert.equal(await e.page.evaluate(() => document.getElementById('sim').previousElementSibling.id), 'editorHost');
+    assert.ok(await intro());
     await e.close();
   });
 });

@@ -123,15 +123,28 @@ async function openPage(lang, opts = {}) {
   };
 }
 
-// Runs axe-core in the page; returns the serious and critical violations.
-// context (optional) is axe's own: { include: [...], exclude: [...] } selectors.
-async function axeSerious(page, options, context) {
-  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+async function axeViolations(page, impacts, options, context) {
+  if (!(await page.evaluate(() => typeof globalThis.axe === 'object'))) {
+    await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  }
   const result = await page.evaluate(([o, c]) => globalThis.axe.run(c || document, o || {}),
     [options || null, context || null]);
   return result.violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    .filter((v) => impacts.includes(v.impact))
+    .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// Runs axe-core in the page; returns the serious and critical violations.
+// context (optional) is axe's own: { include: [...], exclude: [...] } selectors.
+function axeSerious(page, options, context) {
+  return axeViolations(page, ['serious', 'critical'], options, context);
+}
+
+// The WCAG A and AA rules and axe's best practices (landmarks and regions
+// among them); returns every violation of moderate impact or above.
+function axeModerate(page, context) {
+  const options = { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] } };
+  return axeViolations(page, ['moderate', 'serious', 'critical'], options, context);
 }
 
 // Saves a screenshot under tests/artifacts/ for a person to look at.
@@ -142,4 +155,6 @@ async function keepScreenshot(page, name, opts = {}) {
   return file;
 }
 
-module.exports = { LANGS, PAGE_FILES, pagePath, pageUrl, openPage, closeBrowser, axeSerious, keepScreenshot, browser };
+module.exports = {
+  LANGS, PAGE_FILES, pagePath, pageUrl, openPage, closeBrowser, axeSerious, axeModerate, keepScreenshot, browser,
+};

@@ -1,0 +1,189 @@
+// Answers shown where the player is looking: a number field's range beside
+// the field as it is typed, the problems of a refused download or copy in the
+// page (each problem once, with its lines), and an undo when a theme change
+// throws away edited colors.
+
+// --- ranges beside the number fields
+
+// The fields' own bounds, except gold: the filter check refuses a stack size
+// above 1000, though the field lets one type up to 10000.
+var FIELD_CHECK_MAX = { gold: 1000 };
+
+function fieldRange(field) {
+  var max = Object.prototype.hasOwnProperty.call(FIELD_CHECK_MAX, field.id)
+    ? FIELD_CHECK_MAX[field.id] : Number(field.max);
+  return { min: Number(field.min), max: max };
+}
+
+// An empty field reads as its default, so only a number says anything.
+function outOfRange(field) {
+  var text = field.value.trim();
+  if (text === '') return false;
+  var n = Number(text);
+  var range = fieldRange(field);
+  return n < range.min || n > range.max || n % 1 !== 0;
+}
+
+function showFieldRange(field) {
+  var bad = outOfRange(field);
+  var line = val(field.id + 'Range');
+  var range = fieldRange(field);
+  var text = bad ? fillText(HELP_TX.fieldRange, { name: HELP_TX.fieldNames[field.id], min: range.min, max: range.max }) : '';
+  if (line.textContent !== text) line.textContent = text;
+  if (bad) field.setAttribute('aria-invalid', 'true');
+  else field.removeAttribute('aria-invalid');
+}
+
+// Each field gets its line right under its row, outside the label, so the
+// message never becomes part of the field's name.
+function wireFieldRanges() {
+  Object.keys(HELP_TX.fieldNames).forEach(function (id) {
+    var field = val(id);
+    var line = document.createElement('p');
+    line.className = 'fieldmsg';
+    line.id = id + 'Range';
+    line.setAttribute('role', 'status');
+    var row = field.closest('.opt');
+    row.parentNode.insertBefore(line, row.nextSibling);
+    var described = field.getAttribute('aria-describedby');
+    field.setAttribute('aria-describedby', (described ? described + ' ' : '') + line.id);
+    field.addEventListener('input', function () { showFieldRange(field); });
+    showFieldRange(field);
+  });
+}
+
+function refreshFieldRanges() {
+  Object.keys(HELP_TX.fieldNames).forEach(function (id) { showFieldRange(val(id)); });
+}
+
+// --- problems of a refused download or copy
+
+// One entry per distinct problem, in the order first met, with every line it
+// was met on: eleven sound lines with the same bad volume are one entry.
+function groupProblems(errs) {
+  var byText = Object.create(null);
+  var order = [];
+  errs.forEach(function (message) {
+    var m = HELP_TX.linePrefix.exec(message);
+    var problem = m ? message.slice(m[0].length) : message;
+    if (!byText[problem]) {
+      byText[problem] = [];
+      order.push(problem);
+    }
+    if (m) byText[problem].push(m[1]);
+  });
+  return order.map(function (problem) {
+    var lines = byText[problem];
+    if (!lines.length) return problem;
+    return fillText(lines.length > 1 ? HELP_TX.problemLines : HELP_TX.problemOneLine,
+      { problem: problem, lines: lines.join(HELP_TX.lineSep) });
+  });
+}
+
+var refusalPrefix = '';
+
+function showProblems(prefix, errs) {
+  var box = val('outProblems');
+  refusalPrefix = prefix;
+  var head = document.createElement('p');
+  head.textContent = prefix;
+  var list = document.createElement('ul');
+  groupProblems(errs).forEach(function (text) {
+    var item = document.createElement('li');
+    item.textContent = text;
+    list.appendChild(item);
+  });
+  box.textContent = '';
+  box.appendChild(head);
+  box.appendChild(list);
+  box.hidden = false;
+}
+
+function hideProblems() {
+  var box = val('outProblems');
+  if (!box.hidden) {
+    box.hidden = true;
+    box.textContent = '';
+  }
+}
+
+// While the list shows, it follows the player's edits: fixed problems leave
+// it, and it closes once the file would be accepted.
+function followProblems() {
+  if (val('outProblems').hidden) return;
+  var r = outputText();
+  if (r.errs.length) showProblems(refusalPrefix, r.errs);
+  else hideProblems();
+}
+
+// --- undo of a theme change over edited colors
+
+var UNDO_MS = 8000;
+var themeBefore = null;
+var undoTimer = null;
+
+function sameColors(a, b) {
+  return CATS.every(function (cat) {
+    return COLOR_PARTS.every(function (part) { return a[cat][part].join() === b[cat][part].join(); });
+  });
+}
+
+function themeLabel(theme) {
+  for (var i = 0; i < PALETTES.length; i++) if (PALETTES[i][0] === theme) return PALETTES[i][1];
+  return theme;
+}
+
+function closeUndo() {
+  clearTimeout(undoTimer);
+  undoTimer = null;
+  val('themeUndo').textContent = '';
+}
+
+function offerUndo(theme, colors) {
+  closeUndo();
+  var box = val('themeUndo');
+  var text = document.createElement('span');
+  text.textContent = fillText(HELP_TX.themeReset, { theme: themeLabel(val('theme').value) });
+  var button = document.createElement('button');
+  button.type = 'button';
+  button.className = 'ghost small';
+  button.textContent = HELP_TX.undo;
+  button.addEventListener('click', function () {
+    closeUndo();
+    val('theme').value = theme;
+    themeBefore = theme;
+    replaceColors(colors);
+    val('theme').focus();
+  });
+  box.appendChild(text);
+  box.appendChild(button);
+  undoTimer = setTimeout(closeUndo, UNDO_MS);
+}
+
+// Registered before the colors' own theme handler, so the edited colors are
+// still current when this one runs. The theme shown before the change is
+// noted whenever the player reaches for the select: presets and imports set
+// it without an event.
+function wireThemeUndo() {
+  var select = val('theme');
+  function note() { themeBefore = select.value; }
+  note();
+  select.addEventListener('focus', note);
+  select.addEventListener('pointerdown', note);
+  select.addEventListener('change', function () {
+    var was = themeBefore;
+    note();
+    if (was === null || sameColors(customColors, defaultColors(was))) {
+      closeUndo();
+      return;
+    }
+    offerUndo(was, JSON.parse(JSON.stringify(customColors)));
+  });
+}
+
+function wireNotices() {
+  wireFieldRanges();
+  // After the form's own listeners: the render of the same event has run.
+  document.addEventListener('change', function () { refreshFieldRanges(); followProblems(); });
+  document.addEventListener('input', followProblems);
+}

@@ -1,0 +1,91 @@
+// The form's choices kept in this browser: every change is written at once,
+// and the next visit starts from them. A storage that refuses (full, off,
+// not allowed) costs the player only the keeping, never the page: the form
+// goes on working and says once, above the options, that nothing is kept.
+
+var CHOICES_STORAGE_KEY = 'quorbel-filter-form';
+var CHOICE_NUMBERS = ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold'];
+var CHOICE_SWITCHES = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems'];
+
+// The voice pack this page offers first; each language's page has its own.
+function pageVoice() {
+  var options = val('voice').options;
+  for (var i = 0; i < options.length; i++) if (options[i].defaultSelected) return options[i].value;
+  return '';
+}
+
+// The fields' text as typed, not opts()'s reading: an emptied field comes
+// back empty, not as its default. Voice files by name only, as in a config.
+// All three pages share the record; the voice pack is in it only when the
+// player chose another than the page's own, so that one language's default
+// never replaces another's.
+function currentChoices() {
+  var c = { strictness: strictness() };
+  if (val('voice').value !== pageVoice()) c.voice = val('voice').value;
+  CHOICE_SWITCHES.forEach(function (id) { c[id] = isChecked(id); });
+  CHOICE_NUMBERS.forEach(function (id) { c[id] = val(id).value; });
+  c.weapons = checkedWeapons();
+  c.custom = val('custom').value;
+  c.customVoice = customVoiceFiles();
+  return c;
+}
+
+var keptChoices = null;
+
+function showChoicesMsg(text) {
+  var line = val('choicesMsg');
+  if (line.textContent !== text) line.textContent = text;
+}
+
+function keepChoices() {
+  var text = JSON.stringify(currentChoices());
+  if (text === keptChoices) return;
+  try {
+    localStorage.setItem(CHOICES_STORAGE_KEY, text);
+  } catch (e) {
+    showChoicesMsg(HELP_TX.choicesNotKept + CV.saveFailed + (e && e.message !== undefined ? e.message : String(e)));
+    return;
+  }
+  keptChoices = text;
+  showChoicesMsg('');
+}
+
+function readKeptChoices() {
+  try {
+    return JSON.parse(localStorage.getItem(CHOICES_STORAGE_KEY));
+  } catch (e) {
+    return null;
+  }
+}
+
+function hasOption(select, value) {
+  return Array.prototype.some.call(select.options, function (o) { return o.value === value; });
+}
+
+// Each member is taken only when it has the shape this page writes; anything
+// else (an older page's record, a hand edit) leaves that control as it is.
+function restoreChoices() {
+  var c = readKeptChoices();
+  if (!c || typeof c !== 'object' || Array.isArray(c)) return;
+  if (typeof c.strictness === 'string') importStrictness(c.strictness);
+  importSwitches(c);
+  CHOICE_NUMBERS.forEach(function (id) {
+    if (typeof c[id] === 'string') val(id).value = c[id];
+  });
+  if (Array.isArray(c.weapons)) importWeapons(c.weapons);
+  if (typeof c.custom === 'string') val('custom').value = c.custom;
+  if (c.customVoice && typeof c.customVoice === 'object') importVoices(c.customVoice);
+  if (typeof c.voice === 'string' && hasOption(val('voice'), c.voice)) val('voice').value = c.voice;
+  voiceUI();
+  voiceRowsUI();
+}
+
+function wireChoicesStore() {
+  // What was read back counts as kept; nothing is written until it changes.
+  keptChoices = JSON.stringify(currentChoices());
+  document.addEventListener('change', keepChoices);
+  document.addEventListener('input', keepChoices);
+  // Some changes come without an event (a config import, clearing a voice
+  // file): they are kept when the page goes away.
+  window.addEventListener('pagehide', keepChoices);
+}

@@ -1,0 +1,17 @@
+// English texts of the answers shown beside their question: field ranges,
+// the problems of a refused download, the kept choices and the theme undo.
+var HELP_TX = {
+  // The filter check's line prefix on this page (the English message layer's).
+  linePrefix: /^Line (\d+): /,
+  problemOneLine: '{problem} — line {lines}',
+  problemLines: '{problem} — lines {lines}',
+  lineSep: ', ',
+  fieldNames: {
+    volume: 'volume', gemLevel: 'gem level', waystoneTier: 'waystone tier',
+    quality: 'quality', unidTier: 'unidentified tier', gold: 'gold'
+  },
+  fieldRange: '{name} is {min}–{max}',
+  choicesNotKept: 'Your choices are not kept in this browser. ',
+  themeReset: 'Colors reset to the {theme} theme.',
+  undo: 'Undo'
+};

@@ -1,0 +1,17 @@
+// Traditional Chinese texts of the answers shown beside their question: field
+// ranges, the problems of a refused download, the kept choices and the theme undo.
+var HELP_TX = {
+  // The filter check's line prefix: this page shows the core's messages as they are.
+  linePrefix: /^第(\d+)行: /,
+  problemOneLine: '{problem}（第 {lines} 行）',
+  problemLines: '{problem}（第 {lines} 行）',
+  lineSep: '、',
+  fieldNames: {
+    volume: '音量', gemLevel: '寶石等級', waystoneTier: '引路石階級',
+    quality: '品質', unidTier: '未鑑定階層', gold: '金幣堆'
+  },
+  fieldRange: '{name}須為 {min}–{max}',
+  choicesNotKept: '選項無法儲存在本瀏覽器。',
+  themeReset: '配色已換成「{theme}」主題的預設色。',
+  undo: '復原'
+};

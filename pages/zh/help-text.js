@@ -1,0 +1,17 @@
+// Simplified Chinese texts of the answers shown beside their question: field
+// ranges, the problems of a refused download, the kept choices and the theme undo.
+var HELP_TX = {
+  // The filter check's line prefix, as the core writes it.
+  linePrefix: /^第(\d+)行: /,
+  problemOneLine: '{problem}（第 {lines} 行）',
+  problemLines: '{problem}（第 {lines} 行）',
+  lineSep: '、',
+  fieldNames: {
+    volume: '音量', gemLevel: '宝石等级', waystoneTier: '寻路石阶级',
+    quality: '品质', unidTier: '未鉴定阶层', gold: '金币堆'
+  },
+  fieldRange: '{name}须为 {min}–{max}',
+  choicesNotKept: '选项无法保存在本浏览器。',
+  themeReset: '配色已换成「{theme}」主题的默认色。',
+  undo: '撤销'
+};
