@@ -5,14 +5,8 @@
 
 // --- ranges beside the number fields
 
-// The fields' own bounds, except gold: the filter check refuses a stack size
-// above 1000, though the field lets one type up to 10000.
-var FIELD_CHECK_MAX = { gold: 1000 };
-
 function fieldRange(field) {
-  var max = Object.prototype.hasOwnProperty.call(FIELD_CHECK_MAX, field.id)
-    ? FIELD_CHECK_MAX[field.id] : Number(field.max);
-  return { min: Number(field.min), max: max };
+  return { min: Number(field.min), max: Number(field.max) };
 }
 
 // An empty field reads as its default, so only a number says anything.

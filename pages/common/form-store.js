@@ -53,7 +53,7 @@ function keepChoices() {
 function readKeptChoices() {
   try {
     return JSON.parse(localStorage.getItem(CHOICES_STORAGE_KEY));
-  } catch (e) {
+  } catch {
     return null;
   }
 }

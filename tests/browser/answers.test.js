@@ -16,8 +16,8 @@ const RANGES = {
   en: [
     ['volume', '400', 'volume is 0–300'],
     ['volume', '300', ''],
-    ['gold', '5000', 'gold is 0–1000'],
-    ['gold', '1000', ''],
+    ['gold', '10001', 'gold is 0–10000'],
+    ['gold', '10000', ''],
     ['gemLevel', '0', 'gem level is 1–21'],
     ['waystoneTier', '17', 'waystone tier is 1–16'],
     ['quality', '2.5', 'quality is 0–20'],
@@ -26,7 +26,7 @@ const RANGES = {
   ],
   zh: [
     ['volume', '400', '音量须为 0–300'],
-    ['gold', '5000', '金币堆须为 0–1000'],
+    ['gold', '20000', '金币堆须为 0–10000'],
     ['gemLevel', '22', '宝石等级须为 1–21'],
     ['waystoneTier', '0', '寻路石阶级须为 1–16'],
     ['quality', '21', '品质须为 0–20'],
@@ -34,7 +34,7 @@ const RANGES = {
   ],
   'zh-tw': [
     ['volume', '301', '音量須為 0–300'],
-    ['gold', '1001', '金幣堆須為 0–1000'],
+    ['gold', '10001', '金幣堆須為 0–10000'],
     ['gemLevel', '22', '寶石等級須為 1–21'],
     ['waystoneTier', '0', '引路石階級須為 1–16'],
     ['quality', '21', '品質須為 0–20'],

@@ -79,7 +79,7 @@ function expectedEntries(lang, errs) {
 
 // Two problems at once, each on its own line of the filter.
 async function breakFilter(page) {
-  await act.typeNumber(page, 'gold', '5000');
+  await act.typeNumber(page, 'gold', '2000000');
   await act.typeNumber(page, 'volume', '301');
 }
 

@@ -73,7 +73,7 @@ describe('choices come back after a reload', () => {
     assert.equal(await p.page.inputValue('#voice'), 'custom');
     assert.deepEqual((await colors.voiceRows(p.page)).chaos,
       { label: 'Chaos Orb', file: 'my-chaos.mp3 (filename saved; re-select the file to preview)', buttons: ['Clear'] });
-    assert.match(await act.outText(p.page), /CustomAlertSound "my-chaos\.mp3"/);
+    assert.match(await act.outText(p.page), /CustomAlertSoundOptional "my-chaos\.mp3"/);
 
     // The import sets the controls without an event; leaving the page keeps them.
     const config = { type: 'quorbel-filter-config', strictness: 'loose', gold: 42, weapons: ['Wands'] };
