@@ -21,8 +21,8 @@ module.exports = [
   {
     // Fragments composed by the assembler into one page script; they share
     // that script's scope, so cross-fragment names are not visible here.
-    files: ['pages/common/form*.js', 'pages/*/*-text.js', 'pages/*/faq-entries.js'],
-    rules: { 'no-undef': 'off', 'no-unused-vars': 'off' },
+    files: ['pages/common/form*.js', 'pages/common/tier-*.js', 'pages/*/*-text.js', 'pages/*/faq-entries.js'],
+    rules: { 'no-undef': 'off', 'no-unused-vars': 'off', 'no-redeclare': ['error', { builtinGlobals: false }] },
   },
   {
     files: ['tests/**/*.js', 'bench/**/*.js', 'media/**/*.js', 'scripts/**/*.js', 'tools/**/*.js', 'eslint.config.js'],
