@@ -615,15 +615,27 @@ var EVAL_GLUED_OP = /^(==|!=|<=|>=|=|<|>)(.+)$/;
 
 // The words of one line up to its comment ("#" starts one wherever it
 // stands); a quoted value is one word without its quotes.
-var EVAL_WORD_RE = /"([^"]*)"?|[^\s"]+/g;
-
 function evalWords(line) {
-  var hash = line.indexOf('#');
-  if (hash >= 0) line = line.slice(0, hash);
   var out = [];
-  var m;
-  EVAL_WORD_RE.lastIndex = 0;
-  while ((m = EVAL_WORD_RE.exec(line)) !== null) out.push(m[1] !== undefined ? m[1] : m[0]);
+  var n = line.indexOf('#');
+  if (n < 0) n = line.length;
+  var i = 0;
+  while (i < n) {
+    var c = line.charCodeAt(i);
+    if (evalBlank(c)) {
+      i++;
+    } else if (c === 34) {
+      var q = line.indexOf('"', i + 1);
+      if (q < 0 || q > n) q = n;
+      out.push(line.slice(i + 1, q));
+      i = q + 1;
+    } else {
+      var j = i + 1;
+      while (j < n && !evalBlank(line.charCodeAt(j)) && line.charCodeAt(j) !== 34) j++;
+      out.push(line.slice(i, j));
+      i = j;
+    }
+  }
   return out;
 }
 
@@ -723,10 +735,22 @@ function evalActions(actions) {
   return st;
 }
 
-// Blocks of a text, found once per text; a block's lines are split into
-// words only when an item first reaches it.
+// White space as trim() and \s know it.
+function evalBlank(c) {
+  return c === 32 || (c >= 9 && c <= 13) || c === 0xa0 || c === 0x1680 || (c >= 0x2000 && c <= 0x200a) ||
+    c === 0x2028 || c === 0x2029 || c === 0x202f || c === 0x205f || c === 0x3000 || c === 0xfeff;
+}
+
+// Whether the line part text[i, end) starts with Show or Hide as a word.
+function evalHead(text, i, end) {
+  if (end - i < 4 || !(text.startsWith('Show', i) || text.startsWith('Hide', i))) return false;
+  return i + 4 === end || text.charCodeAt(i + 4) === 35 || evalBlank(text.charCodeAt(i + 4));
+}
+
+// The blocks of a text, found once per text: where each one starts and
+// ends. A block's lines are read only as far as an item needs them: most
+// blocks turn an item away at their first condition.
 var evalParsed = { text: null, blocks: null };
-var EVAL_HEAD_RE = /^\s*([^\s#]*)/;
 
 function evalBlocks(text) {
   if (evalParsed.text === text) return evalParsed.blocks;
@@ -737,16 +761,15 @@ function evalBlocks(text) {
     var end = text.indexOf('\n', pos);
     if (end < 0) end = text.length;
     lineNo++;
-    var line = text.slice(pos, end);
-    pos = end + 1;
-    var head = EVAL_HEAD_RE.exec(line)[1];
-    if (head === '') continue;
-    if (head === 'Show' || head === 'Hide') {
-      cur = { line: lineNo, show: head.charAt(0) === 'S', raw: [], conds: null, style: null, cont: false };
+    var i = pos;
+    while (i < end && evalBlank(text.charCodeAt(i))) i++;
+    if (evalHead(text, i, end)) {
+      if (cur) cur.to = pos;
+      cur = { line: lineNo, show: text.charCodeAt(i) === 83, at: end + 1, to: text.length,
+        conds: [], acts: [], done: false, cont: false, style: null };
       blocks.push(cur);
-    } else if (cur) {
-      cur.raw.push(line);
     }
+    pos = end + 1;
   }
   evalParsed = { text: text, blocks: blocks };
   return blocks;
@@ -756,24 +779,38 @@ function evalBlocks(text) {
 // evaluator reports. Every other line of a block is a condition.
 var EVAL_ACTION_RE = /^(?:Set|Play|Custom|Minimap|Disable|Enable|AlwaysShow$)/;
 
-function evalReady(b) {
-  if (b.conds) return;
-  var conds = [];
-  var actions = [];
-  for (var i = 0; i < b.raw.length; i++) {
-    var w = evalWords(b.raw[i]);
+// The next condition of a block, reading its lines as far as that; null
+// once the block has no more.
+function evalNextCondition(text, b) {
+  while (b.at < b.to) {
+    var end = text.indexOf('\n', b.at);
+    if (end < 0 || end > b.to) end = b.to;
+    var line = text.slice(b.at, end);
+    b.at = end + 1;
+    var w = evalWords(line);
     if (!w.length) continue;
-    if (w[0] === 'Continue') b.cont = true;
-    else if (EVAL_ACTION_RE.test(w[0])) {
+    if (w[0] === 'Continue') {
+      b.cont = true;
+    } else if (EVAL_ACTION_RE.test(w[0])) {
       // A sound keeps its line as written: the quotes around a file name.
-      w.line = b.raw[i].split('#')[0].trim();
-      actions.push(w);
+      w.line = line.split('#')[0].trim();
+      b.acts.push(w);
+    } else {
+      var c = evalCondition(w);
+      b.conds.push(c);
+      return c;
     }
-    else conds.push(evalCondition(w));
   }
-  b.conds = conds;
-  b.style = evalActions(actions);
-  b.raw = null;
+  b.done = true;
+  return null;
+}
+
+function evalMatches(text, b, item) {
+  for (var j = 0; ; j++) {
+    var c = j < b.conds.length ? b.conds[j] : b.done ? null : evalNextCondition(text, b);
+    if (!c) return true;
+    if (!evalHolds(c, item)) return false;
+  }
 }
 
 function firstMatch(text, item) {
@@ -785,10 +822,8 @@ function firstMatch(text, item) {
   var last = null;
   for (var i = 0; i < blocks.length; i++) {
     var b = blocks[i];
-    evalReady(b);
-    var ok = true;
-    for (var j = 0; j < b.conds.length && ok; j++) ok = evalHolds(b.conds[j], it);
-    if (!ok) continue;
+    if (!evalMatches(src, b, it)) continue;
+    if (!b.style) b.style = evalActions(b.acts);
     for (var k in b.style) style[k] = b.style[k];
     if (last) continued.push(last.line);
     last = b;
