@@ -772,6 +772,7 @@ function evalBlocks(text) {
     pos = end + 1;
   }
   evalParsed = { text: text, blocks: blocks };
+  evalLines = { before: evalLines.now, now: new Map() };
   return blocks;
 }
 
@@ -779,26 +780,49 @@ function evalBlocks(text) {
 // evaluator reports. Every other line of a block is a condition.
 var EVAL_ACTION_RE = /^(?:Set|Play|Custom|Minimap|Disable|Enable|AlwaysShow$)/;
 
+// What one line of a block holds, read once per distinct line: lines are
+// kept from the text before, so a keystroke that changes one line of the
+// generated filter, or new tier rules ahead of the same opened filter, read
+// only the lines that are new.
+var EVAL_EMPTY = { kind: 'empty' };
+var EVAL_CONTINUE = { kind: 'continue' };
+var evalLines = { before: new Map(), now: new Map() };
+
+function evalReadLine(line) {
+  var w = evalWords(line);
+  if (!w.length) return EVAL_EMPTY;
+  if (w[0] === 'Continue') return EVAL_CONTINUE;
+  if (EVAL_ACTION_RE.test(w[0])) {
+    // A sound keeps its line as written: the quotes around a file name.
+    w.line = line.split('#')[0].trim();
+    return { kind: 'action', words: w };
+  }
+  return { kind: 'condition', cond: evalCondition(w) };
+}
+
+function evalLine(line) {
+  var r = evalLines.now.get(line);
+  if (r === undefined) {
+    r = evalLines.before.get(line);
+    if (r === undefined) r = evalReadLine(line);
+    evalLines.now.set(line, r);
+  }
+  return r;
+}
+
 // The next condition of a block, reading its lines as far as that; null
 // once the block has no more.
 function evalNextCondition(text, b) {
   while (b.at < b.to) {
     var end = text.indexOf('\n', b.at);
     if (end < 0 || end > b.to) end = b.to;
-    var line = text.slice(b.at, end);
+    var r = evalLine(text.slice(b.at, end));
     b.at = end + 1;
-    var w = evalWords(line);
-    if (!w.length) continue;
-    if (w[0] === 'Continue') {
-      b.cont = true;
-    } else if (EVAL_ACTION_RE.test(w[0])) {
-      // A sound keeps its line as written: the quotes around a file name.
-      w.line = line.split('#')[0].trim();
-      b.acts.push(w);
-    } else {
-      var c = evalCondition(w);
-      b.conds.push(c);
-      return c;
+    if (r.kind === 'continue') b.cont = true;
+    else if (r.kind === 'action') b.acts.push(r.words);
+    else if (r.kind === 'condition') {
+      b.conds.push(r.cond);
+      return r.cond;
     }
   }
   b.done = true;
