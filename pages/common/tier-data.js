@@ -226,7 +226,7 @@ var TEXTS = {
     baseLost: '基础：本页生成的过滤器（打开的过滤器不随页面保存，重新载入后请再次打开）',
     useGen: '改用本页生成的过滤器',
     override: function (n) {
-      return '分级规则现在决定这 ' + n + ' 种已分级通货的外观与音效，语音包和通货选项对它们也让位于分级规则。';
+      return '分级规则现在决定这 ' + n + ' 种已分级通货的外观与音效，并优先于语音包和通货选项。';
     },
     chipTier: function (n) { return n + ' 的分级'; },
     manual: '手动',
@@ -257,7 +257,7 @@ var TEXTS = {
     baseLost: '基礎：本頁產生的過濾器（開啟的過濾器不隨頁面保存，重新載入後請再次開啟）',
     useGen: '改用本頁產生的過濾器',
     override: function (n) {
-      return '分級規則現在決定這 ' + n + ' 種已分級通貨的外觀與音效，語音包和通貨選項對它們也讓位於分級規則。';
+      return '分級規則現在決定這 ' + n + ' 種已分級通貨的外觀與音效，並優先於語音包和通貨選項。';
     },
     chipTier: function (n) { return n + ' 的分級'; },
     manual: '手動',
