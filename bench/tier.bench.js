@@ -11,12 +11,31 @@
 // 2. One whole redraw, render() with all 129 chips: a chip's dropdown
 //    moving its item between two tiers, with and without that pass.
 // 3. parseFilter with validation of a pasted 250 KB filter (the Parse button).
+// 4. firstMatch for the ten sample drops of the drop simulation against a
+//    250 KB filter whose blocks they pass by until its last part: on a new
+//    filter, on new tier rules ahead of the same filter, and on the same
+//    text again.
 const { openPage, closeBrowser } = require('../tests/support/browser');
 
 const LANG = process.argv[2] || 'en';
 const KEYSTROKES = 300;
 const REDRAWS = 200;
 const PARSES = 25;
+const EVALS = 50;
+
+// The drop simulation's sample drops, as the form describes them.
+const DROPS = [
+  { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 1 },
+  { itemClass: 'Stackable Currency', baseType: 'Exalted Orb', stackSize: 1 },
+  { itemClass: 'Stackable Currency', baseType: 'Chaos Orb', stackSize: 1 },
+  { itemClass: 'Amulets', baseType: 'Crimson Amulet', rarity: 'Unique', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Crossbows', baseType: 'Makeshift Crossbow', rarity: 'Rare', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Bows', baseType: 'Crude Bow', rarity: 'Magic', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Boots', baseType: 'Rawhide Boots', rarity: 'Normal', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Waystones', baseType: 'Waystone (Tier 15)', rarity: 'Magic', itemLevel: 80, waystoneTier: 15, quality: 0 },
+  { itemClass: 'Waystones', baseType: 'Waystone (Tier 3)', rarity: 'Magic', itemLevel: 80, waystoneTier: 3, quality: 0 },
+  { baseType: 'Gold', stackSize: 30 },
+].map((d) => ({ ...d, areaLevel: 80, identified: true, corrupted: false }));
 
 function median(xs) {
   const s = xs.slice().sort((a, b) => a - b);
@@ -68,6 +87,43 @@ async function parses(page) {
   }, PARSES);
 }
 
+async function evaluations(page) {
+  return page.evaluate(([drops, n]) => {
+    // Blocks for other items first, then the merged filter: every drop
+    // walks past some 2,500 blocks before its own. `run` makes every block
+    // new, as on a filter opened for the first time.
+    const classes = ['Rings', 'Amulets', 'Belts', 'Gloves', 'Helmets', 'Body Armours', 'Jewels', 'Charms'];
+    const other = (run) => {
+      let text = '';
+      for (let i = 0; text.length < 240 * 1024; i++) {
+        text += `Show\n    Class == "${classes[i % classes.length]}"\n    BaseType == "Base ${run} ${i}" "Other ${i}"\n` +
+          `    Rarity Rare\n    ItemLevel >= ${60 + (i % 20)}\n    SetFontSize 40\n    SetTextColor 255 255 255 255\n    PlayEffect Yellow\n\n`;
+      }
+      return text;
+    };
+    const tail = window.__fmv2.merged();
+    const time = (text) => {
+      const t0 = performance.now();
+      drops.forEach((d) => window.firstMatch(text, d));
+      return performance.now() - t0;
+    };
+    const fresh = [];
+    const shared = [];
+    const again = [];
+    const base = other('shared');
+    for (let i = 0; i < n; i++) {
+      fresh.push(time(other(i) + tail));
+      // New tier rules ahead of the same opened filter, as after a panel
+      // edit: a new text, then the same text once more (the next keystroke
+      // in the form, which leaves the merged text as it was).
+      const text = `# tiers ${i}\n` + base + tail;
+      shared.push(time(text));
+      again.push(time(text));
+    }
+    return { fresh, shared, again, bytes: new TextEncoder().encode(base + tail).length };
+  }, [DROPS, EVALS]);
+}
+
 (async () => {
   const { page, problems, close } = await openPage(LANG);
   await page.waitForSelector('#v2tiers .chip');
@@ -77,6 +133,7 @@ async function parses(page) {
   await edits(page, 'tier', REDRAWS);
   const r = await edits(page, 'tier', REDRAWS);
   const p = await parses(page);
+  const e = await evaluations(page);
   console.log(`tier editor benchmarks, page ${LANG}, headless Chromium`);
   console.log(`style keystroke -> template area, ${KEYSTROKES} runs: median ${ms(median(k.bare))}` +
     `, with style and layout ${ms(median(k.laidOut))}`);
@@ -84,6 +141,9 @@ async function parses(page) {
     `, with style and layout ${ms(median(r.laidOut))}`);
   console.log(`parseFilter with validation, ${(p.bytes / 1024).toFixed(0)} KB, ${PARSES} runs: median ${ms(median(p.times))}`);
   console.log(`  (${p.msg.split('\n')[0]})`);
+  console.log(`firstMatch, ${DROPS.length} sample drops, ${(e.bytes / 1024).toFixed(0)} KB filter, ${EVALS} runs: ` +
+    `median ${ms(median(e.fresh))} on a filter never seen before, ${ms(median(e.shared))} with new tier rules ` +
+    `ahead of the same filter, ${ms(median(e.again))} on the same text again`);
   const issues = problems();
   if (issues.length) console.log('page problems:', issues);
   await close();

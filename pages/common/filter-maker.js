@@ -158,7 +158,6 @@ function rgb(c, a) {
 }
 
 // One block as text; the tier rules write their blocks with it.
-/* exported block */
 function block(show, conds, acts) {
   return pushBlockLines([], show, conds, acts).join('\n') + '\n';
 }
@@ -789,6 +788,289 @@ function safeVoiceName(fn) {
 }
 
 // ---------------------------------------------------------------------------
+// Block evaluator: which block of a filter decides an item's look, by the
+// game's rules. Blocks are tried top to bottom; the first whose conditions
+// all hold decides, unless it ends in Continue: then its actions stay and the
+// search goes on, a later match overrides them action by action and decides
+// Show or Hide. An item that no block takes is shown with the game's default
+// look. Names compare case-sensitively: with "==" a value must equal the
+// name, without an operator (or with "=") it must be part of it. A condition
+// on a number the item does not have never holds; a True/False condition on
+// a trait the item does not have reads it as False.
+//
+//   firstMatch(text, item) -> null, or { line, show, style, continued }
+//     item:  { itemClass, baseType, rarity, itemLevel, areaLevel, stackSize,
+//              waystoneTier, quality, sockets, corrupted, identified, gemLevel }
+//            (any may be left out; unidTier for UnidentifiedItemTier too)
+//     line:  1-based line of the deciding block's Show or Hide
+//     style: { text, border, bg } as [r, g, b, a] or null, font (number or
+//            null), sound (the sound line as written), effect and icon (the
+//            line's arguments), each null when no block set it
+//     continued: lines of the Continue blocks that matched before it
+
+var EVAL_NAMES = { Class: 'itemClass', BaseType: 'baseType' };
+var EVAL_NUMBERS = {
+  ItemLevel: 'itemLevel', AreaLevel: 'areaLevel', StackSize: 'stackSize', WaystoneTier: 'waystoneTier',
+  Quality: 'quality', Sockets: 'sockets', GemLevel: 'gemLevel', UnidentifiedItemTier: 'unidTier',
+  DropLevel: 'dropLevel', Width: 'width', Height: 'height',
+};
+var EVAL_FLAGS = {
+  Corrupted: 'corrupted', Identified: 'identified', Mirrored: 'mirrored', AnyEnchantment: 'anyEnchantment',
+  TwiceCorrupted: 'twiceCorrupted',
+};
+var EVAL_RARITY = { Normal: 0, Magic: 1, Rare: 2, Unique: 3 };
+var EVAL_OPS = new Set(['==', '=', '!=', '<', '<=', '>', '>=']);
+var EVAL_COLORS = { SetTextColor: 'text', SetBorderColor: 'border', SetBackgroundColor: 'bg' };
+var EVAL_SOUNDS = new Set([
+  'PlayAlertSound', 'PlayAlertSoundPositional', 'CustomAlertSound', 'CustomAlertSoundOptional',
+]);
+// An operator written onto its first value, as in ">=5".
+var EVAL_GLUED_OP = /^(==|!=|<=|>=|=|<|>)(.+)$/;
+
+// The words of one line up to its comment ("#" starts one wherever it
+// stands); a quoted value is one word without its quotes.
+function evalWords(line) {
+  var out = [];
+  var n = line.indexOf('#');
+  if (n < 0) n = line.length;
+  var i = 0;
+  while (i < n) {
+    var c = line.charCodeAt(i);
+    if (evalBlank(c)) {
+      i++;
+    } else if (c === 34) {
+      var q = line.indexOf('"', i + 1);
+      if (q < 0 || q > n) q = n;
+      out.push(line.slice(i + 1, q));
+      i = q + 1;
+    } else {
+      var j = i + 1;
+      while (j < n && !evalBlank(line.charCodeAt(j)) && line.charCodeAt(j) !== 34) j++;
+      out.push(line.slice(i, j));
+      i = j;
+    }
+  }
+  return out;
+}
+
+// One condition line as { key, op, values }: op '' when none is written.
+function evalCondition(words) {
+  var op = '';
+  var values = words.slice(1);
+  if (values.length && EVAL_OPS.has(values[0])) {
+    op = values.shift();
+  } else if (values.length) {
+    var glued = EVAL_GLUED_OP.exec(values[0]);
+    if (glued && EVAL_NAMES[words[0]] === undefined) {
+      op = glued[1];
+      values[0] = glued[2];
+    }
+  }
+  return { key: words[0], op: op, values: values };
+}
+
+function evalCompare(a, op, b) {
+  if (op === '<') return a < b;
+  if (op === '<=') return a <= b;
+  if (op === '>') return a > b;
+  if (op === '>=') return a >= b;
+  if (op === '!=') return a !== b;
+  return a === b;
+}
+
+// Whether any value relates to the item's value as op says; "!=" holds when
+// none is equal.
+function evalAny(have, op, values, read) {
+  var neg = op === '!=';
+  for (var i = 0; i < values.length; i++) {
+    var v = read(values[i]);
+    if (v === undefined || v !== v) continue;
+    if (neg ? have === v : evalCompare(have, op, v)) return !neg;
+  }
+  return neg;
+}
+
+function evalHolds(c, item) {
+  var key = c.key;
+  var prop = EVAL_NAMES[key];
+  if (prop !== undefined) {
+    var name = item[prop];
+    if (typeof name !== 'string') return false;
+    var exact = c.op === '==' || c.op === '!=';
+    var hit = false;
+    for (var i = 0; i < c.values.length && !hit; i++) {
+      hit = exact ? name === c.values[i] : name.indexOf(c.values[i]) >= 0;
+    }
+    return c.op === '!=' ? !hit : hit;
+  }
+  if (key === 'Rarity') {
+    var r = EVAL_RARITY[item.rarity];
+    if (r === undefined) return false;
+    return evalAny(r, c.op, c.values, function (w) { return EVAL_RARITY[w]; });
+  }
+  prop = EVAL_NUMBERS[key];
+  if (prop !== undefined) {
+    var have = item[prop];
+    if (typeof have !== 'number') return false;
+    return evalAny(have, c.op, c.values, function (w) { return w === '' ? NaN : Number(w); });
+  }
+  prop = EVAL_FLAGS[key];
+  if (prop !== undefined) {
+    var want = c.values[0];
+    if (want !== 'True' && want !== 'False') return false;
+    return (item[prop] === true) === (want === 'True');
+  }
+  // A condition on something the evaluator does not model (explicit mods,
+  // base defences and the like): the sample item has none of it.
+  return false;
+}
+
+function evalColor(words) {
+  var c = [];
+  for (var i = 1; i < words.length && i <= 4; i++) c.push(Number(words[i]));
+  if (c.length === 3) c.push(255);
+  return c.length === 4 && c.every(function (x) { return x >= 0 && x <= 255; }) ? c : null;
+}
+
+// The actions of one block as a partial style; null members are written
+// only by a switch-off ("PlayEffect None", "MinimapIcon -1").
+function evalActions(actions) {
+  var st = {};
+  for (var i = 0; i < actions.length; i++) {
+    var w = actions[i];
+    var cmd = w[0];
+    var args = w.slice(1).join(' ');
+    if (EVAL_COLORS[cmd]) st[EVAL_COLORS[cmd]] = evalColor(w);
+    else if (cmd === 'SetFontSize') st.font = Number(w[1]);
+    else if (EVAL_SOUNDS.has(cmd)) st.sound = w.line;
+    else if (cmd === 'PlayEffect') st.effect = w[1] === 'None' ? null : args;
+    else if (cmd === 'MinimapIcon') st.icon = Number(w[1]) < 0 ? null : args;
+  }
+  return st;
+}
+
+// White space as trim() and \s know it.
+function evalBlank(c) {
+  return c === 32 || (c >= 9 && c <= 13) || c === 0xa0 || c === 0x1680 || (c >= 0x2000 && c <= 0x200a) ||
+    c === 0x2028 || c === 0x2029 || c === 0x202f || c === 0x205f || c === 0x3000 || c === 0xfeff;
+}
+
+// Whether the line part text[i, end) starts with Show or Hide as a word.
+function evalHead(text, i, end) {
+  if (end - i < 4 || !(text.startsWith('Show', i) || text.startsWith('Hide', i))) return false;
+  return i + 4 === end || text.charCodeAt(i + 4) === 35 || evalBlank(text.charCodeAt(i + 4));
+}
+
+// The blocks of a text, found once per text: where each one starts and
+// ends. A block's lines are read only as far as an item needs them: most
+// blocks turn an item away at their first condition.
+var evalParsed = { text: null, blocks: null };
+
+function evalBlocks(text) {
+  if (evalParsed.text === text) return evalParsed.blocks;
+  var blocks = [];
+  var cur = null;
+  var lineNo = 0;
+  for (var pos = 0; pos <= text.length;) {
+    var end = text.indexOf('\n', pos);
+    if (end < 0) end = text.length;
+    lineNo++;
+    var i = pos;
+    while (i < end && evalBlank(text.charCodeAt(i))) i++;
+    if (evalHead(text, i, end)) {
+      if (cur) cur.to = pos;
+      cur = { line: lineNo, show: text.charCodeAt(i) === 83, at: end + 1, to: text.length,
+        conds: [], acts: [], done: false, cont: false, style: null };
+      blocks.push(cur);
+    }
+    pos = end + 1;
+  }
+  evalParsed = { text: text, blocks: blocks };
+  evalLines = { before: evalLines.now, now: new Map() };
+  return blocks;
+}
+
+// Lines that act rather than test; AlwaysShow changes nothing the
+// evaluator reports. Every other line of a block is a condition.
+var EVAL_ACTION_RE = /^(?:Set|Play|Custom|Minimap|Disable|Enable|AlwaysShow$)/;
+
+// What one line of a block holds, read once per distinct line: lines are
+// kept from the text before, so a keystroke that changes one line of the
+// generated filter, or new tier rules ahead of the same opened filter, read
+// only the lines that are new.
+var EVAL_EMPTY = { kind: 'empty' };
+var EVAL_CONTINUE = { kind: 'continue' };
+var evalLines = { before: new Map(), now: new Map() };
+
+function evalReadLine(line) {
+  var w = evalWords(line);
+  if (!w.length) return EVAL_EMPTY;
+  if (w[0] === 'Continue') return EVAL_CONTINUE;
+  if (EVAL_ACTION_RE.test(w[0])) {
+    // A sound keeps its line as written: the quotes around a file name.
+    w.line = line.split('#')[0].trim();
+    return { kind: 'action', words: w };
+  }
+  return { kind: 'condition', cond: evalCondition(w) };
+}
+
+function evalLine(line) {
+  var r = evalLines.now.get(line);
+  if (r === undefined) {
+    r = evalLines.before.get(line);
+    if (r === undefined) r = evalReadLine(line);
+    evalLines.now.set(line, r);
+  }
+  return r;
+}
+
+// The next condition of a block, reading its lines as far as that; null
+// once the block has no more.
+function evalNextCondition(text, b) {
+  while (b.at < b.to) {
+    var end = text.indexOf('\n', b.at);
+    if (end < 0 || end > b.to) end = b.to;
+    var r = evalLine(text.slice(b.at, end));
+    b.at = end + 1;
+    if (r.kind === 'continue') b.cont = true;
+    else if (r.kind === 'action') b.acts.push(r.words);
+    else if (r.kind === 'condition') {
+      b.conds.push(r.cond);
+      return r.cond;
+    }
+  }
+  b.done = true;
+  return null;
+}
+
+function evalMatches(text, b, item) {
+  for (var j = 0; ; j++) {
+    var c = j < b.conds.length ? b.conds[j] : b.done ? null : evalNextCondition(text, b);
+    if (!c) return true;
+    if (!evalHolds(c, item)) return false;
+  }
+}
+
+function firstMatch(text, item) {
+  var src = typeof text === 'string' ? text : '';
+  var blocks = evalBlocks(src);
+  var it = item && typeof item === 'object' ? item : {};
+  var style = { text: null, border: null, bg: null, font: null, sound: null, effect: null, icon: null };
+  var continued = [];
+  var last = null;
+  for (var i = 0; i < blocks.length; i++) {
+    var b = blocks[i];
+    if (!evalMatches(src, b, it)) continue;
+    if (!b.style) b.style = evalActions(b.acts);
+    for (var k in b.style) style[k] = b.style[k];
+    if (last) continued.push(last.line);
+    last = b;
+    if (!b.cont) break;
+  }
+  return last ? { line: last.line, show: last.show, style: style, continued: continued } : null;
+}
+
+// ---------------------------------------------------------------------------
 // Outside a browser: the same file as a Node module. Unassembled, the host
 // placeholder is still in place, so take the host from the site settings.
 
@@ -808,5 +1090,6 @@ if (typeof module === 'object' && module && module.exports) {
     defaultColors: defaultColors,
     mergeColors: mergeColors,
     safeVoiceName: safeVoiceName,
+    firstMatch: firstMatch,
   };
 }

@@ -7,65 +7,96 @@ var CONFIG_FILE_NAME = 'quorbel-filter-config.json';
 var CONFIG_SWITCHES = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems'];
 var CONFIG_NUMBERS = ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold'];
 
+// The tier editor's record: its state with the applied flag and the base
+// beside it (or the bare state from an editor without records).
+function tierRecord() {
+  var editor = window.__fmv2;
+  if (!editor) return null;
+  return typeof editor.record === 'function' ? editor.record() : editor.state;
+}
+
+// Export never throws: whatever fails is said in the config status line.
 function exportConfig() {
-  var o = opts();
-  o.v2 = window.__fmv2 ? window.__fmv2.state : null;
-  o.type = CONFIG_TYPE;
-  o.version = 1;
-  downloadJSON(CONFIG_FILE_NAME, o);
-  val('cfgStatus').textContent = CFG_TX.exported;
+  try {
+    var o = opts();
+    o.v2 = tierRecord();
+    o.type = CONFIG_TYPE;
+    o.version = 1;
+    downloadJSON(CONFIG_FILE_NAME, o);
+    val('cfgStatus').textContent = CFG_TX.exported;
+  } catch (e) {
+    val('cfgStatus').textContent = CFG_TX.exportFailed + (e && e.message !== undefined ? e.message : String(e));
+  }
 }
 
 function isPresent(v) { return v !== undefined && v !== null; }
 
-function importStrictness(value) {
+// What a text control can show of a value: a string, number or boolean as
+// its text; anything else (an object, a list) as nothing.
+function plainText(v) {
+  return typeof v === 'string' || typeof v === 'number' || typeof v === 'boolean' ? String(v) : '';
+}
+
+function strictRadio(value) {
   var radios = document.getElementsByName('strict');
   for (var i = 0; i < radios.length; i++) {
-    if (radios[i].value === value) radios[i].checked = true;
+    if (radios[i].value === value) return radios[i];
   }
+  return null;
 }
 
-function importTheme(value) {
-  if (typeof value === 'string' && Object.prototype.hasOwnProperty.call(THEMES, value)) {
-    val('theme').value = value;
-  }
-}
-
-function importSwitches(j) {
+// Everything the file asks for, read and checked before anything changes:
+// an import applies all of itself or nothing.
+function planImport(j) {
+  var plan = {
+    strict: strictRadio(j.strictness),
+    theme: typeof j.theme === 'string' && Object.prototype.hasOwnProperty.call(THEMES, j.theme) ? j.theme : null,
+    switches: {},
+    numbers: {},
+    weapons: Array.isArray(j.weapons) ? j.weapons.filter(function (w) { return typeof w === 'string'; }) : [],
+    // Names only; a list inside the list holds no name.
+    custom: Array.isArray(j.custom) ? j.custom.filter(function (n) {
+      return typeof n === 'string' || typeof n === 'number';
+    }).map(String).join('\n') : '',
+    voices: {},
+    // A value that matches no option leaves none selected: built-in sounds.
+    voice: isPresent(j.voice) ? plainText(j.voice) : null,
+    v2: j.v2 ? j.v2 : null
+  };
   CONFIG_SWITCHES.forEach(function (id) {
-    if (typeof j[id] === 'boolean') val(id).checked = j[id];
+    if (typeof j[id] === 'boolean') plan.switches[id] = j[id];
   });
-}
-
-// Written as given: the field itself empties what it cannot hold as a number,
-// and opts() then reads its fallback. Nothing is clamped.
-function importNumbers(j) {
+  // Written as given: the field itself empties what it cannot hold as a
+  // number, and opts() then reads its fallback. Nothing is clamped.
   CONFIG_NUMBERS.forEach(function (id) {
-    if (isPresent(j[id])) val(id).value = j[id];
+    if (isPresent(j[id])) plan.numbers[id] = plainText(j[id]);
   });
+  // File names only: the mp3 itself never travels in a config, so nothing
+  // can be previewed until the player chooses the file again.
+  var map = j.customVoice;
+  if (map && typeof map === 'object' && !Array.isArray(map)) {
+    Object.keys(map).forEach(function (key) {
+      // An own "__proto__" member would otherwise replace the map's prototype.
+      if (key === '__proto__') return;
+      if (typeof map[key] === 'string' && !safeVoiceName(map[key])) plan.voices[key] = map[key];
+    });
+  }
+  return plan;
 }
 
-function importWeapons(list) {
-  var names = Array.isArray(list) ? list : [];
-  weaponBoxes().forEach(function (box) { box.checked = names.indexOf(box.value) >= 0; });
-}
-
-function importBases(list) {
-  val('custom').value = Array.isArray(list) ? list.join('\n') : '';
-}
-
-// File names only: the mp3 itself never travels in a config, so nothing can be
-// previewed until the player chooses the file again.
-function importVoices(map) {
+function applyImport(j, plan) {
+  if (plan.strict) plan.strict.checked = true;
+  if (plan.theme) val('theme').value = plan.theme;
+  Object.keys(plan.switches).forEach(function (id) { val(id).checked = plan.switches[id]; });
+  Object.keys(plan.numbers).forEach(function (id) { val(id).value = plan.numbers[id]; });
+  weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
+  val('custom').value = plan.custom;
   dropVoiceAssignments();
-  if (!map || typeof map !== 'object' || Array.isArray(map)) return;
-  Object.keys(map).forEach(function (key) {
-    // An own "__proto__" member would otherwise replace the map's prototype.
-    if (key === '__proto__') return;
-    if (typeof map[key] === 'string' && !safeVoiceName(map[key])) {
-      customVoice[key] = { file: map[key], url: null };
-    }
-  });
+  Object.keys(plan.voices).forEach(function (key) { customVoice[key] = { file: plan.voices[key], url: null }; });
+  if (plan.voice !== null) val('voice').value = plan.voice;
+  applyColors(j);
+  voiceUI();
+  voiceRowsUI();
 }
 
 function importConfig(j) {
@@ -73,20 +104,14 @@ function importConfig(j) {
     alert(CFG_TX.notConfig);
     return;
   }
-  importStrictness(j.strictness);
-  importTheme(j.theme);
-  importSwitches(j);
-  importNumbers(j);
-  importWeapons(j.weapons);
-  importBases(j.custom);
-  importVoices(j.customVoice);
-  // A value that matches no option leaves none selected: built-in sounds.
-  if (isPresent(j.voice)) val('voice').value = String(j.voice);
-  applyColors(j);
-  voiceUI();
-  voiceRowsUI();
-  render();
-  if (j.v2 && window.__fmv2) window.__fmv2.restore(j.v2);
+  var plan = planImport(j);
+  try {
+    applyImport(j, plan);
+  } finally {
+    // The page shows what it holds now, whatever happened above.
+    render();
+    if (plan.v2 && window.__fmv2) window.__fmv2.restore(plan.v2);
+  }
   val('cfgStatus').textContent = CFG_TX.imported +
     (Object.keys(customVoice).length ? CFG_TX.voiceSuffix : '');
 }

@@ -125,59 +125,64 @@ function buildWeapons() {
 
 // --- drop simulation: an endgame area (level 65+)
 
-function endgameStrict(o) { return o.strictness === 'strict' || o.strictness === 'very'; }
+// The sample drops as the game sees them, in SIM_NAMES order. Each chip
+// takes its look and its hidden mark from the block that decides it in the
+// text a download would give. Currency and gold carry no rarity, so the
+// strictness's rarity rules never reach them.
+var SIM_ITEMS = [
+  { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 1 },
+  { itemClass: 'Stackable Currency', baseType: 'Exalted Orb', stackSize: 1 },
+  { itemClass: 'Stackable Currency', baseType: 'Chaos Orb', stackSize: 1 },
+  { itemClass: 'Amulets', baseType: 'Crimson Amulet', rarity: 'Unique', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Crossbows', baseType: 'Makeshift Crossbow', rarity: 'Rare', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Bows', baseType: 'Crude Bow', rarity: 'Magic', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Boots', baseType: 'Rawhide Boots', rarity: 'Normal', itemLevel: 80, quality: 0, sockets: 0 },
+  { itemClass: 'Waystones', baseType: 'Waystone (Tier 15)', rarity: 'Magic', itemLevel: 80, waystoneTier: 15, quality: 0 },
+  { itemClass: 'Waystones', baseType: 'Waystone (Tier 3)', rarity: 'Magic', itemLevel: 80, waystoneTier: 3, quality: 0 },
+  { baseType: 'Gold', stackSize: 30 }
+];
 
-// Per kind of sample drop: its color category (null: no category) and when
-// the endgame would hide it.
-var SIM_RULES = {
-  top: { cat: function () { return 'divine'; }, hidden: function () { return false; } },
-  // With the mid currency blocks off, the currency catch-all still shows
-  // them in the same colors.
-  mid: { cat: function () { return 'mid'; }, hidden: function () { return false; } },
-  unique: { cat: function () { return 'unique'; }, hidden: function () { return false; } },
-  rare: { cat: function () { return 'rare'; }, hidden: function () { return false; } },
-  magic: { cat: function () { return 'magic'; }, hidden: endgameStrict },
-  normal: { cat: function () { return null; }, hidden: function (o) { return o.strictness !== 'loose'; } },
-  wayHi: { cat: function () { return 'way'; }, hidden: function () { return false; } },
-  wayLo: { cat: function () { return 'way'; }, hidden: function (o) { return o.waystoneTier > 3 && endgameStrict(o); } },
-  gold: { cat: function () { return null; }, hidden: function (o) { return o.gold > 30; } }
-};
-
-var SIM_KINDS = ['top', 'mid', 'mid', 'unique', 'rare', 'magic', 'normal', 'wayHi', 'wayLo', 'gold'];
-
-var SIM = SIM_KINDS.map(function (kind, i) { return { kind: kind, name: SIM_NAMES[i] }; });
+SIM_ITEMS.forEach(function (it) {
+  it.areaLevel = 80;
+  it.identified = true;
+  it.corrupted = false;
+});
 
 function rgbText(c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; }
+
+// A block without colors leaves the chip in the plain look of an item the
+// filter does not paint.
+function simLook(match) {
+  var st = match ? match.style : {};
+  return {
+    hidden: !!match && !match.show,
+    css: 'border-color:' + (st.border ? rgbText(st.border) : '#888') + ';color:' + (st.text ? rgbText(st.text) : '#ddd') +
+      (st.bg ? ';background:' + rgbText(st.bg) : '')
+  };
+}
 
 // The chips are made once and changed only where they differ: the
 // simulation sits in the tier panel, and every chip made anew would have the
 // browser lay out that panel again on each keystroke, changed or not.
 var simCss = [];
 
-function simChip(chip, i, row, o) {
-  var rule = SIM_RULES[row.kind];
-  var cat = rule.cat(o);
-  var hidden = rule.hidden(o);
-  var cls = hidden ? 'drop hide' : 'drop';
-  var css = 'border-color:#888;color:#ddd';
-  if (cat) {
-    var c = customColors[cat];
-    css = 'border-color:' + rgbText(c.border) + ';color:' + rgbText(c.text) + ';background:' + rgbText(c.bg);
-  }
-  var text = row.name + (hidden ? FORM_TX.hiddenSuffix : '');
+function simChip(chip, i, text) {
+  var look = simLook(firstMatch(text, SIM_ITEMS[i]));
+  var cls = look.hidden ? 'drop hide' : 'drop';
+  var label = SIM_NAMES[i] + (look.hidden ? FORM_TX.hiddenSuffix : '');
   if (chip.className !== cls) chip.className = cls;
-  if (simCss[i] !== css) chip.style.cssText = simCss[i] = css;
-  if (chip.textContent !== text) chip.textContent = text;
+  if (simCss[i] !== look.css) chip.style.cssText = simCss[i] = look.css;
+  if (chip.textContent !== label) chip.textContent = label;
 }
 
-function renderSim(o) {
+function renderSim(text) {
   var sim = val('sim');
-  if (sim.children.length !== SIM.length || simCss.length !== SIM.length) {
+  if (sim.children.length !== SIM_ITEMS.length || simCss.length !== SIM_ITEMS.length) {
     sim.textContent = '';
     simCss = [];
-    SIM.forEach(function () { sim.appendChild(document.createElement('span')); });
+    SIM_ITEMS.forEach(function () { sim.appendChild(document.createElement('span')); });
   }
-  SIM.forEach(function (row, i) { simChip(sim.children[i], i, row, o); });
+  SIM_ITEMS.forEach(function (row, i) { simChip(sim.children[i], i, text); });
   var note = val('simNote');
   if (note.textContent !== FORM_TX.simNote) note.textContent = FORM_TX.simNote;
 }
@@ -186,24 +191,46 @@ function renderSim(o) {
 
 var UTF8 = new TextEncoder();
 
-function showStatus(errs, text) {
+function showStatus(out) {
   var st = val('status');
-  var bad = errs.length > 0;
-  st.textContent = bad ? FORM_TX.syntaxFail + errs[0]
-    : FORM_TX.syntaxOk + UTF8.encode(text).length + FORM_TX.bytes;
+  var bad = out.errs.length > 0;
+  st.textContent = bad ? FORM_TX.syntaxFail + out.errs[0] : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes;
   st.classList.toggle('err', bad);
   st.classList.toggle('ok', !bad);
 }
 
-function render() {
+// The text a download gives: the form's own, or, once price tiers are
+// applied, the editor's tier rules ahead of its base (the form's text or a
+// filter the player opened).
+function downloadText(text) {
+  var editor = window.__fmv2;
+  return editor && editor.applied ? editor.merged() : text;
+}
+
+// The last text shown, with its check and size: a keystroke that leaves it
+// as it was (tier rules on an opened filter of 250 KB) costs no second
+// check.
+var shown = { text: null, errs: [], bytes: 0 };
+var outWritten = null;
+
+function outputOf(text) {
+  if (text !== shown.text) shown = { text: text, errs: validate(text), bytes: UTF8.encode(text).length };
+  return shown;
+}
+
+// Every render hands its generated text on to whoever listens (the tier
+// editor), with the event that caused it; then the output shows the text a
+// download would give. Returns that text and its check.
+function render(cause) {
   var o = opts();
   var text = generate(o);
-  var errs = validate(text);
-  val('out').textContent = text;
-  showStatus(errs, text);
+  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: text, cause: cause || null } }));
+  var out = outputOf(downloadText(text));
+  if (outWritten !== out.text) val('out').textContent = outWritten = out.text;
+  showStatus(out);
   colorDupWarn();
-  renderSim(o);
-  return { text: text, errs: errs };
+  renderSim(out.text);
+  return { text: out.text, errs: out.errs };
 }
 
 // --- files
@@ -237,17 +264,12 @@ function readJSON(input, apply) {
   reader.readAsText(file, 'UTF-8');
 }
 
-// The text that download and copy hand out: the form's own, or the tier rules
-// ahead of it once they are applied. The merged text is checked as well: a
-// file the game cannot load must not leave the page looking like a success.
+// The text that download and copy hand out, rendered afresh: the form's own,
+// or the tier rules ahead of their base once they are applied. Either is
+// checked: a file the game cannot load must not leave the page looking like
+// a success.
 function outputText() {
-  var r = render();
-  var editor = window.__fmv2;
-  if (editor && editor.applied) {
-    var text = editor.merged();
-    r = { text: text, errs: validate(text) };
-  }
-  return r;
+  return render();
 }
 
 function refuseOutput(prefix, errs) { showProblems(prefix, errs); }

@@ -22,8 +22,10 @@ restoreChoices();
 
 // One listener each: every control raises change or input, so any click or
 // keystroke anywhere in the form regenerates, revalidates and redraws it all.
-document.addEventListener('change', function () { render(); });
-document.addEventListener('input', function () { render(); });
+// The price-tier editor says when the text it would merge has changed.
+document.addEventListener('change', render);
+document.addEventListener('input', render);
+document.addEventListener('quorbel-tiers', render);
 
 render();
 

@@ -67,14 +67,20 @@ function hasOption(select, value) {
 function restoreChoices() {
   var c = readKeptChoices();
   if (!c || typeof c !== 'object' || Array.isArray(c)) return;
-  if (typeof c.strictness === 'string') importStrictness(c.strictness);
-  importSwitches(c);
+  var plan = planImport(c);
+  if (plan.strict) plan.strict.checked = true;
+  Object.keys(plan.switches).forEach(function (id) { val(id).checked = plan.switches[id]; });
   CHOICE_NUMBERS.forEach(function (id) {
     if (typeof c[id] === 'string') val(id).value = c[id];
   });
-  if (Array.isArray(c.weapons)) importWeapons(c.weapons);
+  if (Array.isArray(c.weapons)) {
+    weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
+  }
   if (typeof c.custom === 'string') val('custom').value = c.custom;
-  if (c.customVoice && typeof c.customVoice === 'object') importVoices(c.customVoice);
+  if (c.customVoice && typeof c.customVoice === 'object') {
+    dropVoiceAssignments();
+    Object.keys(plan.voices).forEach(function (key) { customVoice[key] = { file: plan.voices[key], url: null }; });
+  }
   if (typeof c.voice === 'string' && hasOption(val('voice'), c.voice)) val('voice').value = c.voice;
   voiceUI();
   voiceRowsUI();

@@ -69,7 +69,8 @@ describe('the drop simulation follows the options', () => {
     ['semi', '11', '0', [N[6]]],
     ['very', '3', '0', [N[5], N[6]]],
     ['very', '4', '0', [N[5], N[6], N[8]]],
-    ['strict', '16', '1', [N[5], N[6], N[8]]],
+    // The strict endgame hides every waystone below the minimum tier: T15 too.
+    ['strict', '16', '1', [N[5], N[6], N[7], N[8]]],
     ['semi', '16', '0', [N[6]]],
     ['loose', '16', '30', []],
     ['loose', '16', '100', [N[9]]],
@@ -89,7 +90,7 @@ describe('the drop simulation follows the options', () => {
     await p.close();
   });
 
-  test('chips take their colors from the category; mid currency off keeps them (the catch-all shows them)', async () => {
+  test('chips take the colors of the block that decides them', async () => {
     const p = await openPage('en');
     const classic = await p.page.evaluate(() => window.defaultColors('classic'));
     const css = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
@@ -97,12 +98,13 @@ describe('the drop simulation follows the options', () => {
     assert.deepEqual(chips[0], { text: N[0], hidden: false, border: css(classic.divine.border),
       color: css(classic.divine.text), background: css(classic.divine.bg) });
     assert.equal(chips[1].background, css(classic.mid.bg));
-    assert.equal(chips[6].border, 'rgb(136, 136, 136)');
+    assert.equal(chips[6].border, 'rgb(136, 136, 136)', 'a hiding block paints nothing');
+    // Without their own blocks, Exalted and Chaos Orbs fall to the currency
+    // catch-all, which paints them in the mid-tier colors as well.
     await act.setSwitch(p.page, 'midCurrency', false);
     chips = await act.simChips(p.page);
     for (const chip of [chips[1], chips[2]]) {
-      assert.deepEqual([chip.border, chip.color, chip.background],
-        [css(classic.mid.border), css(classic.mid.text), css(classic.mid.bg)]);
+      assert.deepEqual([chip.border, chip.color, chip.background], [css(classic.mid.border), css(classic.mid.text), css(classic.mid.bg)]);
     }
     assert.equal(chips[0].border, css(classic.divine.border), 'other chips keep their category');
     await act.pickTheme(p.page, 'neon');

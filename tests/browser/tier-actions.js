@@ -78,12 +78,12 @@ async function pickCategory(page, key) {
   await page.waitForSelector(`#v2cats [data-cat="${key}"].on`);
 }
 
-// Runs an action and resolves once the panel has been redrawn: a redraw
-// makes the category buttons anew, so a marked one disappears.
+// Runs an action and resolves once the page has handled what it caused: the
+// events a user action raises are handled in order, before a task queued
+// after them.
 async function afterRender(page, action) {
-  await page.evaluate(() => { document.querySelector('#v2cats button').dataset.stale = '1'; });
   await action();
-  await page.waitForFunction(() => !document.querySelector('#v2cats button[data-stale]'));
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
 }
 
 // Types into the rate box and commits it with Enter, as a user does.

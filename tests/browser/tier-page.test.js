@@ -1,7 +1,7 @@
 'use strict';
-// Price-tier editor within the page: the re-merge after form changes, the
+// Price-tier editor within the page: the output once tiers are applied, the
 // isolation of panel events, restore, the form's download once tiers are
-// applied, hostile stored or restored records, and accessibility.
+// applied, hostile stored or restored records, focus and accessibility.
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -20,33 +20,42 @@ async function openOutputTab(page) {
   await page.waitForSelector('#download', { state: 'visible' });
 }
 
-describe('re-merge after changes in the form', () => {
-  test('a change in the form puts the merged text back; typing alone does not', () => withPage('en', {}, async (page) => {
+describe('the output once tiers are applied', () => {
+  test('a change and typing in the form alike show the merged text with the form\'s new text', () => withPage('en', {}, async (page) => {
     await t.pressApply(page);
     await page.check('input[name="strict"][value="strict"]');
-    await page.waitForFunction(() => {
-      const out = document.getElementById('out').textContent;
-      return out.startsWith('# quorbel price tiers') && out === window.__fmv2.merged();
-    });
-    const afterChange = await t.outText(page);
-    assert.ok(afterChange.slice(t.tierPart(afterChange).length).includes('strict'));
+    let out = await t.outText(page);
+    assert.equal(out, await t.merged(page));
+    assert.ok(out.slice(t.tierPart(out).length).includes('strict'));
 
-    // Typing raises input events only: the form shows its own text.
     await page.click('#gemLevel');
     await page.keyboard.press('End');
     await page.keyboard.type('0');
-    await zeroDelay(page);
-    assert.ok(!hasTierHeader(await t.outText(page)));
-    // Leaving the field commits it with a change event.
-    await page.keyboard.press('Tab');
-    await page.waitForFunction(() => document.getElementById('out').textContent === window.__fmv2.merged());
+    out = await t.outText(page);
+    assert.equal(out, await t.merged(page));
+    assert.ok(out.includes('ItemLevel >= 180') || out.includes('GemLevel >= 180'), 'the typed level is in it');
+    assert.equal(await page.textContent('#status'), `Syntax OK · ${Buffer.byteLength(out, 'utf8')} bytes`);
   }));
 
   test('before the first apply, form changes leave the form text alone', () => withPage('en', {}, async (page) => {
     await page.check('input[name="strict"][value="very"]');
     await zeroDelay(page);
     assert.ok(!hasTierHeader(await t.outText(page)));
+    assert.equal(await page.locator('#v2override').isVisible(), false);
   }));
+
+  const OVERRIDE = {
+    en: 'Tier rules now decide the look and sound of the 129 tiered currencies, including over the voice pack and the currency options.',
+    zh: '分级规则现在决定这 129 种已分级通货的外观与音效，并优先于语音包和通货选项。',
+    'zh-tw': '分級規則現在決定這 129 種已分級通貨的外觀與音效，並優先於語音包和通貨選項。',
+  };
+  for (const lang of LANGS) {
+    test(`after apply, one line on ${lang} says what the tier rules decide`, () => withPage(lang, {}, async (page) => {
+      await t.pressApply(page);
+      assert.equal(await page.textContent('#v2override'), OVERRIDE[lang]);
+      assert.equal(await page.locator('#v2override').isVisible(), true);
+    }));
+  }
 });
 
 describe('isolation of panel events', () => {
@@ -94,7 +103,8 @@ describe('restore', () => {
     assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · E');
     assert.ok(!(await t.chipText(page, 'Bloodstone of Sevira')).includes('manual'));
     assert.equal(await page.evaluate(() => window.keptState === window.__fmv2.state), true);
-    assert.equal(await t.outText(page), out, 'the output box is not rewritten');
+    assert.notEqual(await t.outText(page), out);
+    assert.equal(await t.outText(page), await t.merged(page), 'the output box follows the restored state');
     assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
     assert.equal(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2')), null, 'nothing is saved');
   }));
@@ -125,8 +135,6 @@ describe('restore', () => {
 describe('the form download with tiers applied', () => {
   test('the file is the tier rules ahead of the freshly generated form text', () => withPage('en', {}, async (page) => {
     await t.pressApply(page);
-    // Typing changes the form without a change event, so the output box
-    // shows the form text alone; the download still carries the tiers.
     await page.click('#gemLevel');
     await page.keyboard.press('End');
     await page.keyboard.type('0');
@@ -136,7 +144,7 @@ describe('the form download with tiers applied', () => {
     const text = fs.readFileSync(await dl.path(), 'utf8');
     assert.equal(text, await t.merged(page));
     assert.ok(hasTierHeader(text));
-    assert.equal(text.slice(t.tierPart(text).length + 1), await t.outText(page));
+    assert.equal(await t.outText(page), text);
   }));
 });
 
@@ -203,12 +211,36 @@ const CONTROL_NAMES = {
   'zh-tw': ['文字顏色', '背景顏色', '邊框顏色', '字級', '光柱', '音效 0-16'],
 };
 
+// Each chip's dropdown is named after its item, in the page's language.
+const CHIP_NAME = {
+  en: { all: /^Tier of /, chaos: 'Tier of Chaos Orb' },
+  zh: { all: / 的分级$/, chaos: '混沌石 的分级' },
+  'zh-tw': { all: / 的分級$/, chaos: '混沌石 的分級' },
+};
+
+describe('focus', () => {
+  test('Tab out of an edited threshold goes on to the next control', () => withPage('en', {}, async (page) => {
+    for (const [tier, next] of [['S', 'A'], ['D', null]]) {
+      await page.fill(`#v2ths input[data-th="${tier}"]`, '5');
+      await page.keyboard.press('Tab');
+      const at = await page.evaluate(() => {
+        const a = document.activeElement;
+        return { th: a.dataset.th || null, inPanel: document.getElementById('fmv2').contains(a), body: a === document.body };
+      });
+      assert.equal(at.body, false, `after ${tier}`);
+      if (next) assert.equal(at.th, next);
+      else assert.ok(at.inPanel, 'after D: the first chip\'s dropdown');
+    }
+  }));
+});
+
 describe('accessibility', () => {
   for (const lang of LANGS) {
     test(`axe finds nothing serious in the panel on ${lang}; every control is named`, () => withPage(lang, {}, async (page) => {
       await page.click('#v2pasteBtn');
       assert.deepEqual(await panelAxe(page), []);
-      assert.equal(await page.getByRole('combobox', { name: 'tier', exact: true }).count(), 129);
+      assert.equal(await page.getByRole('combobox', { name: CHIP_NAME[lang].all }).count(), 129);
+      assert.equal(await page.getByRole('combobox', { name: CHIP_NAME[lang].chaos, exact: true }).count(), 1);
       for (const tier of t.TIERS) {
         for (const name of CONTROL_NAMES[lang]) {
           assert.equal(await page.getByLabel(`${tier} ${name}`, { exact: true }).count(), 1, `${tier} ${name}`);

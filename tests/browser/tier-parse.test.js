@@ -100,6 +100,15 @@ describe('open a filter file', () => {
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('我的过滤器.filter'));
   }));
 
+  // Read from a file, as the game reads it: a paste box would turn every
+  // lone carriage return into a line feed.
+  test('lines end at line feeds only: a lone CR or U+2028 starts no BaseType line', () => withPage('en', {}, async (page) => {
+    const text = 'Show\r    BaseType "Chaos Orb"\nShow\u2028BaseType "Exalted Orb"\nShow\n \r BaseType "Regal Orb"\r\n';
+    await page.setInputFiles('#v2file', { name: 'ends.filter', mimeType: 'text/plain', buffer: Buffer.from(text) });
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('ends.filter'));
+    assert.equal(firstLine(await t.message(page)), 'ends.filter: Show 3 / Hide 0 · BaseType 1 · recognized currency 1');
+  }));
+
   // A careless pattern backtracks over runs of empty lines for minutes;
   // this file would outlast the wait below by far.
   test('a file of long runs of empty lines is summed up all the same', () => withPage('en', {}, async (page) => {

@@ -148,13 +148,16 @@ describe('apply', () => {
     assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
   }));
 
-  test('panel edits after an apply leave the output box until the next apply', () => withPage('en', {}, async (page) => {
+  test('once applied, a panel edit reaches the output box, the status line and the chips at once', () => withPage('en', {}, async (page) => {
     await t.pressApply(page);
-    const before = await t.outText(page);
     await t.chooseTier(page, 'Chaos Orb', 'S');
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
-    assert.equal(await t.outText(page), before);
-    assert.notEqual(await t.merged(page), before);
+    const text = await t.merged(page);
+    assert.equal(await t.outText(page), text);
+    assert.equal(await page.textContent('#status'), `Syntax OK · ${Buffer.byteLength(text, 'utf8')} bytes`);
+    const chaos = await page.$eval('#sim span:nth-child(3)', (c) => [c.style.color, c.style.backgroundColor]);
+    assert.deepEqual(chaos, ['rgb(255, 255, 255)', 'rgb(196, 0, 0)'], 'the S tier look');
+    await t.editStyle(page, 'S', 'bg', '#102030');
+    assert.equal(await page.$eval('#sim span:nth-child(3)', (c) => c.style.backgroundColor), 'rgb(16, 32, 48)');
   }));
 });
 
@@ -211,8 +214,7 @@ describe('save', () => {
     await page.click('#v2save');
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved');
     const saved = await page.evaluate(() => localStorage.getItem('quorbel-filter-v2'));
-    assert.equal(saved, JSON.stringify(await t.state(page)));
-    assert.deepEqual(Object.keys(JSON.parse(saved)), ['th', 'rate', 'manual', 'style']);
+    assert.equal(saved, JSON.stringify({ ...await t.state(page), applied: false, base: 'generated' }));
     await page.reload();
     await page.waitForSelector('#v2tiers .chip');
     const s = await t.state(page);

@@ -264,9 +264,9 @@ test('generate never throws on records the form cannot build', () => {
   }
 });
 
-test('module exports exactly the nine names; weapons are known classes', () => {
-  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'THEMES', 'WEAPONS', 'defaultColors', 'generate',
-    'mergeColors', 'safeVoiceName', 'validate']);
+test('module exports exactly the ten names; weapons are known classes', () => {
+  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'THEMES', 'WEAPONS', 'defaultColors', 'firstMatch',
+    'generate', 'mergeColors', 'safeVoiceName', 'validate']);
   assert.equal(core.CLASSES.length, 42);
   assert.equal(WEAPONS.length, 17);
   const text = 'Show\n' + WEAPONS.map((w) => `    Class == "${w}"\n`).join('');

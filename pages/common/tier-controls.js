@@ -1,0 +1,258 @@
+// Price-tier editor, controls: the panel's edits, its buttons, the hand-over
+// with the form and the interface object window.__fmv2.
+
+// ---- the hand-over with the form ---------------------------------------------
+
+// The form publishes the text of each render it makes, with the event that
+// caused it; the tier rules go ahead of the latest one. Without a form on
+// the page nothing is published and the generated base stays empty.
+var generated = '';
+
+document.addEventListener('quorbel-generated', function (e) {
+  var d = e.detail || {};
+  generated = typeof d.text === 'string' ? d.text : '';
+});
+
+function currentBase() {
+  return baseOpen ? baseOpen.text : generated;
+}
+
+// The tier rules, one line feed, then the base: one empty line between them.
+// The same text object while neither part changed, so that the form can see
+// at a glance that there is nothing to check or draw again.
+var lastMerge = { tiers: null, base: null, text: '' };
+
+function merged() {
+  var tiers = tierBlocks();
+  var base = currentBase();
+  if (tiers !== lastMerge.tiers || base !== lastMerge.base) {
+    lastMerge = { tiers: tiers, base: base, text: tiers + '\n' + base };
+  }
+  return lastMerge.text;
+}
+
+// The form draws everything that shows the text a download would give (its
+// output box, status line and drop simulation); the editor tells it when
+// that text may have changed.
+function outputChanged() {
+  document.dispatchEvent(new CustomEvent('quorbel-tiers'));
+}
+
+// After an edit of the state: the panel, and once tiers are applied, the
+// form's output as well.
+function changed() {
+  render();
+  if (applied) outputChanged();
+}
+
+// ---- panel edits ------------------------------------------------------------
+
+function num(box) {
+  return box.value === '' ? NaN : Number(box.value);
+}
+
+catsBox.addEventListener('click', function (e) {
+  var b = e.target.closest('[data-cat]');
+  if (!b) return;
+  cat = b.dataset.cat;
+  render();
+});
+
+rateBox.addEventListener('change', function () {
+  var n = num(rateBox);
+  state.rate = n ? Math.max(1, n) : D0;
+  changed();
+});
+
+// Runs after the threshold guard (a capture listener on the document),
+// which may have lowered the boxes below the changed one.
+thsLine.addEventListener('change', function (e) {
+  var t = e.target.dataset && e.target.dataset.th;
+  if (!t) return;
+  if (!isMap(state.th)) state.th = {};
+  var n = num(e.target);
+  state.th[t] = n > 0 ? n : 0;
+  thsLine.querySelectorAll('input[data-th]').forEach(function (box) {
+    var o = box.dataset.th;
+    var v = num(box);
+    if (o !== t && !isNaN(v) && v !== Number(state.th[o])) state.th[o] = v;
+  });
+  changed();
+});
+
+function setManual(itemName, t) {
+  if (!isMap(state.manual)) state.manual = {};
+  state.manual[itemName] = t;
+}
+
+tiersBox.addEventListener('change', function (e) {
+  var n = e.target.dataset && e.target.dataset.sel;
+  if (n === undefined) return;
+  setManual(n, e.target.value);
+  changed();
+});
+
+tiersBox.addEventListener('dragstart', function (e) {
+  var c = e.target.closest && e.target.closest('.chip');
+  if (c) e.dataTransfer.setData('text/plain', c.dataset.item);
+});
+
+function rowOf(e) {
+  return e.target.closest ? e.target.closest('.trow') : null;
+}
+
+tiersBox.addEventListener('dragover', function (e) {
+  var row = rowOf(e);
+  if (!row) return;
+  e.preventDefault();
+  row.classList.add('over');
+});
+
+tiersBox.addEventListener('dragleave', function (e) {
+  var row = rowOf(e);
+  if (row && !(e.relatedTarget && row.contains(e.relatedTarget))) row.classList.remove('over');
+});
+
+// A drag given up (Escape, or let go outside) leaves no row marked.
+tiersBox.addEventListener('dragend', function () {
+  tiersBox.querySelectorAll('.trow.over').forEach(function (row) { row.classList.remove('over'); });
+});
+
+tiersBox.addEventListener('drop', function (e) {
+  var row = rowOf(e);
+  if (!row) return;
+  e.preventDefault();
+  row.classList.remove('over');
+  var text = e.dataTransfer.getData('text/plain');
+  if (!text) return;
+  setManual(text, row.dataset.tier);
+  changed();
+});
+
+tplBox.addEventListener('input', function (e) {
+  var c = e.target;
+  var t = c.dataset && c.dataset.t;
+  var k = c.dataset && c.dataset.k;
+  if (!t || !k) return;
+  var st = styleOf(t);
+  if (st === DEF.style[t]) {
+    state.style = cleanStyle(state.style);
+    st = state.style[t];
+  }
+  st[k] = (k === 'font' || k === 'sound') ? (c.value === '' ? 0 : Number(c.value)) : c.value;
+  // Only the template area shows a tier's style; the other areas would be
+  // drawn again exactly as they stand, and every keystroke would pay for
+  // their style and layout pass.
+  editing = c;
+  try {
+    renderTemplates();
+  } finally {
+    editing = null;
+  }
+  if (applied) outputChanged();
+});
+
+// ---- buttons --------------------------------------------------------------------
+
+function apply() {
+  applied = true;
+  var errs = check(merged());
+  renderBase();
+  outputChanged();
+  msg(errs.length ? failure(errs, 8) : '✓ ' + tierCounts() + ' · ' + ITEMS.length + ' items · validate OK');
+}
+
+function applyOpened() {
+  if (!offered) return;
+  baseOpen = offered;
+  baseLost = false;
+  apply();
+}
+
+function useGenerated() {
+  baseOpen = null;
+  baseLost = false;
+  renderBase();
+  if (applied) outputChanged();
+}
+
+function download() {
+  var text = merged();
+  var errs = check(text);
+  if (errs.length) {
+    msg(failure(errs, 8));
+    return;
+  }
+  var url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+  var a = el('a', { href: url, download: FILE_NAME, hidden: true });
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(function () { URL.revokeObjectURL(url); }, 2000);
+}
+
+function copyMerged() {
+  var text = merged();
+  if (!navigator.clipboard || !navigator.clipboard.writeText) return;
+  navigator.clipboard.writeText(text).then(function () { msg('✓ copied'); }, function () {});
+}
+
+function save() {
+  try {
+    localStorage.setItem(STORE_KEY, JSON.stringify(record()));
+    msg('✓ saved');
+  } catch (e) {
+    msg('✗ ' + (e && e.message ? e.message : String(e)));
+  }
+}
+
+// A record from a config file or another script; what it cannot hold is
+// left out (the model's cleaning), and the page is drawn after it whatever
+// it held.
+function restore(v) {
+  try {
+    if (restoreState(v)) rateBox.value = String(state.rate);
+  } finally {
+    render();
+    outputChanged();
+  }
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+btn.open.addEventListener('click', function () { fileInput.click(); });
+fileInput.addEventListener('change', openChosen);
+btn.save.addEventListener('click', save);
+btn.paste.addEventListener('click', function () { pasteBox.hidden = !pasteBox.hidden; });
+btn.parse.addEventListener('click', function () { parseFilter(pasteArea.value, 'Paste'); });
+btn.apply.addEventListener('click', apply);
+btn.applyOpened.addEventListener('click', applyOpened);
+btn.useGen.addEventListener('click', useGenerated);
+btn.dl.addEventListener('click', download);
+btn.cp.addEventListener('click', copyMerged);
+
+// Panel edits must not reach the form's document-level re-render. Capture
+// listeners on the document (the threshold guard) still see them.
+function stop(e) { e.stopPropagation(); }
+panel.addEventListener('input', stop);
+panel.addEventListener('change', stop);
+
+var host = document.getElementById('editorHost');
+var content = document.getElementById('content');
+if (host) host.appendChild(panel);
+else if (content) content.insertBefore(panel, content.firstChild);
+else document.body.insertBefore(panel, document.body.firstChild);
+
+render();
+
+window.__fmv2 = {
+  merged: merged,
+  state: state,
+  get applied() { return applied; },
+  restore: restore,
+  record: record
+};
+
+// The form rendered before the editor existed: asking it to draw its output
+// again hands over its text, and shows the stored applied state at once.
+outputChanged();

@@ -1,0 +1,75 @@
+// Price-tier editor, inspection: a summary of any filter text, opened from a
+// file or pasted, which is then offered as a base for the tier rules.
+
+// Lines end at line feeds only: a carriage return before one is white space,
+// and neither a lone carriage return nor U+2028 ends a line, here as in the
+// checker. So no pattern below uses the multiline flag, whose ^ would start
+// a line after either of them.
+var SHOW = /^Show(?![A-Za-z0-9_])/;
+var HIDE = /^Hide(?![A-Za-z0-9_])/;
+// Written so that runs of empty lines cannot make it backtrack without
+// end: the leading white space stops at the line feed (a match that began
+// on an earlier empty line would find the same names), and the white
+// space around an optional "==" is one run, not two adjacent ones.
+var BASETYPE = /(?:^|\n)[^\S\n]*BaseType\s*(?:==\s*)?([^\n#]+)/g;
+var QUOTED = /"([^"]+)"/g;
+var DEAD = /Crimson (?:Copper|Leather|Silver)/;
+
+function baseNames(text) {
+  var names = [];
+  // Without a prototype, so that a name such as "__proto__" is a key too.
+  var seen = Object.create(null);
+  function add(n) {
+    if (!own(seen, n)) {
+      seen[n] = true;
+      names.push(n);
+    }
+  }
+  var m;
+  BASETYPE.lastIndex = 0;
+  while ((m = BASETYPE.exec(text)) !== null) {
+    var rest = m[1];
+    var q = rest.match(QUOTED);
+    if (q) {
+      q.forEach(function (s) { add(s.slice(1, -1)); });
+    } else {
+      rest.trim().split(/\s+/).forEach(function (s) { if (s) add(s); });
+    }
+  }
+  return names;
+}
+
+function failure(errs, n) {
+  return '✗ ' + errs.slice(0, n).join('\n');
+}
+
+function parseFilter(text, label) {
+  text = String(text);
+  var shows = 0;
+  var hides = 0;
+  text.split('\n').forEach(function (line) {
+    if (SHOW.test(line)) shows++;
+    else if (HIDE.test(line)) hides++;
+  });
+  var names = baseNames(text);
+  var known = names.filter(function (n) { return KNOWN[n] === true; }).length;
+  var dead = names.filter(function (n) { return DEAD.test(n); });
+  var errs = check(text);
+  var lines = [label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names.length +
+    ' · recognized currency ' + known];
+  if (dead.length) lines.push('⚠ dead 1.0.0c names: ' + dead.join(', '));
+  lines.push(errs.length ? failure(errs, 6) : '✓ syntax validate OK');
+  msg(lines.join('\n'));
+  offered = { text: asBase(text), name: String(label) };
+  renderBase();
+}
+
+function openChosen() {
+  var f = fileInput.files && fileInput.files[0];
+  if (!f) return;
+  var reader = new FileReader();
+  reader.onload = function () { parseFilter(reader.result, f.name); };
+  reader.readAsText(f, 'UTF-8');
+  // Cleared at once, so choosing the same file again reads it again.
+  fileInput.value = '';
+}

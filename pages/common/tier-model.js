@@ -1,0 +1,238 @@
+// Price-tier editor, model: the one live TierState, what a record from
+// outside may put into it, the applied flag with the base the tier rules go
+// onto, and the price and tier of every item.
+
+var LANG = pickLang(document.documentElement.getAttribute('lang'));
+var L = TEXTS[LANG];
+
+function name(it) {
+  return LANG === 'en' ? it[0] : LANG === 'tw' ? it[2] : it[1];
+}
+
+function copy(v) {
+  return JSON.parse(JSON.stringify(v));
+}
+
+function isMap(v) {
+  return v !== null && typeof v === 'object' && !Array.isArray(v);
+}
+
+function own(map, key) {
+  return Object.prototype.hasOwnProperty.call(map, key);
+}
+
+// English names of the snapshot, without a prototype, so that "__proto__"
+// or "constructor" is no name.
+var KNOWN = Object.create(null);
+ITEMS.forEach(function (it) { KNOWN[it[0]] = true; });
+
+// ---- records from outside ----------------------------------------------------
+
+// Browser storage, a config file and restore() hand the editor records it
+// did not write itself. Every member is built anew from what the state can
+// hold, and nothing of the record is kept: no nested data, no filter text
+// hidden in a style value, no rate of 0 or below.
+
+function finite(v) {
+  return typeof v === 'number' && isFinite(v);
+}
+
+// A rate the panel could hold: positive, and at least 1 as the rate box makes it.
+function cleanRate(v) {
+  return finite(v) && v > 0 ? Math.max(1, v) : null;
+}
+
+// The bounds S to D that are numbers of 0 or more; the rest left out.
+function cleanTh(v) {
+  var th = {};
+  BOUNDED.forEach(function (t) {
+    if (own(v, t) && finite(v[t]) && v[t] >= 0) th[t] = v[t];
+  });
+  return th;
+}
+
+// Snapshot items to tier letters, in the record's order.
+function cleanManual(v) {
+  var m = {};
+  if (!isMap(v)) return m;
+  Object.keys(v).forEach(function (n) {
+    if (KNOWN[n] === true && TIERS.indexOf(v[n]) >= 0) m[n] = v[n];
+  });
+  return m;
+}
+
+// A whole number within range, from a number or a text of one; null else.
+function wholeIn(v, lo, hi) {
+  var n = typeof v === 'number' ? v : typeof v === 'string' && /^\s*-?\d+(?:\.\d+)?\s*$/.test(v) ? Number(v) : NaN;
+  if (!isFinite(n)) return null;
+  n = Math.round(n);
+  return n >= lo && n <= hi ? n : null;
+}
+
+var HEX_COLOR = /^#[0-9a-fA-F]{6}$/;
+
+var STYLE_MEMBER = {
+  text: function (v) { return typeof v === 'string' && HEX_COLOR.test(v) ? v.toLowerCase() : null; },
+  font: function (v) { return wholeIn(v, FONT_RANGE[0], FONT_RANGE[1]); },
+  beam: function (v) { return typeof v === 'string' && BEAMS.indexOf(v) >= 0 ? v : null; },
+  // No sound is 0, however far below it a record went.
+  sound: function (v) {
+    var n = wholeIn(v, -Infinity, SOUND_RANGE[1]);
+    return n === null ? null : Math.max(SOUND_RANGE[0], n);
+  },
+  icon: function (v) {
+    if (v === '') return '';
+    var p = typeof v === 'string' ? v.split(' ') : [];
+    return p.length === 2 && ICON_COLORS.indexOf(p[0]) >= 0 && ICON_SHAPES.indexOf(p[1]) >= 0 ? v : null;
+  }
+};
+STYLE_MEMBER.bg = STYLE_MEMBER.border = STYLE_MEMBER.text;
+
+// Every tier gets every member: the record's where it passes, the default
+// otherwise.
+function cleanStyle(v) {
+  var out = {};
+  TIERS.forEach(function (t) {
+    var src = isMap(v) && isMap(v[t]) ? v[t] : {};
+    out[t] = {};
+    STYLE_KEYS.forEach(function (k) {
+      var got = own(src, k) ? STYLE_MEMBER[k](src[k]) : null;
+      out[t][k] = got === null ? DEF.style[t][k] : got;
+    });
+  });
+  return out;
+}
+
+// What a record says of the applied flag and the base; null where it says
+// nothing usable.
+function cleanFlags(v) {
+  return {
+    applied: typeof v.applied === 'boolean' ? v.applied : null,
+    base: v.base === 'generated' || v.base === 'opened' ? v.base : null
+  };
+}
+
+// The stored record (its text, or null), read once as the page starts. A
+// record without a th counts as none; missing bounds and the default manual
+// entries are filled in from the defaults.
+function fromStored(text) {
+  var rec = null;
+  try {
+    if (typeof text === 'string') rec = JSON.parse(text);
+  } catch {
+    rec = null;
+  }
+  var out = { state: copy(DEF), applied: false, base: 'generated' };
+  if (!isMap(rec) || rec.th === undefined || rec.th === null || rec.th === false || rec.th === 0 || rec.th === '') {
+    return out;
+  }
+  var th = isMap(rec.th) ? cleanTh(rec.th) : {};
+  BOUNDED.forEach(function (t) { if (!own(th, t)) th[t] = DEF.th[t]; });
+  var manual = cleanManual(rec.manual);
+  Object.keys(DEF.manual).forEach(function (n) { if (!own(manual, n)) manual[n] = DEF.manual[n]; });
+  out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, style: cleanStyle(rec.style) };
+  var flags = cleanFlags(rec);
+  out.applied = flags.applied === true;
+  out.base = flags.base || 'generated';
+  return out;
+}
+
+function readStored() {
+  try {
+    return localStorage.getItem(STORE_KEY);
+  } catch {
+    return null;
+  }
+}
+
+// ---- the live state -------------------------------------------------------------
+
+var loaded = fromStored(readStored());
+var state = loaded.state;
+var cat = 'all';
+// Whether tier rules go ahead of the base in every output, and the base:
+// the form's generated filter, or an opened one in use (baseOpen, its text
+// and label). The text last opened or pasted is offered as a base
+// (offered); it lives as long as the page. After a reload, or a record that
+// names an opened base, the generated filter stands in and baseLost says so.
+var applied = loaded.applied;
+var baseOpen = null;
+var baseLost = loaded.base === 'opened';
+var offered = null;
+
+// Puts a record in place: everything is checked first, then the members are
+// replaced one by one (never the state object itself). Tells whether the
+// record was used at all.
+function restoreState(v) {
+  if (!isMap(v) || !Object.keys(v).length) return false;
+  var rate = cleanRate(v.rate);
+  var th = isMap(v.th) ? cleanTh(v.th) : null;
+  var manual = cleanManual(v.manual);
+  var style = isMap(v.style) ? cleanStyle(v.style) : null;
+  var flags = cleanFlags(v);
+  if (rate !== null) state.rate = rate;
+  if (th) state.th = th;
+  state.manual = manual;
+  if (style) state.style = style;
+  if (flags.applied !== null) applied = flags.applied;
+  if (flags.base) {
+    baseOpen = null;
+    baseLost = flags.base === 'opened';
+  }
+  return true;
+}
+
+// The record that saving and the config file write: the state's four
+// members, then the flag and the base beside them.
+function record() {
+  var r = copy(state);
+  r.applied = applied;
+  r.base = baseOpen ? 'opened' : 'generated';
+  return r;
+}
+
+// ---- prices and tiers -------------------------------------------------------------
+
+function priceE(it) {
+  return it[4] * (state.rate / D0);
+}
+
+// A manual entry that is not a tier letter (dropped page text) is ignored,
+// so that the item keeps a row of its own.
+function manualOf(it) {
+  var m = state.manual;
+  if (!isMap(m) || !own(m, it[0])) return '';
+  return TIERS.indexOf(m[it[0]]) >= 0 ? m[it[0]] : '';
+}
+
+function tierOf(it) {
+  var m = manualOf(it);
+  if (m) return m;
+  var p = priceE(it);
+  var th = isMap(state.th) ? state.th : {};
+  for (var i = 0; i < BOUNDED.length; i++) {
+    if (p >= th[BOUNDED[i]]) return BOUNDED[i];
+  }
+  return 'E';
+}
+
+function itemsOf(t) {
+  return ITEMS.filter(function (it) { return tierOf(it) === t; });
+}
+
+// Grouping follows the browser's own locale, not the page language. One
+// formatter for all: toLocaleString would build a new one on every call.
+var GROUPED = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+
+// toFixed rounds the exact binary value to nearest with ties upward.
+function fmt(p) {
+  if (p >= 1000) return GROUPED ? GROUPED.format(Math.round(p)) : Math.round(p).toLocaleString();
+  if (p >= 10) return p.toFixed(1);
+  return p.toFixed(2);
+}
+
+function byPrice(list) {
+  return list.map(function (it, i) { return { it: it, p: priceE(it), i: i }; })
+    .sort(function (a, b) { return b.p - a.p || a.i - b.i; })
+    .map(function (r) { return r.it; });
+}

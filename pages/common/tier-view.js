@@ -1,0 +1,365 @@
+// Price-tier editor, view: the panel's fixed parts, built once, and the
+// five areas that render() brings up to date from the state.
+
+// ---- elements -------------------------------------------------------------
+
+function el(tag, props, kids) {
+  var e = document.createElement(tag);
+  if (props) {
+    Object.keys(props).forEach(function (k) {
+      if (k === 'data') {
+        Object.keys(props.data).forEach(function (d) { e.dataset[d] = props.data[d]; });
+      } else if (k === 'attrs') {
+        Object.keys(props.attrs).forEach(function (a) { e.setAttribute(a, props.attrs[a]); });
+      } else {
+        e[k] = props[k];
+      }
+    });
+  }
+  (kids || []).forEach(function (c) {
+    e.appendChild(typeof c === 'string' ? document.createTextNode(c) : c);
+  });
+  return e;
+}
+
+function button(id, text, cls) {
+  return el('button', { type: 'button', id: id, className: cls || '' }, [text]);
+}
+
+var CSS = [
+  '.fmv2{background:#0d0f14;border:1px solid #2a3040;border-radius:8px;padding:12px;margin:14px 0;color:#dfe6f2;font-size:13px}',
+  '.fmv2 h2{font-size:18px;color:#fff;margin:2px 0 6px}',
+  '.fmv2 .sub2{color:#9aa8bd;line-height:1.6}',
+  '.fmv2 .bar{display:flex;flex-wrap:wrap;gap:6px;margin:10px 0;align-items:center}',
+  '.fmv2 button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
+  '.fmv2 button.pri{background:#2c74c4;border-color:#5b9bd5;color:#fff;font-weight:700}',
+  '.fmv2 button.on{background:#2c74c4;color:#fff}',
+  '.fmv2 input,.fmv2 select,.fmv2 textarea{background:#151a24;color:#fff;border:1px solid #3a4358;border-radius:4px;padding:5px;font-size:13px;box-sizing:border-box;max-width:100%}',
+  // A colour box has no content to size it: "auto" would shrink it to its
+  // border, so it keeps the browser's own width.
+  '.fmv2 input:not([type=color]),.fmv2 select,.fmv2 textarea{width:auto!important}',
+  '.fmv2 #v2rate{width:76px!important}',
+  '.fmv2 .chip select{padding:1px;font-size:11px}',
+  // A bound's letter wraps together with its box, never apart from it.
+  '.fmv2 #v2ths label{white-space:nowrap}',
+  '.fmv2 .grid{display:grid;grid-template-columns:104px 1.5fr 200px;gap:10px}',
+  '.fmv2 .box{background:#151a24;border:1px solid #262d3d;border-radius:6px;padding:8px;min-width:0}',
+  '.fmv2 .box h3{font-size:13px;color:#d9a441;margin:0 0 8px}',
+  '.fmv2 .cat{display:block;width:100%;text-align:left;margin:3px 0}',
+  '.fmv2 .plist{max-height:420px;overflow:auto}',
+  '.fmv2 .prow{display:flex;justify-content:space-between;gap:6px;padding:3px 2px;border-bottom:1px solid #1c2230}',
+  '.fmv2 .chip{display:inline-block;margin:2px;padding:3px 7px;border-radius:10px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px}',
+  '.fmv2 .trow{border:1px dashed #3a4358;border-radius:6px;padding:6px;margin:6px 0;min-height:44px}',
+  '.fmv2 .trow.over{border-color:#d9a441}',
+  '.fmv2 .tpl{border-radius:6px;padding:8px;margin:6px 0;text-align:center;font-weight:700}',
+  '.fmv2 .ctl{display:flex;flex-wrap:wrap;gap:4px;align-items:center;margin:4px 0;font-size:12px;color:#9aa8bd}',
+  '.fmv2 .ctl input[type=color]{height:26px;padding:0}',
+  '.fmv2 #fmv2msg{white-space:pre-line;color:#9be7d2;line-height:1.6}',
+  '.fmv2 .base{display:flex;flex-wrap:wrap;gap:6px;align-items:center;margin:6px 0;color:#9aa8bd}',
+  '.fmv2 .override{margin:6px 0;color:#f0c674;line-height:1.5}',
+  '@media (max-width:900px){.fmv2 .grid{grid-template-columns:1fr 1fr}}',
+  '@media (max-width:560px){.fmv2 .grid{grid-template-columns:1fr}.fmv2 .plist{max-height:260px}}'
+].join('\n');
+
+// ---- the panel's fixed parts ------------------------------------------------
+
+var rateBox = el('input', { type: 'number', id: 'v2rate', min: '1', step: '1' });
+rateBox.value = String(state.rate);
+var fileInput = el('input', { type: 'file', id: 'v2file', accept: '.filter,.txt', hidden: true });
+var pasteArea = el('textarea', { id: 'v2paste', rows: 6, cols: 80, placeholder: L.pastePh,
+  attrs: { 'aria-label': L.pastePh } });
+var btn = {
+  open: button('v2open', L.open),
+  save: button('v2save', L.save),
+  paste: button('v2pasteBtn', L.paste),
+  apply: button('v2apply', L.apply, 'pri'),
+  applyOpened: button('v2applyOpened', L.applyOpened, 'pri'),
+  dl: button('v2dl', L.dl),
+  cp: button('v2cp', L.cp),
+  parse: button('v2parse', L.parse),
+  useGen: button('v2useGen', L.useGen)
+};
+// Offered once a filter has been opened or pasted.
+btn.applyOpened.hidden = true;
+btn.useGen.hidden = true;
+var pasteBox = el('div', { id: 'v2pasteBox', hidden: true }, [pasteArea, btn.parse]);
+var baseText = el('span', { id: 'v2baseText' });
+var baseLine = el('div', { id: 'v2base', className: 'base' }, [baseText, btn.useGen]);
+var overrideLine = el('p', { id: 'v2override', className: 'override', hidden: true });
+var catsBox = el('div', { id: 'v2cats' });
+// The price list scrolls, so it takes focus: keyboard users scroll it too.
+var plist = el('div', { id: 'v2plist', className: 'plist', tabIndex: 0,
+  attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
+var thsLine = el('div', { id: 'v2ths' });
+var tiersBox = el('div', { id: 'v2tiers' });
+var tplBox = el('div', { id: 'v2tpl' });
+var msgLine = el('div', { id: 'fmv2msg', attrs: { role: 'status' } });
+
+var panel = el('section', { id: 'fmv2', className: 'fmv2' }, [
+  el('style', { textContent: CSS }),
+  el('h2', null, [L.title]),
+  el('p', { className: 'sub2' }, [L.sub]),
+  el('div', { className: 'bar' }, [
+    btn.open, fileInput, btn.save, btn.paste,
+    el('label', null, [L.rate + ' ', rateBox]),
+    btn.apply, btn.applyOpened, btn.dl, btn.cp
+  ]),
+  baseLine,
+  overrideLine,
+  pasteBox,
+  el('div', { className: 'grid' }, [
+    el('div', { className: 'box' }, [el('h3', null, [L.cats.all]), catsBox]),
+    el('div', { className: 'box' }, [
+      el('h3', { id: 'v2priceH' }, [L.price]), plist,
+      el('h3', { style: 'margin-top:10px' }, [L.tiers]), thsLine, tiersBox
+    ]),
+    el('div', { className: 'box' }, [el('h3', null, [L.tpl]), tplBox, el('div', { id: 'v2sim' })])
+  ]),
+  el('p', { className: 'sub2' }, [L.note, el('br'), L.src]),
+  msgLine
+]);
+
+function msg(t) {
+  msgLine.textContent = t;
+}
+
+// Which base the tier rules go onto, the way back to the generated filter,
+// and, once applied, what the tier rules now decide.
+function renderBase() {
+  var text = baseOpen ? L.baseOpened + baseOpen.name : baseLost ? L.baseLost : L.baseGen;
+  if (baseText.textContent !== text) baseText.textContent = text;
+  btn.useGen.hidden = !baseOpen;
+  btn.applyOpened.hidden = !offered;
+  overrideLine.hidden = !applied;
+  // Every item of the snapshot is in a tier, and every tier that holds one
+  // has a block: all of them are decided by the tier rules.
+  if (applied && !overrideLine.textContent) overrideLine.textContent = L.override(ITEMS.length);
+}
+
+
+// ---- render ---------------------------------------------------------------
+
+// Prebuilt dropdowns, cloned for each chip and style control as it is made.
+var TIER_SELECT = el('select', null,
+  TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
+var BEAM_SELECT = el('select', null,
+  BEAMS.map(function (b) { return el('option', { value: b }, [b || '—']); }));
+
+function fill(box, kids) {
+  var frag = document.createDocumentFragment();
+  kids.forEach(function (k) { frag.appendChild(typeof k === 'string' ? document.createTextNode(k) : k); });
+  box.textContent = '';
+  box.appendChild(frag);
+}
+
+// The category buttons and the threshold boxes stay in place like the chips
+// below: a box that is left with Tab keeps its place in the page, so focus
+// goes on to the next control.
+var catButtons = null;
+
+function renderCats() {
+  if (!catButtons) {
+    catButtons = CAT_KEYS.map(function (k) {
+      return el('button', { type: 'button', className: 'cat', data: { cat: k } }, [L.cats[k]]);
+    });
+    fill(catsBox, catButtons);
+  }
+  catButtons.forEach(function (b) {
+    var on = b.dataset.cat === cat;
+    b.classList.toggle('on', on);
+    b.setAttribute('aria-pressed', String(on));
+  });
+}
+
+// Price rows are made once per item, like the chips below, so that a
+// keystroke in a style box does not restyle 129 rows.
+var prowPool = {};
+
+function prowOf(it) {
+  var r = prowPool[it[0]];
+  if (!r) {
+    r = { right: document.createTextNode('') };
+    r.el = el('div', { className: 'prow' }, [el('span', { title: it[0] }, [name(it)]), el('span', null, [r.right])]);
+    prowPool[it[0]] = r;
+  }
+  return r;
+}
+
+function renderPrices() {
+  var rows = ITEMS.filter(function (it) { return cat === 'all' || it[3] === cat; });
+  arrange(plist, 0, byPrice(rows).map(function (it) {
+    var r = prowOf(it);
+    setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it));
+    return r.el;
+  }));
+}
+
+var thBoxes = null;
+
+function renderThresholds() {
+  if (!thBoxes) {
+    thBoxes = {};
+    var kids = [];
+    BOUNDED.forEach(function (t) {
+      thBoxes[t] = el('input', { type: 'number', className: 'th', min: '0', step: 'any', data: { th: t } });
+      kids.push(el('label', null, [t + ' ≥ ', thBoxes[t]]), ' ');
+    });
+    kids.push('E = rest');
+    fill(thsLine, kids);
+  }
+  BOUNDED.forEach(function (t) {
+    var v = isMap(state.th) ? state.th[t] : undefined;
+    v = v === undefined || v === null ? '' : String(v);
+    if (thBoxes[t].value !== v) thBoxes[t].value = v;
+  });
+}
+
+// Chips and tier rows are made once and brought up to date by each
+// redraw: a page of 129 fresh dropdowns costs Chromium several times the
+// time of a keystroke, while updating them in place costs next to nothing.
+var chipPool = {};
+var tierRowPool = null;
+
+function chipOf(it) {
+  var c = chipPool[it[0]];
+  if (!c) {
+    var sel = TIER_SELECT.cloneNode(true);
+    sel.dataset.sel = it[0];
+    sel.setAttribute('aria-label', L.chipTier(name(it)));
+    // A click on the dropdown is meant for it alone, not for the chip
+    // that can be dragged around it.
+    sel.addEventListener('click', function (e) { e.stopPropagation(); });
+    c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
+    c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
+      [name(it) + ' ', c.price, ' ', sel, c.mark]);
+    chipPool[it[0]] = c;
+  }
+  return c;
+}
+
+function setText(node, text) {
+  if (node.data !== text) node.data = text;
+}
+
+// Puts exactly `kids` after the first `skip` children of box, in order,
+// moving only the nodes that are out of place.
+function arrange(box, skip, kids) {
+  kids.forEach(function (k, i) {
+    var at = box.childNodes[skip + i] || null;
+    if (at !== k) box.insertBefore(k, at);
+  });
+  while (box.childNodes.length > skip + kids.length) box.removeChild(box.lastChild);
+}
+
+function renderTiers() {
+  if (!tierRowPool) {
+    tierRowPool = {};
+    TIERS.forEach(function (t) {
+      tierRowPool[t] = el('div', { className: 'trow', data: { tier: t } }, [el('b', null, [t]), ' ']);
+    });
+    fill(tiersBox, TIERS.map(function (t) { return tierRowPool[t]; }));
+  }
+  var lists = {};
+  TIERS.forEach(function (t) { lists[t] = []; });
+  byPrice(ITEMS).forEach(function (it) {
+    var t = tierOf(it);
+    var c = chipOf(it);
+    setText(c.price, it[4] === 0 ? '—' : fmt(priceE(it)));
+    if (c.sel.value !== t) c.sel.value = t;
+    setText(c.mark, manualOf(it) ? ' ·' + L.manual : '');
+    if (lists[t]) lists[t].push(c.el);
+  });
+  TIERS.forEach(function (t) {
+    tierRowPool[t].classList.remove('over');
+    arrange(tierRowPool[t], 2, lists[t]);
+  });
+}
+
+// The style controls stay in place across redraws like the chips, so the
+// control in hand keeps its focus, its caret and an open colour picker.
+// Its own value is left as typed: writing back the stored reading would
+// turn a box emptied for retyping into "0".
+var tplPool = null;
+var editing = null;
+var CTL_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound'];
+
+function styleControl(t, k) {
+  var c;
+  if (k === 'beam') {
+    c = BEAM_SELECT.cloneNode(true);
+    c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
+  } else if (k === 'font') {
+    c = el('input', { type: 'number', min: '18', max: '45', title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
+  } else if (k === 'sound') {
+    c = el('input', { type: 'number', min: '0', max: '16', title: 'sound 0-16', attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
+  } else {
+    c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
+  }
+  c.dataset.t = t;
+  c.dataset.k = k;
+  return c;
+}
+
+function buildTemplates() {
+  tplPool = {};
+  var kids = [];
+  TIERS.forEach(function (t) {
+    var p = { label: document.createTextNode(''), ctls: {} };
+    p.pv = el('div', { className: 'tpl' }, [p.label]);
+    var row = el('div', { className: 'ctl' }, [el('span', null, [t])]);
+    CTL_KEYS.forEach(function (k) {
+      p.ctls[k] = styleControl(t, k);
+      row.appendChild(p.ctls[k]);
+    });
+    tplPool[t] = p;
+    kids.push(p.pv, row);
+  });
+  fill(tplBox, kids);
+}
+
+// A value the browser refuses leaves the property unset rather than
+// showing the previous one.
+function setStyle(css, prop, v) {
+  css[prop] = '';
+  css[prop] = String(v);
+}
+
+function renderTemplates() {
+  if (!tplPool) buildTemplates();
+  TIERS.forEach(function (t) {
+    var st = styleOf(t);
+    var p = tplPool[t];
+    setText(p.label, '★ ' + t + L.item + (st.beam ? ' ▮' : ''));
+    // Colours go in as colour properties only: a stored value cannot pull
+    // in an image or anything else through a shorthand.
+    var css = p.pv.style;
+    css.border = '2px solid';
+    setStyle(css, 'color', st.text);
+    setStyle(css, 'backgroundColor', st.bg);
+    setStyle(css, 'borderColor', st.border);
+    setStyle(css, 'fontSize', Math.min(22, Number(st.font) / 2) + 'px');
+    CTL_KEYS.forEach(function (k) {
+      var c = p.ctls[k];
+      var v = st[k] === undefined || st[k] === null ? '' : String(st[k]);
+      if (c !== editing && c.value !== v) c.value = v;
+    });
+  });
+}
+
+// A chip moved to another row loses focus on the way (the browser blurs
+// what leaves the document, if only for a moment): its dropdown gets it back,
+// but only when nothing else has taken focus meanwhile.
+function render() {
+  var a = document.activeElement;
+  var held = a && a.dataset && a.dataset.sel !== undefined && panel.contains(a) ? a : null;
+  renderBase();
+  renderCats();
+  renderPrices();
+  renderThresholds();
+  renderTiers();
+  renderTemplates();
+  if (held && document.activeElement !== held && (!document.activeElement || document.activeElement === document.body)) {
+    held.focus();
+  }
+}
+

@@ -1,0 +1,108 @@
+'use strict';
+// The price-tier editor's data and model in Node: the text tables, the
+// snapshot's categories, and what a stored or restored record may put into
+// the tier state (hostile records included).
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { loadTier } = require('./support/tier');
+const { plain } = require('./support/core');
+
+const LANGS = { en: 'en', zh: 'zh-CN', tw: 'zh-TW' };
+
+test('every language has the same text keys; the categories hold their rows', () => {
+  const t = loadTier();
+  const keys = (o) => Object.keys(o).sort();
+  for (const lang of ['zh', 'tw']) {
+    assert.deepEqual(keys(t.TEXTS[lang]), keys(t.TEXTS.en), lang);
+    assert.deepEqual(keys(t.TEXTS[lang].cats), keys(t.TEXTS.en.cats), lang);
+    assert.deepEqual(keys(t.TEXTS[lang].ctl), keys(t.TEXTS.en.ctl), lang);
+  }
+  for (const [lang, code] of Object.entries(LANGS)) assert.equal(loadTier({ lang: code }).LANG, lang);
+  const count = {};
+  t.ITEMS.forEach((it) => { count[it[3]] = (count[it[3]] || 0) + 1; });
+  assert.deepEqual(count, { cur: 38, season: 22, abyss: 10, breach: 22, vaal: 21, alloy: 16 });
+  assert.equal(new Set(t.ITEMS.map((it) => it[0])).size, 129);
+});
+
+// 10,000 levels of nesting: enough to make JSON.stringify throw.
+const DEEP = '{"a":'.repeat(10000) + '1' + '}'.repeat(10000);
+
+const defaults = (t) => plain(t.DEF);
+const withDefaults = (t, patch) => {
+  const s = defaults(t);
+  for (const [k, v] of Object.entries(patch)) {
+    if (k === 'style') for (const [tier, st] of Object.entries(v)) Object.assign(s.style[tier], st);
+    else s[k] = v;
+  }
+  return s;
+};
+
+test('a stored record: only what the tier state can hold is kept', () => {
+  const t0 = loadTier();
+  const bloodstone = { 'Bloodstone of Sevira': 'B' };
+  // [what, stored text, expected state as changes to the defaults, applied, an opened base was lost]
+  const cases = [
+    ['deep nesting in every member',
+      `{"th":{"S":900,"x":${DEEP}},"rate":300,"manual":{"Chaos Orb":"S","x":${DEEP}},` +
+      `"style":{"S":${DEEP},"A":{"font":40,"x":${DEEP}}},"extra":${DEEP}}`,
+      { th: { ...t0.DEF.th, S: 900 }, rate: 300, manual: { 'Chaos Orb': 'S', ...bloodstone }, style: { A: { font: 40 } } }],
+    ['stray words in style values',
+      JSON.stringify({ th: {}, style: { S: { font: '45 SetFontSize 18', sound: '6 300\nShow', beam: 'Red\nHide', icon: 'Red Star\nHide', text: 'red', bg: '#C40000' } } }),
+      { style: { S: { bg: '#c40000' } } }],
+    ['wrong types',
+      JSON.stringify({ th: { S: '1000', A: null, B: -1, C: true, D: 3 }, rate: '300', manual: { 'Chaos Orb': ['S'], 'Exalted Orb': 's', 'Regal Orb': 'C', 'No Such Orb': 'S' }, style: { S: 'big', A: { font: [40], sound: {}, beam: 7, icon: ['Red', 'Star'] } } }),
+      { th: { ...t0.DEF.th, D: 3 }, manual: { 'Regal Orb': 'C', ...bloodstone } }],
+    ['a name of the object prototype',
+      '{"th":{},"manual":{"__proto__":"S","constructor":"A","Chaos Orb":"A"}}',
+      { manual: { 'Chaos Orb': 'A', ...bloodstone } }],
+    ['coercions: numbers in text, fractions, no sound, colours, icons',
+      JSON.stringify({ th: {}, style: { S: { font: '40', sound: -3, icon: 'Blue Circle' }, A: { font: 40.4, sound: '3', icon: '' }, B: { font: 50, sound: 17, icon: '1 Red Star' } } }),
+      { style: { S: { font: 40, sound: 0, icon: 'Blue Circle' }, A: { font: 40, sound: 3, icon: '' } } }],
+    ['the applied flag and an opened base', JSON.stringify({ th: {}, applied: true, base: 'opened' }), {}, true, true],
+    ['a flag that is not a boolean', JSON.stringify({ th: {}, applied: 'yes', base: 'elsewhere' }), {}, false, false],
+  ];
+  for (const [what, text, patch, applied = false, lost = false] of cases) {
+    const t = loadTier({ stored: text });
+    assert.deepEqual(plain(t.state), withDefaults(t, patch), what);
+    assert.deepEqual(plain(t.flags()), { applied, baseLost: lost, baseOpen: null }, what);
+    assert.doesNotThrow(() => JSON.stringify(t.record()), what);
+  }
+});
+
+test('rates: a positive number, at least 1; anything else keeps the default or the current rate', () => {
+  // [stored or restored rate, rate after loading, rate after restoring onto 300]
+  const cases = [[0, 249, 300], [-5, 249, 300], [0.5, 1, 1], [498, 498, 498], ['300', 249, 300], [null, 249, 300]];
+  for (const [rate, loaded, restored] of cases) {
+    assert.equal(loadTier({ stored: JSON.stringify({ th: {}, rate }) }).state.rate, loaded, `load ${rate}`);
+    const t = loadTier({ stored: JSON.stringify({ th: {}, rate: 300 }) });
+    t.restoreState({ rate, manual: {} });
+    assert.equal(t.state.rate, restored, `restore ${rate}`);
+  }
+  assert.equal(loadTier({ stored: '{"th":{},"rate":1e400}' }).state.rate, 249, 'infinity');
+});
+
+test('restore: checked whole, then members replaced in place; the state object stays', () => {
+  const t = loadTier();
+  const live = t.state;
+  assert.equal(t.restoreState(JSON.parse(`{"th":{"S":500,"x":${DEEP}},"style":{"S":{"font":30}},"applied":true}`)), true);
+  assert.equal(t.state, live);
+  assert.deepEqual(plain(t.state.th), { S: 500 }, 'missing bounds are not filled in');
+  assert.deepEqual(plain(t.state.manual), {}, 'a record without manual clears it');
+  assert.equal(t.state.style.S.font, 30);
+  assert.equal(t.state.style.B.font, 42, 'tiers the record lacks take their defaults');
+  assert.equal(t.flags().applied, true);
+  assert.deepEqual(Object.keys(t.state), ['th', 'rate', 'manual', 'style']);
+  assert.deepEqual(Object.keys(t.record()), ['th', 'rate', 'manual', 'style', 'applied', 'base']);
+  for (const v of [null, undefined, {}, [], 'text']) assert.equal(t.restoreState(v), false);
+  t.restoreState({ base: 'opened', rate: 300 });
+  assert.equal(t.flags().baseLost, true);
+  assert.equal(t.flags().applied, true, 'a record without the flag leaves it');
+});
+
+test('storage that throws or holds no record: the defaults, not applied', () => {
+  for (const opts of [{ storage: 'throws' }, { stored: null }, { stored: '{"th":' }, { stored: '{"th":0}' }]) {
+    const t = loadTier(opts);
+    assert.deepEqual(plain(t.state), plain(t.DEF));
+    assert.equal(t.flags().applied, false);
+  }
+});

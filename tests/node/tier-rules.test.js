@@ -1,0 +1,57 @@
+'use strict';
+// The price-tier editor's rules in Node: tier blocks in the core's layout,
+// the merge onto an opened filter, and that no record can make the tier
+// rules fail the checker.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { loadTier } = require('./support/tier');
+const { plain } = require('./support/core');
+
+test('the default S block, and D and E without sound, beam or icon', () => {
+  const t = loadTier();
+  const blocks = t.tierBlocks().split('\n\n');
+  assert.equal(blocks.length, 7);
+  assert.deepEqual(blocks[1].split('\n'), [
+    'Show',
+    '    BaseType == "Mirror of Kalandra" "Hinekora\'s Lock" "Mark of Silas" "Perfect Flux"',
+    '    SetFontSize 45',
+    '    SetTextColor 255 255 255 255',
+    '    SetBorderColor 255 45 45 255',
+    '    SetBackgroundColor 196 0 0 255',
+    '    PlayAlertSound 6 300',
+    '    PlayEffect Red',
+    '    MinimapIcon 0 Red Star',
+  ]);
+  for (const b of blocks.slice(5)) assert.equal(b.trimEnd().split('\n').length, 6);
+  assert.ok(t.tierBlocks().endsWith('255\n'));
+});
+
+test('the merge onto an opened filter keeps it byte for byte but for a BOM and CR LF', () => {
+  const t = loadTier();
+  // [opened text, the base as merged]
+  const cases = [
+    ['\uFEFFShow\r\n    BaseType == "Chaos Orb"\r\n', 'Show\n    BaseType == "Chaos Orb"\n'],
+    ['Show\r    Rarity Rare\u2028\n', 'Show\r    Rarity Rare\u2028\n'],
+    ['Hide', 'Hide'],
+    ['', ''],
+  ];
+  for (const [opened, base] of cases) {
+    assert.equal(t.mergeOnto(t.asBase(opened)), t.tierBlocks() + '\n' + base, JSON.stringify(opened));
+  }
+});
+
+test('whatever a record held, the tier rules pass the checker', () => {
+  const hostile = {
+    th: { S: 'x', A: -1 }, rate: -4, manual: { 'Chaos Orb': 'S\nHide' },
+    style: Object.fromEntries(['S', 'A', 'B', 'C', 'D', 'E'].map((tier) => [tier, {
+      text: '#12345', bg: 'url(x)', border: 7, font: '45 SetFontSize 18', beam: 'Red\nHide', sound: '6\nShow', icon: 'Red Star\nHide',
+    }])),
+  };
+  const shows = (text) => text.split('\n').filter((l) => /^(Show|Hide)/.test(l)).length;
+  const t = loadTier({ stored: JSON.stringify(hostile) });
+  assert.deepEqual(plain(t.check(t.tierBlocks())), []);
+  assert.equal(shows(t.tierBlocks()), 6, 'loading fills in the bounds: six tiers hold items');
+  t.restoreState(hostile);
+  assert.deepEqual(plain(t.check(t.tierBlocks())), []);
+  assert.equal(shows(t.tierBlocks()), 1, 'restore leaves the bounds out: every item is E');
+});
