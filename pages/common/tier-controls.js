@@ -17,7 +17,6 @@ function currentBase() {
   return baseOpen ? baseOpen.text : generated;
 }
 
-// The tier rules, one line feed, then the base: one empty line between them.
 // The same text object while neither part changed, so that the form can see
 // at a glance that there is nothing to check or draw again.
 var lastMerge = { tiers: null, base: null, text: '' };
@@ -26,7 +25,7 @@ function merged() {
   var tiers = tierBlocks();
   var base = currentBase();
   if (tiers !== lastMerge.tiers || base !== lastMerge.base) {
-    lastMerge = { tiers: tiers, base: base, text: tiers + '\n' + base };
+    lastMerge = { tiers: tiers, base: base, text: mergeOnto(tiers, base) };
   }
   return lastMerge.text;
 }

@@ -53,6 +53,11 @@ function asBase(text) {
   return s.replace(/\r\n/g, '\n');
 }
 
+// The tier rules, one line feed, then the base: one empty line between them.
+function mergeOnto(tiers, base) {
+  return tiers + '\n' + base;
+}
+
 function check(text) {
   return typeof validate === 'function' ? validate(text) : [];
 }

@@ -36,7 +36,7 @@ test('the merge onto an opened filter keeps it byte for byte but for a BOM and C
     ['', ''],
   ];
   for (const [opened, base] of cases) {
-    assert.equal(t.mergeOnto(t.asBase(opened)), t.tierBlocks() + '\n' + base, JSON.stringify(opened));
+    assert.equal(t.mergeOnto(t.tierBlocks(), t.asBase(opened)), t.tierBlocks() + '\n' + base, JSON.stringify(opened));
   }
 });
 
