@@ -27,6 +27,12 @@ for (const program of PROGRAMS) {
 }
 for (const page of PAGES) requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
 const built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
+const SITE_DIR = path.join(BUILD_DIR, 'site');
+const PACK_DIRS = ['filter-voice', 'downloads'];
+for (const dir of PACK_DIRS) requireOrSkip(`built voice packs ${dir}`, fs.existsSync(path.join(SITE_DIR, dir)));
+// Every pack file by its place in the launcher's folder: filter-voice/x.mp3.
+const packs = Object.fromEntries(PACK_DIRS.flatMap((dir) => fs.readdirSync(path.join(SITE_DIR, dir))
+  .map((name) => [`${dir}/${name}`, fs.readFileSync(path.join(SITE_DIR, dir, name))])));
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-wine-'));
 const PREFIX = path.join(scratch, 'prefix');
@@ -165,6 +171,16 @@ function assertPagesWritten() {
   }
 }
 
+// The packs beside the pages, and no scratch file left anywhere.
+function assertPacksWritten() {
+  for (const [file, bytes] of Object.entries(packs)) {
+    assert.ok(fs.readFileSync(path.join(PAGE_DIR, file)).equals(bytes), `${file} differs from the built pack`);
+  }
+  for (const dir of ['.', ...PACK_DIRS]) {
+    assert.deepEqual(fs.readdirSync(path.join(PAGE_DIR, dir)).filter((n) => n.startsWith('.')), [], dir);
+  }
+}
+
 // A picture of the whole display once the box is painted (more than the
 // black background's one colour).
 async function keepScreenshot(name) {
@@ -212,15 +228,18 @@ describe('the program file', () => {
 });
 
 describe('a normal start', () => {
-  test('writes the three pages byte for byte and a second start overwrites them', () => {
+  test('writes the three pages and the packs byte for byte and a second start replaces them', () => {
     assert.equal(wine([LAUNCHER, 'en']).status, 0);
     assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-en.html`]);
     assertPagesWritten();
+    assertPacksWritten();
 
-    for (const page of PAGES) fs.writeFileSync(path.join(PAGE_DIR, page), Buffer.alloc(built[page].length + 500, 'x'));
+    const leftovers = [...PAGES, 'downloads/voice-quorbel-zh.zip'];
+    for (const file of leftovers) fs.writeFileSync(path.join(PAGE_DIR, file), Buffer.alloc(300 * 1024, 'x'));
     assert.equal(wine([LAUNCHER]).status, 0);
     assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-zh.html`]);
     assertPagesWritten();
+    assertPacksWritten();
   });
 
   // The command line after the program name, exactly as the process gets it.
@@ -274,6 +293,7 @@ describe('failures', () => {
       assert.equal(box.code, 1);
       assert.ok(fs.readFileSync(path.join(PAGE_DIR, 'filter-zh.html')).equals(built['filter-zh.html']));
       assert.equal(fs.readFileSync(path.join(PAGE_DIR, 'filter-zh-tw.html'), 'utf8'), 'old tw');
+      assert.deepEqual(fs.readdirSync(PAGE_DIR).filter((n) => n.startsWith('.')), [], 'no scratch file is left');
       assert.deepEqual(takeOpened(), []);
     } finally {
       holder.stdin.end();
