@@ -4,12 +4,15 @@
 //   BUILD_DIR=<build> node bench/launcher.bench.js
 //
 // Rows:
-// - native: build/launcher/quorbel-filter writing the three pages to a fresh
-//   TMPDIR and handing one to a stand-in opener (/bin/true as xdg-open), next
-//   to a bare spawn of /bin/true: the difference is the launcher's own time.
-// - wine: quorbel-filter.exe against bench-writer.exe (writes the same three
-//   pages and nothing else) in one fresh prefix, as a ratio; the .html handler
-//   is the Wine suite's recorder, so no browser starts.
+// - native: build/launcher/quorbel-filter writing the three pages and the
+//   voice packs to a fresh TMPDIR and handing one page to a stand-in opener
+//   (/bin/true as xdg-open), next to a bare spawn of /bin/true: the difference
+//   is the launcher's own time. The launcher exits as soon as the opener has
+//   answered, so start to exit is start to opener plus the opener's own run.
+// - wine: quorbel-filter.exe against bench-writer.exe (writes the same pages
+//   and packs straight to their names and nothing else) in one fresh prefix,
+//   as a ratio; the .html handler is the Wine suite's recorder, so no browser
+//   starts.
 // - the size of quorbel-filter.exe.
 const fs = require('node:fs');
 const os = require('node:os');

@@ -79,7 +79,10 @@ function voiceUI() {
     button.type = 'button';
     button.setAttribute('data-voice', v[0]);
     button.addEventListener('click', function () { playSound(packFileUrl(v[0], code), button); });
-    box.appendChild(button);
+    // Held with its note, if it gets one, so the two wrap to a new line together.
+    var pair = newEl('span', 'vpair');
+    pair.appendChild(button);
+    box.appendChild(pair);
   });
   var link = newEl('a', '', fillText(CV.zipLink, {
     name: Object.prototype.hasOwnProperty.call(ZIPCN, code) ? ZIPCN[code] : code.toUpperCase(),

@@ -246,6 +246,9 @@ describe('assigning voice files', () => {
     assert.deepEqual(m.revoked, [m.created[0]]);
     await page.click('#vplay-mirror');
     assert.deepEqual((await media(page)).played, [m.created[1]]);
+    // Three bytes are no sound: the row says so beside its preview button.
+    await page.waitForSelector('#vplay-mirror + .vnote:not(:empty)');
+    assert.equal(await act.textOf(page, '#vplay-mirror + .vnote'), PREVIEW_FAILED.en);
     await page.click('#vclear-mirror');
     m = await media(page);
     assert.deepEqual(m.revoked, m.created);
