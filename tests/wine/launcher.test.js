@@ -216,7 +216,7 @@ async function runIntoMessageBox(wineArgs, screenshotName) {
 }
 
 describe('the program file', () => {
-  test('is a GUI program that needs only system DLLs and carries icon, version and manifest', () => {
+  test('is a GUI program that needs only system DLLs, carries icon, version and manifest, and no build time', () => {
     const dump = run(OBJDUMP, ['-p', path.join(EXE_DIR, 'quorbel-filter.exe')]).stdout;
     assert.match(dump, /Subsystem\s+00000002\s+\(Windows GUI\)/);
     const dlls = [...dump.matchAll(/DLL Name: (\S+)/g)].map((m) => m[1].toUpperCase()).sort();
@@ -224,6 +224,8 @@ describe('the program file', () => {
     // Top-level resource types: 3 icon, 14 icon group, 16 version, 24 manifest.
     const types = [...dump.matchAll(/^[0-9a-f]{3} {3}Entry: ID: 0x0*([0-9a-f]+),/gm)].map((m) => parseInt(m[1], 16));
     assert.deepEqual(types.sort((a, b) => a - b), [3, 14, 16, 24]);
+    // No link time in the header: two builds of the same sources are the same file.
+    assert.match(dump, /^Time\/Date\s+Thu Jan {2}1 00:00:00 1970$/m);
   });
 });
 
