@@ -24,6 +24,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset default -DQUORBEL_TESTS=OFF >/dev/null
-cmake --build --preset default
-exec build/launcher/quorbel-filter "$@"
+# Its own tree (preset `run`), so the test tree build/ keeps its settings and
+# its test programs stay those of its last build.
+cmake --preset run >/dev/null
+cmake --build --preset run
+exec build-run/launcher/quorbel-filter "$@"

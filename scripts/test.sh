@@ -7,6 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-test-deps.sh
-cmake --preset default -DQUORBEL_TESTS=ON
+cmake --preset default
 cmake --build --preset default
 ctest --preset default "$@"
