@@ -73,10 +73,10 @@ std::string_view commandTail(std::string_view commandLine) {
     return commandLine;
 }
 
-const char* pageForTail(std::string_view tail) {
-    if (tail == "en") return kPageEn;
-    if (tail == "tw") return kPageZhTw;
-    return kPageZh;
+std::size_t pageForTail(std::string_view tail) {
+    if (tail == "en") return 1;
+    if (tail == "tw") return 2;
+    return 0;
 }
 
 bool pageFolder(std::string_view tempFolder, char separator, PathText& out) {
@@ -108,8 +108,14 @@ int runLauncher(Platform& platform, std::string_view tail, const FileSet& pages,
         return fail(platform, kWriteFailed, kWriteFailedWhere, &folder);
     }
 
+    // A page set without the asked-for page falls back to its first page, as
+    // any other tail does.
+    std::size_t chosen = pageForTail(tail);
+    if (chosen >= pages.count) chosen = 0;
     PathText path = folder;
-    if (!path.append(pageForTail(tail))) return fail(platform, kOpenFailed, "", nullptr);
+    if (pages.count == 0 || !path.append(pages.files[chosen].name)) {
+        return fail(platform, kOpenFailed, "", nullptr);
+    }
     if (!platform.openInBrowser(path.c_str())) {
         return fail(platform, kOpenFailed, kOpenFailedWhere, &path);
     }

@@ -10,7 +10,7 @@ var LOCAL_COPY = (function () {
   if (location.protocol !== 'file:') return null;
 
   // The page files beside this one, by the language switch's hreflang.
-  var SIBLINGS = { 'zh-CN': 'filter-zh.html', en: 'filter-en.html', 'zh-TW': 'filter-zh-tw.html' };
+  var SIBLINGS = { 'zh-CN': '{{page.zh}}', en: '{{page.en}}', 'zh-TW': '{{page.zh-tw}}' };
   // The page's own address on the site, which its relative links are read
   // against there.
   var ownMeta = document.querySelector('meta[property="og:url"]');

@@ -157,6 +157,12 @@ TEST(Tokens, SiteAndTextValuesFilledRecursively) {
     EXPECT_NE(f.page("b").find("hallo B|hallo B"), std::string::npos);
 }
 
+TEST(Tokens, PageIdsGiveTheirFileNames) {
+    Fixture f;
+    f.body("<a href=\"{{page.b}}\">{{page.a}}</a>\n");
+    EXPECT_NE(f.page("a").find("<a href=\"b.html\">a.html</a>"), std::string::npos);
+}
+
 TEST(Tokens, BrokenTokensRefused) {
     struct Case {
         std::string body;
@@ -170,6 +176,7 @@ TEST(Tokens, BrokenTokensRefused) {
         {"{{ t.hi }}\n", {"unfilled token"}},
         {"{{t.}}\n", {"unfilled token"}},
         {"{{t.loop1}}\n", {"token cycle: t.loop1 -> t.loop2 -> t.loop1"}},
+        {"{{page.c}}\n", {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
     };
     for (const auto& c : cases) {
         Fixture f;

@@ -124,23 +124,14 @@ TEST(CommandTail, CutsTheProgramNameAndTheSeparatorsAfterIt) {
 TEST(PageForTail, OnlyExactlyEnOrTwPickAnotherPage) {
     const struct {
         std::string tail;
-        const char* page;
+        std::size_t page;
     } cases[] = {
-        {"en", "filter-en.html"},
-        {"tw", "filter-zh-tw.html"},
-        {"", "filter-zh.html"},
-        {"zh", "filter-zh.html"},
-        {"EN", "filter-zh.html"},
-        {"Tw", "filter-zh.html"},
-        {"zh-tw", "filter-zh.html"},
-        {"en ", "filter-zh.html"},
-        {" en", "filter-zh.html"},
-        {"\"en\"", "filter-zh.html"},
-        {"en x", "filter-zh.html"},
-        {"e", "filter-zh.html"},
-        {std::string("en\0", 3), "filter-zh.html"},
+        {"en", 1},    {"tw", 2},    {"", 0},      {"zh", 0},
+        {"EN", 0},    {"Tw", 0},    {"zh-tw", 0}, {"en ", 0},
+        {" en", 0},   {"\"en\"", 0}, {"en x", 0},  {"e", 0},
+        {std::string("en\0", 3), 0},
     };
-    for (const auto& c : cases) EXPECT_STREQ(pageForTail(c.tail), c.page) << "[" << c.tail << "]";
+    for (const auto& c : cases) EXPECT_EQ(pageForTail(c.tail), c.page) << "[" << c.tail << "]";
 }
 
 TEST(RunLauncher, WritesThePagesThenThePacksThenOpensTheChosenPage) {
@@ -214,6 +205,17 @@ TEST(RunLauncher, ReportsARefusedOpenAfterWritingEverythingAndNamesThePage) {
     EXPECT_EQ(platform.calls,
               plus(plus(allWrites(), "open " + page),
                    kOpenError + "Open this page in your browser: " + page));
+}
+
+TEST(RunLauncher, APageSetWithoutTheAskedForPageOpensItsFirstPage) {
+    const FileSet onePage = {kPageFiles, 1};
+    FakePlatform platform;
+    EXPECT_EQ(runLauncher(platform, "tw", onePage, kPacks), 0);
+    EXPECT_EQ(platform.calls.back(), "open " + kFolder + "filter-zh.html");
+
+    FakePlatform empty;
+    EXPECT_EQ(runLauncher(empty, "", {kPageFiles, 0}, kPacks), 1);
+    EXPECT_EQ(empty.calls.back(), kOpenError);
 }
 
 TEST(RunLauncher, WithoutATempFolderWritesNothing) {
