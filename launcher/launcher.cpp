@@ -49,14 +49,6 @@ bool PathText::appendHex(unsigned long long number) {
     return append(std::string_view(digits + sizeof digits - n, n));
 }
 
-bool Platform::tempFolder(PathText&) { return false; }
-bool Platform::openFolder(PathText&) { return false; }
-bool Platform::writeFile(const char*, const char*, const unsigned char*, std::size_t) {
-    return false;
-}
-bool Platform::openInBrowser(const char*) { return false; }
-void Platform::showError(const char*, const char*, const char*) {}
-
 std::string_view commandTail(std::string_view commandLine) {
     std::size_t i = 0;
     bool quoted = false;

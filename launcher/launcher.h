@@ -75,9 +75,8 @@ class PathText {
     std::size_t size_ = 0;
 };
 
-// The calls the start-up needs from the system. The defaults are those of a
-// system that can do nothing (no temp folder, every write and open refused);
-// a platform overrides all of them.
+// The five calls the start-up needs from the system; every platform supplies
+// all of them.
 class Platform {
   public:
     explicit Platform(char separator) : separator_(separator) {}
@@ -86,23 +85,23 @@ class Platform {
 
     // The user's temporary folder into `out`; false when it cannot be
     // determined.
-    virtual bool tempFolder(PathText& out);
+    virtual bool tempFolder(PathText& out) = 0;
     // Makes the launcher's folder (a path ending in the separator) and keeps
     // hold of it for the writes. A platform may put a folder of the user's
     // own into `folder` instead, when the named one is not safe to write
     // into. False when there is no folder to write into; `folder` then names
     // the one that failed.
-    virtual bool openFolder(PathText& folder);
+    virtual bool openFolder(PathText& folder) = 0;
     // Writes one file into the opened folder (its sub-folder made when
     // missing) so that the file's name only ever shows complete contents.
     // True only when the file now holds exactly these bytes.
     virtual bool writeFile(const char* subfolder, const char* name, const unsigned char* data,
-                           std::size_t size);
+                           std::size_t size) = 0;
     // True when the system accepted the request; never waits for the browser.
-    virtual bool openInBrowser(const char* path);
+    virtual bool openInBrowser(const char* path) = 0;
     // Returns once the user has seen the message. `where` is the line that
     // may follow it (see kWriteFailedWhere), or empty.
-    virtual void showError(const char* title, const char* message, const char* where);
+    virtual void showError(const char* title, const char* message, const char* where) = 0;
 
   protected:
     ~Platform() = default;

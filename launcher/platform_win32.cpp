@@ -16,7 +16,8 @@
 namespace {
 
 // A UTF-8 text from the start-up as a NUL-terminated wide string. Everything
-// it is given came from narrow() or is ASCII, so it always converts and fits.
+// it is given was converted from UTF-16 here or is ASCII, so it always
+// converts and fits.
 class Wide {
   public:
     explicit Wide(const char* utf8) {
@@ -149,11 +150,19 @@ class Win32Platform final : public Platform {
 }  // namespace quorbel
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    // The tail is cut from the process command line by the launcher's own
-    // rule instead of taking the runtime's argument, so the rule that runs is
-    // the one the tests pin down.
-    const char* commandLine = GetCommandLineA();
+    // The tail is cut from the process's own wide command line by the
+    // launcher's rule, after converting it to UTF-8 here: the rule that runs
+    // is the one the tests pin down, and no code page can mangle a path. A
+    // command line holds at most 32,767 UTF-16 units, three UTF-8 bytes each
+    // at most; invalid UTF-16 becomes U+FFFD, which is no separator either.
+    // On the stack: a static buffer would be stored in the exe, zeros and all.
+    char commandLine[3 * 32768];
+    const wchar_t* wide = GetCommandLineW();
+    const int n = wide ? WideCharToMultiByte(CP_UTF8, 0, wide, -1, commandLine,
+                                             static_cast<int>(sizeof commandLine), nullptr, nullptr)
+                       : 0;
+    if (n <= 0) commandLine[0] = '\0';
     quorbel::Win32Platform platform;
-    return quorbel::runLauncher(platform, quorbel::commandTail(commandLine ? commandLine : ""),
+    return quorbel::runLauncher(platform, quorbel::commandTail(commandLine),
                                 quorbel::kEmbeddedPages, quorbel::kEmbeddedPacks);
 }

@@ -117,7 +117,7 @@ before(async () => {
   for (const program of PROGRAMS) {
     fs.copyFileSync(path.join(EXE_DIR, program + '.exe'), path.join(DRIVE_C, 'quorbel', program + '.exe'));
   }
-  for (const folder of ['my launcher', 'café']) {
+  for (const folder of ['my launcher', 'café', '全角\u3000空格']) {
     fs.mkdirSync(path.join(DRIVE_C, 'quorbel', folder));
     fs.copyFileSync(path.join(EXE_DIR, 'quorbel-filter.exe'), path.join(DRIVE_C, 'quorbel', folder, 'quorbel-filter.exe'));
   }
@@ -268,7 +268,10 @@ describe('a normal start', () => {
 
   // The runtime's own tail (WinMain's argument) would end the name at the
   // first byte >= 0x80 and leave ".exe tw" for the second case.
-  const programs = [`"${BIN}\\my launcher\\quorbel-filter.exe"`, `${BIN}\\café\\quorbel-filter.exe`];
+  // An ideographic space (U+3000) ends no name, but the ANSI code page would
+  // turn it into a blank if the command line were read narrow.
+  const programs = [`"${BIN}\\my launcher\\quorbel-filter.exe"`, `${BIN}\\café\\quorbel-filter.exe`,
+    `${BIN}\\全角\u3000空格\\quorbel-filter.exe`];
   for (const program of programs) {
     test(`the program path ${program} still passes its argument`, () => {
       assert.equal(spawnRaw(`${program} tw`), 0);

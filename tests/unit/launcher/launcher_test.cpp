@@ -27,6 +27,20 @@ const EmbeddedFile kPackFiles[] = {
 const FileSet kPages = {kPageFiles, 3};
 const FileSet kPacks = {kPackFiles, 2};
 
+// A system that can do nothing: no temp folder, every step refused, no way
+// to show a message.
+class DoNothingPlatform final : public Platform {
+  public:
+    DoNothingPlatform() : Platform('/') {}
+    bool tempFolder(PathText&) override { return false; }
+    bool openFolder(PathText&) override { return false; }
+    bool writeFile(const char*, const char*, const unsigned char*, std::size_t) override {
+        return false;
+    }
+    bool openInBrowser(const char*) override { return false; }
+    void showError(const char*, const char*, const char*) override {}
+};
+
 class FakePlatform final : public Platform {
   public:
     explicit FakePlatform(const char* temp = "C:\\Users\\\xe7\x8e\xa9\xe5\xae\xb6 1\\Temp\\",
@@ -216,6 +230,11 @@ TEST(RunLauncher, APageSetWithoutTheAskedForPageOpensItsFirstPage) {
     FakePlatform empty;
     EXPECT_EQ(runLauncher(empty, "", {kPageFiles, 0}, kPacks), 1);
     EXPECT_EQ(empty.calls.back(), kOpenError);
+}
+
+TEST(RunLauncher, OnASystemThatCanDoNothingFailsWithoutTouchingAnything) {
+    DoNothingPlatform platform;
+    EXPECT_EQ(runLauncher(platform, "en", kPages, kPacks), 1);
 }
 
 TEST(RunLauncher, WithoutATempFolderWritesNothing) {
