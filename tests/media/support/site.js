@@ -1,14 +1,15 @@
 'use strict';
-// The published site as the media suites see it: built (or brought up to
-// date) through the build tree's `site` target, once per suite. Suites run in
-// parallel under ctest, so the build is serialised by a lock folder in the
-// build tree; a lock left by a process that died is taken over.
+// The published site as the media suites see it: the build tree's `site`
+// target, which ctest builds once as the fixture test media.site-build
+// before any media suite starts.
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const { requireOrSkip, onPath, BUILD_DIR, ROOT } = require('../../support/prereq');
 
-const TOOLS = ['cmake', 'espeak-ng', 'sox', 'lame', 'zip', 'unzip', 'ffprobe', 'ffmpeg'];
+// What the suites read the site with; the tools that make the packs are the
+// build's own.
+const TOOLS = ['unzip', 'ffprobe', 'ffmpeg'];
 const SITE_DIR = path.join(BUILD_DIR, 'site');
 const SOURCE_DIR = process.env.SOURCE_DIR || ROOT;
 
@@ -22,69 +23,12 @@ const SPOKEN = ['zh', 'tw', 'en', 'ja', 'ko'];
 const packFile = (voice, code) => `quorbel-${voice}-${code}.mp3`;
 const archiveFile = (code) => `voice-quorbel-${code}.zip`;
 
-function requireTools() {
-  for (const tool of TOOLS) requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
-  requireOrSkip(`configured build tree ${BUILD_DIR}`, fs.existsSync(path.join(BUILD_DIR, 'CMakeCache.txt')),
-    'cmake --preset default');
-}
-
-function sleep(ms) {
-  Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, ms);
-}
-
-function alive(pid) {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch (err) {
-    return err.code === 'EPERM';
-  }
-}
-
-function tryLock(lock) {
-  try {
-    fs.mkdirSync(lock);
-  } catch (err) {
-    if (err.code === 'EEXIST') return false;
-    throw err;
-  }
-  fs.writeFileSync(path.join(lock, 'pid'), String(process.pid));
-  return true;
-}
-
-function lockOwner(lock) {
-  try {
-    return Number(fs.readFileSync(path.join(lock, 'pid'), 'utf8'));
-  } catch {
-    return NaN; // the owner has not written its pid yet
-  }
-}
-
-function withLock(fn) {
-  const lock = path.join(BUILD_DIR, '.site-build.lock');
-  const deadline = Date.now() + 15 * 60 * 1000;
-  while (!tryLock(lock)) {
-    const owner = lockOwner(lock);
-    if (Number.isInteger(owner) && owner > 0 && !alive(owner)) fs.rmSync(lock, { recursive: true, force: true });
-    else if (Date.now() > deadline) throw new Error(`site build lock ${lock} held too long`);
-    else sleep(200);
-  }
-  try {
-    return fn();
-  } finally {
-    fs.rmSync(lock, { recursive: true, force: true });
-  }
-}
-
-let built = false;
+// The site folder, once the tools that read it are here and the site is built.
 function ensureSite() {
-  requireTools();
-  if (!built) {
-    const run = withLock(() => spawnSync('cmake', ['--build', BUILD_DIR, '--target', 'site'], { encoding: 'utf8' }));
-    if (run.status !== 0) {
-      throw new Error(`cmake --build ${BUILD_DIR} --target site failed:\n${(run.stdout + run.stderr).slice(-3000)}`);
-    }
-    built = true;
+  for (const tool of TOOLS) requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
+  for (const entry of ['poe2-filter-maker.html', 'filter-voice', 'downloads']) {
+    requireOrSkip(`built site ${path.join(SITE_DIR, entry)}`, fs.existsSync(path.join(SITE_DIR, entry)),
+      'ctest -L media builds it first; by hand: cmake --build --preset default --target site');
   }
   return SITE_DIR;
 }
