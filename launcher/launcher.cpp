@@ -12,7 +12,8 @@ bool isSeparatorByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
 // The message, with the path it concerns on the line after it (when known).
 int fail(Platform& platform, const char* message, const char* whereLabel, const PathText* path) {
     PathText where;
-    if (path && !path->view().empty() && !(where.append(whereLabel) && where.append(path->view()))) {
+    if (path && !path->view().empty() &&
+        !(where.append(whereLabel) && where.append(path->view()))) {
         where.clear();
     }
     platform.showError(kMessageTitle, message, where.c_str());

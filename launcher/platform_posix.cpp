@@ -155,8 +155,9 @@ class PosixPlatform final : public Platform {
         const std::size_t slash = name.rfind('/');
         // The temp folder itself may be reached through links (macOS's /tmp
         // is one): that is the user's own setting. Only the last step may not.
-        const std::string parentPath =
-            slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+        const std::string parentPath = slash == std::string::npos ? "."
+                                       : slash == 0               ? "/"
+                                                                  : name.substr(0, slash);
         if (slash != std::string::npos) name.erase(0, slash + 1);
         int parent = open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (parent < 0) return failedFolder(errno);
@@ -202,8 +203,7 @@ class PosixPlatform final : public Platform {
         while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
         out.clear();
         return out.append(path) && out.append('-') &&
-               out.append(std::to_string(static_cast<unsigned long>(geteuid()))) &&
-               out.append('/');
+               out.append(std::to_string(static_cast<unsigned long>(geteuid()))) && out.append('/');
     }
 
     // The handle of a sub-folder of the opened folder ("" is the folder

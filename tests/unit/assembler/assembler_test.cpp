@@ -176,7 +176,8 @@ TEST(Tokens, BrokenTokensRefused) {
         {"{{ t.hi }}\n", {"unfilled token"}},
         {"{{t.}}\n", {"unfilled token"}},
         {"{{t.loop1}}\n", {"token cycle: t.loop1 -> t.loop2 -> t.loop1"}},
-        {"{{page.c}}\n", {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
+        {"{{page.c}}\n",
+         {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -564,7 +565,7 @@ TEST_F(OnDisk, ReadsPagesFolderAndReplacesOutputWhole) {
 
 TEST_F(OnDisk, UnwritableOutputReported) {
     put("blocker", "a file where the output folder should be");
-    qa::AssembledPage page{"x", "x.html", "<!DOCTYPE html>\n</html>\n"};
+    qa::AssembledPage page{"x", "x.html", "<!DOCTYPE html>\n</html>\n", {}};
     try {
         qa::writePages({page}, (dir / "blocker" / "out").string());
         ADD_FAILURE() << "accepted";

@@ -50,7 +50,7 @@ class FakePlatform final : public Platform {
     bool tempFails = false;
     bool folderFails = false;
     const char* folderInstead = nullptr;  // the folder the platform takes instead
-    int failWriteNumber = 0;  // 1-based; 0: every write succeeds
+    int failWriteNumber = 0;              // 1-based; 0: every write succeeds
     bool openFails = false;
 
     std::vector<std::string> calls;
@@ -140,9 +140,18 @@ TEST(PageForTail, OnlyExactlyEnOrTwPickAnotherPage) {
         std::string tail;
         std::size_t page;
     } cases[] = {
-        {"en", 1},    {"tw", 2},    {"", 0},      {"zh", 0},
-        {"EN", 0},    {"Tw", 0},    {"zh-tw", 0}, {"en ", 0},
-        {" en", 0},   {"\"en\"", 0}, {"en x", 0},  {"e", 0},
+        {"en", 1},
+        {"tw", 2},
+        {"", 0},
+        {"zh", 0},
+        {"EN", 0},
+        {"Tw", 0},
+        {"zh-tw", 0},
+        {"en ", 0},
+        {" en", 0},
+        {"\"en\"", 0},
+        {"en x", 0},
+        {"e", 0},
         {std::string("en\0", 3), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(pageForTail(c.tail), c.page) << "[" << c.tail << "]";
@@ -206,9 +215,9 @@ TEST(RunLauncher, WritesIntoAndOpensFromTheFolderThePlatformTookInstead) {
     refusing.folderInstead = "/tmp/quorbel-filter-1000/";
     refusing.folderFails = true;
     EXPECT_EQ(runLauncher(refusing, "tw", kPages, kPacks), 1);
-    EXPECT_EQ(refusing.calls, (std::vector<std::string>{
-                                  "temp", "folder /tmp/quorbel-filter/",
-                                  kWriteError + "Folder: /tmp/quorbel-filter-1000/"}));
+    EXPECT_EQ(refusing.calls,
+              (std::vector<std::string>{"temp", "folder /tmp/quorbel-filter/",
+                                        kWriteError + "Folder: /tmp/quorbel-filter-1000/"}));
 }
 
 TEST(RunLauncher, ReportsARefusedOpenAfterWritingEverythingAndNamesThePage) {
@@ -216,9 +225,8 @@ TEST(RunLauncher, ReportsARefusedOpenAfterWritingEverythingAndNamesThePage) {
     platform.openFails = true;
     EXPECT_EQ(runLauncher(platform, "tw", kPages, kPacks), 1);
     const std::string page = kFolder + "filter-zh-tw.html";
-    EXPECT_EQ(platform.calls,
-              plus(plus(allWrites(), "open " + page),
-                   kOpenError + "Open this page in your browser: " + page));
+    EXPECT_EQ(platform.calls, plus(plus(allWrites(), "open " + page),
+                                   kOpenError + "Open this page in your browser: " + page));
 }
 
 TEST(RunLauncher, APageSetWithoutTheAskedForPageOpensItsFirstPage) {
