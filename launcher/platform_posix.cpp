@@ -8,11 +8,11 @@
 // another user owns, that others may write into, or that is no folder at all
 // (a link, a file) is not used: the launcher takes a folder of the user's own
 // beside it instead (quorbel-filter-<uid>, made 0700), and fails when that
-// one is no better. Each file is
-// written under a fresh scratch name and renamed over its target, so a browser
-// never opens a half-written page and whatever was planted at the target (a
-// link, a FIFO, a hard link to someone's file) is replaced, never written
-// through.
+// one is no better. A file that is already the user's own and holds the right
+// bytes is left as it is; any other is written under a fresh scratch name and
+// renamed over its target, so a browser never opens a half-written page and
+// whatever was planted at the target (a link, a FIFO, a hard link to
+// someone's file) is replaced, never written through.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -81,6 +81,9 @@ class PosixPlatform final : public Platform {
                    std::size_t size) override {
         const int dir = folderFor(subfolder);
         if (dir < 0) return false;
+        // A start after the first finds most files as they should be; leaving
+        // those alone spares the disk megabytes of voice packs on every start.
+        if (alreadyHolds(dir, name, data, size)) return true;
         PathText scratch;
         int fd = -1;
         for (unsigned attempt = 0; fd < 0 && attempt < kScratchAttempts; ++attempt) {
@@ -222,6 +225,37 @@ class PosixPlatform final : public Platform {
         subFd_ = openat(folderFd_, subfolder, kDirectoryFlags);
         if (subFd_ < 0) failed(subfolder, errno);
         return subFd_;
+    }
+
+    // True when `name` is already a file of the user's own, with no other name,
+    // holding exactly these bytes. Opened without blocking and without
+    // following a link: a FIFO or a link planted there is simply not it.
+    static bool alreadyHolds(int dir, const char* name, const unsigned char* data,
+                             std::size_t size) {
+        const int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st;
+        const bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                          st.st_uid == geteuid() && static_cast<std::size_t>(st.st_size) == size &&
+                          readsAs(fd, data, size);
+        close(fd);
+        return same;
+    }
+
+    static bool readsAs(int fd, const unsigned char* data, std::size_t size) {
+        unsigned char buffer[64 * 1024];
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || static_cast<std::size_t>(n) > size - done ||
+                std::memcmp(buffer, data + done, static_cast<std::size_t>(n)) != 0) {
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        unsigned char more;
+        return read(fd, &more, 1) == 0;
     }
 
     // The scratch file was made by this call, so this only guards against a

@@ -165,6 +165,26 @@ describe('a normal start', () => {
     assertAllWritten(folder);
   });
 
+  test('a second start leaves files that already hold their bytes alone and replaces the rest', () => {
+    const temp = freshTemp();
+    const folder = path.join(temp, 'quorbel-filter');
+    assert.equal(launch([], { temp }).status, 0);
+    const inode = (file) => fs.statSync(path.join(folder, file)).ino;
+    const before = Object.fromEntries([...PAGES, ...Object.keys(packs)].map((f) => [f, inode(f)]));
+    // One byte changed (same length), one file cut short.
+    const flipped = 'filter-voice/quorbel-gem-ko.mp3';
+    const bytes = Buffer.from(packs[flipped]);
+    bytes[bytes.length >> 1] ^= 0xff;
+    fs.writeFileSync(path.join(folder, flipped), bytes);
+    fs.truncateSync(path.join(folder, 'filter-en.html'), 100);
+    const changed = [flipped, 'filter-en.html'];
+    assert.equal(launch(['en'], { temp }).status, 0);
+    assertAllWritten(folder);
+    for (const [file, ino] of Object.entries(before)) {
+      assert.equal(inode(file) !== ino, changed.includes(file), file);
+    }
+  });
+
   test('twenty launchers started at once each hand the opener a complete page', async () => {
     const temp = freshTemp();
     const snapshots = path.join(scratch, `snapshots-${runs}`);
@@ -250,20 +270,24 @@ describe('a temp folder others can reach', () => {
 
   // Planted at a file's own name inside the launcher's folder (by root, or
   // by a launcher of another user before the folder was the user's own).
-  const victimText = 'belongs to someone else';
+  // The victim holds other bytes, or the very bytes the launcher would write
+  // there (a copy that only looks right: its owner could change it later).
   const atNames = [
     { what: 'a FIFO', file: 'filter-en.html', plant: (p) => spawnSync('mkfifo', [p]) },
     { what: 'a FIFO', file: 'filter-voice/quorbel-divine-zh.mp3', plant: (p) => spawnSync('mkfifo', [p]) },
     { what: 'a hard link to another user\'s file', file: 'filter-zh.html', plant: (p, victim) => fs.linkSync(victim, p) },
+    { what: 'a hard link to another user\'s copy of the page', file: 'filter-zh.html', same: true, plant: (p, victim) => fs.linkSync(victim, p) },
+    { what: 'another user\'s copy of the page', file: 'filter-en.html', same: true, root: true, plant: (p, victim) => fs.copyFileSync(victim, p) },
     { what: 'a symbolic link to another user\'s file', file: 'downloads/voice-quorbel-en.zip', plant: (p, victim) => fs.symlinkSync(victim, p) },
   ];
-  for (const { what, file, plant } of atNames) {
-    test(`${what} at ${file} is replaced, never written through`, () => {
+  for (const { what, file, same, root, plant } of atNames) {
+    test(`${what} at ${file} is replaced, never written through`, { skip: root && !IS_ROOT && 'needs root' }, () => {
       const temp = freshTemp();
       const folder = path.join(temp, 'quorbel-filter');
       fs.mkdirSync(path.join(folder, path.dirname(file)), { recursive: true, mode: 0o700 });
       const victim = path.join(temp, 'victim.txt');
-      fs.writeFileSync(victim, victimText);
+      const victimBytes = same ? built[file] : Buffer.from('belongs to someone else');
+      fs.writeFileSync(victim, victimBytes);
       chownOther(victim);
       plant(path.join(folder, file), victim);
       chownOther(path.join(folder, file));
@@ -271,8 +295,8 @@ describe('a temp folder others can reach', () => {
       assert.deepEqual([run.status, run.stderr], [0, '']);
       assertAllWritten(folder);
       const st = fs.lstatSync(path.join(folder, file));
-      assert.ok(st.isFile() && st.nlink === 1, `${file} is now a file of its own`);
-      assert.equal(fs.readFileSync(victim, 'utf8'), victimText);
+      assert.ok(st.isFile() && st.nlink === 1 && st.uid === process.getuid(), `${file} is now a file of the user's own`);
+      assert.ok(fs.readFileSync(victim).equals(victimBytes));
     });
   }
 });
