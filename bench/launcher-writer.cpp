@@ -1,7 +1,7 @@
 // launcher-writer: the yardstick for the launcher benchmark under Wine. It
-// writes the same three embedded pages to the same folder in the same way and
-// does nothing else (no shell, no message), so the ratio of the launcher's
-// time to this one's is the launcher's own overhead.
+// writes the same embedded files (pages, then voice packs) to the same folder
+// and does nothing else (no scratch names, no shell, no message), so the
+// ratio of the launcher's time to this one's is the launcher's own overhead.
 #define WIN32_LEAN_AND_MEAN
 #ifndef UNICODE
 #define UNICODE
@@ -12,17 +12,31 @@
 
 namespace {
 
-bool writePage(const wchar_t* folder, const wchar_t* name, const quorbel::Payload& page) {
-    wchar_t path[MAX_PATH + 64];
+bool writeFile(const wchar_t* folder, const quorbel::EmbeddedFile& file) {
+    wchar_t path[MAX_PATH + 128];
     lstrcpyW(path, folder);
-    lstrcatW(path, name);
-    HANDLE file =
+    wchar_t* end = path + lstrlenW(path);
+    if (*file.folder) {
+        end += MultiByteToWideChar(CP_UTF8, 0, file.folder, -1, end, 64) - 1;
+        CreateDirectoryW(path, nullptr);
+        *end++ = L'\\';
+    }
+    MultiByteToWideChar(CP_UTF8, 0, file.name, -1, end, 64);
+    HANDLE handle =
         CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (handle == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    const BOOL ok = WriteFile(file, page.data, static_cast<DWORD>(page.size), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == page.size;
+    const DWORD size = static_cast<DWORD>(file.payload.size);
+    const BOOL ok = WriteFile(handle, file.payload.data, size, &written, nullptr);
+    CloseHandle(handle);
+    return ok && written == size;
+}
+
+bool writeAll(const wchar_t* folder, const quorbel::FileSet& set) {
+    for (std::size_t i = 0; i < set.count; ++i) {
+        if (!writeFile(folder, set.files[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -35,10 +49,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     lstrcpyW(folder, temp);
     lstrcatW(folder, L"quorbel-filter\\");
     CreateDirectoryW(folder, nullptr);
-    const quorbel::PageSet& pages = quorbel::kEmbeddedPages;
-    return writePage(folder, L"filter-zh.html", pages.zh) &&
-                   writePage(folder, L"filter-en.html", pages.en) &&
-                   writePage(folder, L"filter-zh-tw.html", pages.zhTw)
+    return writeAll(folder, quorbel::kEmbeddedPages) && writeAll(folder, quorbel::kEmbeddedPacks)
                ? 0
                : 1;
 }

@@ -4,12 +4,16 @@
 //   BUILD_DIR=<build> node bench/launcher.bench.js
 //
 // Rows:
-// - native: build/launcher/quorbel-filter writing the three pages to a fresh
-//   TMPDIR and handing one to a stand-in opener (/bin/true as xdg-open), next
-//   to a bare spawn of /bin/true: the difference is the launcher's own time.
-// - wine: quorbel-filter.exe against bench-writer.exe (writes the same three
-//   pages and nothing else) in one fresh prefix, as a ratio; the .html handler
-//   is the Wine suite's recorder, so no browser starts.
+// - native: build/launcher/quorbel-filter writing the three pages and the
+//   voice packs and handing one page to a stand-in opener (/bin/true as
+//   xdg-open): into a TMPDIR that holds them from the run before (a player's
+//   every start after the first) and into an empty one, next to a bare spawn
+//   of /bin/true: the difference is the launcher's own time. The launcher exits as soon as the opener has
+//   answered, so start to exit is start to opener plus the opener's own run.
+// - wine: quorbel-filter.exe against bench-writer.exe (writes the same pages
+//   and packs straight to their names and nothing else) in one fresh prefix,
+//   as a ratio; the .html handler is the Wine suite's recorder, so no browser
+//   starts.
 // - the size of quorbel-filter.exe.
 const fs = require('node:fs');
 const os = require('node:os');
@@ -49,13 +53,18 @@ try {
     fs.symlinkSync('/bin/true', path.join(bin, 'open'));
     const env = { PATH: bin, TMPDIR: path.join(scratch, 'tmp') };
     fs.mkdirSync(env.TMPDIR);
-    const launcher = [];
+    const again = [];
+    const fresh = [];
     const bare = [];
     for (let i = 0; i < NATIVE_RUNS; i++) {
-      launcher.push(timed(NATIVE, ['en'], { env }));
+      again.push(timed(NATIVE, ['en'], { env }));
+      const empty = { ...env, TMPDIR: path.join(scratch, `fresh-${i}`) };
+      fs.mkdirSync(empty.TMPDIR);
+      fresh.push(timed(NATIVE, ['en'], { env: empty }));
       bare.push(timed('/bin/true', [], { env }));
     }
-    console.log(`native launcher, start to exit:   median ${median(launcher).toFixed(2)} ms (${NATIVE_RUNS} runs)`);
+    console.log(`native launcher, start to exit:   median ${median(again).toFixed(2)} ms (${NATIVE_RUNS} runs; the files there from the run before)`);
+    console.log(`  into an empty temp folder:        median ${median(fresh).toFixed(2)} ms`);
     console.log(`  a bare spawn of /bin/true:        median ${median(bare).toFixed(2)} ms`);
   } else {
     console.log(`native launcher: not built (${NATIVE})`);

@@ -16,7 +16,8 @@
 namespace {
 
 // A UTF-8 text from the start-up as a NUL-terminated wide string. Everything
-// it is given came from narrow() or is ASCII, so it always converts and fits.
+// it is given was converted from UTF-16 here or is ASCII, so it always
+// converts and fits.
 class Wide {
   public:
     explicit Wide(const char* utf8) {
@@ -30,22 +31,33 @@ class Wide {
     wchar_t text_[quorbel::PathText::kCapacity + 1];
 };
 
-}  // namespace
+enum class NewFile { written, nameTaken, notCreated, writeFailed };
 
-// Writes the whole buffer with one call; the handle is closed whatever the
-// write did, and only the full count is success.
-bool WriteBufferToFile(const wchar_t* path, const void* data, DWORD size) {
+// Creates `path`, which must not exist yet, and writes the whole buffer with
+// one call; the handle is closed whatever the write did, and only the full
+// count is success.
+NewFile writeNewFile(const wchar_t* path, const void* data, DWORD size) {
     HANDLE file =
-        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::nameTaken
+                                                                           : NewFile::notCreated;
+    }
     DWORD written = 0;
     const BOOL ok = WriteFile(file, data, size, &written, nullptr);
     CloseHandle(file);
-    return ok && written == size;
+    return ok && written == size ? NewFile::written : NewFile::writeFailed;
 }
+
+}  // namespace
 
 namespace quorbel {
 namespace {
+
+// Scratch names already taken (left by a launcher that was ended mid-write)
+// are skipped; this many tries is plenty.
+constexpr unsigned kScratchAttempts = 16;
 
 class Win32Platform final : public Platform {
   public:
@@ -65,13 +77,55 @@ class Win32Platform final : public Platform {
         return n > 0 && out.append(utf8);
     }
 
-    void createFolder(const char* path) override { CreateDirectoryW(Wide(path).get(), nullptr); }
+    // The result does not matter: the folder normally exists from an earlier
+    // run, and a real problem shows up as a failed write right after.
+    bool openFolder(PathText& folder) override {
+        CreateDirectoryW(Wide(folder.c_str()).get(), nullptr);
+        folder_ = folder;
+        return true;
+    }
 
-    bool writeFile(const char* path, const unsigned char* data, std::size_t size) override {
+    // Written under a scratch name beside the target, then moved over it: a
+    // browser opening the page meanwhile sees the old file or the new one,
+    // never a part. A target held open by another program cannot be
+    // replaced, which fails the write as before.
+    bool writeFile(const char* subfolder, const char* name, const unsigned char* data,
+                   std::size_t size) override {
         // WriteFile counts in 32 bits; a larger payload would be cut short
         // and still look complete.
         if (size > MAXDWORD) return false;
-        return WriteBufferToFile(Wide(path).get(), data, static_cast<DWORD>(size));
+        PathText dir = folder_;
+        if (*subfolder) {
+            if (!dir.append(subfolder) || !dir.append('\\')) return false;
+            if (subfolder_.view() != subfolder) {
+                CreateDirectoryW(Wide(dir.c_str()).get(), nullptr);
+                subfolder_.clear();
+                subfolder_.append(subfolder);
+            }
+        }
+        PathText target = dir;
+        if (!target.append(name)) return false;
+        const Wide targetPath(target.c_str());
+        PathText scratch;
+        PathText scratchPath;
+        for (unsigned attempt = 0; attempt < kScratchAttempts; ++attempt) {
+            scratchPath = dir;
+            if (!scratchName(name, GetCurrentProcessId(), attempt, scratch) ||
+                !scratchPath.append(scratch.view())) {
+                return false;
+            }
+            const Wide path(scratchPath.c_str());
+            const NewFile result = writeNewFile(path.get(), data, static_cast<DWORD>(size));
+            if (result == NewFile::nameTaken) continue;
+            if (result == NewFile::notCreated) return false;
+            if (result == NewFile::written &&
+                MoveFileExW(path.get(), targetPath.get(), MOVEFILE_REPLACE_EXISTING)) {
+                return true;
+            }
+            DeleteFileW(path.get());
+            return false;
+        }
+        return false;
     }
 
     bool openInBrowser(const char* path) override {
@@ -82,20 +136,33 @@ class Win32Platform final : public Platform {
         return reinterpret_cast<INT_PTR>(result) > 32;
     }
 
-    void showError(const char* title, const char* message) override {
+    // The box shows the message alone, as it always has.
+    void showError(const char* title, const char* message, const char*) override {
         MessageBoxW(nullptr, Wide(message).get(), Wide(title).get(), MB_ICONERROR);
     }
+
+  private:
+    PathText folder_;
+    PathText subfolder_;  // the sub-folder made last
 };
 
 }  // namespace
 }  // namespace quorbel
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    // The tail is cut from the process command line by the launcher's own
-    // rule instead of taking the runtime's argument, so the rule that runs is
-    // the one the tests pin down.
-    const char* commandLine = GetCommandLineA();
+    // The tail is cut from the process's own wide command line by the
+    // launcher's rule, after converting it to UTF-8 here: the rule that runs
+    // is the one the tests pin down, and no code page can mangle a path. A
+    // command line holds at most 32,767 UTF-16 units, three UTF-8 bytes each
+    // at most; invalid UTF-16 becomes U+FFFD, which is no separator either.
+    // On the stack: a static buffer would be stored in the exe, zeros and all.
+    char commandLine[3 * 32768];
+    const wchar_t* wide = GetCommandLineW();
+    const int n = wide ? WideCharToMultiByte(CP_UTF8, 0, wide, -1, commandLine,
+                                             static_cast<int>(sizeof commandLine), nullptr, nullptr)
+                       : 0;
+    if (n <= 0) commandLine[0] = '\0';
     quorbel::Win32Platform platform;
-    return quorbel::runLauncher(platform, quorbel::commandTail(commandLine ? commandLine : ""),
-                                quorbel::kEmbeddedPages);
+    return quorbel::runLauncher(platform, quorbel::commandTail(commandLine),
+                                quorbel::kEmbeddedPages, quorbel::kEmbeddedPacks);
 }

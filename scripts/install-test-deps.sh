@@ -26,6 +26,7 @@ NEEDS=(
   "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc fonts-noto-cjk"
   "/usr/src/googletest/CMakeLists.txt googletest"
   "/usr/include/gtest/gtest.h libgtest-dev"
+  "clang-format clang-format"
   "espeak-ng espeak-ng"
   "sox sox"
   "lame lame"

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds the filter maker and opens it: the native launcher writes the three
-# pages to the temp folder and hands one to the browser.
+# pages and the voice packs to the temp folder and hands one page to the
+# browser.
 #   scripts/run.sh        Simplified Chinese page
 #   scripts/run.sh en     English page;  scripts/run.sh tw  Traditional Chinese
-# The build needs only cmake, make and g++; as root they are installed when
-# missing (Windows program too when MinGW-w64 is there).
+# The build needs cmake, make and g++, and Node.js, espeak-ng, sox, lame and
+# zip for the voice packs the launcher carries; as root they are installed
+# when missing (Windows program too when MinGW-w64 is there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 missing=()
-for need in "cmake cmake" "make make" "g++ g++"; do
+for need in "cmake cmake" "make make" "g++ g++" "node nodejs" "espeak-ng espeak-ng" "sox sox" \
+  "lame lame" "zip zip"; do
   command -v "${need% *}" >/dev/null 2>&1 || missing+=("${need##* }")
 done
 if ((${#missing[@]})); then
@@ -21,6 +24,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset default -DQUORBEL_TESTS=OFF >/dev/null
-cmake --build --preset default
-exec build/launcher/quorbel-filter "$@"
+# Its own tree (preset `run`), so the test tree build/ keeps its settings and
+# its test programs stay those of its last build.
+cmake --preset run >/dev/null
+cmake --build --preset run
+exec build-run/launcher/quorbel-filter "$@"

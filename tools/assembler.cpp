@@ -178,6 +178,7 @@ class PageBuilder {
 
     Piece block(const BlockList& list, const BlockDef& block) {
         via_ = " (brought in by " + describe(list, block) + ")";
+        list_ = &list;
         std::string source = replaceAll(block.source, "{lang}", page_.id);
         std::string where = list.file + ":" + std::to_string(block.line) + ": ";
         checkRelativePath(source, where);
@@ -250,6 +251,11 @@ class PageBuilder {
             bool closed = text.substr(j, 2) == "}}";
             const Values* table = nullptr;
             std::string key;
+            if (closed && name.substr(0, 5) == "page." && name.size() > 5) {
+                out += pageFile(std::string(name.substr(5)), where);
+                pos = j + 2;
+                continue;
+            }
             if (closed && name.substr(0, 5) == "site." && name.size() > 5) {
                 table = &site_;
                 key = std::string(name.substr(5));
@@ -259,7 +265,8 @@ class PageBuilder {
             }
             if (!table)
                 throw AssembleError(where + "unfilled token '" + snippet(text, open) +
-                                    "' (only {{site.KEY}} and {{t.KEY}} are filled)" + via_);
+                                    "' (only {{site.KEY}}, {{t.KEY}} and {{page.ID}} are filled)" +
+                                    via_);
             auto found = table->find(key);
             if (found == table->end()) {
                 bool site = table == &site_;
@@ -274,6 +281,17 @@ class PageBuilder {
         }
         out.append(text.substr(pos));
         return out;
+    }
+
+    // The output file of a page of the list: the one place page files are named.
+    std::string pageFile(const std::string& id, const std::string& where) const {
+        std::string ids;
+        for (const auto& p : list_->pages) {
+            if (p.id == id) return p.file;
+            ids += (ids.empty() ? "" : ", ") + p.id;
+        }
+        throw AssembleError(where + "unknown page '" + id + "' (" + list_->file + " lists " + ids +
+                            ")" + via_);
     }
 
     std::string value(const std::string& token, const Value& v, const std::string& where,
@@ -334,6 +352,7 @@ class PageBuilder {
     const Values& texts_;
     const PageDef& page_;
     std::string via_;
+    const BlockList* list_ = nullptr;  // the list of the block being built
     std::vector<std::string> stack_;
 };
 

@@ -4,9 +4,10 @@
 // drive the same code on small in-memory fixtures. The composition is data:
 // pages/blocks.txt names the pages and, in document order, the blocks each is
 // made of. Each block's source is read (include lines expanded recursively),
-// its `{{site.KEY}}` and `{{t.KEY}}` tokens are filled, and it is wrapped by
-// its kind. A page is only handed out once every rule holds; any broken rule
-// is an AssembleError whose message names the file (and line) and the rule.
+// its `{{site.KEY}}`, `{{t.KEY}}` and `{{page.ID}}` (that page's file name)
+// tokens are filled, and it is wrapped by its kind. A page is only handed out
+// once every rule holds; any broken rule is an AssembleError whose message
+// names the file (and line) and the rule.
 #pragma once
 
 #include <map>

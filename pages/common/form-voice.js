@@ -4,7 +4,8 @@
 // null when only the name is known (after a config import) }.
 var customVoice; // voice name -> { file, url }; empty at start-up
 
-var VOICE_ARCHIVE_BASE = '{{site.voiceDownloadBase}}';
+// The page's local copy has the packs beside it (LOCAL_COPY, local-copy.js).
+var VOICE_ARCHIVE_BASE = LOCAL_COPY ? LOCAL_COPY.archiveBase : '{{site.voiceDownloadBase}}';
 var VOICE_MP3_ACCEPT = '.mp3,audio/mpeg';
 
 //@include common/form-voice-packs.js
@@ -16,21 +17,45 @@ function newEl(tag, className, text) {
   return node;
 }
 
+// The note beside a preview button that says its sound would not play;
+// made when first needed.
+function previewNote(button) {
+  var note = button.nextElementSibling;
+  if (note && note.classList.contains('vnote')) return note;
+  note = newEl('span', 'vnote');
+  note.setAttribute('role', 'status');
+  button.parentNode.insertBefore(note, button.nextSibling);
+  return note;
+}
+
+function showPreviewResult(button, played) {
+  if (!button || !button.parentNode) return;
+  var note = played ? button.nextElementSibling : previewNote(button);
+  if (!note || !note.classList.contains('vnote')) return;
+  note.textContent = played ? '' : CV.previewFailed;
+}
+
 // Each preview gets its own player; earlier ones keep playing. A file that
-// is missing or cannot play (the launcher's page set has no voice files) is
-// simply silent.
-function playSound(url) {
+// is missing or that the browser cannot play says so beside its button.
+function playSound(url, button) {
+  var player;
   try {
-    var player = new Audio(url);
-    var started = player.play();
-    if (started && typeof started.catch === 'function') started.catch(function () {});
+    player = new Audio(url);
   } catch {
-    // silent by design
+    showPreviewResult(button, false);
+    return;
+  }
+  player.addEventListener('playing', function () { showPreviewResult(button, true); });
+  player.addEventListener('error', function () { showPreviewResult(button, false); });
+  var started = player.play();
+  if (started && typeof started.catch === 'function') {
+    started.catch(function () { showPreviewResult(button, false); });
   }
 }
 
 function packFileUrl(name, code) {
-  return VOICE_PREVIEW_DIR + 'quorbel-' + name + '-' + code + '.mp3';
+  var dir = LOCAL_COPY ? LOCAL_COPY.voiceDir : VOICE_PREVIEW_DIR;
+  return dir + 'quorbel-' + name + '-' + code + '.mp3';
 }
 
 function voiceUI() {
@@ -53,8 +78,11 @@ function voiceUI() {
     var button = newEl('button', 'ghost', fillText(CV.previewButton, { label: v[1] }));
     button.type = 'button';
     button.setAttribute('data-voice', v[0]);
-    button.addEventListener('click', function () { playSound(packFileUrl(v[0], code)); });
-    box.appendChild(button);
+    button.addEventListener('click', function () { playSound(packFileUrl(v[0], code), button); });
+    // Held with its note, if it gets one, so the two wrap to a new line together.
+    var pair = newEl('span', 'vpair');
+    pair.appendChild(button);
+    box.appendChild(pair);
   });
   var link = newEl('a', '', fillText(CV.zipLink, {
     name: Object.prototype.hasOwnProperty.call(ZIPCN, code) ? ZIPCN[code] : code.toUpperCase(),
@@ -111,7 +139,7 @@ function voiceRow(name, label) {
     preview.setAttribute('aria-labelledby', preview.id + ' ' + labelId);
     preview.addEventListener('click', function () {
       var current = customVoice[name];
-      if (current && current.url) playSound(current.url);
+      if (current && current.url) playSound(current.url, preview);
     });
     row.appendChild(preview);
   }

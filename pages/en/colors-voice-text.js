@@ -39,6 +39,7 @@ var CV = {
   voiceZipBuiltin: '—',
   previewButton: '▶ {label}',
   zipLink: 'Download {name} voice pack zip',
+  previewFailed: '⚠ This sound could not be played',
   rowNoPreview: ' (filename saved; re-select the file to preview)',
   rowUnassigned: 'Not assigned (built-in sound)',
   rowChoose: 'Choose mp3 for {label}',

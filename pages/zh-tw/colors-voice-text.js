@@ -38,6 +38,7 @@ var CV = {
   voiceZipBuiltin: '—',
   previewButton: '▶ {label}',
   zipLink: '下載 {name} 語音包 zip',
+  previewFailed: '⚠ 這段聲音無法播放',
   rowNoPreview: '（已記檔名，重新選檔案可試聽）',
   rowUnassigned: '未分配（退回內建音效）',
   rowChoose: '為{label}選擇 mp3',

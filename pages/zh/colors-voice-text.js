@@ -37,6 +37,7 @@ var CV = {
   voiceZipBuiltin: '—',
   previewButton: '▶ {label}',
   zipLink: '下载 {name} 语音包 zip',
+  previewFailed: '⚠ 这段声音无法播放',
   rowNoPreview: '（已记文件名，重新选文件可试听）',
   rowUnassigned: '未分配（回退内置音效）',
   rowChoose: '为{label}选择 mp3',

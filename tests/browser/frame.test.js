@@ -6,7 +6,7 @@ const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { LANGS, openPage, closeBrowser, axeSerious, keepScreenshot } = require('../support/browser');
+const { LANGS, PAGE_FILES, openPage, closeBrowser, axeSerious, keepScreenshot } = require('../support/browser');
 const { ROOT } = require('../support/prereq');
 
 after(closeBrowser);
@@ -44,6 +44,11 @@ const PAGE = {
     crumbs: [['首頁', '/zh-tw/'], ['工具導航', '/zh-tw/poe2-tools.html'], ['物品過濾器製作', '/zh-tw/poe2-filter-maker.html']],
   },
 };
+// Opened from a file: address, as here, a page sends its site links to the
+// site itself (read against its own address there) and its language switch to
+// the sibling files; the media suite sees the published links on the served
+// site.
+const onSite = (lang, href) => new URL(href, O + PAGE[lang].own).href;
 const SWITCH = [['简体中文', 'zh', '/poe2-filter-maker.html'], ['繁體中文', 'zh-tw', '/zh-tw/poe2-filter-maker.html'], ['English', 'en', '/en/poe2-filter-maker.html']];
 const ALT_PATH = { en: '/en/poe2-filter-maker.html', 'zh-CN': '/poe2-filter-maker.html', 'zh-TW': '/zh-tw/poe2-filter-maker.html', 'x-default': '/en/poe2-filter-maker.html' };
 
@@ -147,7 +152,7 @@ for (const lang of LANGS) {
         li.querySelector('a').getAttribute('href'), li.classList.contains('current-menu-item'),
         !!li.querySelector('a > svg.ico[aria-hidden="true"]'),
       ]));
-      const nav = [want.home, ...want.nav].map((href, i) => [href, i === 5, true]);
+      const nav = [want.home, ...want.nav].map((href, i) => [onSite(lang, href), i === 5, true]);
       assert.deepEqual(await navOf('#top-header .top-menu'), nav);
       assert.deepEqual(await navOf('#topnav'), nav);
       // Both frame scripts stand at the end of the top header's link list.
@@ -155,35 +160,35 @@ for (const lang of LANGS) {
 
       const langSwitch = await page.$$eval('.lang-switch > :not(.sep)', (els) => els.map((e) => [
         e.textContent, e.tagName === 'A' ? e.getAttribute('href') : null, e.classList.contains('on')]));
-      assert.deepEqual(langSwitch, SWITCH.map(([label, id, href]) => (id === lang ? [label, null, true] : [label, href, false])));
+      assert.deepEqual(langSwitch, SWITCH.map(([label, id]) => (id === lang ? [label, null, true] : [label, PAGE_FILES[id], false])));
       assert.deepEqual(await page.$$eval('.lang-switch .sep', (s) => s.map((e) => e.textContent)), ['|', '|']);
       assert.equal(await page.innerText('.top-ver'), `${SITE.siteName} · ${SITE.host.toUpperCase()}`);
 
-      assert.equal(await page.getAttribute('#logo h2 a', 'href'), want.home);
+      assert.equal(await page.getAttribute('#logo h2 a', 'href'), onSite(lang, want.home));
       const mark = await page.$$eval('#logo .side-mark .sm-line', (ls) => ls.map((l) => [...l.children].map((i) => i.tagName + i.textContent)));
       assert.deepEqual(mark, want.sideMark ? want.sideMark.map((w) => [...w].map((c) => 'I' + c)) : []);
 
       assert.equal(await page.getAttribute('#poeCd', 'data-lang'), want.cd);
       assert.deepEqual(await page.$$eval('#poeCd .poe-cd-num', (n) => n.map((e) => e.id + e.textContent)),
         ['cdD--', 'cdH--', 'cdM--', 'cdS--']);
-      assert.equal(await page.getAttribute('.member-lang', 'href'), want.member);
+      assert.equal(await page.getAttribute('.member-lang', 'href'), onSite(lang, want.member));
       await close();
     });
 
     test('related tools and footer', async () => {
       const { page, close } = await openPage(lang);
       const related = await page.$$eval('nav.kw-related-tools a', (as) => as.map((a) => a.getAttribute('href')));
-      assert.deepEqual(related, want.related === 6
+      assert.deepEqual(related, (want.related === 6
         ? ['poe2-currency-converter.html', 'poe2-dps-compare.html', 'poe2-regex-generator.html',
           'poe2-resistance-checker.html', 'poe2-farming-calculator.html', 'poe2-tools.html']
-        : ['poe2-currency-converter.html', 'poe2-tools.html']);
+        : ['poe2-currency-converter.html', 'poe2-tools.html']).map((href) => onSite(lang, href)));
       assert.match(await page.innerText('nav.kw-related-tools'), new RegExp(`^\\S.*( · \\S.*){${want.related - 1}}$`));
       const footer = await page.$$eval('#footer-nav > li > a', (as) => as.map((a) => [a.getAttribute('href'), !!a.querySelector('svg.ico')]));
       assert.deepEqual(footer, [
         [want.home, true], ['poe2-tool.html', true], ['poe2-classes.html', true], ['poe2-guides.html', true],
         ['poe2-faq.html', true], ['poe2-tools.html', true],
         [want.about, false], [want.privacy, false], ['search.html', false],
-      ]);
+      ].map(([href, icon]) => [onSite(lang, href), icon]));
       const lines = await page.$$eval('#footer .cp-lines', (ps) => ps.map((p) => p.innerText));
       assert.equal(lines.length, 2);
       assert.ok(lines[0].startsWith(`${SITE.siteName} · ${SITE.host}\n`), lines[0]);
@@ -385,7 +390,7 @@ describe('FAQ strip', () => {
     await waitFaqTick(page);
     await waitFaqFade(page);
     assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2]);
-    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('href')), 'poe2-faq.html#q38');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('href')), onSite('zh', 'poe2-faq.html#q38'));
     await page.focus('.qa-more');
     await waitFaqTick(page);
     await waitFaqFade(page);

@@ -4,15 +4,10 @@
 // names, object URLs for previews, and the list of community packs.
 const { describe, it, after } = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { openPage, closeBrowser, axeSerious, pageUrl, LANGS } = require('../support/browser');
-const { ROOT } = require('../support/prereq');
 const act = require('./colors-actions');
 
 after(closeBrowser);
-
-const SITE = JSON.parse(fs.readFileSync(path.join(process.env.SOURCE_DIR || ROOT, 'site.json'), 'utf8'));
 
 const TEXTS = {
   en: {
@@ -69,12 +64,13 @@ const TEXTS = {
   },
 };
 
-// Where each page plays its previews from: the English page from the site's
-// root, the Simplified page beside itself, the Traditional one folder up.
-const PREVIEW_DIR = { en: '/filter-voice/', zh: 'filter-voice/', 'zh-tw': '../filter-voice/' };
-
-// The page set carries no voice files, so a preview's file is not found.
+// From a file: address every page plays its previews from filter-voice/ and
+// links its archives in downloads/ beside itself (the launcher's copy has
+// them there; the served site's own folders are the media suite's). The
+// pages here stand alone, so a preview's file is not found.
+const besidePage = (lang, file) => new URL(file, pageUrl(lang)).href;
 const MISSING_FILE = 'console: Failed to load resource: net::ERR_FILE_NOT_FOUND';
+const PREVIEW_FAILED = { en: '⚠ This sound could not be played', zh: '⚠ 这段声音无法播放', 'zh-tw': '⚠ 這段聲音無法播放' };
 
 // Records every player the page creates and every object URL it makes or
 // releases, so previews and their release can be checked.
@@ -139,19 +135,30 @@ describe('voice box and archive link', () => {
         'socketable', 'gem', 'waystone', 'custom']);
       assert.equal(await act.textOf(page, '#voiceBox button'), t.firstButton);
       assert.deepEqual(await zipLink(page), [{
-        text: t.zipLink, href: `${SITE.voiceDownloadBase}voice-quorbel-${t.code}.zip`, target: '',
+        text: t.zipLink, href: besidePage(lang, `downloads/voice-quorbel-${t.code}.zip`), target: '',
       }]);
-      const expected = new URL(`${PREVIEW_DIR[lang]}quorbel-divine-${t.code}.mp3`, pageUrl(lang)).href;
-      assert.equal(await playPackPreview(session, 'divine'), expected);
+      assert.equal(await playPackPreview(session, 'divine'), besidePage(lang, `filter-voice/quorbel-divine-${t.code}.mp3`));
+    }, { allowFileRequests: true }));
+
+    it(`${lang}: a preview that cannot play says so beside its button`, () => withPage(lang, async ({ page }) => {
+      await act.openTab(page, 'options');
+      const note = '#voiceBox button[data-voice="gem"] + .vnote';
+      await page.click('#voiceBox button[data-voice="gem"]');
+      await page.waitForSelector(`${note}:not(:empty)`);
+      assert.equal(await act.textOf(page, note), PREVIEW_FAILED[lang]);
+      assert.equal(await page.locator('#voiceBox .vnote').count(), 1, 'the other buttons have no note');
+      await page.click('#voiceBox button[data-voice="gem"]');
+      assert.equal(await page.locator('#voiceBox .vnote').count(), 1, 'a second failure keeps one note');
+      assert.deepEqual(await axeSerious(page, null, '#voiceBox'), []);
     }, { allowFileRequests: true }));
   }
 
   it('en: festive names its archive and plays its own files', () => withPage('en', async (session) => {
     await act.pickVoice(session.page, 'festive');
     assert.deepEqual(await zipLink(session.page), [{
-      text: 'Download Festive voice pack zip', href: `${SITE.voiceDownloadBase}voice-quorbel-festive.zip`, target: '',
+      text: 'Download Festive voice pack zip', href: besidePage('en', 'downloads/voice-quorbel-festive.zip'), target: '',
     }]);
-    assert.equal(await playPackPreview(session, 'mirror'), 'file:///filter-voice/quorbel-mirror-festive.mp3');
+    assert.equal(await playPackPreview(session, 'mirror'), besidePage('en', 'filter-voice/quorbel-mirror-festive.mp3'));
   }, { allowFileRequests: true }));
 
   it('zh-tw: melody has its page name; ja falls back to the code in capitals', () => withPage('zh-tw', async ({ page }) => {
@@ -239,6 +246,9 @@ describe('assigning voice files', () => {
     assert.deepEqual(m.revoked, [m.created[0]]);
     await page.click('#vplay-mirror');
     assert.deepEqual((await media(page)).played, [m.created[1]]);
+    // Three bytes are no sound: the row says so beside its preview button.
+    await page.waitForSelector('#vplay-mirror + .vnote:not(:empty)');
+    assert.equal(await act.textOf(page, '#vplay-mirror + .vnote'), PREVIEW_FAILED.en);
     await page.click('#vclear-mirror');
     m = await media(page);
     assert.deepEqual(m.revoked, m.created);

@@ -177,6 +177,14 @@ describe('the published site', () => {
       const session = await openSitePage(entry);
       const { page } = session;
       try {
+        // Served, the page keeps its links as published; only the copy
+        // opened from a file: address points them elsewhere.
+        const html = fs.readFileSync(path.join(site, entry.path), 'utf8');
+        const published = [...html.matchAll(/<a\s[^>]*href="([^"]*)"/g)].map((m) => m[1]);
+        const shown = await page.$$eval('a[href]', (as) => as.map((a) => a.getAttribute('href')));
+        assert.ok(published.length > 20);
+        assert.deepEqual(published.filter((href) => !shown.includes(href)), []);
+
         // The page's own pack says what the page's buttons show.
         const labels = SPOKEN[entry.ownPack].lines;
         assert.deepEqual(await previewButtons(page), S.VOICE_NAMES.map((v) => [v, '▶ ' + labels[v].label]));

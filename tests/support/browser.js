@@ -11,6 +11,7 @@
 // Each openPage gets a fresh context (empty localStorage, downloads accepted).
 const fs = require('node:fs');
 const path = require('node:path');
+const { pathToFileURL } = require('node:url');
 const { requireOrSkip, onPath, PAGES_DIR, ARTIFACTS_DIR } = require('./prereq');
 
 const PAGE_FILES = { zh: 'filter-zh.html', en: 'filter-en.html', 'zh-tw': 'filter-zh-tw.html' };
@@ -39,8 +40,10 @@ function pagePath(lang) {
   return file;
 }
 
-function pageUrl(lang) {
-  return 'file://' + pagePath(lang);
+// The page's file: address; `dir` opens the same page from another folder
+// (the one the launcher wrote, for example).
+function pageUrl(lang, dir) {
+  return dir ? pathToFileURL(path.join(dir, PAGE_FILES[lang])).href : 'file://' + pagePath(lang);
 }
 
 let browserPromise = null;
@@ -68,8 +71,9 @@ async function closeBrowser() {
 //   localStorage before any page script runs, init (a function run in the page
 //   before its scripts, as page.addInitScript), contextOptions (merged in),
 //   clock (true: fake timers from the first script on, paused, so that only
-//   page.clock.runFor moves time).
+//   page.clock.runFor moves time), dir (open the page from this folder).
 async function openPage(lang, opts = {}) {
+  const address = pageUrl(lang, opts.dir);
   const b = await browser();
   const context = await b.newContext({
     acceptDownloads: true,
@@ -87,7 +91,7 @@ async function openPage(lang, opts = {}) {
     const url = req.url();
     if (!url.startsWith('file:') && !url.startsWith('blob:') && !url.startsWith('data:')) {
       if (!issues.includes(`request: ${url}`)) issues.push(`request: ${url}`);
-    } else if (url.startsWith('file:') && url !== pageUrl(lang) && !opts.allowFileRequests) {
+    } else if (url.startsWith('file:') && url !== address && !opts.allowFileRequests) {
       issues.push(`request: ${url}`);
     }
   });
@@ -113,7 +117,7 @@ async function openPage(lang, opts = {}) {
     d.accept().catch(() => {});
   });
   page.__dialogs = [];
-  await page.goto(pageUrl(lang), { waitUntil: 'load' });
+  await page.goto(address, { waitUntil: 'load' });
   return {
     page,
     context,

@@ -10,27 +10,79 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { spawn } = require('node:child_process');
-const { ARTIFACTS_DIR } = require('../support/prereq');
-const { PAGES, builtPages, assertPagesWritten } = require('../support/launcher');
-const { EXE_DIR, requireWine, hex, WinePrefix } = require('../support/wine');
+const { spawn, spawnSync } = require('node:child_process');
+const { requireOrSkip, onPath, BUILD_DIR, PAGES_DIR, ARTIFACTS_DIR } = require('../support/prereq');
 
+const EXE_DIR = path.join(BUILD_DIR, 'launcher', 'win32');
 const PROGRAMS = ['quorbel-filter', 'recorder', 'spawner', 'holder', 'boxreader', 'procwait'];
+const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
 
 const OBJDUMP = 'x86_64-w64-mingw32-objdump';
-requireWine(PROGRAMS, ['xvfb-run', 'xdotool', 'import', 'identify', OBJDUMP]);
-const built = builtPages();
+for (const tool of ['wine', 'wineserver', 'wineboot', 'xvfb-run', 'xdotool', 'import', 'identify', OBJDUMP]) {
+  requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
+}
+for (const program of PROGRAMS) {
+  const file = path.join(EXE_DIR, program + '.exe');
+  requireOrSkip(`cross-built ${file}`, fs.existsSync(file), 'needs g++-mingw-w64-x86-64-win32, then a build');
+}
+for (const page of PAGES) requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
+const built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
+const SITE_DIR = path.join(BUILD_DIR, 'site');
+const PACK_DIRS = ['filter-voice', 'downloads'];
+for (const dir of PACK_DIRS) requireOrSkip(`built voice packs ${dir}`, fs.existsSync(path.join(SITE_DIR, dir)));
+// Every pack file by its place in the launcher's folder: filter-voice/x.mp3.
+const packs = Object.fromEntries(PACK_DIRS.flatMap((dir) => fs.readdirSync(path.join(SITE_DIR, dir))
+  .map((name) => [`${dir}/${name}`, fs.readFileSync(path.join(SITE_DIR, dir, name))])));
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-wine-'));
-const P = new WinePrefix(scratch);
-const { driveC: DRIVE_C, pageDir: PAGE_DIR, winPageDir: WIN_PAGE_DIR, bin: BIN, env } = P;
+const PREFIX = path.join(scratch, 'prefix');
+const DRIVE_C = path.join(PREFIX, 'drive_c');
+const TEMP_NAME = '临时 文件夹';
+const WIN_TEMP = `C:\\${TEMP_NAME}`;
+const TEMP_DIR = path.join(DRIVE_C, TEMP_NAME);
+const PAGE_DIR = path.join(TEMP_DIR, 'quorbel-filter');
+const WIN_PAGE_DIR = `${WIN_TEMP}\\quorbel-filter`;
+const BIN = 'C:\\quorbel';
 const LAUNCHER = `${BIN}\\quorbel-filter.exe`;
-let xvfb = null; // { display, xauthority, child }
+const OPENED_LOG = path.join(DRIVE_C, 'quorbel', 'opened.log');
 
-const run = (cmd, args, opts) => P.run(cmd, args, opts);
-const wine = (args, opts) => P.wine(args, opts);
-const importRegistry = () => P.importRegistry();
-const takeOpened = () => P.takeOpened();
+const bootEnv = { ...process.env, WINEPREFIX: PREFIX, WINEDEBUG: '-all', LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8',
+  // No menu entries or file associations written into the user's home.
+  WINEDLLOVERRIDES: 'winemenubuilder.exe=d' };
+delete bootEnv.DISPLAY;
+delete bootEnv.WAYLAND_DISPLAY;
+let xvfb = null; // { display, xauthority, child }
+let env = bootEnv; // after set-up: bootEnv on the Xvfb display
+
+const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
+
+// Calls that may start the wine server or its services get no pipes: those
+// processes outlive the call and would hold the pipes open.
+function run(cmd, args, { timeout = 30000, quiet = false } = {}) {
+  const r = spawnSync(cmd, args, { env, timeout, encoding: 'utf8', stdio: quiet ? 'ignore' : 'pipe' });
+  if (r.error) throw new Error(`${cmd} ${args.join(' ')}: ${r.error.message}`);
+  return r;
+}
+const wine = (args, opts) => run('wine', args, opts);
+
+// One registry script for the whole set-up: TMP, and the recorder as the
+// handler of .html files (wine 8 reads only HKCR for it).
+function registryScript() {
+  const esc = (s) => s.replace(/\\/g, '\\\\').replace(/"/g, '\\"');
+  const text = [
+    'Windows Registry Editor Version 5.00', '',
+    '[HKEY_CURRENT_USER\\Environment]', `"TMP"="${esc(WIN_TEMP)}"`, '',
+    '[HKEY_CLASSES_ROOT\\.html]', '@="htmlfile"', '',
+    '[HKEY_CLASSES_ROOT\\htmlfile\\shell\\open\\command]',
+    `@="${esc(`"${BIN}\\recorder.exe" "${BIN}\\opened.log" "%1"`)}"`, '', '',
+  ].join('\r\n');
+  return Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]);
+}
+
+function importRegistry() {
+  const r = wine(['regedit', '/S', `${BIN}\\setup.reg`], { quiet: true });
+  assert.equal(r.status, 0, `regedit: ${r.stderr}`);
+}
 
 function startXvfb() {
   return new Promise((resolve, reject) => {
@@ -50,20 +102,36 @@ function startXvfb() {
 }
 
 before(async () => {
-  // The server restarts on the Xvfb display once the prefix is made: a box
-  // from a desktop begun without one never shows.
-  P.boot();
+  fs.mkdirSync(path.join(DRIVE_C, 'quorbel'), { recursive: true });
+  const boot = run('wineboot', ['-i'], { timeout: 180000, quiet: true });
+  assert.equal(boot.status, 0, 'wineboot failed');
+  // The prefix is made without a display (no installer prompts); then the
+  // server restarts so that its desktop belongs to the Xvfb display (a box
+  // from a desktop begun without one never shows). A persistent server makes
+  // each later wine call cheap.
+  run('wineserver', ['-k'], { quiet: true });
+  run('wineserver', ['-w'], { quiet: true });
   xvfb = await startXvfb();
-  P.start(PROGRAMS, { DISPLAY: xvfb.display, XAUTHORITY: xvfb.xauthority });
-  for (const folder of ['my launcher', 'café']) {
+  env = { ...bootEnv, DISPLAY: xvfb.display, XAUTHORITY: xvfb.xauthority };
+  run('wineserver', ['-p'], { quiet: true });
+  for (const program of PROGRAMS) {
+    fs.copyFileSync(path.join(EXE_DIR, program + '.exe'), path.join(DRIVE_C, 'quorbel', program + '.exe'));
+  }
+  for (const folder of ['my launcher', 'café', '全角\u3000空格']) {
     fs.mkdirSync(path.join(DRIVE_C, 'quorbel', folder));
     fs.copyFileSync(path.join(EXE_DIR, 'quorbel-filter.exe'), path.join(DRIVE_C, 'quorbel', folder, 'quorbel-filter.exe'));
   }
+  fs.mkdirSync(TEMP_DIR);
+  fs.writeFileSync(path.join(DRIVE_C, 'quorbel', 'setup.reg'), registryScript());
+  // Quiet: the first call starts the desktop and services, which keep
+  // whatever pipes they inherit.
+  importRegistry();
 });
 
 after(() => {
   try {
-    P.stop();
+    run('wineserver', ['-k'], { timeout: 20000, quiet: true });
+    run('wineserver', ['-w'], { timeout: 20000, quiet: true });
   } finally {
     if (xvfb) {
       try {
@@ -76,6 +144,17 @@ after(() => {
   }
 });
 
+// What the shell handed the recorder since the last call: the handler runs on
+// its own after the launcher exits, so wait until no recorder is left.
+function takeOpened() {
+  const r = wine([`${BIN}\\procwait.exe`, 'recorder.exe', '15']);
+  assert.equal(r.status, 0, 'the .html handler did not finish');
+  if (!fs.existsSync(OPENED_LOG)) return [];
+  const lines = fs.readFileSync(OPENED_LOG, 'utf8').split('\n').filter(Boolean);
+  fs.rmSync(OPENED_LOG);
+  return lines;
+}
+
 // wine arguments that start the launcher with exactly this command line (and
 // optionally one environment variable); the exit code is the launcher's.
 const rawStart = (commandLine, variable = []) => [`${BIN}\\spawner.exe`, hex(commandLine), ...variable.map(hex)];
@@ -84,6 +163,22 @@ function spawnRaw(commandLine) {
   const r = wine(rawStart(commandLine));
   assert.notEqual(r.status, 250, `spawner could not start ${commandLine}: ${r.stderr}`);
   return r.status;
+}
+
+function assertPagesWritten() {
+  for (const page of PAGES) {
+    assert.ok(fs.readFileSync(path.join(PAGE_DIR, page)).equals(built[page]), `${page} differs from the built page`);
+  }
+}
+
+// The packs beside the pages, and no scratch file left anywhere.
+function assertPacksWritten() {
+  for (const [file, bytes] of Object.entries(packs)) {
+    assert.ok(fs.readFileSync(path.join(PAGE_DIR, file)).equals(bytes), `${file} differs from the built pack`);
+  }
+  for (const dir of ['.', ...PACK_DIRS]) {
+    assert.deepEqual(fs.readdirSync(path.join(PAGE_DIR, dir)).filter((n) => n.startsWith('.')), [], dir);
+  }
 }
 
 // A picture of the whole display once the box is painted (more than the
@@ -121,7 +216,7 @@ async function runIntoMessageBox(wineArgs, screenshotName) {
 }
 
 describe('the program file', () => {
-  test('is a GUI program that needs only system DLLs and carries icon, version and manifest', () => {
+  test('is a GUI program that needs only system DLLs, carries icon, version and manifest, and no build time', () => {
     const dump = run(OBJDUMP, ['-p', path.join(EXE_DIR, 'quorbel-filter.exe')]).stdout;
     assert.match(dump, /Subsystem\s+00000002\s+\(Windows GUI\)/);
     const dlls = [...dump.matchAll(/DLL Name: (\S+)/g)].map((m) => m[1].toUpperCase()).sort();
@@ -129,19 +224,24 @@ describe('the program file', () => {
     // Top-level resource types: 3 icon, 14 icon group, 16 version, 24 manifest.
     const types = [...dump.matchAll(/^[0-9a-f]{3} {3}Entry: ID: 0x0*([0-9a-f]+),/gm)].map((m) => parseInt(m[1], 16));
     assert.deepEqual(types.sort((a, b) => a - b), [3, 14, 16, 24]);
+    // No link time in the header: two builds of the same sources are the same file.
+    assert.match(dump, /^Time\/Date\s+Thu Jan {2}1 00:00:00 1970$/m);
   });
 });
 
 describe('a normal start', () => {
-  test('writes the three pages byte for byte and a second start overwrites them', () => {
+  test('writes the three pages and the packs byte for byte and a second start replaces them', () => {
     assert.equal(wine([LAUNCHER, 'en']).status, 0);
     assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-en.html`]);
-    assertPagesWritten(PAGE_DIR);
+    assertPagesWritten();
+    assertPacksWritten();
 
-    for (const page of PAGES) fs.writeFileSync(path.join(PAGE_DIR, page), Buffer.alloc(built[page].length + 500, 'x'));
+    const leftovers = [...PAGES, 'downloads/voice-quorbel-zh.zip'];
+    for (const file of leftovers) fs.writeFileSync(path.join(PAGE_DIR, file), Buffer.alloc(300 * 1024, 'x'));
     assert.equal(wine([LAUNCHER]).status, 0);
     assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-zh.html`]);
-    assertPagesWritten(PAGE_DIR);
+    assertPagesWritten();
+    assertPacksWritten();
   });
 
   // The command line after the program name, exactly as the process gets it.
@@ -168,7 +268,10 @@ describe('a normal start', () => {
 
   // The runtime's own tail (WinMain's argument) would end the name at the
   // first byte >= 0x80 and leave ".exe tw" for the second case.
-  const programs = [`"${BIN}\\my launcher\\quorbel-filter.exe"`, `${BIN}\\café\\quorbel-filter.exe`];
+  // An ideographic space (U+3000) ends no name, but the ANSI code page would
+  // turn it into a blank if the command line were read narrow.
+  const programs = [`"${BIN}\\my launcher\\quorbel-filter.exe"`, `${BIN}\\café\\quorbel-filter.exe`,
+    `${BIN}\\全角\u3000空格\\quorbel-filter.exe`];
   for (const program of programs) {
     test(`the program path ${program} still passes its argument`, () => {
       assert.equal(spawnRaw(`${program} tw`), 0);
@@ -195,6 +298,7 @@ describe('failures', () => {
       assert.equal(box.code, 1);
       assert.ok(fs.readFileSync(path.join(PAGE_DIR, 'filter-zh.html')).equals(built['filter-zh.html']));
       assert.equal(fs.readFileSync(path.join(PAGE_DIR, 'filter-zh-tw.html'), 'utf8'), 'old tw');
+      assert.deepEqual(fs.readdirSync(PAGE_DIR).filter((n) => n.startsWith('.')), [], 'no scratch file is left');
       assert.deepEqual(takeOpened(), []);
     } finally {
       holder.stdin.end();
@@ -210,7 +314,7 @@ describe('failures', () => {
       const box = await runIntoMessageBox([LAUNCHER, 'en'], 'wine-open-failure');
       assert.equal(box.text, 'Failed to open browser.');
       assert.equal(box.code, 1);
-      assertPagesWritten(PAGE_DIR);
+      assertPagesWritten();
       assert.deepEqual(takeOpened(), []);
     } finally {
       importRegistry();

@@ -1,13 +1,15 @@
 'use strict';
-// The published site as the media suites see it: built (or brought up to
-// date) through the build tree's `site` target, once per suite.
+// The published site as the media suites see it: the build tree's `site`
+// target, which ctest builds once as the fixture test media.site-build
+// before any media suite starts.
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { requireOrSkip, onPath, BUILD_DIR, ROOT } = require('../../support/prereq');
-const { buildTarget } = require('../../support/build');
 
-const TOOLS = ['cmake', 'espeak-ng', 'sox', 'lame', 'zip', 'unzip', 'ffprobe', 'ffmpeg'];
+// What the suites read the site with; the tools that make the packs are the
+// build's own.
+const TOOLS = ['unzip', 'ffprobe', 'ffmpeg'];
 const SITE_DIR = path.join(BUILD_DIR, 'site');
 const SOURCE_DIR = process.env.SOURCE_DIR || ROOT;
 
@@ -21,18 +23,12 @@ const SPOKEN = ['zh', 'tw', 'en', 'ja', 'ko'];
 const packFile = (voice, code) => `quorbel-${voice}-${code}.mp3`;
 const archiveFile = (code) => `voice-quorbel-${code}.zip`;
 
-function requireTools() {
-  for (const tool of TOOLS) requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
-  requireOrSkip(`configured build tree ${BUILD_DIR}`, fs.existsSync(path.join(BUILD_DIR, 'CMakeCache.txt')),
-    'cmake --preset default');
-}
-
-let built = false;
+// The site folder, once the tools that read it are here and the site is built.
 function ensureSite() {
-  requireTools();
-  if (!built) {
-    buildTarget('site');
-    built = true;
+  for (const tool of TOOLS) requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
+  for (const entry of ['poe2-filter-maker.html', 'filter-voice', 'downloads']) {
+    requireOrSkip(`built site ${path.join(SITE_DIR, entry)}`, fs.existsSync(path.join(SITE_DIR, entry)),
+      'ctest -L media builds it first; by hand: cmake --build --preset default --target site');
   }
   return SITE_DIR;
 }

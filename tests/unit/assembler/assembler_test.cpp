@@ -157,6 +157,12 @@ TEST(Tokens, SiteAndTextValuesFilledRecursively) {
     EXPECT_NE(f.page("b").find("hallo B|hallo B"), std::string::npos);
 }
 
+TEST(Tokens, PageIdsGiveTheirFileNames) {
+    Fixture f;
+    f.body("<a href=\"{{page.b}}\">{{page.a}}</a>\n");
+    EXPECT_NE(f.page("a").find("<a href=\"b.html\">a.html</a>"), std::string::npos);
+}
+
 TEST(Tokens, BrokenTokensRefused) {
     struct Case {
         std::string body;
@@ -170,6 +176,8 @@ TEST(Tokens, BrokenTokensRefused) {
         {"{{ t.hi }}\n", {"unfilled token"}},
         {"{{t.}}\n", {"unfilled token"}},
         {"{{t.loop1}}\n", {"token cycle: t.loop1 -> t.loop2 -> t.loop1"}},
+        {"{{page.c}}\n",
+         {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -557,7 +565,7 @@ TEST_F(OnDisk, ReadsPagesFolderAndReplacesOutputWhole) {
 
 TEST_F(OnDisk, UnwritableOutputReported) {
     put("blocker", "a file where the output folder should be");
-    qa::AssembledPage page{"x", "x.html", "<!DOCTYPE html>\n</html>\n"};
+    qa::AssembledPage page{"x", "x.html", "<!DOCTYPE html>\n</html>\n", {}};
     try {
         qa::writePages({page}, (dir / "blocker" / "out").string());
         ADD_FAILURE() << "accepted";

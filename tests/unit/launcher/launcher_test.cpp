@@ -13,8 +13,33 @@ namespace {
 const unsigned char kZhBytes[] = {'<', 'z', 'h', 0, '\n'};  // a NUL must be written too
 const unsigned char kEnBytes[] = {'<', 'e', 'n', '>', '\n', '\n'};
 const unsigned char kZhTwBytes[] = {'t', 'w'};
-const PageSet kPages = {
-    {kZhBytes, sizeof kZhBytes}, {kEnBytes, sizeof kEnBytes}, {kZhTwBytes, sizeof kZhTwBytes}};
+const unsigned char kMp3Bytes[] = {0xff, 0xfb, 0x50, 0};
+const unsigned char kZipBytes[] = {'P', 'K', 3, 4};
+const EmbeddedFile kPageFiles[] = {
+    {"", "filter-zh.html", {kZhBytes, sizeof kZhBytes}},
+    {"", "filter-en.html", {kEnBytes, sizeof kEnBytes}},
+    {"", "filter-zh-tw.html", {kZhTwBytes, sizeof kZhTwBytes}},
+};
+const EmbeddedFile kPackFiles[] = {
+    {"filter-voice", "quorbel-divine-en.mp3", {kMp3Bytes, sizeof kMp3Bytes}},
+    {"downloads", "voice-quorbel-en.zip", {kZipBytes, sizeof kZipBytes}},
+};
+const FileSet kPages = {kPageFiles, 3};
+const FileSet kPacks = {kPackFiles, 2};
+
+// A system that can do nothing: no temp folder, every step refused, no way
+// to show a message.
+class DoNothingPlatform final : public Platform {
+  public:
+    DoNothingPlatform() : Platform('/') {}
+    bool tempFolder(PathText&) override { return false; }
+    bool openFolder(PathText&) override { return false; }
+    bool writeFile(const char*, const char*, const unsigned char*, std::size_t) override {
+        return false;
+    }
+    bool openInBrowser(const char*) override { return false; }
+    void showError(const char*, const char*, const char*) override {}
+};
 
 class FakePlatform final : public Platform {
   public:
@@ -23,7 +48,9 @@ class FakePlatform final : public Platform {
         : Platform(separator), temp_(temp) {}
 
     bool tempFails = false;
-    int failWriteNumber = 0;  // 1-based; 0: every write succeeds
+    bool folderFails = false;
+    const char* folderInstead = nullptr;  // the folder the platform takes instead
+    int failWriteNumber = 0;              // 1-based; 0: every write succeeds
     bool openFails = false;
 
     std::vector<std::string> calls;
@@ -33,9 +60,17 @@ class FakePlatform final : public Platform {
         calls.push_back("temp");
         return !tempFails && out.append(temp_);
     }
-    void createFolder(const char* path) override { calls.push_back(std::string("mkdir ") + path); }
-    bool writeFile(const char* path, const unsigned char* data, std::size_t size) override {
-        calls.push_back(std::string("write ") + path);
+    bool openFolder(PathText& folder) override {
+        calls.push_back(std::string("folder ") + folder.c_str());
+        if (folderInstead) {
+            folder.clear();
+            folder.append(folderInstead);
+        }
+        return !folderFails;
+    }
+    bool writeFile(const char* subfolder, const char* name, const unsigned char* data,
+                   std::size_t size) override {
+        calls.push_back(std::string("write ") + subfolder + "|" + name);
         written.emplace_back(reinterpret_cast<const char*>(data), size);
         return static_cast<int>(written.size()) != failWriteNumber;
     }
@@ -43,8 +78,8 @@ class FakePlatform final : public Platform {
         calls.push_back(std::string("open ") + path);
         return !openFails;
     }
-    void showError(const char* title, const char* message) override {
-        calls.push_back(std::string("error ") + title + " | " + message);
+    void showError(const char* title, const char* message, const char* where) override {
+        calls.push_back(std::string("error ") + title + " | " + message + " | " + where);
     }
 
   private:
@@ -52,12 +87,17 @@ class FakePlatform final : public Platform {
 };
 
 const std::string kFolder = "C:\\Users\\\xe7\x8e\xa9\xe5\xae\xb6 1\\Temp\\quorbel-filter\\";
-const std::string kWriteError = "error QUORBEL Filter | Failed to write filter files to TEMP.";
-const std::string kOpenError = "error QUORBEL Filter | Failed to open browser.";
+const std::string kWriteError = "error QUORBEL Filter | Failed to write filter files to TEMP. | ";
+const std::string kOpenError = "error QUORBEL Filter | Failed to open browser. | ";
 
 std::vector<std::string> allWrites() {
-    return {"temp", "mkdir " + kFolder, "write " + kFolder + "filter-zh.html",
-            "write " + kFolder + "filter-en.html", "write " + kFolder + "filter-zh-tw.html"};
+    return {"temp",
+            "folder " + kFolder,
+            "write |filter-zh.html",
+            "write |filter-en.html",
+            "write |filter-zh-tw.html",
+            "write filter-voice|quorbel-divine-en.mp3",
+            "write downloads|voice-quorbel-en.zip"};
 }
 
 std::vector<std::string> plus(std::vector<std::string> calls, const std::string& last) {
@@ -98,26 +138,26 @@ TEST(CommandTail, CutsTheProgramNameAndTheSeparatorsAfterIt) {
 TEST(PageForTail, OnlyExactlyEnOrTwPickAnotherPage) {
     const struct {
         std::string tail;
-        const char* page;
+        std::size_t page;
     } cases[] = {
-        {"en", "filter-en.html"},
-        {"tw", "filter-zh-tw.html"},
-        {"", "filter-zh.html"},
-        {"zh", "filter-zh.html"},
-        {"EN", "filter-zh.html"},
-        {"Tw", "filter-zh.html"},
-        {"zh-tw", "filter-zh.html"},
-        {"en ", "filter-zh.html"},
-        {" en", "filter-zh.html"},
-        {"\"en\"", "filter-zh.html"},
-        {"en x", "filter-zh.html"},
-        {"e", "filter-zh.html"},
-        {std::string("en\0", 3), "filter-zh.html"},
+        {"en", 1},
+        {"tw", 2},
+        {"", 0},
+        {"zh", 0},
+        {"EN", 0},
+        {"Tw", 0},
+        {"zh-tw", 0},
+        {"en ", 0},
+        {" en", 0},
+        {"\"en\"", 0},
+        {"en x", 0},
+        {"e", 0},
+        {std::string("en\0", 3), 0},
     };
-    for (const auto& c : cases) EXPECT_STREQ(pageForTail(c.tail), c.page) << "[" << c.tail << "]";
+    for (const auto& c : cases) EXPECT_EQ(pageForTail(c.tail), c.page) << "[" << c.tail << "]";
 }
 
-TEST(RunLauncher, WritesAllThreePagesInOrderThenOpensTheChosenOne) {
+TEST(RunLauncher, WritesThePagesThenThePacksThenOpensTheChosenPage) {
     const struct {
         const char* commandLine;
         const char* page;
@@ -138,35 +178,71 @@ TEST(RunLauncher, WritesAllThreePagesInOrderThenOpensTheChosenOne) {
     };
     for (const auto& c : cases) {
         FakePlatform platform;
-        EXPECT_EQ(runLauncher(platform, commandTail(c.commandLine), kPages), 0) << c.commandLine;
+        EXPECT_EQ(runLauncher(platform, commandTail(c.commandLine), kPages, kPacks), 0)
+            << c.commandLine;
         EXPECT_EQ(platform.calls, plus(allWrites(), "open " + kFolder + c.page)) << c.commandLine;
     }
 }
 
 TEST(RunLauncher, WritesEachPayloadExactly) {
     FakePlatform platform;
-    ASSERT_EQ(runLauncher(platform, "en", kPages), 0);
-    const std::vector<std::string> expected = {std::string("<zh\0\n", 5), "<en>\n\n", "tw"};
+    ASSERT_EQ(runLauncher(platform, "en", kPages, kPacks), 0);
+    const std::vector<std::string> expected = {std::string("<zh\0\n", 5), "<en>\n\n", "tw",
+                                               std::string("\xff\xfb\x50\0", 4), "PK\3\4"};
     EXPECT_EQ(platform.written, expected);
 }
 
-TEST(RunLauncher, StopsAtTheFirstFailedWrite) {
-    for (int failing = 1; failing <= 3; ++failing) {
+TEST(RunLauncher, StopsAtTheFirstFailedWriteAndNamesTheFolder) {
+    for (int failing = 1; failing <= 5; ++failing) {
         FakePlatform platform;
         platform.failWriteNumber = failing;
-        EXPECT_EQ(runLauncher(platform, "en", kPages), 1) << "write " << failing;
+        EXPECT_EQ(runLauncher(platform, "en", kPages, kPacks), 1) << "write " << failing;
         std::vector<std::string> expected = allWrites();
-        expected.resize(2 + failing);  // temp, mkdir, then the writes up to the failed one
-        EXPECT_EQ(platform.calls, plus(expected, kWriteError)) << "write " << failing;
+        expected.resize(2 + failing);  // temp, folder, then the writes up to the failed one
+        EXPECT_EQ(platform.calls, plus(expected, kWriteError + "Folder: " + kFolder))
+            << "write " << failing;
     }
 }
 
-TEST(RunLauncher, ReportsARefusedOpenAfterWritingEverything) {
+TEST(RunLauncher, WritesIntoAndOpensFromTheFolderThePlatformTookInstead) {
+    FakePlatform platform("/tmp", '/');
+    platform.folderInstead = "/tmp/quorbel-filter-1000/";
+    ASSERT_EQ(runLauncher(platform, "tw", kPages, kPacks), 0);
+    EXPECT_EQ(platform.calls[1], "folder /tmp/quorbel-filter/");
+    EXPECT_EQ(platform.calls.back(), "open /tmp/quorbel-filter-1000/filter-zh-tw.html");
+
+    FakePlatform refusing("/tmp", '/');
+    refusing.folderInstead = "/tmp/quorbel-filter-1000/";
+    refusing.folderFails = true;
+    EXPECT_EQ(runLauncher(refusing, "tw", kPages, kPacks), 1);
+    EXPECT_EQ(refusing.calls,
+              (std::vector<std::string>{"temp", "folder /tmp/quorbel-filter/",
+                                        kWriteError + "Folder: /tmp/quorbel-filter-1000/"}));
+}
+
+TEST(RunLauncher, ReportsARefusedOpenAfterWritingEverythingAndNamesThePage) {
     FakePlatform platform;
     platform.openFails = true;
-    EXPECT_EQ(runLauncher(platform, "tw", kPages), 1);
-    EXPECT_EQ(platform.calls,
-              plus(plus(allWrites(), "open " + kFolder + "filter-zh-tw.html"), kOpenError));
+    EXPECT_EQ(runLauncher(platform, "tw", kPages, kPacks), 1);
+    const std::string page = kFolder + "filter-zh-tw.html";
+    EXPECT_EQ(platform.calls, plus(plus(allWrites(), "open " + page),
+                                   kOpenError + "Open this page in your browser: " + page));
+}
+
+TEST(RunLauncher, APageSetWithoutTheAskedForPageOpensItsFirstPage) {
+    const FileSet onePage = {kPageFiles, 1};
+    FakePlatform platform;
+    EXPECT_EQ(runLauncher(platform, "tw", onePage, kPacks), 0);
+    EXPECT_EQ(platform.calls.back(), "open " + kFolder + "filter-zh.html");
+
+    FakePlatform empty;
+    EXPECT_EQ(runLauncher(empty, "", {kPageFiles, 0}, kPacks), 1);
+    EXPECT_EQ(empty.calls.back(), kOpenError);
+}
+
+TEST(RunLauncher, OnASystemThatCanDoNothingFailsWithoutTouchingAnything) {
+    DoNothingPlatform platform;
+    EXPECT_EQ(runLauncher(platform, "en", kPages, kPacks), 1);
 }
 
 TEST(RunLauncher, WithoutATempFolderWritesNothing) {
@@ -174,31 +250,41 @@ TEST(RunLauncher, WithoutATempFolderWritesNothing) {
     failing.tempFails = true;
     FakePlatform empty("");
     for (FakePlatform* platform : {&failing, &empty}) {
-        EXPECT_EQ(runLauncher(*platform, "", kPages), 1);
+        EXPECT_EQ(runLauncher(*platform, "", kPages, kPacks), 1);
         EXPECT_EQ(platform->calls, (std::vector<std::string>{"temp", kWriteError}));
     }
 }
 
 TEST(RunLauncher, PutsASeparatorAfterATempFolderThatHasNone) {
     FakePlatform platform("/var/tmp/u 1", '/');
-    ASSERT_EQ(runLauncher(platform, "", kPages), 0);
-    EXPECT_EQ(platform.calls[1], "mkdir /var/tmp/u 1/quorbel-filter/");
+    ASSERT_EQ(runLauncher(platform, "", kPages, kPacks), 0);
+    EXPECT_EQ(platform.calls[1], "folder /var/tmp/u 1/quorbel-filter/");
     EXPECT_EQ(platform.calls.back(), "open /var/tmp/u 1/quorbel-filter/filter-zh.html");
 }
 
-TEST(RunLauncher, APathThatWouldNotFitIsAWriteFailure) {
-    // Room for the temp folder and the folder name, not for the page names.
-    const std::string temp(PathText::kCapacity - sizeof "quorbel-filter/" - 4, 't');
-    FakePlatform platform(temp.c_str(), '/');
-    EXPECT_EQ(runLauncher(platform, "", kPages), 1);
-    ASSERT_EQ(platform.calls.size(), 3u);
-    EXPECT_EQ(platform.calls[1].rfind("mkdir ", 0), 0u);
-    EXPECT_EQ(platform.calls[2], kWriteError);
-
+TEST(RunLauncher, AFolderPathThatWouldNotFitIsAWriteFailure) {
     const std::string tooLong(PathText::kCapacity, 't');
     FakePlatform overflowing(tooLong.c_str(), '/');
-    EXPECT_EQ(runLauncher(overflowing, "", kPages), 1);
+    EXPECT_EQ(runLauncher(overflowing, "", kPages, kPacks), 1);
     EXPECT_EQ(overflowing.calls, (std::vector<std::string>{"temp", kWriteError}));
+}
+
+TEST(RunLauncher, APagePathThatWouldNotFitIsAnOpenFailureWithoutAPath) {
+    // Room for the temp folder and the folder name, not for the page name.
+    const std::string temp(PathText::kCapacity - sizeof "quorbel-filter/" - 4, 't');
+    FakePlatform platform(temp.c_str(), '/');
+    EXPECT_EQ(runLauncher(platform, "", kPages, kPacks), 1);
+    EXPECT_EQ(platform.calls.back(), kOpenError);
+}
+
+TEST(ScratchName, IsHiddenAndNamesTheTargetProcessAndAttempt) {
+    PathText out;
+    ASSERT_TRUE(scratchName("filter-en.html", 0x1a2bULL, 0, out));
+    EXPECT_EQ(out.view(), ".filter-en.html.1a2b-0.tmp");
+    ASSERT_TRUE(scratchName("quorbel-gem-ko.mp3", 0xffffffffffffffffULL, 15, out));
+    EXPECT_EQ(out.view(), ".quorbel-gem-ko.mp3.ffffffffffffffff-f.tmp");
+    const std::string longName(PathText::kCapacity, 'n');
+    EXPECT_FALSE(scratchName(longName, 1, 0, out));
 }
 
 }  // namespace
