@@ -9,6 +9,16 @@ function name(it) {
   return LANG === 'en' ? it[0] : LANG === 'tw' ? it[2] : it[1];
 }
 
+// The display name as the panel shows it: a Chinese name that is only the
+// mark "to be confirmed" (with or without a remark) says nothing of the
+// item, so the English name stands beside it.
+var UNCONFIRMED = /^(?:待确认|待台服確認)/;
+
+function label(it) {
+  var n = name(it);
+  return UNCONFIRMED.test(n) ? n + ' ' + it[0] : n;
+}
+
 function copy(v) {
   return JSON.parse(JSON.stringify(v));
 }

@@ -30,7 +30,7 @@ var CSS = [
   '.fmv2{background:#0d0f14;border:1px solid #2a3040;border-radius:8px;padding:12px;margin:14px 0;color:#dfe6f2;font-size:13px}',
   '.fmv2 h2{font-size:18px;color:#fff;margin:2px 0 6px}',
   '.fmv2 .sub2{color:#9aa8bd;line-height:1.6}',
-  '.fmv2 .bar{display:flex;flex-wrap:wrap;gap:6px;margin:10px 0;align-items:center}',
+  '.fmv2 .bar{display:flex;flex-wrap:wrap;gap:6px;margin:8px 0;align-items:center}',
   '.fmv2 button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
   '.fmv2 button.pri{background:#2c74c4;border-color:#5b9bd5;color:#fff;font-weight:700}',
   '.fmv2 button.on{background:#2c74c4;color:#fff}',
@@ -39,26 +39,69 @@ var CSS = [
   // border, so it keeps the browser's own width.
   '.fmv2 input:not([type=color]),.fmv2 select,.fmv2 textarea{width:auto!important}',
   '.fmv2 #v2rate{width:76px!important}',
+  '.fmv2 .bounds{display:flex;flex-wrap:wrap;gap:4px 10px;align-items:center}',
+  // The bounds' labels wrap as items of the same row as the rate.
+  '.fmv2 .bounds>#v2ths{display:contents}',
   '.fmv2 .chip select{padding:1px;font-size:11px}',
   // A bound's letter wraps together with its box, never apart from it.
   '.fmv2 #v2ths label{white-space:nowrap}',
-  '.fmv2 .grid{display:grid;grid-template-columns:104px 1.5fr 200px;gap:10px}',
+  // The panel keeps to a page and a half at 1280 px: the category buttons
+  // in a row, the price list beside the tier rows, each scrolling inside
+  // its own bounded box, and the six tier styles side by side.
+  '.fmv2 .grid{display:grid;grid-template-columns:minmax(0,1fr)}',
+  // The categories choose what the price list shows: one box with it.
+  '.fmv2 .catbox{border-bottom:0;border-radius:6px 6px 0 0;padding-bottom:4px}',
+  '.fmv2 .lists{border-top:0;border-radius:0 0 6px 6px}',
+  '.fmv2 .looks{margin-top:10px}',
   '.fmv2 .box{background:#151a24;border:1px solid #262d3d;border-radius:6px;padding:8px;min-width:0}',
-  '.fmv2 .box h3{font-size:13px;color:#d9a441;margin:0 0 8px}',
-  '.fmv2 .cat{display:block;width:100%;text-align:left;margin:3px 0}',
-  '.fmv2 .plist{max-height:420px;overflow:auto}',
+  '.fmv2 .box h3{font-size:13px;color:#d9a441;margin:0 0 8px;overflow-wrap:anywhere}',
+  '.fmv2 .catbox{display:flex;flex-wrap:wrap;align-items:center;gap:6px 12px}',
+  '.fmv2 .catbox h3{margin:0}',
+  '.fmv2 #v2cats{display:flex;flex-wrap:wrap;gap:6px}',
+  '.fmv2 .cat{margin:0;overflow-wrap:anywhere;min-height:32px;padding:4px 10px}',
+  '.fmv2 .lists{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1.75fr);column-gap:12px;align-items:start}',
+  '.fmv2 .lists>#v2priceH{grid-area:1/1}',
+  '.fmv2 .lists>.plist{grid-area:2/1/4/2}',
+  '.fmv2 .lists>.tiersH{grid-area:1/2}',
+  '.fmv2 .lists>.bounds{grid-area:2/2}',
+  '.fmv2 .lists>#v2tiers{grid-area:3/2}',
+  '.fmv2 .plist{max-height:200px;overflow:auto}',
   '.fmv2 .prow{display:flex;justify-content:space-between;gap:6px;padding:3px 2px;border-bottom:1px solid #1c2230}',
-  '.fmv2 .chip{display:inline-block;margin:2px;padding:3px 7px;border-radius:10px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px}',
+  '.fmv2 .prow>span:first-child{overflow-wrap:anywhere;min-width:0}',
+  '.fmv2 .prow>span:last-child{white-space:nowrap}',
+  '.fmv2 #v2tiers{max-height:164px;overflow:auto;margin-top:6px}',
+  '.fmv2 .chip{display:inline-block;margin:2px;padding:3px 7px;border-radius:10px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px;overflow-wrap:anywhere;max-width:100%;box-sizing:border-box}',
   '.fmv2 .trow{border:1px dashed #3a4358;border-radius:6px;padding:6px;margin:6px 0;min-height:44px}',
+  '.fmv2 .trow:first-child{margin-top:0}',
   '.fmv2 .trow.over{border-color:#d9a441}',
-  '.fmv2 .tpl{border-radius:6px;padding:8px;margin:6px 0;text-align:center;font-weight:700}',
-  '.fmv2 .ctl{display:flex;flex-wrap:wrap;gap:4px;align-items:center;margin:4px 0;font-size:12px;color:#9aa8bd}',
-  '.fmv2 .ctl input[type=color]{height:26px;padding:0}',
-  '.fmv2 #fmv2msg{white-space:pre-line;color:#9be7d2;line-height:1.6}',
-  '.fmv2 .base{display:flex;flex-wrap:wrap;gap:6px;align-items:center;margin:6px 0;color:#9aa8bd}',
+  '.fmv2 #v2tpl{display:grid;grid-template-columns:repeat(3,minmax(0,1fr));gap:8px 10px}',
+  '.fmv2 .tcell{min-width:0}',
+  '.fmv2 .tpl{border-radius:6px;padding:4px 8px;margin:0 0 3px;text-align:center;font-weight:700;overflow-wrap:anywhere}',
+  '.fmv2 .ctl{display:flex;flex-wrap:wrap;gap:4px 8px;align-items:center;margin:2px 0;font-size:12px;color:#9aa8bd}',
+  '.fmv2 .ctl label{display:inline-flex;align-items:center;gap:4px}',
+  '.fmv2 .ctl input[type=number]{width:56px!important}',
+  '.fmv2 .ctl input[type=number],.fmv2 .ctl select,.fmv2 .bounds input,.fmv2 #v2rate{height:28px;min-height:0;padding:2px 5px}',
+  '.fmv2 #v2ths input{width:60px!important}',
+  '.fmv2 .ctl input[type=color]{width:36px;height:26px;padding:0}',
+  '.fmv2 #fmv2msg{white-space:pre-line;color:#9be7d2;line-height:1.6;overflow-wrap:anywhere}',
+  '.fmv2 .base{display:flex;flex-wrap:wrap;gap:6px;align-items:center;color:#9aa8bd;min-width:0}',
+  '.fmv2 .base span{overflow-wrap:anywhere;min-width:0}',
   '.fmv2 .override{margin:6px 0;color:#f0c674;line-height:1.5}',
-  '@media (max-width:900px){.fmv2 .grid{grid-template-columns:1fr 1fr}}',
-  '@media (max-width:560px){.fmv2 .grid{grid-template-columns:1fr}.fmv2 .plist{max-height:260px}}'
+  // The chooser is opened by the open button, but if it shows it looks
+  // like the buttons beside it.
+  '.fmv2 input[type=file]::file-selector-button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
+  // The drop simulation lodged in the panel, packed a little closer than
+  // under the tabs. Its text keeps its size: the filter's colours are only
+  // readable enough as large text.
+  '.fmv2 .sim{padding:8px;gap:6px;margin-top:8px}',
+  '.fmv2 .drop{padding:3px 8px}',
+  '.fmv2 .sub2{margin:4px 0;font-size:12px;line-height:1.5}',
+  '.fmv2 .note{margin-bottom:0}',
+  '@media (max-width:900px){.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
+  '@media (max-width:560px){.fmv2 .lists{grid-template-columns:minmax(0,1fr)}.fmv2 .lists>*{grid-area:auto!important}' +
+    '.fmv2 .lists>.tiersH{margin-top:10px}.fmv2 .plist{max-height:260px}.fmv2 #v2tiers{max-height:360px}' +
+    '.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
+  '@media (max-width:340px){.fmv2 #v2tpl{grid-template-columns:minmax(0,1fr)}}'
 ].join('\n');
 
 // ---- the panel's fixed parts ------------------------------------------------
@@ -91,7 +134,8 @@ var catsBox = el('div', { id: 'v2cats' });
 var plist = el('div', { id: 'v2plist', className: 'plist', tabIndex: 0,
   attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
 var thsLine = el('div', { id: 'v2ths' });
-var tiersBox = el('div', { id: 'v2tiers' });
+// The tier rows scroll inside their box too.
+var tiersBox = el('div', { id: 'v2tiers', tabIndex: 0, attrs: { role: 'region', 'aria-labelledby': 'v2tiersH' } });
 var tplBox = el('div', { id: 'v2tpl' });
 var msgLine = el('div', { id: 'fmv2msg', attrs: { role: 'status' } });
 
@@ -99,24 +143,27 @@ var panel = el('section', { id: 'fmv2', className: 'fmv2' }, [
   el('style', { textContent: CSS }),
   el('h2', null, [L.title]),
   el('p', { className: 'sub2' }, [L.sub]),
+  // The base the tier rules go onto ends the row of the buttons that use it.
   el('div', { className: 'bar' }, [
     btn.open, fileInput, btn.save, btn.paste,
-    el('label', null, [L.rate + ' ', rateBox]),
-    btn.apply, btn.applyOpened, btn.dl, btn.cp
+    btn.apply, btn.applyOpened, btn.dl, btn.cp, baseLine
   ]),
-  baseLine,
+  // What a button did shows right under the buttons.
+  msgLine,
   overrideLine,
   pasteBox,
   el('div', { className: 'grid' }, [
-    el('div', { className: 'box' }, [el('h3', null, [L.cats.all]), catsBox]),
-    el('div', { className: 'box' }, [
+    el('div', { className: 'box catbox' }, [el('h3', null, [L.cats.all]), catsBox]),
+    el('div', { className: 'box lists' }, [
       el('h3', { id: 'v2priceH' }, [L.price]), plist,
-      el('h3', { style: 'margin-top:10px' }, [L.tiers]), thsLine, tiersBox
+      el('h3', { id: 'v2tiersH', className: 'tiersH' }, [L.tiers]),
+      // The rate sits with the bounds: both decide the tier an item falls in.
+      el('div', { className: 'bounds' }, [el('label', null, [L.rate + ' ', rateBox]), thsLine]),
+      tiersBox
     ]),
-    el('div', { className: 'box' }, [el('h3', null, [L.tpl]), tplBox, el('div', { id: 'v2sim' })])
+    el('div', { className: 'box looks' }, [el('h3', null, [L.tpl]), tplBox, el('div', { id: 'v2sim' })])
   ]),
-  el('p', { className: 'sub2' }, [L.note, el('br'), L.src]),
-  msgLine
+  el('p', { className: 'sub2 note' }, [L.note, el('br'), L.src])
 ]);
 
 function msg(t) {
@@ -167,7 +214,7 @@ function renderCats() {
   catButtons.forEach(function (b) {
     var on = b.dataset.cat === cat;
     b.classList.toggle('on', on);
-    b.setAttribute('aria-pressed', String(on));
+    if (b.getAttribute('aria-pressed') !== String(on)) b.setAttribute('aria-pressed', String(on));
   });
 }
 
@@ -179,7 +226,7 @@ function prowOf(it) {
   var r = prowPool[it[0]];
   if (!r) {
     r = { right: document.createTextNode('') };
-    r.el = el('div', { className: 'prow' }, [el('span', { title: it[0] }, [name(it)]), el('span', null, [r.right])]);
+    r.el = el('div', { className: 'prow' }, [el('span', { title: it[0] }, [label(it)]), el('span', null, [r.right])]);
     prowPool[it[0]] = r;
   }
   return r;
@@ -225,13 +272,13 @@ function chipOf(it) {
   if (!c) {
     var sel = TIER_SELECT.cloneNode(true);
     sel.dataset.sel = it[0];
-    sel.setAttribute('aria-label', L.chipTier(name(it)));
+    sel.setAttribute('aria-label', L.chipTier(label(it)));
     // A click on the dropdown is meant for it alone, not for the chip
     // that can be dragged around it.
     sel.addEventListener('click', function (e) { e.stopPropagation(); });
     c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
     c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
-      [name(it) + ' ', c.price, ' ', sel, c.mark]);
+      [label(it) + ' ', c.price, ' ', sel, c.mark]);
     chipPool[it[0]] = c;
   }
   return c;
@@ -304,24 +351,31 @@ function buildTemplates() {
   tplPool = {};
   var kids = [];
   TIERS.forEach(function (t) {
-    var p = { label: document.createTextNode(''), ctls: {} };
+    var p = { label: document.createTextNode(''), ctls: {}, asked: {} };
     p.pv = el('div', { className: 'tpl' }, [p.label]);
-    var row = el('div', { className: 'ctl' }, [el('span', null, [t])]);
+    var rows = [el('div', { className: 'ctl' }, [el('span', null, [t])]), el('div', { className: 'ctl' })];
     CTL_KEYS.forEach(function (k) {
       p.ctls[k] = styleControl(t, k);
-      row.appendChild(p.ctls[k]);
+      // Font, beam and sound carry their names in sight; the colours are
+      // told apart by their own swatches.
+      var isColour = k === 'text' || k === 'bg' || k === 'border';
+      rows[k === 'beam' || k === 'sound' ? 1 : 0].appendChild(isColour ? p.ctls[k] : el('label', null, [L.ctl[k], p.ctls[k]]));
     });
     tplPool[t] = p;
-    kids.push(p.pv, row);
+    kids.push(el('div', { className: 'tcell' }, [p.pv, rows[0], rows[1]]));
   });
   fill(tplBox, kids);
 }
 
 // A value the browser refuses leaves the property unset rather than
-// showing the previous one.
-function setStyle(css, prop, v) {
-  css[prop] = '';
-  css[prop] = String(v);
+// showing the previous one. What was last asked for is kept, so that an
+// unchanged style is not written (and laid out) again on every redraw.
+function setStyle(p, prop, v) {
+  var want = String(v);
+  if (p.asked[prop] === want) return;
+  p.asked[prop] = want;
+  p.pv.style[prop] = '';
+  p.pv.style[prop] = want;
 }
 
 function renderTemplates() {
@@ -332,12 +386,12 @@ function renderTemplates() {
     setText(p.label, '★ ' + t + L.item + (st.beam ? ' ▮' : ''));
     // Colours go in as colour properties only: a stored value cannot pull
     // in an image or anything else through a shorthand.
-    var css = p.pv.style;
-    css.border = '2px solid';
-    setStyle(css, 'color', st.text);
-    setStyle(css, 'backgroundColor', st.bg);
-    setStyle(css, 'borderColor', st.border);
-    setStyle(css, 'fontSize', Math.min(22, Number(st.font) / 2) + 'px');
+    setStyle(p, 'borderStyle', 'solid');
+    setStyle(p, 'borderWidth', '2px');
+    setStyle(p, 'color', st.text);
+    setStyle(p, 'backgroundColor', st.bg);
+    setStyle(p, 'borderColor', st.border);
+    setStyle(p, 'fontSize', Math.min(22, Number(st.font) / 2) + 'px');
     CTL_KEYS.forEach(function (k) {
       var c = p.ctls[k];
       var v = st[k] === undefined || st[k] === null ? '' : String(st[k]);

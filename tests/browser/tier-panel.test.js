@@ -56,7 +56,7 @@ describe('price list', () => {
 
 describe('chips', () => {
   test('a price of 0 shows a dash, a manual entry shows the mark', () => withPage('zh', {}, async (page) => {
-    assert.equal(await t.chipText(page, 'Bloodstone of Sevira'), '待确认（无成交价·默认B档可手动改级） — SABCDE ·手动');
+    assert.equal(await t.chipText(page, 'Bloodstone of Sevira'), '待确认（无成交价·默认B档可手动改级） Bloodstone of Sevira — SABCDE ·手动');
     assert.equal(await t.chipText(page, 'Chaos Orb'), '混沌石 12.0 SABCDE');
   }));
 
@@ -81,19 +81,19 @@ describe('chips', () => {
   }));
 
   test('dragging a chip onto a row moves it there as manual', () => withPage('en', TALL, async (page) => {
-    await t.dragChip(page, 'Exalted Orb', 'B');
+    await t.dragChip(page, 'Sanguar Thread', 'D');
     const rows = await t.tierRows(page);
-    assert.ok(rows.B.includes('Exalted Orb'));
-    assert.ok(!rows.E.includes('Exalted Orb'));
-    assert.match(await t.chipText(page, 'Exalted Orb'), / ·manual$/);
+    assert.ok(rows.D.includes('Sanguar Thread'));
+    assert.ok(!rows.E.includes('Sanguar Thread'));
+    assert.match(await t.chipText(page, 'Sanguar Thread'), / ·manual$/);
     assert.equal(await page.locator('#v2tiers .trow.over').count(), 0);
   }));
 
   test('dropping a chip on its own row only makes it manual', () => withPage('en', TALL, async (page) => {
     const before = await t.tierRows(page);
-    await t.dragChip(page, 'Divine Orb', 'A');
+    await t.dragChip(page, 'Undying Hide', 'A');
     assert.deepEqual(await t.tierRows(page), before);
-    assert.match(await t.chipText(page, 'Divine Orb'), / ·manual$/);
+    assert.match(await t.chipText(page, 'Undying Hide'), / ·manual$/);
   }));
 
   test('a row accepts a drag over it and marks it until the drag leaves', () => withPage('en', {}, async (page) => {
@@ -201,34 +201,99 @@ describe('threshold guard', () => {
 });
 
 describe('layout', () => {
-  test('500 px: the boxes stack in one column, the price list is at most 260 px high', () => withPage('en', {
-    viewport: { width: 500, height: 900 },
-  }, async (page, h) => {
-    const r = await page.evaluate(() => {
-      const boxes = [...document.querySelectorAll('#fmv2 .grid > .box')].map((b) => b.getBoundingClientRect());
-      const panel = document.getElementById('fmv2').getBoundingClientRect();
-      return {
-        lefts: boxes.map((b) => Math.round(b.left)),
-        stacked: boxes.every((b, i) => i === 0 || b.top >= boxes[i - 1].bottom),
-        plist: document.getElementById('v2plist').getBoundingClientRect().height,
-        fits: panel.right <= document.documentElement.clientWidth,
-      };
-    });
-    assert.equal(new Set(r.lefts).size, 1);
-    assert.ok(r.stacked);
-    assert.ok(r.plist <= 260, `price list ${r.plist} px`);
-    assert.ok(r.fits, 'the panel fits the viewport');
-    await require('../support/browser').keepScreenshot(h.page, 'tier-panel-500px');
+  const { LANGS: PAGES, keepScreenshot } = require('../support/browser');
+  // width -> the bounds of the price list and the tier rows, and the most
+  // the whole panel may take
+  const WIDTHS = { 1280: { plist: 200, tiers: 164, panel: 1150 }, 760: { plist: 200, tiers: 164, panel: 1450 },
+    390: { plist: 260, tiers: 360, panel: 3000 } };
+  const VISIBLE = {
+    en: { font: 'font', sound: 'sound 0-16' }, zh: { font: '字号', sound: '音效 0-16' }, 'zh-tw': { font: '字級', sound: '音效 0-16' },
+  };
+  for (const lang of PAGES) {
+    for (const [width, max] of Object.entries(WIDTHS)) {
+      test(`${lang} at ${width} px: compact, nothing sticks out, long lists scroll inside`, () => withPage(lang, {
+        viewport: { width: Number(width), height: 800 },
+      }, async (page, h) => {
+        const r = await page.evaluate(() => {
+          const rect = (e) => e.getBoundingClientRect();
+          const over = (e) => e.scrollWidth > e.clientWidth + 1;
+          const q = (sel) => [...document.querySelectorAll(sel)];
+          const cats = q('#v2cats .cat').map(rect);
+          const previews = q('#v2tpl .tpl').map(rect);
+          const scrolls = (id) => {
+            const e = document.getElementById(id);
+            return { height: e.clientHeight, inside: e.scrollHeight > e.clientHeight };
+          };
+          return {
+            page: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+            panel: rect(document.getElementById('fmv2')).height,
+            overflowing: q('#v2cats .cat, #fmv2 h3, #fmv2 .box').filter(over).map((e) => e.textContent.slice(0, 30)),
+            catsInRow: cats[1].top === cats[0].top,
+            previewsInRow: previews[1].top === previews[0].top,
+            plist: scrolls('v2plist'),
+            tiers: scrolls('v2tiers'),
+            labels: ['font', 'sound'].map((k) => {
+              const box = document.querySelector(`#v2tpl [data-t="S"][data-k="${k}"]`);
+              const label = box.closest('label');
+              return label && label.offsetWidth > 0 ? label.textContent.trim() : null;
+            }),
+          };
+        });
+        assert.equal(r.page, 0, 'the page does not scroll sideways');
+        assert.deepEqual(r.overflowing, []);
+        assert.ok(r.catsInRow, 'the category buttons stand in a row');
+        assert.ok(r.previewsInRow, 'the previews stand in a grid');
+        assert.ok(r.plist.height <= max.plist && r.plist.inside, `price list ${JSON.stringify(r.plist)}`);
+        assert.ok(r.tiers.height <= max.tiers && r.tiers.inside, `tier rows ${JSON.stringify(r.tiers)}`);
+        assert.ok(r.panel <= max.panel, `panel ${r.panel} px`);
+        assert.deepEqual(r.labels, [VISIBLE[lang].font, VISIBLE[lang].sound]);
+        if (lang === 'en') await keepScreenshot(h.page, `tier-panel-${width}px`);
+      }));
+    }
+  }
+
+  test('colour boxes are big enough to hit', () => withPage('en', {}, async (page) => {
+    const narrowest = await page.evaluate(() => Math.min(...[...document.querySelectorAll('#v2tpl input[type=color]')]
+      .map((c) => c.getBoundingClientRect().width)));
+    assert.ok(narrowest >= 24, `narrowest colour box ${narrowest} px`);
   }));
 
-  test('wide viewport: three columns, the price list up to 420 px, colour boxes big enough to hit', () => withPage('en', {}, async (page) => {
-    const r = await page.evaluate(() => ({
-      lefts: [...document.querySelectorAll('#fmv2 .grid > .box')].map((b) => Math.round(b.getBoundingClientRect().left)),
-      plist: document.getElementById('v2plist').getBoundingClientRect().height,
-      colours: Math.min(...[...document.querySelectorAll('#v2tpl input[type=color]')].map((c) => c.getBoundingClientRect().width)),
+  for (const width of [1280, 390]) {
+    test(`${width} px: the message line sits under the buttons and wraps a 4,000-character word`, () => withPage('en', {
+      viewport: { width, height: 800 },
+    }, async (page) => {
+      await t.parsePaste(page, 'Show\n' + 'x'.repeat(4000) + '\n');
+      const r = await page.evaluate(() => {
+        const bar = document.querySelector('#fmv2 .bar').getBoundingClientRect();
+        const line = document.getElementById('fmv2msg').getBoundingClientRect();
+        return { gap: line.top - bar.bottom, width: document.documentElement.scrollWidth, view: document.documentElement.clientWidth };
+      });
+      assert.ok(r.gap >= 0 && r.gap <= 12, `${r.gap} px below the buttons`);
+      assert.equal(r.width, r.view);
     }));
-    assert.equal(new Set(r.lefts).size, 3);
-    assert.ok(r.plist > 260 && r.plist <= 420, `price list ${r.plist} px`);
-    assert.ok(r.colours >= 24, `narrowest colour box ${r.colours} px`);
-  }));
+  }
+});
+
+describe('names to be confirmed', () => {
+  // page -> the mark, and how many of the snapshot's names are nothing but it
+  const MARKS = { zh: ['待确认', 17], 'zh-tw': ['待台服確認', 61] };
+  for (const [lang, [mark, count]] of Object.entries(MARKS)) {
+    test(`${lang}: the English name stands beside "${mark}" in the price list, on chips and in their names`, () => withPage(lang, {}, async (page) => {
+      const seen = await page.evaluate((m) => {
+        const rows = [...document.querySelectorAll('#v2plist .prow > span:first-child')]
+          .filter((s) => s.textContent.startsWith(m)).map((s) => [s.textContent, s.title]);
+        const chips = [...document.querySelectorAll('#v2tiers .chip')].filter((c) => c.textContent.startsWith(m))
+          .map((c) => [c.textContent, c.dataset.item, c.querySelector('select').getAttribute('aria-label'), c.title]);
+        return { rows, chips };
+      }, mark);
+      assert.equal(seen.rows.length, count);
+      assert.equal(seen.chips.length, count);
+      for (const [text, en] of seen.rows) assert.ok(text.endsWith(' ' + en), text);
+      for (const [text, en, named, tip] of seen.chips) {
+        assert.ok(text.includes(' ' + en + ' '), text);
+        assert.ok(named.includes(en), named);
+        assert.equal(tip, en);
+      }
+    }));
+  }
 });
