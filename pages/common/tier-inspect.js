@@ -65,11 +65,5 @@ function parseFilter(text, label) {
 }
 
 function openChosen() {
-  var f = fileInput.files && fileInput.files[0];
-  if (!f) return;
-  var reader = new FileReader();
-  reader.onload = function () { parseFilter(reader.result, f.name); };
-  reader.readAsText(f, 'UTF-8');
-  // Cleared at once, so choosing the same file again reads it again.
-  fileInput.value = '';
+  readChosenFile(fileInput, function (text, file) { parseFilter(text, file.name); });
 }
