@@ -13,6 +13,8 @@ function readJSON(input, apply) {
     } catch (e) {
       alert(FORM_TX.jsonFail + errorText(e));
     }
+    // Cleared either way, so that choosing the same file again reads it again.
+    input.value = '';
   });
 }
 

@@ -57,16 +57,16 @@ function saveTextFile(name, text, type) {
   setTimeout(function () { URL.revokeObjectURL(url); }, 2000);
 }
 
-// Reads the file chosen in a file input as UTF-8 text and hands it on with
-// the file. The input is cleared at once, so that choosing the same file
-// again reads it again.
+// Reads the first file chosen in a file input as UTF-8 text and, once it is
+// read, hands on the text and the file; no file chosen, or one that cannot
+// be read, hands on nothing. The caller clears the input when it suits it,
+// so that choosing the same file again reads it again.
 function readChosenFile(input, onText) {
   var file = input.files && input.files[0];
   if (!file) return;
   var reader = new FileReader();
   reader.onload = function () { onText(reader.result, file); };
   reader.readAsText(file, 'UTF-8');
-  input.value = '';
 }
 
 // The text kept under a key in this browser, or null when there is none or

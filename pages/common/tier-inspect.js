@@ -66,4 +66,6 @@ function parseFilter(text, label) {
 
 function openChosen() {
   readChosenFile(fileInput, function (text, file) { parseFilter(text, file.name); });
+  // Cleared at once, so choosing the same file again reads it again.
+  fileInput.value = '';
 }
