@@ -1,8 +1,11 @@
-// Custom colors (second tab). The live set customColors is owned here: it is
-// only ever replaced by a result of defaultColors or mergeColors, or changed
-// one color at a time by a picker, so it always holds eleven complete
-// categories with valid triples.
-var customColors; // the classic defaults, set at start-up
+// Custom colors (second tab). The live set customColors is written here
+// alone: a picker changes one color of it, a theme change puts in that
+// theme's defaults, and replaceColors puts in a whole set: defaults
+// (defaultColors), a set from a file or this browser's storage laid over
+// them (mergeColors; the config import's colors come this way too), or the
+// copy the theme undo kept. So it always holds eleven complete categories
+// with valid triples.
+var customColors = defaultColors('classic');
 
 var COLOR_PARTS = ['text', 'border', 'bg'];
 var COLORS_STORAGE_KEY = 'quorbel-filter-colors';
@@ -11,14 +14,6 @@ var COLORS_FILE_TYPE = 'quorbel-filter-colors';
 // Text colors closer than this (Euclidean distance in RGB) are hard to tell
 // apart on the ground; compared squared to keep the 55 pairs cheap per render.
 var COLOR_TOO_CLOSE = 36;
-
-// Fills {name} slots of a page text; values go in literally ($ and all), the
-// result is only ever set as text.
-function fillText(template, values) {
-  return template.replace(/\{(\w+)\}/g, function (slot, key) {
-    return Object.prototype.hasOwnProperty.call(values, key) ? String(values[key]) : slot;
-  });
-}
 
 function twoHex(n) {
   return (n < 16 ? '0' : '') + n.toString(16);
@@ -33,12 +28,11 @@ function fromHex(h) {
 }
 
 function selectedTheme() {
-  return val('theme').value;
+  return byId('theme').value;
 }
 
 function setColorStatus(text) {
-  var status = val('colorStatus');
-  if (status) status.textContent = text;
+  byId('colorStatus').textContent = text;
 }
 
 // A drag raises an input event for every intermediate color. The event goes
@@ -50,36 +44,19 @@ function onPickerInput(ev) {
 }
 
 function colorPicker(cat, part) {
-  var caption = document.createElement('label');
-  caption.className = 'cpart';
-  var text = document.createElement('span');
-  text.textContent = CV.partLabels[part];
-  var picker = document.createElement('input');
-  picker.type = 'color';
-  picker.value = toHex(customColors[cat][part]);
-  picker.setAttribute('data-cat', cat);
-  picker.setAttribute('data-part', part);
-  picker.setAttribute('aria-label', fillText(CV.pickerName, { cat: CATCN[cat], part: part }));
+  var picker = el('input', { type: 'color', value: toHex(customColors[cat][part]), attrs: {
+    'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: part })
+  } });
   picker.addEventListener('input', onPickerInput);
-  caption.appendChild(text);
-  caption.appendChild(picker);
-  return caption;
+  return el('label', { className: 'cpart' }, [el('span', null, [CV.partLabels[part]]), picker]);
 }
 
 function buildColorGrid() {
-  var grid = val('colorGrid');
+  var grid = byId('colorGrid');
   grid.textContent = '';
   CATS.forEach(function (cat) {
-    var row = document.createElement('div');
-    row.className = 'crow';
-    var name = document.createElement('span');
-    name.className = 'cname';
-    name.textContent = CATCN[cat];
-    row.appendChild(name);
-    COLOR_PARTS.forEach(function (part) {
-      row.appendChild(colorPicker(cat, part));
-    });
-    grid.appendChild(row);
+    grid.appendChild(el('div', { className: 'crow' }, [el('span', { className: 'cname' }, [CATCN[cat]])]
+      .concat(COLOR_PARTS.map(function (part) { return colorPicker(cat, part); }))));
   });
 }
 
@@ -104,8 +81,7 @@ function colorDupWarn() {
   var line = pieces.length ? fillText(CV.colorWarnLine, { pairs: pieces.join(CV.colorWarnSep) }) : '';
   // Runs on every render; an unchanged line is left alone so the browser
   // does not lay the tab out again for nothing while a picker is dragged.
-  var warn = val('colorWarn');
-  if (warn.textContent !== line) warn.textContent = line;
+  setText(byId('colorWarn'), line);
 }
 
 function replaceColors(set) {
@@ -128,19 +104,16 @@ function applyColors(c) {
 function applyPreset(theme) {
   // Setting the value raises no change event, so the theme handler does not
   // run; the grid and preview are refreshed here.
-  val('theme').value = theme;
+  byId('theme').value = theme;
   replaceColors(defaultColors(theme));
 }
 
 function buildPalettes() {
-  var box = val('palettes');
+  var box = byId('palettes');
   box.textContent = '';
   PALETTES.forEach(function (p) {
-    var button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'ghost';
-    button.textContent = CV.presetPrefix + p[1];
-    button.setAttribute('data-theme', p[0]);
+    var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-theme': p[0] } },
+      [CV.presetPrefix + p[1]]);
     button.addEventListener('click', function () { applyPreset(p[0]); });
     box.appendChild(button);
   });
@@ -159,22 +132,14 @@ function saveColors() {
   try {
     localStorage.setItem(COLORS_STORAGE_KEY, JSON.stringify({ theme: selectedTheme(), colors: customColors }));
   } catch (e) {
-    alert(CV.saveFailed + (e && e.message !== undefined ? e.message : String(e)));
+    alert(CV.saveFailed + errorText(e));
     return;
   }
   setColorStatus(CV.colorsSaved);
 }
 
-function readSavedColors() {
-  try {
-    return localStorage.getItem(COLORS_STORAGE_KEY);
-  } catch {
-    return null;
-  }
-}
-
 function loadColors() {
-  var raw = readSavedColors();
+  var raw = readStorage(COLORS_STORAGE_KEY);
   if (!raw) {
     alert(CV.noSavedColors);
     return;
@@ -191,19 +156,19 @@ function loadColors() {
 function wireColors() {
   // On the select itself, so the grid is rebuilt before the document
   // listener renders for the same event.
-  val('theme').addEventListener('change', function () {
+  byId('theme').addEventListener('change', function () {
     customColors = defaultColors(selectedTheme());
     buildColorGrid();
   });
-  val('colorExport').addEventListener('click', exportColors);
-  val('colorImport').addEventListener('change', function () {
-    readJSON(val('colorImport'), function (value) {
+  byId('colorExport').addEventListener('click', exportColors);
+  byId('colorImport').addEventListener('change', function () {
+    readJSON(byId('colorImport'), function (value) {
       if (applyColors(value)) setColorStatus(CV.colorsImported);
     });
   });
-  val('colorSave').addEventListener('click', saveColors);
-  val('colorLoad').addEventListener('click', loadColors);
-  val('colorReset').addEventListener('click', function () {
+  byId('colorSave').addEventListener('click', saveColors);
+  byId('colorLoad').addEventListener('click', loadColors);
+  byId('colorReset').addEventListener('click', function () {
     replaceColors(defaultColors(selectedTheme()));
   });
 }

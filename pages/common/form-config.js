@@ -23,9 +23,9 @@ function exportConfig() {
     o.type = CONFIG_TYPE;
     o.version = 1;
     downloadJSON(CONFIG_FILE_NAME, o);
-    val('cfgStatus').textContent = CFG_TX.exported;
+    byId('cfgStatus').textContent = CFG_TX.exported;
   } catch (e) {
-    val('cfgStatus').textContent = CFG_TX.exportFailed + (e && e.message !== undefined ? e.message : String(e));
+    byId('cfgStatus').textContent = CFG_TX.exportFailed + errorText(e);
   }
 }
 
@@ -86,14 +86,13 @@ function planImport(j) {
 
 function applyImport(j, plan) {
   if (plan.strict) plan.strict.checked = true;
-  if (plan.theme) val('theme').value = plan.theme;
-  Object.keys(plan.switches).forEach(function (id) { val(id).checked = plan.switches[id]; });
-  Object.keys(plan.numbers).forEach(function (id) { val(id).value = plan.numbers[id]; });
+  if (plan.theme) byId('theme').value = plan.theme;
+  Object.keys(plan.switches).forEach(function (id) { byId(id).checked = plan.switches[id]; });
+  Object.keys(plan.numbers).forEach(function (id) { byId(id).value = plan.numbers[id]; });
   weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
-  val('custom').value = plan.custom;
-  dropVoiceAssignments();
-  Object.keys(plan.voices).forEach(function (key) { customVoice[key] = { file: plan.voices[key], url: null }; });
-  if (plan.voice !== null) val('voice').value = plan.voice;
+  byId('custom').value = plan.custom;
+  setVoiceFileNames(plan.voices);
+  if (plan.voice !== null) byId('voice').value = plan.voice;
   applyColors(j);
   voiceUI();
   voiceRowsUI();
@@ -112,12 +111,12 @@ function importConfig(j) {
     render();
     if (plan.v2 && window.__fmv2) window.__fmv2.restore(plan.v2);
   }
-  val('cfgStatus').textContent = CFG_TX.imported +
+  byId('cfgStatus').textContent = CFG_TX.imported +
     (Object.keys(customVoice).length ? CFG_TX.voiceSuffix : '');
 }
 
 function wireConfig() {
-  val('cfgExport').addEventListener('click', exportConfig);
-  var chooser = val('cfgImport');
+  byId('cfgExport').addEventListener('click', exportConfig);
+  var chooser = byId('cfgImport');
   chooser.addEventListener('change', function () { readJSON(chooser, importConfig); });
 }

@@ -20,10 +20,9 @@ function outOfRange(field) {
 
 function showFieldRange(field) {
   var bad = outOfRange(field);
-  var line = val(field.id + 'Range');
   var range = fieldRange(field);
-  var text = bad ? fillText(HELP_TX.fieldRange, { name: HELP_TX.fieldNames[field.id], min: range.min, max: range.max }) : '';
-  if (line.textContent !== text) line.textContent = text;
+  setText(byId(field.id + 'Range'),
+    bad ? fillText(HELP_TX.fieldRange, { name: HELP_TX.fieldNames[field.id], min: range.min, max: range.max }) : '');
   if (bad) field.setAttribute('aria-invalid', 'true');
   else field.removeAttribute('aria-invalid');
 }
@@ -32,11 +31,8 @@ function showFieldRange(field) {
 // message never becomes part of the field's name.
 function wireFieldRanges() {
   Object.keys(HELP_TX.fieldNames).forEach(function (id) {
-    var field = val(id);
-    var line = document.createElement('p');
-    line.className = 'fieldmsg';
-    line.id = id + 'Range';
-    line.setAttribute('role', 'status');
+    var field = byId(id);
+    var line = el('p', { className: 'fieldmsg', id: id + 'Range', attrs: { role: 'status' } });
     var row = field.closest('.opt');
     row.parentNode.insertBefore(line, row.nextSibling);
     var described = field.getAttribute('aria-describedby');
@@ -47,7 +43,7 @@ function wireFieldRanges() {
 }
 
 function refreshFieldRanges() {
-  Object.keys(HELP_TX.fieldNames).forEach(function (id) { showFieldRange(val(id)); });
+  Object.keys(HELP_TX.fieldNames).forEach(function (id) { showFieldRange(byId(id)); });
 }
 
 // --- problems of a refused download or copy
@@ -77,24 +73,16 @@ function groupProblems(errs) {
 var refusalPrefix = '';
 
 function showProblems(prefix, errs) {
-  var box = val('outProblems');
+  var box = byId('outProblems');
   refusalPrefix = prefix;
-  var head = document.createElement('p');
-  head.textContent = prefix;
-  var list = document.createElement('ul');
-  groupProblems(errs).forEach(function (text) {
-    var item = document.createElement('li');
-    item.textContent = text;
-    list.appendChild(item);
-  });
   box.textContent = '';
-  box.appendChild(head);
-  box.appendChild(list);
+  box.appendChild(el('p', null, [prefix]));
+  box.appendChild(el('ul', null, groupProblems(errs).map(function (text) { return el('li', null, [text]); })));
   box.hidden = false;
 }
 
 function hideProblems() {
-  var box = val('outProblems');
+  var box = byId('outProblems');
   if (!box.hidden) {
     box.hidden = true;
     box.textContent = '';
@@ -104,7 +92,7 @@ function hideProblems() {
 // While the list shows, it follows the player's edits: fixed problems leave
 // it, and it closes once the file would be accepted.
 function followProblems() {
-  if (val('outProblems').hidden) return;
+  if (byId('outProblems').hidden) return;
   var r = outputText();
   if (r.errs.length) showProblems(refusalPrefix, r.errs);
   else hideProblems();
@@ -130,26 +118,21 @@ function themeLabel(theme) {
 function closeUndo() {
   clearTimeout(undoTimer);
   undoTimer = null;
-  val('themeUndo').textContent = '';
+  byId('themeUndo').textContent = '';
 }
 
 function offerUndo(theme, colors) {
   closeUndo();
-  var box = val('themeUndo');
-  var text = document.createElement('span');
-  text.textContent = fillText(HELP_TX.themeReset, { theme: themeLabel(val('theme').value) });
-  var button = document.createElement('button');
-  button.type = 'button';
-  button.className = 'ghost small';
-  button.textContent = HELP_TX.undo;
+  var box = byId('themeUndo');
+  var button = el('button', { type: 'button', className: 'ghost small' }, [HELP_TX.undo]);
   button.addEventListener('click', function () {
     closeUndo();
-    val('theme').value = theme;
+    byId('theme').value = theme;
     themeBefore = theme;
     replaceColors(colors);
-    val('theme').focus();
+    byId('theme').focus();
   });
-  box.appendChild(text);
+  box.appendChild(el('span', null, [fillText(HELP_TX.themeReset, { theme: themeLabel(byId('theme').value) })]));
   box.appendChild(button);
   undoTimer = setTimeout(closeUndo, UNDO_MS);
 }
@@ -159,7 +142,7 @@ function offerUndo(theme, colors) {
 // noted whenever the player reaches for the select: presets and imports set
 // it without an event.
 function wireThemeUndo() {
-  var select = val('theme');
+  var select = byId('theme');
   function note() { themeBefore = select.value; }
   note();
   select.addEventListener('focus', note);

@@ -3,9 +3,6 @@
 // before the first render, and the first render happens before the price-tier
 // editor exists, so the page opens with the default filter already shown.
 buildWeapons();
-
-customColors = defaultColors('classic');
-customVoice = {};
 buildPalettes();
 
 wireVoice();

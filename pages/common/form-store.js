@@ -9,7 +9,7 @@ var CHOICE_SWITCHES = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 's
 
 // The voice pack this page offers first; each language's page has its own.
 function pageVoice() {
-  var options = val('voice').options;
+  var options = byId('voice').options;
   for (var i = 0; i < options.length; i++) if (options[i].defaultSelected) return options[i].value;
   return '';
 }
@@ -21,11 +21,11 @@ function pageVoice() {
 // never replaces another's.
 function currentChoices() {
   var c = { strictness: strictness() };
-  if (val('voice').value !== pageVoice()) c.voice = val('voice').value;
+  if (byId('voice').value !== pageVoice()) c.voice = byId('voice').value;
   CHOICE_SWITCHES.forEach(function (id) { c[id] = isChecked(id); });
-  CHOICE_NUMBERS.forEach(function (id) { c[id] = val(id).value; });
+  CHOICE_NUMBERS.forEach(function (id) { c[id] = byId(id).value; });
   c.weapons = checkedWeapons();
-  c.custom = val('custom').value;
+  c.custom = byId('custom').value;
   c.customVoice = customVoiceFiles();
   return c;
 }
@@ -33,8 +33,7 @@ function currentChoices() {
 var keptChoices = null;
 
 function showChoicesMsg(text) {
-  var line = val('choicesMsg');
-  if (line.textContent !== text) line.textContent = text;
+  setText(byId('choicesMsg'), text);
 }
 
 function keepChoices() {
@@ -43,7 +42,7 @@ function keepChoices() {
   try {
     localStorage.setItem(CHOICES_STORAGE_KEY, text);
   } catch (e) {
-    showChoicesMsg(HELP_TX.choicesNotKept + CV.saveFailed + (e && e.message !== undefined ? e.message : String(e)));
+    showChoicesMsg(HELP_TX.choicesNotKept + CV.saveFailed + errorText(e));
     return;
   }
   keptChoices = text;
@@ -52,7 +51,7 @@ function keepChoices() {
 
 function readKeptChoices() {
   try {
-    return JSON.parse(localStorage.getItem(CHOICES_STORAGE_KEY));
+    return JSON.parse(readStorage(CHOICES_STORAGE_KEY));
   } catch {
     return null;
   }
@@ -69,19 +68,16 @@ function restoreChoices() {
   if (!c || typeof c !== 'object' || Array.isArray(c)) return;
   var plan = planImport(c);
   if (plan.strict) plan.strict.checked = true;
-  Object.keys(plan.switches).forEach(function (id) { val(id).checked = plan.switches[id]; });
+  Object.keys(plan.switches).forEach(function (id) { byId(id).checked = plan.switches[id]; });
   CHOICE_NUMBERS.forEach(function (id) {
-    if (typeof c[id] === 'string') val(id).value = c[id];
+    if (typeof c[id] === 'string') byId(id).value = c[id];
   });
   if (Array.isArray(c.weapons)) {
     weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
   }
-  if (typeof c.custom === 'string') val('custom').value = c.custom;
-  if (c.customVoice && typeof c.customVoice === 'object') {
-    dropVoiceAssignments();
-    Object.keys(plan.voices).forEach(function (key) { customVoice[key] = { file: plan.voices[key], url: null }; });
-  }
-  if (typeof c.voice === 'string' && hasOption(val('voice'), c.voice)) val('voice').value = c.voice;
+  if (typeof c.custom === 'string') byId('custom').value = c.custom;
+  if (c.customVoice && typeof c.customVoice === 'object') setVoiceFileNames(plan.voices);
+  if (typeof c.voice === 'string' && hasOption(byId('voice'), c.voice)) byId('voice').value = c.voice;
   voiceUI();
   voiceRowsUI();
 }

@@ -1,8 +1,10 @@
 // Voice packs (voice select, preview box, archive link) and the user's own
-// voice files (third tab). The live map customVoice is owned here: voice name
-// -> { file: the chosen file's name, url: a local object URL for previews, or
-// null when only the name is known (after a config import) }.
-var customVoice; // voice name -> { file, url }; empty at start-up
+// voice files (third tab). The live map customVoice: voice name -> { file:
+// the chosen file's name, url: a local object URL for previews, or null when
+// only the name is known }. It is written here alone: a chosen file
+// (assignVoice), a Clear button (clearVoice), and the names of a config
+// import or of the kept choices (setVoiceFileNames).
+var customVoice = {};
 
 // The page's local copy has the packs beside it (LOCAL_COPY, local-copy.js).
 var VOICE_ARCHIVE_BASE = LOCAL_COPY ? LOCAL_COPY.archiveBase : '{{site.voiceDownloadBase}}';
@@ -10,20 +12,12 @@ var VOICE_MP3_ACCEPT = '.mp3,audio/mpeg';
 
 //@include common/form-voice-packs.js
 
-function newEl(tag, className, text) {
-  var node = document.createElement(tag);
-  if (className) node.className = className;
-  if (text !== undefined) node.textContent = text;
-  return node;
-}
-
 // The note beside a preview button that says its sound would not play;
 // made when first needed.
 function previewNote(button) {
   var note = button.nextElementSibling;
   if (note && note.classList.contains('vnote')) return note;
-  note = newEl('span', 'vnote');
-  note.setAttribute('role', 'status');
+  note = el('span', { className: 'vnote', attrs: { role: 'status' } });
   button.parentNode.insertBefore(note, button.nextSibling);
   return note;
 }
@@ -59,36 +53,31 @@ function packFileUrl(name, code) {
 }
 
 function voiceUI() {
-  var code = val('voice').value;
-  var box = val('voiceBox');
-  var zip = val('voiceZip');
+  var code = byId('voice').value;
+  var box = byId('voiceBox');
+  var zip = byId('voiceZip');
   box.textContent = '';
   zip.textContent = '';
   if (code === 'custom') {
-    box.appendChild(newEl('p', 'sub', CV.voiceBoxCustom));
+    box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxCustom]));
     zip.textContent = CV.voiceZipCustom;
     return;
   }
   if (code === '') {
-    box.appendChild(newEl('p', 'sub', CV.voiceBoxBuiltin));
+    box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxBuiltin]));
     zip.textContent = CV.voiceZipBuiltin;
     return;
   }
   VOICES.forEach(function (v) {
-    var button = newEl('button', 'ghost', fillText(CV.previewButton, { label: v[1] }));
-    button.type = 'button';
-    button.setAttribute('data-voice', v[0]);
+    var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-voice': v[0] } },
+      [fillText(CV.previewButton, { label: v[1] })]);
     button.addEventListener('click', function () { playSound(packFileUrl(v[0], code), button); });
     // Held with its note, if it gets one, so the two wrap to a new line together.
-    var pair = newEl('span', 'vpair');
-    pair.appendChild(button);
-    box.appendChild(pair);
+    box.appendChild(el('span', { className: 'vpair' }, [button]));
   });
-  var link = newEl('a', '', fillText(CV.zipLink, {
+  zip.appendChild(el('a', { href: VOICE_ARCHIVE_BASE + 'voice-quorbel-' + code + '.zip' }, [fillText(CV.zipLink, {
     name: Object.prototype.hasOwnProperty.call(ZIPCN, code) ? ZIPCN[code] : code.toUpperCase(),
-  }));
-  link.href = VOICE_ARCHIVE_BASE + 'voice-quorbel-' + code + '.zip';
-  zip.appendChild(link);
+  })]));
 }
 
 function releasePreview(assignment) {
@@ -102,41 +91,38 @@ function clearVoice(name) {
   render();
 }
 
-// Drops every assignment and releases its preview; the config import replaces
-// the map through this so no object URL is left behind.
-function dropVoiceAssignments() {
+// Replaces every assignment by file names alone (voice name -> file name),
+// as a config file or the kept choices give them: the mp3 itself is not in
+// either, so nothing can be previewed until the player chooses it again.
+// Every preview of the old map is released, so no object URL is left behind.
+function setVoiceFileNames(names) {
   Object.keys(customVoice).forEach(function (name) { releasePreview(customVoice[name]); });
   customVoice = {};
+  Object.keys(names).forEach(function (name) { customVoice[name] = { file: names[name], url: null }; });
 }
 
 function voiceRow(name, label) {
   var assignment = Object.prototype.hasOwnProperty.call(customVoice, name) ? customVoice[name] : null;
-  var row = newEl('div', 'vrow');
   var labelId = 'vname-' + name;
-  var title = newEl('span', 'vname', label);
-  title.id = labelId;
-  row.appendChild(title);
-  row.appendChild(newEl('span', 'vfile', assignment
-    ? assignment.file + (assignment.url ? '' : CV.rowNoPreview)
-    : CV.rowUnassigned));
+  var row = el('div', { className: 'vrow' }, [
+    el('span', { className: 'vname', id: labelId }, [label]),
+    el('span', { className: 'vfile' }, [assignment
+      ? assignment.file + (assignment.url ? '' : CV.rowNoPreview)
+      : CV.rowUnassigned])
+  ]);
 
-  var chooser = document.createElement('input');
-  chooser.type = 'file';
-  chooser.accept = VOICE_MP3_ACCEPT;
-  chooser.id = 'vpick-' + name;
-  chooser.setAttribute('data-voice', name);
-  chooser.setAttribute('aria-label', fillText(CV.rowChoose, { label: label }));
+  var chooser = el('input', { type: 'file', accept: VOICE_MP3_ACCEPT, id: 'vpick-' + name, attrs: {
+    'data-voice': name, 'aria-label': fillText(CV.rowChoose, { label: label })
+  } });
   chooser.addEventListener('change', function () {
     if (chooser.files && chooser.files[0]) assignVoice(name, chooser.files[0]);
   });
   row.appendChild(chooser);
 
   if (assignment && assignment.url) {
-    var preview = newEl('button', 'ghost small', CV.rowPreview);
-    preview.type = 'button';
-    preview.id = 'vplay-' + name;
     // Read as "Preview" followed by the row's voice label.
-    preview.setAttribute('aria-labelledby', preview.id + ' ' + labelId);
+    var preview = el('button', { type: 'button', className: 'ghost small', id: 'vplay-' + name,
+      attrs: { 'aria-labelledby': 'vplay-' + name + ' ' + labelId } }, [CV.rowPreview]);
     preview.addEventListener('click', function () {
       var current = customVoice[name];
       if (current && current.url) playSound(current.url, preview);
@@ -144,10 +130,8 @@ function voiceRow(name, label) {
     row.appendChild(preview);
   }
   if (assignment) {
-    var clear = newEl('button', 'ghost small', CV.rowClear);
-    clear.type = 'button';
-    clear.id = 'vclear-' + name;
-    clear.setAttribute('aria-labelledby', clear.id + ' ' + labelId);
+    var clear = el('button', { type: 'button', className: 'ghost small', id: 'vclear-' + name,
+      attrs: { 'aria-labelledby': 'vclear-' + name + ' ' + labelId } }, [CV.rowClear]);
     clear.addEventListener('click', function () { clearVoice(name); });
     row.appendChild(clear);
   }
@@ -165,14 +149,14 @@ function focusedRowControl(rows) {
 }
 
 function voiceRowsUI() {
-  var rows = val('voiceRows');
+  var rows = byId('voiceRows');
   var focused = focusedRowControl(rows);
   rows.textContent = '';
   VOICES.forEach(function (v) {
     rows.appendChild(voiceRow(v[0], v[1]));
   });
   if (focused) {
-    var target = document.getElementById(focused.id) || document.getElementById(focused.fallback);
+    var target = byId(focused.id) || byId(focused.fallback);
     if (target) target.focus();
   }
 }
@@ -180,14 +164,14 @@ function voiceRowsUI() {
 function assignVoice(name, file) {
   var refusal = safeVoiceName(file.name);
   if (refusal) {
-    val('voiceWarn').textContent = fillText(CV.voiceRefused, { file: file.name, msg: refusal });
+    byId('voiceWarn').textContent = fillText(CV.voiceRefused, { file: file.name, msg: refusal });
     voiceRowsUI();
     return false;
   }
   releasePreview(customVoice[name]);
   customVoice[name] = { file: file.name, url: URL.createObjectURL(file) };
-  val('voiceWarn').textContent = '';
-  var select = val('voice');
+  byId('voiceWarn').textContent = '';
+  var select = byId('voice');
   if (select.value !== 'custom') {
     select.value = 'custom';
     voiceUI();
@@ -208,7 +192,7 @@ function voiceForFileName(fileName) {
 }
 
 function onVoiceBatch() {
-  var chooser = val('voiceBatch');
+  var chooser = byId('voiceBatch');
   var files = Array.prototype.slice.call(chooser.files || []);
   var matched = 0;
   var leftOver = [];
@@ -219,34 +203,29 @@ function onVoiceBatch() {
   });
   var text = fillText(CV.batchResult, { count: matched });
   if (leftOver.length) text += fillText(CV.batchLeftOver, { names: leftOver.join(CV.batchNameSep) });
-  val('voiceWarn').textContent = text;
+  byId('voiceWarn').textContent = text;
   chooser.value = '';
 }
 
 function buildExternalPacks() {
-  var list = val('extPacks');
-  if (!list) return;
+  var list = byId('extPacks');
   list.textContent = '';
   EXTERNAL_VOICE_PACKS.forEach(function (pack) {
     var texts = pack[CV_LANG];
-    var item = newEl('li');
-    var link = newEl('a', '', texts.title + ' ↗');
-    link.href = pack.href;
-    link.target = '_blank';
-    link.rel = 'nofollow noopener';
-    item.appendChild(link);
-    item.appendChild(newEl('span', 'estyle', texts.style));
-    item.appendChild(newEl('span', 'esrc', texts.source));
-    list.appendChild(item);
+    list.appendChild(el('li', null, [
+      el('a', { href: pack.href, target: '_blank', rel: 'nofollow noopener' }, [texts.title + ' ↗']),
+      el('span', { className: 'estyle' }, [texts.style]),
+      el('span', { className: 'esrc' }, [texts.source])
+    ]));
   });
 }
 
 function wireVoice() {
   // On the select itself, so the box is filled before the document listener
   // renders for the same event.
-  val('voice').addEventListener('change', voiceUI);
+  byId('voice').addEventListener('change', voiceUI);
   voiceUI();
   voiceRowsUI();
-  val('voiceBatch').addEventListener('change', onVoiceBatch);
+  byId('voiceBatch').addEventListener('change', onVoiceBatch);
   buildExternalPacks();
 }

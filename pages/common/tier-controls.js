@@ -182,12 +182,7 @@ function download() {
     msg(failure(errs, 8));
     return;
   }
-  var url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
-  var a = el('a', { href: url, download: FILE_NAME, hidden: true });
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-  setTimeout(function () { URL.revokeObjectURL(url); }, 2000);
+  saveTextFile(FILE_NAME, text, 'text/plain;charset=utf-8');
 }
 
 function copyMerged() {
@@ -201,7 +196,7 @@ function save() {
     localStorage.setItem(STORE_KEY, JSON.stringify(record()));
     msg('✓ saved');
   } catch (e) {
-    msg('✗ ' + (e && e.message ? e.message : String(e)));
+    msg('✗ ' + errorText(e));
   }
 }
 
@@ -236,8 +231,8 @@ function stop(e) { e.stopPropagation(); }
 panel.addEventListener('input', stop);
 panel.addEventListener('change', stop);
 
-var host = document.getElementById('editorHost');
-var content = document.getElementById('content');
+var host = byId('editorHost');
+var content = byId('content');
 if (host) host.appendChild(panel);
 else if (content) content.insertBefore(panel, content.firstChild);
 else document.body.insertBefore(panel, document.body.firstChild);

@@ -4,7 +4,8 @@
 // it carries the texts of every page and picks them by the root element's
 // lang. The assembler composes the pieces below into this one script, in
 // the order they build on each other; their state stays private, and the
-// rest of the page reaches it through window.__fmv2 alone.
+// rest of the page reaches it through window.__fmv2 alone. The small helpers
+// shared with the form (el, setText, saveTextFile...) are the page kit's.
 (function () {
   'use strict';
 //@include common/tier-data.js

@@ -65,11 +65,7 @@ function parseFilter(text, label) {
 }
 
 function openChosen() {
-  var f = fileInput.files && fileInput.files[0];
-  if (!f) return;
-  var reader = new FileReader();
-  reader.onload = function () { parseFilter(reader.result, f.name); };
-  reader.readAsText(f, 'UTF-8');
+  readChosenFile(fileInput, function (text, file) { parseFilter(text, file.name); });
   // Cleared at once, so choosing the same file again reads it again.
   fileInput.value = '';
 }

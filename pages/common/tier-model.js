@@ -147,17 +147,9 @@ function fromStored(text) {
   return out;
 }
 
-function readStored() {
-  try {
-    return localStorage.getItem(STORE_KEY);
-  } catch {
-    return null;
-  }
-}
-
 // ---- the live state -------------------------------------------------------------
 
-var loaded = fromStored(readStored());
+var loaded = fromStored(readStorage(STORE_KEY));
 var state = loaded.state;
 var cat = 'all';
 // Whether tier rules go ahead of the base in every output, and the base:

@@ -3,25 +3,6 @@
 
 // ---- elements -------------------------------------------------------------
 
-function el(tag, props, kids) {
-  var e = document.createElement(tag);
-  if (props) {
-    Object.keys(props).forEach(function (k) {
-      if (k === 'data') {
-        Object.keys(props.data).forEach(function (d) { e.dataset[d] = props.data[d]; });
-      } else if (k === 'attrs') {
-        Object.keys(props.attrs).forEach(function (a) { e.setAttribute(a, props.attrs[a]); });
-      } else {
-        e[k] = props[k];
-      }
-    });
-  }
-  (kids || []).forEach(function (c) {
-    e.appendChild(typeof c === 'string' ? document.createTextNode(c) : c);
-  });
-  return e;
-}
-
 function button(id, text, cls) {
   return el('button', { type: 'button', id: id, className: cls || '' }, [text]);
 }
@@ -282,10 +263,6 @@ function chipOf(it) {
     chipPool[it[0]] = c;
   }
   return c;
-}
-
-function setText(node, text) {
-  if (node.data !== text) node.data = text;
 }
 
 // Puts exactly `kids` after the first `skip` children of box, in order,

@@ -44,6 +44,11 @@ function trackObjectURLs() {
   };
 }
 
+function assertHeldForTwoSeconds(u) {
+  const held = u.revoked - u.made;
+  assert.ok(held >= 1990 && held < 3500, `${u.type} held ${held} ms`);
+}
+
 async function withDialog(page, action) {
   const [dialog] = await Promise.all([page.waitForEvent('dialog'), action()]);
   return dialog.message();
@@ -115,10 +120,23 @@ describe('download', () => {
     const urls = await p.page.evaluate(() => window.__urls.filter((u) => u.type === 'text/plain'));
     assert.equal(urls.length, 2);
     assert.notEqual(urls[0].url, urls[1].url);
-    for (const u of urls) {
-      const held = u.revoked - u.made;
-      assert.ok(held >= 1990 && held < 3500, `held ${held} ms`);
+    urls.forEach(assertHeldForTwoSeconds);
+    await p.close();
+  });
+
+  // Every file the page saves, not only the filter, hands its URL back.
+  test('the editor download and the JSON exports revoke their URLs 2000 ms after the click too', async () => {
+    const p = await openPage('en', { init: trackObjectURLs });
+    const saved = [];
+    for (const id of ['v2dl', 'cfgExport', 'colorExport']) {
+      const [dl] = await Promise.all([p.page.waitForEvent('download'),
+        p.page.evaluate((button) => document.getElementById(button).click(), id)]);
+      saved.push(dl.suggestedFilename());
     }
+    assert.deepEqual(saved, ['quorbel-filter-v2.filter', 'quorbel-filter-config.json', 'quorbel-filter-colors.json']);
+    await p.page.waitForFunction(() => window.__urls.length === 3 && window.__urls.every((u) => u.revoked),
+      null, { timeout: 6000 });
+    (await p.page.evaluate(() => window.__urls)).forEach(assertHeldForTwoSeconds);
     await p.close();
   });
 

@@ -1,7 +1,8 @@
 'use strict';
 // Loads the price-tier editor's data, model and rules pieces in Node, the way
 // the page assembler composes them (in order, inside one function, the host
-// placeholder filled), in a scope that already holds the filter rule core.
+// placeholder filled), after the page kit they call, in a scope that already
+// holds the filter rule core.
 //
 //   loadTier({ lang, stored, storage })  the pieces' names as one object:
 //     lang    the root element's lang attribute ('en', 'zh-CN', 'zh-TW'; null: none)
@@ -13,7 +14,7 @@ const path = require('node:path');
 const vm = require('node:vm');
 const { ROOT, SITE, pageScope } = require('./core');
 
-const PIECES = ['tier-data.js', 'tier-model.js', 'tier-rules.js'];
+const PIECES = ['page-kit.js', 'tier-data.js', 'tier-model.js', 'tier-rules.js'];
 const NAMES = [
   'D0', 'TIERS', 'BOUNDED', 'ITEMS', 'DEF', 'BEAMS', 'STYLE_KEYS', 'CAT_KEYS', 'TEXTS', 'LANG', 'L',
   'name', 'state', 'fromStored', 'restoreState', 'record', 'cleanStyle', 'priceE', 'tierOf', 'fmt', 'byPrice',

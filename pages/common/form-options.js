@@ -1,0 +1,113 @@
+// Reading the options: opts() gathers the FilterOptions record from the
+// controls afresh on every render. All form state but customColors (the
+// colours' fragment) and customVoice (the voices' fragment) lives in the
+// controls themselves.
+
+// Number fields whose 0 means "use the default" rather than "off".
+var NUM_FALLBACK = { volume: 0, gemLevel: 18, waystoneTier: 11, quality: 0, unidTier: 0, gold: 0 };
+
+// The decimal reading of the field's text; bounds are hints only, so nothing
+// is clamped: the validator is the one gate before a download.
+function numField(id) {
+  var text = byId(id).value.trim();
+  var n = text === '' ? NaN : Number(text);
+  return isNaN(n) || n === 0 ? NUM_FALLBACK[id] : n;
+}
+
+function isChecked(id) { return byId(id).checked; }
+
+// The four radios are fixed markup: found once, not searched for in the whole
+// page on every keystroke.
+var strictRadios = null;
+
+function strictness() {
+  strictRadios = strictRadios || Array.prototype.slice.call(document.getElementsByName('strict'));
+  for (var i = 0; i < strictRadios.length; i++) if (strictRadios[i].checked) return strictRadios[i].value;
+  return 'semi';
+}
+
+function weaponBoxes() { return byId('weapons').querySelectorAll('input[type="checkbox"]'); }
+
+function checkedWeapons() {
+  var out = [];
+  weaponBoxes().forEach(function (box) { if (box.checked) out.push(box.value); });
+  return out;
+}
+
+// The watched bases as typed, for the record and the config file. Names the
+// game would refuse (baseNameFault) stay in the list but never reach the
+// filter: the generator leaves them out, and the line under the box says
+// which and why.
+function customBases() {
+  var names = byId('custom').value.split('\n')
+    .map(function (line) { return line.trim(); })
+    .filter(function (line) { return line !== ''; });
+  showLeftOutBases(names);
+  return names;
+}
+
+var leftOutNote = null;
+
+// Control characters cannot be shown; each stands as U+FFFD in the note.
+// eslint-disable-next-line no-control-regex -- control characters are what it finds
+var UNSHOWABLE_RE = /[\u0000-\u001f\u007f]/g;
+
+function showLeftOutBases(names) {
+  var parts = [];
+  names.forEach(function (name) {
+    var fault = baseNameFault(name);
+    if (fault) parts.push('“' + name.replace(UNSHOWABLE_RE, '\ufffd') + '”' + FORM_TX.baseFaults[fault]);
+  });
+  var text = parts.length ? FORM_TX.basesLeftOut + parts.join(FORM_TX.listSep) : '';
+  if (!leftOutNote) {
+    if (!text) return;
+    var box = byId('custom');
+    leftOutNote = el('p', { id: 'customWarn', className: 'warn', attrs: { role: 'status' } });
+    box.parentNode.insertBefore(leftOutNote, box.nextSibling);
+    box.setAttribute('aria-describedby', box.getAttribute('aria-describedby') + ' customWarn');
+  }
+  setText(leftOutNote, text);
+  leftOutNote.hidden = !text;
+}
+
+// File names only: previews are local object URLs that must never leave the page.
+function customVoiceFiles() {
+  var out = {};
+  Object.keys(customVoice).forEach(function (name) { out[name] = customVoice[name].file; });
+  return out;
+}
+
+function opts() {
+  return {
+    strictness: strictness(),
+    theme: byId('theme').value,
+    sound: isChecked('sound'),
+    volume: numField('volume'),
+    voice: byId('voice').value,
+    beam: isChecked('beam'),
+    icon: isChecked('icon'),
+    midCurrency: isChecked('midCurrency'),
+    lowCurrency: isChecked('lowCurrency'),
+    socketables: isChecked('socketables'),
+    gems: isChecked('gems'),
+    gemLevel: numField('gemLevel'),
+    waystoneTier: numField('waystoneTier'),
+    quality: numField('quality'),
+    unidTier: numField('unidTier'),
+    gold: numField('gold'),
+    weapons: checkedWeapons(),
+    custom: customBases(),
+    colors: customColors,
+    customVoice: customVoiceFiles()
+  };
+}
+
+function buildWeapons() {
+  var box = byId('weapons');
+  WEAPONS.forEach(function (name) {
+    box.appendChild(el('label', { className: 'opt' }, [
+      el('input', { type: 'checkbox', value: name, checked: name === 'Crossbows' || name === 'Bows' }),
+      el('span', null, [Object.prototype.hasOwnProperty.call(WCN, name) ? WCN[name] : name])
+    ]));
+  });
+}
