@@ -178,6 +178,18 @@ TEST(Tokens, BrokenTokensRefused) {
         {"{{t.loop1}}\n", {"token cycle: t.loop1 -> t.loop2 -> t.loop1"}},
         {"{{page.c}}\n",
          {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
+        // page conditions
+        {"{{only.c:x}}\n",
+         {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
+        {"x\n{{except.a,zz:x}}\n", {"pages/common/body.txt:2:", "unknown page 'zz'"}},
+        {"{{only.:x}}\n", {"page condition '{{only.:x}}'", "empty page id"}},
+        {"{{only.a,:x}}\n", {"empty page id"}},
+        {"{{only.a}}\n", {"page condition '{{only.a}}'", "{{only.IDS:TEXT}}"}},
+        {"{{except.a.b:x}}\n", {"{{except.IDS:TEXT}}"}},
+        {"{{only.a:x\n", {"page condition '{{only.a:x'", "no closing"}},
+        {"{{only.a:{{t.hi}}\n", {"no closing"}},
+        {"{{except.b:{{t.nope}}}}\n", {"unknown text key 'nope'"}},
+        {"{{if.a:x}}\n", {"unfilled token", "{{only.IDS:...}}"}},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -215,33 +227,6 @@ TEST(Tokens, PageConditionsPickTextPerPage) {
     f.src.files["a/text/two.json"] = R"({"who": "{{only.a:A}}{{except.a:?}}"})";
     f.body("{{t.who}}\n");
     EXPECT_EQ(f.page("a"), kStartA + kCss + "A\n</html>\n");
-}
-
-TEST(Tokens, BrokenPageConditionsRefused) {
-    struct Case {
-        std::string body;
-        std::vector<std::string> message;
-    } cases[] = {
-        {"{{only.c:x}}\n",
-         {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
-        {"x\n{{except.a,zz:x}}\n", {"pages/common/body.txt:2:", "unknown page 'zz'"}},
-        {"{{only.:x}}\n", {"page condition '{{only.:x}}'", "empty page id"}},
-        {"{{only.a,:x}}\n", {"empty page id"}},
-        {"{{only.a}}\n", {"page condition '{{only.a}}'", "{{only.IDS:TEXT}}"}},
-        {"{{except.a.b:x}}\n", {"{{except.IDS:TEXT}}"}},
-        {"{{only.a:x\n", {"page condition '{{only.a:x'", "no closing"}},
-        {"{{only.a:{{t.hi}}\n", {"no closing"}},
-        {"{{except.b:{{t.nope}}}}\n", {"unknown text key 'nope'"}},
-        {"{{if.a:x}}\n", {"unfilled token", "{{only.IDS:...}}"}},
-    };
-    for (const auto& c : cases) {
-        Fixture f;
-        f.body(c.body);
-        auto message = f.error();
-        SCOPED_TRACE(c.body);
-        expectAll(message, c.message);
-        expectAll(message, {"brought in by pages/blocks.txt:5 (raw lang common/body.txt)"});
-    }
 }
 
 TEST(Tokens, DeepNestingStopsAtTheLimit) {
