@@ -9,17 +9,14 @@
 // a batch of events and divides. "with layout" also forces the style and
 // layout pass the browser would do before painting the new chips.
 const { openPage, closeBrowser, LANGS } = require('../tests/support/browser');
+const { openTab } = require('../tests/support/actions');
+const { median } = require('./support/stats');
 
 const BATCH = 25;
 const SAMPLES = 60;
 
-function median(values) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[(s.length - 1) >> 1];
-}
-
 async function measure(page, withLayout) {
-  await page.click('.tabbar [aria-controls="panelColors"]');
+  await openTab(page, 'colors');
   return page.evaluate(({ batch, samples, layout }) => {
     const picker = document.querySelector('#colorGrid input[data-cat="rare"][data-part="text"]');
     const sim = document.getElementById('sim');

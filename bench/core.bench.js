@@ -18,6 +18,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { loadCore, pageScope, defaultOptions, ROOT } = require('../tests/node/support/core');
+const { median } = require('./support/stats');
 
 const core = loadCore();
 const en = pageScope('en');
@@ -25,11 +26,6 @@ const zh = pageScope('zh');
 
 const SAMPLES = 41;
 const SAMPLE_MS = 40;
-
-function median(values) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[(s.length - 1) >> 1];
-}
 
 // Median time of one call of fn, in microseconds; calls of a second or more
 // take few samples.

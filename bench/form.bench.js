@@ -19,14 +19,10 @@
 // The page clock on file:// is coarse (0.1 ms steps), so single events read as
 // multiples of 0.1 ms.
 const { openPage, closeBrowser, LANGS } = require('../tests/support/browser');
+const { median, quantile } = require('./support/stats');
 
 const EDITS = 1000;
 const NAVIGATIONS = 15;
-
-function quantile(values, q) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.floor(q * (s.length - 1) + 0.5))];
-}
 
 const ms = (v) => `${v.toFixed(2)} ms`;
 
@@ -89,12 +85,12 @@ async function main() {
     await close();
     const nav = [];
     for (let i = 0; i < NAVIGATIONS; i++) nav.push(await firstRender(lang));
-    const line = (name) => `${name} median ${ms(quantile(kb[name], 0.5))}, p95 ${ms(quantile(kb[name], 0.95))}`;
+    const line = (name) => `${name} median ${ms(median(kb[name]))}, p95 ${ms(quantile(kb[name], 0.95))}`;
     console.log(`${lang.padEnd(6)} keystroke to preview (${kb.form.length} edits):\n  ` +
       `${line('script')}; ${line('form')}; ${line('page')}; ${line('key')}`);
     console.log(`${''.padEnd(6)} navigation to first render (${NAVIGATIONS} loads): ` +
-      `status filled median ${ms(quantile(nav.map((n) => n.rendered), 0.5))}, ` +
-      `on screen median ${ms(quantile(nav.map((n) => n.paint), 0.5))}`);
+      `status filled median ${ms(median(nav.map((n) => n.rendered)))}, ` +
+      `on screen median ${ms(median(nav.map((n) => n.paint)))}`);
   }
   await closeBrowser();
 }

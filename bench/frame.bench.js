@@ -12,14 +12,11 @@
 // load   navigation start to the end of the load event, every script of the
 //        page included (frame, core, form, tier editor, tabs).
 const { openPage, closeBrowser, LANGS } = require('../tests/support/browser');
+const { median, quantile } = require('./support/stats');
 
 const STEPS = 300;
 const LOADS = 15;
 
-function quantile(values, q) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.floor(q * (s.length - 1) + 0.5))];
-}
 const ms = (v) => `${v.toFixed(3)} ms`;
 
 // Runs in the page before its scripts.
@@ -62,8 +59,8 @@ async function loads(lang) {
   for (const lang of LANGS) {
     const s = await steps(lang);
     const l = await loads(lang);
-    console.log(`${lang.padEnd(6)} FAQ step median ${ms(quantile(s, 0.5))}, p95 ${ms(quantile(s, 0.95))} (${s.length} steps); ` +
-      `page load median ${ms(quantile(l, 0.5))} (${l.length} loads)`);
+    console.log(`${lang.padEnd(6)} FAQ step median ${ms(median(s))}, p95 ${ms(quantile(s, 0.95))} (${s.length} steps); ` +
+      `page load median ${ms(median(l))} (${l.length} loads)`);
   }
   await closeBrowser();
 })();

@@ -19,18 +19,13 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
+const { median } = require('./support/stats');
+const { onPath, BUILD_DIR } = require('../tests/support/prereq');
+const { EXE_DIR, WinePrefix } = require('../tests/support/wine');
 
-const ROOT = path.resolve(__dirname, '..');
-const BUILD_DIR = process.env.BUILD_DIR || path.join(ROOT, 'build');
 const NATIVE = path.join(BUILD_DIR, 'launcher', 'quorbel-filter');
-const EXE_DIR = path.join(BUILD_DIR, 'launcher', 'win32');
 const NATIVE_RUNS = 101;
 const WINE_RUNS = 21;
-
-function median(values) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[(s.length - 1) >> 1];
-}
 
 function timed(cmd, args, options) {
   const t0 = process.hrtime.bigint();
@@ -38,10 +33,6 @@ function timed(cmd, args, options) {
   const ms = Number(process.hrtime.bigint() - t0) / 1e6;
   if (r.error || r.status !== 0) throw new Error(`${cmd} ${args.join(' ')}: ${r.error || 'exit ' + r.status}`);
   return ms;
-}
-
-function onPath(cmd) {
-  return (process.env.PATH || '').split(':').some((d) => fs.existsSync(path.join(d, cmd)));
 }
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-bench-'));
@@ -76,32 +67,25 @@ try {
   } else {
     const size = fs.statSync(exe).size;
     console.log(`quorbel-filter.exe size:           ${size} bytes (${(size / 1024).toFixed(0)} KiB)`);
-    const helpers = ['bench-writer.exe', 'recorder.exe'].map((f) => path.join(EXE_DIR, f));
-    if (!onPath('wine') || !helpers.every((f) => fs.existsSync(f))) {
+    const programs = ['quorbel-filter', 'bench-writer', 'recorder'];
+    if (!onPath('wine') || !programs.every((p) => fs.existsSync(path.join(EXE_DIR, p + '.exe')))) {
       console.log('wine rows: skipped (needs wine and the test helpers of a QUORBEL_TESTS build)');
     } else {
-      const prefix = path.join(scratch, 'prefix');
-      const env = { ...process.env, WINEPREFIX: prefix, WINEDEBUG: '-all', LANG: 'C.UTF-8',
-        WINEDLLOVERRIDES: 'winemenubuilder.exe=d' };
-      delete env.DISPLAY;
-      const quiet = { env, stdio: 'ignore', timeout: 180000 };
-      spawnSync('wineboot', ['-i'], quiet);
-      spawnSync('wineserver', ['-p'], quiet);
-      const bench = path.join(prefix, 'drive_c', 'bench');
-      fs.mkdirSync(bench);
-      for (const f of [exe, ...helpers]) fs.copyFileSync(f, path.join(bench, path.basename(f)));
-      const handler = '"C:\\bench\\recorder.exe" "C:\\bench\\opened.log" "%1"';
-      spawnSync('wine', ['reg', 'add', 'HKCR\\.html', '/ve', '/d', 'htmlfile', '/f'], quiet);
-      spawnSync('wine', ['reg', 'add', 'HKCR\\htmlfile\\shell\\open\\command', '/ve', '/d', handler, '/f'], quiet);
+      // The Wine suite's prefix: the recorder is the .html handler.
+      const prefix = new WinePrefix(scratch);
+      prefix.boot();
+      prefix.start(programs);
       const launcher = [];
       const writer = [];
-      timed('wine', ['C:\\bench\\quorbel-filter.exe', 'en'], { env });
+      const launch = [`${prefix.bin}\\quorbel-filter.exe`, 'en'];
+      const write = [`${prefix.bin}\\bench-writer.exe`];
+      const wine = (args) => timed('wine', args, { env: prefix.env });
+      wine(launch);
       for (let i = 0; i < WINE_RUNS; i++) {
-        launcher.push(timed('wine', ['C:\\bench\\quorbel-filter.exe', 'en'], { env }));
-        writer.push(timed('wine', ['C:\\bench\\bench-writer.exe'], { env }));
+        launcher.push(wine(launch));
+        writer.push(wine(write));
       }
-      spawnSync('wineserver', ['-k'], quiet);
-      spawnSync('wineserver', ['-w'], quiet);
+      prefix.stop();
       const l = median(launcher);
       const w = median(writer);
       console.log(`wine: quorbel-filter.exe en:       median ${l.toFixed(1)} ms (${WINE_RUNS} runs)`);

@@ -16,6 +16,7 @@
 //    filter, on new tier rules ahead of the same filter, and on the same
 //    text again.
 const { openPage, closeBrowser } = require('../tests/support/browser');
+const { median } = require('./support/stats');
 
 const LANG = process.argv[2] || 'en';
 const KEYSTROKES = 300;
@@ -36,12 +37,6 @@ const DROPS = [
   { itemClass: 'Waystones', baseType: 'Waystone (Tier 3)', rarity: 'Magic', itemLevel: 80, waystoneTier: 3, quality: 0 },
   { baseType: 'Gold', stackSize: 30 },
 ].map((d) => ({ ...d, areaLevel: 80, identified: true, corrupted: false }));
-
-function median(xs) {
-  const s = xs.slice().sort((a, b) => a - b);
-  const m = s.length >> 1;
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-}
 
 const ms = (x) => `${x.toFixed(2)} ms`;
 

@@ -229,7 +229,11 @@ class PageBuilder {
                 continue;
             }
             std::vector<std::string> keys;
-            out += fill(line, where, keys);
+            leftOut_ = false;
+            std::string filled = fill(line, where, keys);
+            // A line that held only text for other pages leaves no blank line.
+            if (leftOut_ && (filled.empty() || filled == "\n")) continue;
+            out += filled;
         }
         if (!out.empty() && out.back() != '\n') out += '\n';
         stack_.pop_back();
@@ -245,6 +249,10 @@ class PageBuilder {
             std::size_t open = text.find("{{", pos);
             if (open == std::string_view::npos) break;
             out.append(text.substr(pos, open - pos));
+            if (isCondition(text.substr(open + 2))) {
+                pos = condition(text, open, where, keys, out);
+                continue;
+            }
             std::size_t j = open + 2;
             while (j < text.size() && isKeyChar(text[j])) ++j;
             std::string_view name = text.substr(open + 2, j - open - 2);
@@ -264,9 +272,11 @@ class PageBuilder {
                 key = std::string(name.substr(2));
             }
             if (!table)
-                throw AssembleError(where + "unfilled token '" + snippet(text, open) +
-                                    "' (only {{site.KEY}}, {{t.KEY}} and {{page.ID}} are filled)" +
-                                    via_);
+                throw AssembleError(
+                    where + "unfilled token '" + snippet(text, open) +
+                    "' (only {{site.KEY}}, {{t.KEY}}, {{page.ID}}, {{only.IDS:...}} and "
+                    "{{except.IDS:...}} are filled)" +
+                    via_);
             auto found = table->find(key);
             if (found == table->end()) {
                 bool site = table == &site_;
@@ -281,6 +291,62 @@ class PageBuilder {
         }
         out.append(text.substr(pos));
         return out;
+    }
+
+    static bool isCondition(std::string_view rest) {
+        return rest.substr(0, 5) == "only." || rest.substr(0, 7) == "except.";
+    }
+
+    // Fills the page condition at `open`, {{only.IDS:TEXT}} or
+    // {{except.IDS:TEXT}}: TEXT, its own tokens filled, goes into this page
+    // when the page is one of the comma-separated ids (only) or is none of
+    // them (except). TEXT ends at the "}}" that closes the condition, so it
+    // may hold tokens but no other "}}". Returns where the condition ends.
+    std::size_t condition(std::string_view text, std::size_t open, const std::string& where,
+                          std::vector<std::string>& keys, std::string& out) {
+        bool only = text.substr(open + 2, 5) == "only.";
+        std::size_t idsStart = open + 2 + (only ? 5 : 7);
+        std::size_t colon = idsStart;
+        while (colon < text.size() && text[colon] != '.' &&
+               (isKeyChar(text[colon]) || text[colon] == ','))
+            ++colon;
+        std::string head = snippet(text, open);
+        if (colon >= text.size() || text[colon] != ':')
+            throw AssembleError(where + "page condition '" + head +
+                                "' must be {{only.IDS:TEXT}} or {{except.IDS:TEXT}}" + via_);
+        bool here = false;
+        std::string_view ids = text.substr(idsStart, colon - idsStart);
+        for (std::size_t s = 0;;) {
+            std::size_t comma = ids.find(',', s);
+            std::string id(ids.substr(s, comma == std::string_view::npos ? comma : comma - s));
+            if (id.empty())
+                throw AssembleError(where + "page condition '" + head + "' has an empty page id" +
+                                    via_);
+            pageFile(id, where);  // refuses an id the list does not have
+            here = here || id == page_.id;
+            if (comma == std::string_view::npos) break;
+            s = comma + 1;
+        }
+        // The closing "}}", past the tokens inside.
+        std::size_t close = colon + 1;
+        for (int depth = 0;; close += 2) {
+            std::size_t nextOpen = text.find("{{", close);
+            close = text.find("}}", close);
+            if (close == std::string_view::npos)
+                throw AssembleError(where + "page condition '" + head + "' has no closing \"}}\"" +
+                                    via_);
+            if (nextOpen < close) {
+                ++depth;
+                close = nextOpen;
+            } else if (depth-- == 0) {
+                break;
+            }
+        }
+        if (here == only)
+            out += fill(text.substr(colon + 1, close - colon - 1), where, keys);
+        else
+            leftOut_ = true;
+        return close + 2;
     }
 
     // The output file of a page of the list: the one place page files are named.
@@ -354,6 +420,7 @@ class PageBuilder {
     std::string via_;
     const BlockList* list_ = nullptr;  // the list of the block being built
     std::vector<std::string> stack_;
+    bool leftOut_ = false;  // a page condition left its text out of the current line
 };
 
 std::pair<int, std::string> firstDifference(const std::string& a, const std::string& b,

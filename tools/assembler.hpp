@@ -5,9 +5,13 @@
 // pages/blocks.txt names the pages and, in document order, the blocks each is
 // made of. Each block's source is read (include lines expanded recursively),
 // its `{{site.KEY}}`, `{{t.KEY}}` and `{{page.ID}}` (that page's file name)
-// tokens are filled, and it is wrapped by its kind. A page is only handed out
-// once every rule holds; any broken rule is an AssembleError whose message
-// names the file (and line) and the rule.
+// tokens are filled, and it is wrapped by its kind. Page conditions let one
+// source serve pages that differ in structure: `{{only.zh,en:TEXT}}` puts TEXT
+// into those pages only, `{{except.en:TEXT}}` into every other one (TEXT may
+// hold tokens, no other "}}", and stays on its line); a line that held nothing
+// but text for other pages is left out whole. A page is only handed out once
+// every rule holds; any broken rule is an AssembleError whose message names
+// the file (and line) and the rule.
 #pragma once
 
 #include <map>

@@ -7,6 +7,7 @@
   'use strict';
 //@include {lang}/form-text.js
 //@include {lang}/colors-voice-text.js
+//@include common/colors-voice-lists.js
 //@include {lang}/config-text.js
 //@include {lang}/help-text.js
 //@include common/form-options.js

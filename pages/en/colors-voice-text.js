@@ -1,17 +1,19 @@
 // Texts of the colors and voice tabs, English page. Templates fill {name}
 // slots through fillText, so the word order of each language stays here.
+// Labels by code: CATCN for the core's categories (CATS), PALETTE_LABELS for
+// its themes, VOICE_LABELS for the voice names; common/colors-voice-lists.js
+// puts them in the order the tabs show them.
 var CATCN = {
   divine: 'Divine/Mirror', top: 'Top currency', mid: 'Mid currency', low: 'Low currency',
   unique: 'Unique', gem: 'Uncut gems', socket: 'Runes/Socketables', way: 'Waystones',
   rare: 'Rare', magic: 'Magic', custom: 'Watched bases',
 };
-var PALETTES = [['classic', 'Classic Gold'], ['neon', 'Neon'], ['soft', 'Soft']];
-var VOICES = [
-  ['divine', 'Divine Orb'], ['exalted', 'Exalted Orb'], ['chaos', 'Chaos Orb'], ['mirror', 'Mirror'],
-  ['top-currency', 'Top currency'], ['mid-currency', 'Mid currency'], ['unique', 'Unique item'],
-  ['socketable', 'Rune/Soul Core'], ['gem', 'Uncut gem'], ['waystone', 'Waystone'],
-  ['custom', 'Watched base'],
-];
+var PALETTE_LABELS = { classic: 'Classic Gold', neon: 'Neon', soft: 'Soft' };
+var VOICE_LABELS = {
+  divine: 'Divine Orb', exalted: 'Exalted Orb', chaos: 'Chaos Orb', mirror: 'Mirror',
+  'top-currency': 'Top currency', 'mid-currency': 'Mid currency', unique: 'Unique item',
+  socketable: 'Rune/Soul Core', gem: 'Uncut gem', waystone: 'Waystone', custom: 'Watched base',
+};
 var ZIPCN = {
   festive: 'Festive', melody: 'Melody tiers', en: 'English', zh: 'Simplified Chinese',
   tw: 'Traditional Chinese', ja: 'Japanese', ko: 'Korean',

@@ -1,17 +1,19 @@
 // Texts of the colors and voice tabs, Traditional Chinese page. Templates fill
 // {name} slots through fillText, so the word order of each language stays here.
+// Labels by code: CATCN for the core's categories (CATS), PALETTE_LABELS for
+// its themes, VOICE_LABELS for the voice names; common/colors-voice-lists.js
+// puts them in the order the tabs show them.
 var CATCN = {
   divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨',
   unique: '傳奇', gem: '未切割寶石', socket: '符文／鑲嵌物', way: '引路石',
   rare: '稀有', magic: '魔法', custom: '關注基底',
 };
-var PALETTES = [['classic', '經典金'], ['neon', '霓虹'], ['soft', '柔和']];
-var VOICES = [
-  ['divine', '神聖石'], ['exalted', '崇高石'], ['chaos', '混沌石'], ['mirror', '魔鏡'],
-  ['top-currency', '頂級通貨'], ['mid-currency', '中階通貨'], ['unique', '傳奇裝備'],
-  ['socketable', '符文／靈魂核心'], ['gem', '未切割寶石'], ['waystone', '引路石'],
-  ['custom', '關注基底'],
-];
+var PALETTE_LABELS = { classic: '經典金', neon: '霓虹', soft: '柔和' };
+var VOICE_LABELS = {
+  divine: '神聖石', exalted: '崇高石', chaos: '混沌石', mirror: '魔鏡',
+  'top-currency': '頂級通貨', 'mid-currency': '中階通貨', unique: '傳奇裝備',
+  socketable: '符文／靈魂核心', gem: '未切割寶石', waystone: '引路石', custom: '關注基底',
+};
 // Codes missing here are shown in upper case.
 var ZIPCN = { festive: '喜慶版', melody: '旋律分級版' };
 // One folder up: this page stands one folder below the site's root.

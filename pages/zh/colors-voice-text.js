@@ -1,17 +1,19 @@
 // Texts of the colors and voice tabs, Simplified Chinese page. Templates fill
 // {name} slots through fillText, so the word order of each language stays here.
+// Labels by code: CATCN for the core's categories (CATS), PALETTE_LABELS for
+// its themes, VOICE_LABELS for the voice names; common/colors-voice-lists.js
+// puts them in the order the tabs show them.
 var CATCN = {
   divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货',
   unique: '传奇', gem: '未切割宝石', socket: '符文/镶嵌物', way: '寻路石',
   rare: '稀有', magic: '魔法', custom: '关注底材',
 };
-var PALETTES = [['classic', '经典金'], ['neon', '霓虹'], ['soft', '柔和']];
-var VOICES = [
-  ['divine', '神圣石'], ['exalted', '崇高石'], ['chaos', '混沌石'], ['mirror', '魔镜'],
-  ['top-currency', '顶级通货'], ['mid-currency', '中阶通货'], ['unique', '传奇装备'],
-  ['socketable', '符文/灵魂核心'], ['gem', '未切割宝石'], ['waystone', '寻路石'],
-  ['custom', '关注底材'],
-];
+var PALETTE_LABELS = { classic: '经典金', neon: '霓虹', soft: '柔和' };
+var VOICE_LABELS = {
+  divine: '神圣石', exalted: '崇高石', chaos: '混沌石', mirror: '魔镜',
+  'top-currency': '顶级通货', 'mid-currency': '中阶通货', unique: '传奇装备',
+  socketable: '符文/灵魂核心', gem: '未切割宝石', waystone: '寻路石', custom: '关注底材',
+};
 // Codes missing here are shown in upper case.
 var ZIPCN = { festive: '喜庆版', melody: '旋律分级版' };
 // Beside the page: this page stands at the site's root.

@@ -1,25 +1,9 @@
 'use strict';
 // User actions and page readings shared by the colors and voice suites: one
 // helper per thing a player does, each waiting for the page to have answered.
-const fs = require('node:fs');
-
-const PANELS = { options: 'panelOptions', colors: 'panelColors', voice: 'panelVoice', output: 'panelOutput' };
-
-async function openTab(page, name) {
-  const panel = PANELS[name];
-  await page.click(`.tabbar [aria-controls="${panel}"]`);
-  await page.waitForSelector(`#${panel}.on`);
-}
-
-async function pickTheme(page, theme) {
-  await openTab(page, 'options');
-  await page.selectOption('#theme', theme);
-}
-
-async function pickVoice(page, code) {
-  await openTab(page, 'options');
-  await page.selectOption('#voice', code);
-}
+// The actions of every page (tabs, theme, voice, output box, downloads) come
+// from tests/support.
+const { openTab, pickTheme, pickVoice, outText, downloadFrom } = require('../support/actions');
 
 async function choosePreset(page, theme) {
   await openTab(page, 'colors');
@@ -61,11 +45,6 @@ async function importColors(page, text, name) {
   await chooseJsonFile(page, '#colorImport', text, name);
 }
 
-async function downloadFrom(page, selector) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-  return { name: download.suggestedFilename(), text: fs.readFileSync(await download.path(), 'utf8') };
-}
-
 async function exportColors(page) {
   await openTab(page, 'colors');
   return downloadFrom(page, '#colorExport');
@@ -97,10 +76,6 @@ async function chips(page) {
     background: el.style.backgroundColor,
     hidden: el.classList.contains('hide'),
   })));
-}
-
-async function outText(page) {
-  return textOf(page, '#out');
 }
 
 function fileBuffers(names) {

@@ -5,6 +5,7 @@ const { test, describe, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { LANGS, openPage, closeBrowser } = require('../support/browser');
+const { outText } = require('../support/actions');
 
 after(closeBrowser);
 
@@ -85,7 +86,6 @@ async function controls(page) {
 }
 
 const pickers = (page) => page.$$eval('#colorGrid input[type="color"]', (els) => els.map((e) => e.value));
-const outText = (page) => page.textContent('#out');
 const tierState = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.__fmv2.state)));
 const voiceRowTexts = (page) => page.$$eval('#voiceRows .vfile', (els) => els.map((e) => e.textContent));
 

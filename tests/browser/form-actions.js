@@ -1,13 +1,9 @@
 'use strict';
 // User actions on the filter maker form, one helper each, and the few
 // observations the form tests share. Every action goes through the real
-// controls, so the page sees the same events as from a person.
-
-const TABS = { options: '#tabOptions', colors: '#tabColors', voice: '#tabVoice', output: '#tabOutput' };
-
-async function openTab(page, name) {
-  await page.click(TABS[name]);
-}
+// controls, so the page sees the same events as from a person. The actions
+// of every page (tabs, theme, voice, output box) come from tests/support.
+const { openTab, pickTheme, pickVoice, outText } = require('../support/actions');
 
 async function pickStrictness(page, value) {
   await page.check(`input[name="strict"][value="${value}"]`);
@@ -35,14 +31,6 @@ async function typeBases(page, text) {
 
 async function setWeapon(page, name, on) {
   await page.setChecked(`#weapons input[value="${name}"]`, on);
-}
-
-async function pickTheme(page, value) {
-  await page.selectOption('#theme', value);
-}
-
-async function pickVoice(page, value) {
-  await page.selectOption('#voice', value);
 }
 
 // The options tab must be open for the option helpers; the output tab for these.
@@ -78,10 +66,6 @@ function seenOptions(page) {
 
 function statusText(page) {
   return page.textContent('#status');
-}
-
-function outText(page) {
-  return page.evaluate(() => document.getElementById('out').textContent);
 }
 
 // The chips of the drop simulation as the user sees them.

@@ -150,14 +150,10 @@ describe('download', () => {
   });
 
   for (const lang of LANGS) {
-    test(`${lang}: custom voice files bring the reminder, but only while the voice is custom`, async (t) => {
+    test(`${lang}: custom voice files bring the reminder, but only while the voice is custom`, async () => {
       const p = await openPage(lang);
       const row = await p.page.$('#voiceRows input[type="file"]');
-      if (!row) {
-        t.skip('voice import rows not built in this page yet');
-        await p.close();
-        return;
-      }
+      assert.ok(row, 'the voice tab has no import row');
       await act.openTab(p.page, 'voice');
       await row.setInputFiles({ name: 'divine.mp3', mimeType: 'audio/mpeg', buffer: Buffer.from('ID3') });
       await act.openTab(p.page, 'output');
@@ -299,14 +295,10 @@ describe('with tier rules applied', () => {
 
 describe('reading a JSON file from a chooser', () => {
   for (const lang of LANGS) {
-    test(`${lang}: not JSON is reported; the chooser is cleared after every read`, async (t) => {
+    test(`${lang}: not JSON is reported; the chooser is cleared after every read`, async () => {
       const p = await openPage(lang);
       const chooser = await p.page.$('#colorImport');
-      if (!chooser) {
-        t.skip('no JSON chooser wired in this page yet');
-        await p.close();
-        return;
-      }
+      assert.ok(chooser, 'the colors tab has no JSON chooser');
       await act.openTab(p.page, 'colors');
       const bad = { name: 'broken.json', mimeType: 'application/json', buffer: Buffer.from('{"colors": [1,') };
       const cleared = () => p.page.waitForFunction(() => document.getElementById('colorImport').files.length === 0);

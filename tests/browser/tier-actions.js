@@ -4,6 +4,7 @@
 // the page, never for a fixed time.
 const assert = require('node:assert/strict');
 const { openPage } = require('../support/browser');
+const { openTab, outText } = require('../support/actions');
 
 const TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
 const HEADER_START = '# quorbel price tiers S/A/B/C/D/E';
@@ -39,7 +40,6 @@ async function openTier(lang, opts = {}) {
 
 const state = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.__fmv2.state)));
 const merged = (page) => page.evaluate(() => window.__fmv2.merged());
-const outText = (page) => page.textContent('#out');
 const message = (page) => page.textContent('#fmv2msg');
 
 // Resolves once the message line holds a text other than `before`.
@@ -201,7 +201,7 @@ async function withPage(lang, opts, fn) {
 }
 
 module.exports = {
-  TIERS, HEADER_START, openTier, withPage, state, merged, outText, message, newMessage, tierRows, priceRows,
+  TIERS, HEADER_START, openTier, withPage, state, merged, openTab, outText, message, newMessage, tierRows, priceRows,
   priceOf, chipText, afterRender, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
   dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart,
 };

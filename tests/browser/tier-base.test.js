@@ -5,8 +5,8 @@
 // clean state and a working export.
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const { closeBrowser, LANGS } = require('../support/browser');
+const { downloadFrom } = require('../support/actions');
 const t = require('./tier-actions');
 
 after(closeBrowser);
@@ -83,16 +83,6 @@ async function openFixture(page) {
   return t.newMessage(page, before);
 }
 
-async function openOutputTab(page) {
-  await page.locator('.fmv2tabs > .tabbar > button').last().click();
-  await page.waitForSelector('#download', { state: 'visible' });
-}
-
-async function downloadOf(page, selector) {
-  const [dl] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-  return fs.readFileSync(await dl.path(), 'utf8');
-}
-
 // The chips as shown: hidden mark, text colour, border colour, background.
 const chips = (page) => page.$$eval('#sim span', (list) => list.map((c) => [
   c.classList.contains('hide'), c.style.color, c.style.borderColor, c.style.backgroundColor,
@@ -127,14 +117,14 @@ describe('price tiers onto an opened filter', () => {
     assert.match(await t.message(page), /^✓ S:4 A:21 B:16 C:37 D:29 E:22 · 129 items · validate OK$/);
     assert.equal(await t.outText(page), text);
     assert.equal(await page.textContent('#status'), `Syntax OK · ${bytes(text)} bytes`);
-    assert.equal(await downloadOf(page, '#v2dl'), text);
+    assert.equal((await downloadFrom(page, '#v2dl')).text, text);
     await page.click('#v2cp');
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ copied');
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), text);
     // Form edits change nothing of it: the base is the opened filter.
     await page.check('input[name="strict"][value="loose"]');
-    await openOutputTab(page);
-    assert.equal(await downloadOf(page, '#download'), text);
+    await t.openTab(page, 'output');
+    assert.equal((await downloadFrom(page, '#download')).text, text);
   }));
 
   test('a pasted filter is offered the same way', () => withPage('en', {}, async (page) => {
@@ -199,14 +189,14 @@ describe('the applied state is kept', () => {
     const out = await t.outText(page);
     assert.ok(out.startsWith(t.HEADER_START));
     assert.ok(out.slice(t.tierPart(out).length).startsWith('\n# quorbel'), 'the generated filter after the tier part');
-    await openOutputTab(page);
-    assert.equal(await downloadOf(page, '#download'), out);
+    await t.openTab(page, 'output');
+    assert.equal((await downloadFrom(page, '#download')).text, out);
   }));
 
   test('config round trip carries the flag; a config that says not applied takes it away', () => withPage('en', {}, async (page) => {
     await t.pressApply(page);
-    await openOutputTab(page);
-    const file = JSON.parse(await downloadOf(page, '#cfgExport'));
+    await t.openTab(page, 'output');
+    const file = JSON.parse((await downloadFrom(page, '#cfgExport')).text);
     assert.deepEqual([file.v2.applied, file.v2.base], [true, 'generated']);
     await withPage('en', {}, async (fresh) => {
       const importFile = async (j) => {
@@ -245,8 +235,8 @@ describe('hostile records', () => {
         const s = await t.state(page);
         assert.ok(clean(s), JSON.stringify(s).slice(0, 300));
         assert.ok(holds(s), JSON.stringify(s).slice(0, 300));
-        await openOutputTab(page);
-        const file = JSON.parse(await downloadOf(page, '#cfgExport'));
+        await t.openTab(page, 'output');
+        const file = JSON.parse((await downloadFrom(page, '#cfgExport')).text);
         assert.deepEqual(file.v2, { ...s, applied: false, base: 'generated' });
         assert.match(await t.pressApply(page), /validate OK$/);
         assert.deepEqual(h.dialogs(), []);

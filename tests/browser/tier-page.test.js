@@ -15,11 +15,6 @@ const { withPage } = t;
 const zeroDelay = (page) => page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
 const hasTierHeader = (text) => text.startsWith(t.HEADER_START);
 
-async function openOutputTab(page) {
-  await page.locator('.fmv2tabs > .tabbar > button').last().click();
-  await page.waitForSelector('#download', { state: 'visible' });
-}
-
 describe('the output once tiers are applied', () => {
   test('a change and typing in the form alike show the merged text with the form\'s new text', () => withPage('en', {}, async (page) => {
     await t.pressApply(page);
@@ -138,7 +133,7 @@ describe('the form download with tiers applied', () => {
     await page.click('#gemLevel');
     await page.keyboard.press('End');
     await page.keyboard.type('0');
-    await openOutputTab(page);
+    await t.openTab(page, 'output');
     const [dl] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
     assert.equal(dl.suggestedFilename(), 'quorbel-filter.filter');
     const text = fs.readFileSync(await dl.path(), 'utf8');

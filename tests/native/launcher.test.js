@@ -10,21 +10,15 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { spawn, spawnSync } = require('node:child_process');
-const { requireOrSkip, BUILD_DIR, PAGES_DIR } = require('../support/prereq');
+const { requireOrSkip, BUILD_DIR } = require('../support/prereq');
+const {
+  PAGES, PACK_DIRS, builtPages, builtPacks, assertPagesWritten, assertPacksWritten, writeOpener, openedLog, runNative,
+} = require('../support/launcher');
 
 const LAUNCHER = path.join(BUILD_DIR, 'launcher', 'quorbel-filter');
-const SITE_DIR = path.join(BUILD_DIR, 'site');
-const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
-const PACK_DIRS = ['filter-voice', 'downloads'];
 requireOrSkip(`native launcher ${LAUNCHER}`, fs.existsSync(LAUNCHER), 'cmake --build --preset default');
-for (const page of PAGES) {
-  requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
-}
-for (const dir of PACK_DIRS) requireOrSkip(`built voice packs ${dir}`, fs.existsSync(path.join(SITE_DIR, dir)));
-const built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
-// Every pack file by its place in the launcher's folder: filter-voice/x.mp3.
-const packs = Object.fromEntries(PACK_DIRS.flatMap((dir) => fs.readdirSync(path.join(SITE_DIR, dir))
-  .map((name) => [`${dir}/${name}`, fs.readFileSync(path.join(SITE_DIR, dir, name))])));
+const built = builtPages();
+const packs = builtPacks();
 
 const IS_ROOT = process.getuid() === 0;
 const OTHER_UID = 4242;
@@ -33,23 +27,8 @@ const OWN_FOLDER = `quorbel-filter-${process.getuid()}`;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-native-'));
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 
-// The stand-in opener: appends its argument to $OPENED and, with $SNAPSHOTS
-// set, keeps a copy of the page as it found it; then exits with $OPEN_EXIT, or
-// stays (like an opener that runs the browser) when it is "stay". PATH holds
-// nothing else, so the system's own opener is never reached.
-const openerDir = path.join(scratch, 'bin');
-fs.mkdirSync(openerDir);
-const opener = [
-  '#!/bin/sh',
-  'printf "%s\\n" "$1" >> "$OPENED"',
-  'if [ -n "$SNAPSHOTS" ]; then /bin/cat "$1" > "$SNAPSHOTS/$$.html"; fi',
-  'if [ "$OPEN_EXIT" = stay ]; then echo "pid $$" >> "$OPENED"; exec /bin/sleep 60; fi',
-  'exit "${OPEN_EXIT:-0}"',
-  '',
-].join('\n');
-for (const name of ['xdg-open', 'open']) {
-  fs.writeFileSync(path.join(openerDir, name), opener, { mode: 0o755 });
-}
+// The stand-in opener, alone on PATH.
+const openerDir = writeOpener(path.join(scratch, 'bin'));
 const emptyDir = path.join(scratch, 'nothing');
 fs.mkdirSync(emptyDir);
 
@@ -60,48 +39,39 @@ function freshTemp() {
   return dir;
 }
 
-function launchOptions(temp, env, pathDirs) {
-  const opened = path.join(scratch, `opened-${runs}-${Math.random()}.log`);
-  const fullEnv = { PATH: pathDirs.join(':'), TMPDIR: temp, OPENED: opened, ...env };
+// The launcher's whole environment: PATH of these folders, TMPDIR (left out
+// when the test sets it undefined) and what the test adds.
+function launchEnv(temp, env, pathDirs) {
+  const fullEnv = { PATH: pathDirs.join(':'), TMPDIR: temp, ...env };
   if (fullEnv.TMPDIR === undefined) delete fullEnv.TMPDIR;
-  return { opened, spawnOptions: { env: fullEnv, encoding: 'utf8', timeout: 10000 } };
+  return fullEnv;
 }
 
-function openedLog(file) {
-  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').split('\n').filter(Boolean) : [];
-}
+const newOpenedLog = () => path.join(scratch, `opened-${runs}-${Math.random()}.log`);
 
 // Starts the launcher; returns its exit code, stderr, and what the opener got.
 function launch(args, { temp = freshTemp(), env = {}, pathDirs = [openerDir] } = {}) {
-  const { opened, spawnOptions } = launchOptions(temp, env, pathDirs);
-  const result = spawnSync(LAUNCHER, args, spawnOptions);
-  assert.equal(result.error, undefined, `launcher did not finish: ${result.error}`);
-  return { status: result.status, stderr: result.stderr, log: openedLog(opened), folder: path.join(temp, 'quorbel-filter') };
+  const run = runNative(LAUNCHER, args, launchEnv(temp, env, pathDirs), newOpenedLog());
+  return { ...run, folder: path.join(temp, 'quorbel-filter') };
 }
 
 // The same, without waiting: for launchers started together.
 function launchAsync(args, temp, env) {
-  const { opened, spawnOptions } = launchOptions(temp, env, [openerDir]);
+  const opened = newOpenedLog();
   return new Promise((resolve) => {
-    const child = spawn(LAUNCHER, args, { ...spawnOptions, stdio: ['ignore', 'ignore', 'pipe'] });
+    const child = spawn(LAUNCHER, args, {
+      env: { ...launchEnv(temp, env, [openerDir]), OPENED: opened }, timeout: 10000, stdio: ['ignore', 'ignore', 'pipe'],
+    });
     let stderr = '';
     child.stderr.on('data', (d) => { stderr += d; });
     child.on('close', (status) => resolve({ status, stderr, log: openedLog(opened) }));
   });
 }
 
-function assertPagesWritten(folder) {
-  for (const page of PAGES) {
-    assert.ok(fs.readFileSync(path.join(folder, page)).equals(built[page]), `${page} differs from the built page`);
-  }
-}
-
 // Everything the launcher carries, and nothing else: no scratch file is left.
 function assertAllWritten(folder) {
   assertPagesWritten(folder);
-  for (const [file, bytes] of Object.entries(packs)) {
-    assert.ok(fs.readFileSync(path.join(folder, file)).equals(bytes), `${file} differs from the built pack`);
-  }
+  assertPacksWritten(folder);
   const listing = [...PAGES, ...PACK_DIRS].flatMap((entry) => (PACK_DIRS.includes(entry)
     ? fs.readdirSync(path.join(folder, entry)).map((name) => `${entry}/${name}`)
     : [entry]));

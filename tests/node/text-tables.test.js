@@ -5,11 +5,13 @@
 // script tables (pages/<lang>/*.js) and the tables in shared scripts that hold
 // all three languages side by side ({ en: {...}, zh: {...}, tw: {...} }).
 // Objects must have the same keys and lists the same number of entries, all
-// the way down; the texts themselves may differ.
+// the way down; the texts themselves may differ. Lists written once in shared
+// scripts must find a label for each of their codes in every page's table.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const vm = require('node:vm');
 const { Linter } = require('eslint');
 
 const PAGES = path.resolve(__dirname, '..', '..', 'pages');
@@ -174,5 +176,31 @@ test('tables in the shared scripts hold the same keys for each language', () => 
     });
   }
   assert.ok(tables > 0);
+  assert.deepEqual(out, []);
+});
+
+// The category, preset and voice lists are written once (the core's CATS and
+// THEMES, common/colors-voice-lists.js); each page only labels their codes.
+test('every category, preset and voice name has a label on every page, and no label is for a code not listed', () => {
+  const { pageScope } = require('./support/core');
+  const lists = fs.readFileSync(path.join(PAGES, 'common', 'colors-voice-lists.js'), 'utf8');
+  const out = [];
+  for (const lang of LANGS) {
+    const file = path.join(PAGES, lang, 'colors-voice-text.js');
+    const scope = pageScope(lang);
+    vm.runInContext(fs.readFileSync(file, 'utf8') + '\n' + lists, scope, { filename: file });
+    const run = (code) => vm.runInContext(code, scope);
+    const tables = [
+      ['CATCN', run('CATS'), run('CATCN')],
+      ['PALETTE_LABELS', run('PALETTES').map((p) => p[0]), run('PALETTE_LABELS')],
+      ['VOICE_LABELS', run('VOICES').map((v) => v[0]), run('VOICE_LABELS')],
+    ];
+    for (const [name, codes, labels] of tables) {
+      const unlabelled = codes.filter((c) => typeof labels[c] !== 'string' || labels[c] === '');
+      const unlisted = Object.keys(labels).filter((c) => !codes.includes(c));
+      if (unlabelled.length) out.push(`pages/${lang}/colors-voice-text.js ${name}: no label for ${unlabelled.join(', ')}`);
+      if (unlisted.length) out.push(`pages/${lang}/colors-voice-text.js ${name}: labels ${unlisted.join(', ')}, which no list has`);
+    }
+  }
   assert.deepEqual(out, []);
 });

@@ -1,13 +1,16 @@
 'use strict';
-// What the launcher suites share: the built pages the launcher must write,
-// and a stand-in opener for the native program.
+// What the launcher suites share: the built pages and voice packs the
+// launcher must write, and a stand-in opener for the native program.
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { requireOrSkip, PAGES_DIR } = require('./prereq');
+const { requireOrSkip, BUILD_DIR, PAGES_DIR } = require('./prereq');
 
 const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
+// The folders the launcher writes beside the pages, as the site build made them.
+const SITE_DIR = path.join(BUILD_DIR, 'site');
+const PACK_DIRS = ['filter-voice', 'downloads'];
 
 // The page set as the build wrote it, by file name, read once; skips the suite
 // without it.
@@ -20,6 +23,18 @@ function builtPages() {
   return built;
 }
 
+// Every pack file by its place in the launcher's folder (filter-voice/x.mp3),
+// read once; skips the suite without them.
+let packs = null;
+function builtPacks() {
+  if (!packs) {
+    for (const dir of PACK_DIRS) requireOrSkip(`built voice packs ${dir}`, fs.existsSync(path.join(SITE_DIR, dir)));
+    packs = Object.fromEntries(PACK_DIRS.flatMap((dir) => fs.readdirSync(path.join(SITE_DIR, dir))
+      .map((name) => [`${dir}/${name}`, fs.readFileSync(path.join(SITE_DIR, dir, name))])));
+  }
+  return packs;
+}
+
 function assertPagesWritten(folder) {
   const built = builtPages();
   for (const page of PAGES) {
@@ -27,15 +42,23 @@ function assertPagesWritten(folder) {
   }
 }
 
+function assertPacksWritten(folder) {
+  for (const [file, bytes] of Object.entries(builtPacks())) {
+    assert.ok(fs.readFileSync(path.join(folder, file)).equals(bytes), `${file} differs from the built pack`);
+  }
+}
+
 // The stand-in opener, as xdg-open (and macOS `open`) in DIR: appends its
-// argument to $OPENED, then exits with $OPEN_EXIT, or stays (like an opener
-// that runs the browser) when it is "stay". With PATH holding nothing else,
-// the system's own opener is never reached.
+// argument to $OPENED and, with $SNAPSHOTS set, keeps a copy of the page as it
+// found it; then exits with $OPEN_EXIT, or stays (like an opener that runs the
+// browser) when it is "stay". With PATH holding nothing else, the system's own
+// opener is never reached.
 function writeOpener(dir) {
   fs.mkdirSync(dir, { recursive: true });
   const opener = [
     '#!/bin/sh',
     'printf "%s\\n" "$1" >> "$OPENED"',
+    'if [ -n "$SNAPSHOTS" ]; then /bin/cat "$1" > "$SNAPSHOTS/$$.html"; fi',
     'if [ "$OPEN_EXIT" = stay ]; then echo "pid $$" >> "$OPENED"; exec /bin/sleep 60; fi',
     'exit "${OPEN_EXIT:-0}"',
     '',
@@ -46,13 +69,19 @@ function writeOpener(dir) {
   return dir;
 }
 
+// What the opener wrote to its log file OPENED, a line each.
+function openedLog(opened) {
+  return fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
+}
+
 // Runs a native launcher with only ENV (PATH included) and the opener's log
 // file OPENED; returns its exit code, stderr and what the opener got.
 function runNative(program, args, env, opened) {
   const result = spawnSync(program, args, { env: { ...env, OPENED: opened }, encoding: 'utf8', timeout: 10000 });
   assert.equal(result.error, undefined, `launcher did not finish: ${result.error}`);
-  const log = fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
-  return { status: result.status, stderr: result.stderr, log };
+  return { status: result.status, stderr: result.stderr, log: openedLog(opened) };
 }
 
-module.exports = { PAGES, builtPages, assertPagesWritten, writeOpener, runNative };
+module.exports = {
+  PAGES, PACK_DIRS, builtPages, builtPacks, assertPagesWritten, assertPacksWritten, writeOpener, openedLog, runNative,
+};

@@ -33,8 +33,9 @@ function onPath(cmd) {
 }
 
 const ROOT = path.resolve(__dirname, '..', '..');
-const BUILD_DIR = process.env.BUILD_DIR || path.join(ROOT, 'build');
-const PAGES_DIR = process.env.PAGES_DIR || path.join(BUILD_DIR, 'pages');
+// Folders given relative (PAGES_DIR=build/pages) are read from where the command runs.
+const BUILD_DIR = path.resolve(process.env.BUILD_DIR || path.join(ROOT, 'build'));
+const PAGES_DIR = path.resolve(process.env.PAGES_DIR || path.join(BUILD_DIR, 'pages'));
 const ARTIFACTS_DIR = path.join(ROOT, 'tests', 'artifacts');
 
 module.exports = { SKIP, requireOrSkip, onPath, ROOT, BUILD_DIR, PAGES_DIR, ARTIFACTS_DIR };

@@ -10,79 +10,30 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { spawn, spawnSync } = require('node:child_process');
-const { requireOrSkip, onPath, BUILD_DIR, PAGES_DIR, ARTIFACTS_DIR } = require('../support/prereq');
+const { spawn } = require('node:child_process');
+const { ARTIFACTS_DIR } = require('../support/prereq');
+const {
+  PAGES, PACK_DIRS, builtPages, builtPacks, assertPagesWritten: pagesMatch, assertPacksWritten: packsMatch,
+} = require('../support/launcher');
+const { EXE_DIR, requireWine, hex, WinePrefix } = require('../support/wine');
 
-const EXE_DIR = path.join(BUILD_DIR, 'launcher', 'win32');
 const PROGRAMS = ['quorbel-filter', 'recorder', 'spawner', 'holder', 'boxreader', 'procwait'];
-const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
-
 const OBJDUMP = 'x86_64-w64-mingw32-objdump';
-for (const tool of ['wine', 'wineserver', 'wineboot', 'xvfb-run', 'xdotool', 'import', 'identify', OBJDUMP]) {
-  requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
-}
-for (const program of PROGRAMS) {
-  const file = path.join(EXE_DIR, program + '.exe');
-  requireOrSkip(`cross-built ${file}`, fs.existsSync(file), 'needs g++-mingw-w64-x86-64-win32, then a build');
-}
-for (const page of PAGES) requireOrSkip(`built page ${page}`, fs.existsSync(path.join(PAGES_DIR, page)));
-const built = Object.fromEntries(PAGES.map((p) => [p, fs.readFileSync(path.join(PAGES_DIR, p))]));
-const SITE_DIR = path.join(BUILD_DIR, 'site');
-const PACK_DIRS = ['filter-voice', 'downloads'];
-for (const dir of PACK_DIRS) requireOrSkip(`built voice packs ${dir}`, fs.existsSync(path.join(SITE_DIR, dir)));
-// Every pack file by its place in the launcher's folder: filter-voice/x.mp3.
-const packs = Object.fromEntries(PACK_DIRS.flatMap((dir) => fs.readdirSync(path.join(SITE_DIR, dir))
-  .map((name) => [`${dir}/${name}`, fs.readFileSync(path.join(SITE_DIR, dir, name))])));
+requireWine(PROGRAMS, ['xvfb-run', 'xdotool', 'import', 'identify', OBJDUMP]);
+const built = builtPages();
+builtPacks(); // skips the suite without the packs, before the prefix is made
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-wine-'));
-const PREFIX = path.join(scratch, 'prefix');
-const DRIVE_C = path.join(PREFIX, 'drive_c');
-const TEMP_NAME = '临时 文件夹';
-const WIN_TEMP = `C:\\${TEMP_NAME}`;
-const TEMP_DIR = path.join(DRIVE_C, TEMP_NAME);
-const PAGE_DIR = path.join(TEMP_DIR, 'quorbel-filter');
-const WIN_PAGE_DIR = `${WIN_TEMP}\\quorbel-filter`;
-const BIN = 'C:\\quorbel';
+const prefix = new WinePrefix(scratch);
+const PAGE_DIR = prefix.pageDir;
+const WIN_PAGE_DIR = prefix.winPageDir;
+const BIN = prefix.bin;
 const LAUNCHER = `${BIN}\\quorbel-filter.exe`;
-const OPENED_LOG = path.join(DRIVE_C, 'quorbel', 'opened.log');
-
-const bootEnv = { ...process.env, WINEPREFIX: PREFIX, WINEDEBUG: '-all', LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8',
-  // No menu entries or file associations written into the user's home.
-  WINEDLLOVERRIDES: 'winemenubuilder.exe=d' };
-delete bootEnv.DISPLAY;
-delete bootEnv.WAYLAND_DISPLAY;
 let xvfb = null; // { display, xauthority, child }
-let env = bootEnv; // after set-up: bootEnv on the Xvfb display
 
-const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
-
-// Calls that may start the wine server or its services get no pipes: those
-// processes outlive the call and would hold the pipes open.
-function run(cmd, args, { timeout = 30000, quiet = false } = {}) {
-  const r = spawnSync(cmd, args, { env, timeout, encoding: 'utf8', stdio: quiet ? 'ignore' : 'pipe' });
-  if (r.error) throw new Error(`${cmd} ${args.join(' ')}: ${r.error.message}`);
-  return r;
-}
-const wine = (args, opts) => run('wine', args, opts);
-
-// One registry script for the whole set-up: TMP, and the recorder as the
-// handler of .html files (wine 8 reads only HKCR for it).
-function registryScript() {
-  const esc = (s) => s.replace(/\\/g, '\\\\').replace(/"/g, '\\"');
-  const text = [
-    'Windows Registry Editor Version 5.00', '',
-    '[HKEY_CURRENT_USER\\Environment]', `"TMP"="${esc(WIN_TEMP)}"`, '',
-    '[HKEY_CLASSES_ROOT\\.html]', '@="htmlfile"', '',
-    '[HKEY_CLASSES_ROOT\\htmlfile\\shell\\open\\command]',
-    `@="${esc(`"${BIN}\\recorder.exe" "${BIN}\\opened.log" "%1"`)}"`, '', '',
-  ].join('\r\n');
-  return Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]);
-}
-
-function importRegistry() {
-  const r = wine(['regedit', '/S', `${BIN}\\setup.reg`], { quiet: true });
-  assert.equal(r.status, 0, `regedit: ${r.stderr}`);
-}
+const run = (cmd, args, opts) => prefix.run(cmd, args, opts);
+const wine = (args, opts) => prefix.wine(args, opts);
+const takeOpened = () => prefix.takeOpened();
 
 function startXvfb() {
   return new Promise((resolve, reject) => {
@@ -102,36 +53,21 @@ function startXvfb() {
 }
 
 before(async () => {
-  fs.mkdirSync(path.join(DRIVE_C, 'quorbel'), { recursive: true });
-  const boot = run('wineboot', ['-i'], { timeout: 180000, quiet: true });
-  assert.equal(boot.status, 0, 'wineboot failed');
   // The prefix is made without a display (no installer prompts); then the
-  // server restarts so that its desktop belongs to the Xvfb display (a box
-  // from a desktop begun without one never shows). A persistent server makes
-  // each later wine call cheap.
-  run('wineserver', ['-k'], { quiet: true });
-  run('wineserver', ['-w'], { quiet: true });
+  // server starts again on the Xvfb display, so that its desktop belongs to it
+  // (a box from a desktop begun without one never shows).
+  prefix.boot();
   xvfb = await startXvfb();
-  env = { ...bootEnv, DISPLAY: xvfb.display, XAUTHORITY: xvfb.xauthority };
-  run('wineserver', ['-p'], { quiet: true });
-  for (const program of PROGRAMS) {
-    fs.copyFileSync(path.join(EXE_DIR, program + '.exe'), path.join(DRIVE_C, 'quorbel', program + '.exe'));
-  }
+  prefix.start(PROGRAMS, { DISPLAY: xvfb.display, XAUTHORITY: xvfb.xauthority });
   for (const folder of ['my launcher', 'café', '全角\u3000空格']) {
-    fs.mkdirSync(path.join(DRIVE_C, 'quorbel', folder));
-    fs.copyFileSync(path.join(EXE_DIR, 'quorbel-filter.exe'), path.join(DRIVE_C, 'quorbel', folder, 'quorbel-filter.exe'));
+    fs.mkdirSync(path.join(prefix.binDir, folder));
+    fs.copyFileSync(path.join(EXE_DIR, 'quorbel-filter.exe'), path.join(prefix.binDir, folder, 'quorbel-filter.exe'));
   }
-  fs.mkdirSync(TEMP_DIR);
-  fs.writeFileSync(path.join(DRIVE_C, 'quorbel', 'setup.reg'), registryScript());
-  // Quiet: the first call starts the desktop and services, which keep
-  // whatever pipes they inherit.
-  importRegistry();
 });
 
 after(() => {
   try {
-    run('wineserver', ['-k'], { timeout: 20000, quiet: true });
-    run('wineserver', ['-w'], { timeout: 20000, quiet: true });
+    prefix.stop();
   } finally {
     if (xvfb) {
       try {
@@ -144,17 +80,6 @@ after(() => {
   }
 });
 
-// What the shell handed the recorder since the last call: the handler runs on
-// its own after the launcher exits, so wait until no recorder is left.
-function takeOpened() {
-  const r = wine([`${BIN}\\procwait.exe`, 'recorder.exe', '15']);
-  assert.equal(r.status, 0, 'the .html handler did not finish');
-  if (!fs.existsSync(OPENED_LOG)) return [];
-  const lines = fs.readFileSync(OPENED_LOG, 'utf8').split('\n').filter(Boolean);
-  fs.rmSync(OPENED_LOG);
-  return lines;
-}
-
 // wine arguments that start the launcher with exactly this command line (and
 // optionally one environment variable); the exit code is the launcher's.
 const rawStart = (commandLine, variable = []) => [`${BIN}\\spawner.exe`, hex(commandLine), ...variable.map(hex)];
@@ -165,17 +90,11 @@ function spawnRaw(commandLine) {
   return r.status;
 }
 
-function assertPagesWritten() {
-  for (const page of PAGES) {
-    assert.ok(fs.readFileSync(path.join(PAGE_DIR, page)).equals(built[page]), `${page} differs from the built page`);
-  }
-}
+const assertPagesWritten = () => pagesMatch(PAGE_DIR);
 
 // The packs beside the pages, and no scratch file left anywhere.
 function assertPacksWritten() {
-  for (const [file, bytes] of Object.entries(packs)) {
-    assert.ok(fs.readFileSync(path.join(PAGE_DIR, file)).equals(bytes), `${file} differs from the built pack`);
-  }
+  packsMatch(PAGE_DIR);
   for (const dir of ['.', ...PACK_DIRS]) {
     assert.deepEqual(fs.readdirSync(path.join(PAGE_DIR, dir)).filter((n) => n.startsWith('.')), [], dir);
   }
@@ -198,7 +117,7 @@ async function keepScreenshot(name) {
 // returns the box's text, keeps a screenshot, dismisses the box and returns
 // the exit code too.
 async function runIntoMessageBox(wineArgs, screenshotName) {
-  const child = spawn('wine', wineArgs, { env, stdio: 'ignore' });
+  const child = spawn('wine', wineArgs, { env: prefix.env, stdio: 'ignore' });
   const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
   const killer = setTimeout(() => child.kill('SIGKILL'), 60000);
   try {
@@ -286,7 +205,7 @@ describe('failures', () => {
     fs.writeFileSync(path.join(PAGE_DIR, 'filter-zh.html'), 'old zh');
     fs.writeFileSync(path.join(PAGE_DIR, 'filter-zh-tw.html'), 'old tw');
     const holder = spawn('wine', [`${BIN}\\holder.exe`, hex(`${WIN_PAGE_DIR}\\filter-en.html`)],
-      { env, stdio: ['pipe', 'pipe', 'ignore'] });
+      { env: prefix.env, stdio: ['pipe', 'pipe', 'ignore'] });
     const holderKiller = setTimeout(() => holder.kill('SIGKILL'), 90000);
     try {
       await new Promise((resolve, reject) => {
@@ -317,7 +236,7 @@ describe('failures', () => {
       assertPagesWritten();
       assert.deepEqual(takeOpened(), []);
     } finally {
-      importRegistry();
+      prefix.importRegistry();
     }
   });
 

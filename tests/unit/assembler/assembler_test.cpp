@@ -178,6 +178,18 @@ TEST(Tokens, BrokenTokensRefused) {
         {"{{t.loop1}}\n", {"token cycle: t.loop1 -> t.loop2 -> t.loop1"}},
         {"{{page.c}}\n",
          {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
+        // page conditions
+        {"{{only.c:x}}\n",
+         {"pages/common/body.txt:1:", "unknown page 'c' (pages/blocks.txt lists a, b)"}},
+        {"x\n{{except.a,zz:x}}\n", {"pages/common/body.txt:2:", "unknown page 'zz'"}},
+        {"{{only.:x}}\n", {"page condition '{{only.:x}}'", "empty page id"}},
+        {"{{only.a,:x}}\n", {"empty page id"}},
+        {"{{only.a}}\n", {"page condition '{{only.a}}'", "{{only.IDS:TEXT}}"}},
+        {"{{except.a.b:x}}\n", {"{{except.IDS:TEXT}}"}},
+        {"{{only.a:x\n", {"page condition '{{only.a:x'", "no closing"}},
+        {"{{only.a:{{t.hi}}\n", {"no closing"}},
+        {"{{except.b:{{t.nope}}}}\n", {"unknown text key 'nope'"}},
+        {"{{if.a:x}}\n", {"unfilled token", "{{only.IDS:...}}"}},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -188,6 +200,33 @@ TEST(Tokens, BrokenTokensRefused) {
         expectAll(message, c.message);
         expectAll(message, {"brought in by pages/blocks.txt:5 (raw lang common/body.txt)"});
     }
+}
+
+TEST(Tokens, PageConditionsPickTextPerPage) {
+    struct Case {
+        std::string body, inA, inB;
+    } cases[] = {
+        {"<p>{{only.a:A}}{{except.a:not A}}</p>\n", "<p>A</p>\n", "<p>not A</p>\n"},
+        {"<p{{only.b: class=\"on\"}}>x</p>\n", "<p>x</p>\n", "<p class=\"on\">x</p>\n"},
+        {"{{only.a,b:both}}|{{except.a,b:none}}\n", "both|\n", "both|\n"},
+        // Tokens inside are filled, conditions nest.
+        {"{{only.b:<{{t.hi}}>}}{{except.b:[{{only.a:{{t.who}}}}]}}\n", "[A]\n", "<hallo B>\n"},
+        // A line that held only another page's text goes, line feed and all;
+        // other empty lines stay.
+        {"1\n{{only.a:a}}\n{{only.b:b}}{{only.b:b}}\n\n2\n", "1\na\n\n2\n", "1\nbb\n\n2\n"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.body(c.body);
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(f.page("a"), kStartA + kCss + c.inA + "</html>\n");
+        EXPECT_NE(f.page("b").find(kCss + c.inB + "</html>\n"), std::string::npos) << f.page("b");
+    }
+    // In a text value too.
+    Fixture f;
+    f.src.files["a/text/two.json"] = R"({"who": "{{only.a:A}}{{except.a:?}}"})";
+    f.body("{{t.who}}\n");
+    EXPECT_EQ(f.page("a"), kStartA + kCss + "A\n</html>\n");
 }
 
 TEST(Tokens, DeepNestingStopsAtTheLimit) {
