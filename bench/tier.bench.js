@@ -15,6 +15,9 @@
 //    250 KB filter whose blocks they pass by until its last part: on a new
 //    filter, on new tier rules ahead of the same filter, and on the same
 //    text again.
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
 const { openPage, closeBrowser } = require('../tests/support/browser');
 const { median } = require('./support/stats');
 
@@ -24,19 +27,15 @@ const REDRAWS = 200;
 const PARSES = 25;
 const EVALS = 50;
 
-// The drop simulation's sample drops, as the form describes them.
-const DROPS = [
-  { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 1 },
-  { itemClass: 'Stackable Currency', baseType: 'Exalted Orb', stackSize: 1 },
-  { itemClass: 'Stackable Currency', baseType: 'Chaos Orb', stackSize: 1 },
-  { itemClass: 'Amulets', baseType: 'Crimson Amulet', rarity: 'Unique', itemLevel: 80, quality: 0, sockets: 0 },
-  { itemClass: 'Crossbows', baseType: 'Makeshift Crossbow', rarity: 'Rare', itemLevel: 80, quality: 0, sockets: 0 },
-  { itemClass: 'Bows', baseType: 'Crude Bow', rarity: 'Magic', itemLevel: 80, quality: 0, sockets: 0 },
-  { itemClass: 'Boots', baseType: 'Rawhide Boots', rarity: 'Normal', itemLevel: 80, quality: 0, sockets: 0 },
-  { itemClass: 'Waystones', baseType: 'Waystone (Tier 15)', rarity: 'Magic', itemLevel: 80, waystoneTier: 15, quality: 0 },
-  { itemClass: 'Waystones', baseType: 'Waystone (Tier 3)', rarity: 'Magic', itemLevel: 80, waystoneTier: 3, quality: 0 },
-  { baseType: 'Gold', stackSize: 30 },
-].map((d) => ({ ...d, areaLevel: 80, identified: true, corrupted: false }));
+// The drop simulation's sample drops, read from the form's own fragment: its
+// table and the loop that places every drop in the same area.
+function sampleDrops() {
+  const src = fs.readFileSync(path.join(__dirname, '..', 'pages', 'common', 'form-sim.js'), 'utf8');
+  const table = src.match(/^var SIM_ITEMS = \[[\s\S]*?^\];\n\s*SIM_ITEMS\.forEach\([\s\S]*?^\}\);$/m);
+  if (!table) throw new Error('no SIM_ITEMS table in pages/common/form-sim.js');
+  return vm.runInNewContext(`${table[0]}\nSIM_ITEMS;`);
+}
+const DROPS = sampleDrops();
 
 const ms = (x) => `${x.toFixed(2)} ms`;
 
