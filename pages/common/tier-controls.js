@@ -155,7 +155,7 @@ tplBox.addEventListener('input', function (e) {
 
 function apply() {
   applied = true;
-  var errs = check(merged());
+  var errs = validate(merged());
   renderBase();
   outputChanged();
   msg(errs.length ? failure(errs, 8) : '✓ ' + tierCounts() + ' · ' + ITEMS.length + ' items · validate OK');
@@ -177,7 +177,7 @@ function useGenerated() {
 
 function download() {
   var text = merged();
-  var errs = check(text);
+  var errs = validate(text);
   if (errs.length) {
     msg(failure(errs, 8));
     return;

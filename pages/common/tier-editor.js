@@ -12,6 +12,6 @@
 //@include common/tier-model.js
 //@include common/tier-rules.js
 //@include common/tier-view.js
-//@include common/tier-inspect.js
+//@include common/tier-summary.js
 //@include common/tier-controls.js
 })();

@@ -58,10 +58,6 @@ function mergeOnto(tiers, base) {
   return tiers + '\n' + base;
 }
 
-function check(text) {
-  return typeof validate === 'function' ? validate(text) : [];
-}
-
 // "S:4 A:21 ..." with empty tiers included.
 function tierCounts() {
   return TIERS.map(function (t) { return t + ':' + itemsOf(t).length; }).join(' ');

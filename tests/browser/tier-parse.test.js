@@ -1,5 +1,5 @@
 'use strict';
-// Price-tier editor: inspecting a pasted or opened filter text.
+// Price-tier editor: the summary of a pasted or opened filter text.
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { closeBrowser } = require('../support/browser');

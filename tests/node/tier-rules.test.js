@@ -49,9 +49,9 @@ test('whatever a record held, the tier rules pass the checker', () => {
   };
   const shows = (text) => text.split('\n').filter((l) => /^(Show|Hide)/.test(l)).length;
   const t = loadTier({ stored: JSON.stringify(hostile) });
-  assert.deepEqual(plain(t.check(t.tierBlocks())), []);
+  assert.deepEqual(plain(t.validate(t.tierBlocks())), []);
   assert.equal(shows(t.tierBlocks()), 6, 'loading fills in the bounds: six tiers hold items');
   t.restoreState(hostile);
-  assert.deepEqual(plain(t.check(t.tierBlocks())), []);
+  assert.deepEqual(plain(t.validate(t.tierBlocks())), []);
   assert.equal(shows(t.tierBlocks()), 1, 'restore leaves the bounds out: every item is E');
 });

@@ -1,5 +1,5 @@
-// Price-tier editor, inspection: a summary of any filter text, opened from a
-// file or pasted, which is then offered as a base for the tier rules.
+// Price-tier editor, summary of a filter: any filter text, opened from a
+// file or pasted, summed up, then offered as a base for the tier rules.
 
 // Lines end at line feeds only: a carriage return before one is white space,
 // and neither a lone carriage return nor U+2028 ends a line, here as in the
@@ -54,7 +54,7 @@ function parseFilter(text, label) {
   var names = baseNames(text);
   var known = names.filter(function (n) { return KNOWN[n] === true; }).length;
   var dead = names.filter(function (n) { return DEAD.test(n); });
-  var errs = check(text);
+  var errs = validate(text);
   var lines = [label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names.length +
     ' · recognized currency ' + known];
   if (dead.length) lines.push('⚠ dead 1.0.0c names: ' + dead.join(', '));
