@@ -4,8 +4,7 @@
 // goes on working and says once, above the options, that nothing is kept.
 
 var CHOICES_STORAGE_KEY = 'quorbel-filter-form';
-var CHOICE_NUMBERS = ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold'];
-var CHOICE_SWITCHES = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems'];
+// The switches and numbers kept are those a config file holds.
 
 // The voice pack this page offers first; each language's page has its own.
 function pageVoice() {
@@ -22,8 +21,8 @@ function pageVoice() {
 function currentChoices() {
   var c = { strictness: strictness() };
   if (byId('voice').value !== pageVoice()) c.voice = byId('voice').value;
-  CHOICE_SWITCHES.forEach(function (id) { c[id] = isChecked(id); });
-  CHOICE_NUMBERS.forEach(function (id) { c[id] = byId(id).value; });
+  CONFIG_SWITCHES.forEach(function (id) { c[id] = isChecked(id); });
+  CONFIG_NUMBERS.forEach(function (id) { c[id] = byId(id).value; });
   c.weapons = checkedWeapons();
   c.custom = byId('custom').value;
   c.customVoice = customVoiceFiles();
@@ -69,7 +68,7 @@ function restoreChoices() {
   var plan = planImport(c);
   if (plan.strict) plan.strict.checked = true;
   Object.keys(plan.switches).forEach(function (id) { byId(id).checked = plan.switches[id]; });
-  CHOICE_NUMBERS.forEach(function (id) {
+  CONFIG_NUMBERS.forEach(function (id) {
     if (typeof c[id] === 'string') byId(id).value = c[id];
   });
   if (Array.isArray(c.weapons)) {
