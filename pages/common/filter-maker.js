@@ -7,6 +7,11 @@
 // The header comment and every message are Simplified Chinese; nothing in
 // here depends on the page language.
 
+// Names that game-released filters write (the block before this one; in Node
+// the same JSON file).
+var KNOWN_NAMES = typeof GAME_NAMES === 'object' && GAME_NAMES ? GAME_NAMES
+  : typeof module === 'object' && module ? module.require('./game-names.json') : null;
+
 // ---------------------------------------------------------------------------
 // Vocabulary, fixed for game patch 1.0. Names are written into filters exactly
 // as stored: the game matches class and base type names in English on every
@@ -1091,5 +1096,6 @@ if (typeof module === 'object' && module && module.exports) {
     mergeColors: mergeColors,
     safeVoiceName: safeVoiceName,
     firstMatch: firstMatch,
+    KNOWN_NAMES: KNOWN_NAMES,
   };
 }

@@ -264,8 +264,8 @@ test('generate never throws on records the form cannot build', () => {
   }
 });
 
-test('module exports exactly the ten names; weapons are known classes', () => {
-  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'THEMES', 'WEAPONS', 'defaultColors', 'firstMatch',
+test('module exports exactly these names; weapons are known classes', () => {
+  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'KNOWN_NAMES', 'THEMES', 'WEAPONS', 'defaultColors', 'firstMatch',
     'generate', 'mergeColors', 'safeVoiceName', 'validate']);
   assert.equal(core.CLASSES.length, 42);
   assert.equal(WEAPONS.length, 17);

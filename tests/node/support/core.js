@@ -15,6 +15,7 @@ const vm = require('node:vm');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
 const CORE_FILE = path.join(ROOT, 'pages', 'common', 'filter-maker.js');
+const NAMES_FILE = path.join(ROOT, 'pages', 'common', 'game-names.json');
 const LAYER_FILE = path.join(ROOT, 'pages', 'en', 'english-layer.js');
 const SITE = JSON.parse(fs.readFileSync(path.join(ROOT, 'site.json'), 'utf8'));
 
@@ -26,6 +27,7 @@ function pageScope(lang, opts = {}) {
   const host = opts.host || SITE.host;
   const scope = vm.createContext({});
   scope.window = scope;
+  scope.GAME_NAMES = JSON.parse(fs.readFileSync(NAMES_FILE, 'utf8'));
   const core = fs.readFileSync(CORE_FILE, 'utf8').split('{{site.host}}').join(host);
   vm.runInContext(core, scope, { filename: CORE_FILE });
   if (lang === 'en') vm.runInContext(fs.readFileSync(LAYER_FILE, 'utf8'), scope, { filename: LAYER_FILE });
