@@ -1,7 +1,7 @@
 // Answers shown where the player is looking: a number field's range beside
 // the field as it is typed, the problems of a refused download or copy in the
-// page (each problem once, with its lines), and an undo when a theme change
-// throws away edited colors.
+// page (each problem once, with its lines), and an undo in the bottom bar
+// (when a theme change throws away edited colors, or after a reset).
 
 // --- ranges beside the number fields
 
@@ -98,11 +98,48 @@ function followProblems() {
   else hideProblems();
 }
 
+// --- an undo offered in the bottom bar
+
+// One offer at a time, in the bar that stays in view whichever tab is open;
+// it stays until the next change of a kept choice, in this tab or another
+// (the document event "quorbel-kept"), or until it is used.
+var undoOffer = null;
+
+function closeUndo() {
+  undoOffer = null;
+  byId('undoBar').textContent = '';
+}
+
+// text: what was done; undo: puts it back. The focus then goes to `after`
+// when it is on screen, else it stays in the bar, which says it is undone.
+function offerUndo(text, undo, after) {
+  var box = byId('undoBar');
+  var offer = {};
+  var button = el('button', { type: 'button', className: 'ghost small', id: 'undoButton' }, [HELP_TX.undo]);
+  button.addEventListener('click', function () {
+    if (undoOffer !== offer) return;
+    closeUndo();
+    undo();
+    box.appendChild(el('span', null, [HELP_TX.undone]));
+    if (after && after.getClientRects().length) {
+      after.focus();
+    } else {
+      box.tabIndex = -1;
+      box.focus();
+    }
+  });
+  box.textContent = '';
+  box.appendChild(el('span', null, [text]));
+  box.appendChild(button);
+  undoOffer = offer;
+}
+
 // --- undo of a theme change over edited colors
 
-var UNDO_MS = 8000;
 var themeBefore = null;
-var undoTimer = null;
+// The offer made by a theme change, shown once the change is kept: keeping
+// it closes any offer made before.
+var themeOffer = null;
 
 function sameColors(a, b) {
   return CATS.every(function (cat) {
@@ -115,26 +152,12 @@ function themeLabel(theme) {
   return theme;
 }
 
-function closeUndo() {
-  clearTimeout(undoTimer);
-  undoTimer = null;
-  byId('themeUndo').textContent = '';
-}
-
-function offerUndo(theme, colors) {
-  closeUndo();
-  var box = byId('themeUndo');
-  var button = el('button', { type: 'button', className: 'ghost small' }, [HELP_TX.undo]);
-  button.addEventListener('click', function () {
-    closeUndo();
+function offerThemeUndo(theme, colors) {
+  offerUndo(fillText(HELP_TX.themeReset, { theme: themeLabel(byId('theme').value) }), function () {
     byId('theme').value = theme;
     themeBefore = theme;
     replaceColors(colors);
-    byId('theme').focus();
-  });
-  box.appendChild(el('span', null, [fillText(HELP_TX.themeReset, { theme: themeLabel(byId('theme').value) })]));
-  box.appendChild(button);
-  undoTimer = setTimeout(closeUndo, UNDO_MS);
+  }, byId('theme'));
 }
 
 // Registered before the colors' own theme handler, so the edited colors are
@@ -150,11 +173,9 @@ function wireThemeUndo() {
   select.addEventListener('change', function () {
     var was = themeBefore;
     note();
-    if (was === null || sameColors(customColors, defaultColors(was))) {
-      closeUndo();
-      return;
+    if (was !== null && !sameColors(customColors, defaultColors(was))) {
+      themeOffer = [was, JSON.parse(JSON.stringify(customColors))];
     }
-    offerUndo(was, JSON.parse(JSON.stringify(customColors)));
   });
 }
 
@@ -163,4 +184,12 @@ function wireNotices() {
   // After the form's own listeners: the render of the same event has run.
   document.addEventListener('change', function () { refreshFieldRanges(); followProblems(); });
   document.addEventListener('input', followProblems);
+  document.addEventListener('quorbel-kept', closeUndo);
+  // After the render of the same change, which kept it.
+  document.addEventListener('change', function () {
+    if (!themeOffer) return;
+    var offer = themeOffer;
+    themeOffer = null;
+    offerThemeUndo(offer[0], offer[1]);
+  });
 }

@@ -29,3 +29,4 @@ render();
 wireOutput();
 wireNotices();
 wireChoicesStore();
+wireReset();

@@ -1,10 +1,11 @@
-// The form's choices kept in this browser: every change is written at once,
-// and the next visit starts from them. A storage that refuses (full, off,
-// not allowed) costs the player only the keeping, never the page: the form
-// goes on working and says once, above the options, that nothing is kept.
+// The form's choices kept in this browser: every change is written at once
+// (whatever made it: a control, a config import, a preset, an undo), the
+// next visit starts from them, and another tab's changes come into this one
+// (kept-record.js). A storage that refuses (full, off, not allowed) costs the
+// player only the keeping, never the page: the form goes on working and
+// says once, above the options, that nothing is kept.
 
 var CHOICES_STORAGE_KEY = 'quorbel-filter-form';
-// The switches and numbers kept are those a config file holds.
 
 // The voice pack this page offers first; each language's page has its own.
 function pageVoice() {
@@ -13,80 +14,143 @@ function pageVoice() {
   return '';
 }
 
-// The fields' text as typed, not opts()'s reading: an emptied field comes
-// back empty, not as its default. Voice files by name only, as in a config.
+function hasOption(select, value) {
+  return Array.prototype.some.call(select.options, function (o) { return o.value === value; });
+}
+
 // All three pages share the record; the voice pack is in it only when the
 // player chose another than the page's own, so that one language's default
-// never replaces another's.
+// never replaces another's, and a record without one gives each page its own.
+function keptVoice() {
+  var code = byId('voice').value;
+  return code === pageVoice() ? undefined : code;
+}
+
+function putVoice(v) {
+  if (v === undefined) byId('voice').value = pageVoice();
+  else if (typeof v === 'string' && hasOption(byId('voice'), v)) byId('voice').value = v;
+}
+
+function putStrictness(v) {
+  var radio = strictRadio(v);
+  if (radio) radio.checked = true;
+}
+
+function putTheme(v) {
+  if (typeof v === 'string' && Object.prototype.hasOwnProperty.call(THEMES, v)) byId('theme').value = v;
+}
+
+function putWeapons(v) {
+  if (!Array.isArray(v)) return;
+  weaponBoxes().forEach(function (box) { box.checked = v.indexOf(box.value) >= 0; });
+}
+
+function customText() {
+  return byId('custom').value;
+}
+
+function putCustom(v) {
+  if (typeof v === 'string') byId('custom').value = v;
+}
+
+// Voice files by name only, as in a config; names the game would refuse
+// are left out.
+function putVoiceFiles(v) {
+  if (isPlainMap(v)) setVoiceFileNames(planImport({ customVoice: v }).voices);
+}
+
+function liveColors() {
+  return customColors;
+}
+
+// Laid over the theme now shown (the theme comes first in the table).
+function putColors(v) {
+  if (isPlainMap(v)) customColors = mergeColors(selectedTheme(), v);
+}
+
+// The members of the record: [read from the form, put a stored value back,
+// kept key by key]. A put takes the value only when it has the shape this
+// page writes; anything else (an older page's record, a hand edit) leaves
+// that control as it is. The members are put back in this order. Fields'
+// text is kept as typed, not opts()'s reading: an emptied field comes back
+// empty, not as its default.
+var KEPT_CHOICES = {
+  strictness: [strictness, putStrictness],
+  theme: [selectedTheme, putTheme],
+  weapons: [checkedWeapons, putWeapons],
+  custom: [customText, putCustom],
+  voice: [keptVoice, putVoice],
+  customVoice: [customVoiceFiles, putVoiceFiles, true],
+  colors: [liveColors, putColors, true]
+};
+// The switches and numbers kept are those a config file holds.
+CONFIG_SWITCHES.forEach(function (id) {
+  KEPT_CHOICES[id] = [function () { return isChecked(id); }, function (v) {
+    if (typeof v === 'boolean') byId(id).checked = v;
+  }];
+});
+CONFIG_NUMBERS.forEach(function (id) {
+  KEPT_CHOICES[id] = [function () { return byId(id).value; }, function (v) {
+    if (typeof v === 'string') byId(id).value = v;
+  }];
+});
+
 function currentChoices() {
-  var c = { strictness: strictness() };
-  if (byId('voice').value !== pageVoice()) c.voice = byId('voice').value;
-  CONFIG_SWITCHES.forEach(function (id) { c[id] = isChecked(id); });
-  CONFIG_NUMBERS.forEach(function (id) { c[id] = byId(id).value; });
-  c.weapons = checkedWeapons();
-  c.custom = byId('custom').value;
-  c.customVoice = customVoiceFiles();
+  var c = {};
+  Object.keys(KEPT_CHOICES).forEach(function (name) {
+    // A copy, so that what is noted as kept never changes under the note.
+    var v = KEPT_CHOICES[name][0]();
+    c[name] = v === undefined ? undefined : JSON.parse(JSON.stringify(v));
+  });
   return c;
 }
 
-var keptChoices = null;
+// Puts the named members back and draws everything they touch.
+function takeChoices(c, names) {
+  Object.keys(KEPT_CHOICES).forEach(function (name) {
+    if (names.indexOf(name) >= 0) KEPT_CHOICES[name][1](c[name]);
+  });
+  voiceUI();
+  voiceRowsUI();
+  buildColorGrid();
+}
 
 function showChoicesMsg(text) {
   setText(byId('choicesMsg'), text);
 }
 
-function keepChoices() {
-  var text = JSON.stringify(currentChoices());
-  if (text === keptChoices) return;
-  try {
-    localStorage.setItem(CHOICES_STORAGE_KEY, text);
-  } catch (e) {
-    showChoicesMsg(HELP_TX.choicesNotKept + CV.saveFailed + errorText(e));
-    return;
+var keptChoices = keptRecord({
+  key: CHOICES_STORAGE_KEY,
+  current: currentChoices,
+  take: function (c, names) {
+    takeChoices(c, names);
+    refreshFieldRanges();
+    render();
+  },
+  byKey: Object.keys(KEPT_CHOICES).filter(function (name) { return KEPT_CHOICES[name][2]; }),
+  failed: function (e) {
+    showChoicesMsg(e ? HELP_TX.choicesNotKept + CV.saveFailed + errorText(e) : '');
   }
-  keptChoices = text;
-  showChoicesMsg('');
-}
+});
 
-function readKeptChoices() {
-  try {
-    return JSON.parse(readStorage(CHOICES_STORAGE_KEY));
-  } catch {
-    return null;
-  }
-}
+// The choices of a page that read nothing, taken as the page starts.
+var freshChoices = null;
 
-function hasOption(select, value) {
-  return Array.prototype.some.call(select.options, function (o) { return o.value === value; });
-}
-
-// Each member is taken only when it has the shape this page writes; anything
-// else (an older page's record, a hand edit) leaves that control as it is.
 function restoreChoices() {
-  var c = readKeptChoices();
-  if (!c || typeof c !== 'object' || Array.isArray(c)) return;
-  var plan = planImport(c);
-  if (plan.strict) plan.strict.checked = true;
-  Object.keys(plan.switches).forEach(function (id) { byId(id).checked = plan.switches[id]; });
-  CONFIG_NUMBERS.forEach(function (id) {
-    if (typeof c[id] === 'string') byId(id).value = c[id];
-  });
-  if (Array.isArray(c.weapons)) {
-    weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
-  }
-  if (typeof c.custom === 'string') byId('custom').value = c.custom;
-  if (c.customVoice && typeof c.customVoice === 'object') setVoiceFileNames(plan.voices);
-  if (typeof c.voice === 'string' && hasOption(byId('voice'), c.voice)) byId('voice').value = c.voice;
-  voiceUI();
-  voiceRowsUI();
+  freshChoices = currentChoices();
+  var c = keptChoices.read();
+  if (c) takeChoices(c, Object.keys(c));
+}
+
+function keepChoices() {
+  keptChoices.keep();
 }
 
 function wireChoicesStore() {
   // What was read back counts as kept; nothing is written until it changes.
-  keptChoices = JSON.stringify(currentChoices());
-  document.addEventListener('change', keepChoices);
-  document.addEventListener('input', keepChoices);
-  // Some changes come without an event (a config import, clearing a voice
-  // file): they are kept when the page goes away.
-  window.addEventListener('pagehide', keepChoices);
+  keptChoices.start(freshChoices);
+  // Every change of the form ends in a render, those that come without an
+  // event too (a config import, a preset, clearing a voice file, an undo):
+  // each render hands its text on, and the choices are kept right then.
+  document.addEventListener('quorbel-generated', keepChoices);
 }

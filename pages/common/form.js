@@ -19,5 +19,6 @@
 //@include common/form-config.js
 //@include common/form-notices.js
 //@include common/form-store.js
+//@include common/form-reset.js
 //@include common/form-start.js
 })();

@@ -191,13 +191,10 @@ function copyMerged() {
   navigator.clipboard.writeText(text).then(function () { msg('✓ copied'); }, function () {});
 }
 
+// Every edit is kept as it happens; the button writes the record at once
+// all the same, and says whether this browser took it.
 function save() {
-  try {
-    localStorage.setItem(STORE_KEY, JSON.stringify(record()));
-    msg('✓ saved');
-  } catch (e) {
-    msg('✗ ' + errorText(e));
-  }
+  if (tierKept.keep(true)) msg('✓ saved');
 }
 
 // A record from a config file or another script; what it cannot hold is
@@ -209,6 +206,7 @@ function restore(v) {
   } finally {
     render();
     outputChanged();
+    keepTiers();
   }
 }
 

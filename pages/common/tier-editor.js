@@ -14,4 +14,5 @@
 //@include common/tier-view.js
 //@include common/tier-summary.js
 //@include common/tier-controls.js
+//@include common/tier-store.js
 })();

@@ -13,5 +13,7 @@ var HELP_TX = {
   fieldRange: '{name} is {min}–{max}',
   choicesNotKept: 'Your choices are not kept in this browser. ',
   themeReset: 'Colors reset to the {theme} theme.',
+  resetDone: 'Every choice is back to its default.',
+  undone: 'Undone.',
   undo: 'Undo'
 };

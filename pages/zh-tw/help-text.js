@@ -13,5 +13,7 @@ var HELP_TX = {
   fieldRange: '{name}須為 {min}–{max}',
   choicesNotKept: '選項無法儲存在本瀏覽器。',
   themeReset: '配色已換成「{theme}」主題的預設色。',
+  resetDone: '所有選擇已恢復預設。',
+  undone: '已復原。',
   undo: '復原'
 };

@@ -13,5 +13,7 @@ var HELP_TX = {
   fieldRange: '{name}须为 {min}–{max}',
   choicesNotKept: '选项无法保存在本浏览器。',
   themeReset: '配色已换成「{theme}」主题的默认色。',
+  resetDone: '所有选择已恢复默认。',
+  undone: '已撤销。',
   undo: '撤销'
 };

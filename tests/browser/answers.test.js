@@ -1,8 +1,9 @@
 'use strict';
 // Answers next to their question: a number field out of its range says so
 // beside itself as the player types, the colors tab confirms in the colors
-// tab, a theme change over edited colors can be undone for a few seconds, and
-// no message widens the page, however long a word it holds.
+// tab, a theme change over edited colors can be undone from the bottom bar
+// until the next change, and no message widens the page, however long a word
+// it holds.
 const { test, describe, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { LANGS, openPage, closeBrowser, axeModerate } = require('../support/browser');
@@ -90,11 +91,11 @@ test('the colors tab confirms a save in the colors tab', async () => {
 
 describe('a theme change over edited colors', () => {
   const NOTICE = {
-    en: ['Colors reset to the Neon theme.', 'Undo'],
-    zh: ['配色已换成「霓虹」主题的默认色。', '撤销'],
-    'zh-tw': ['配色已換成「霓虹」主題的預設色。', '復原'],
+    en: ['Colors reset to the Neon theme.', 'Undo', 'Undone.'],
+    zh: ['配色已换成「霓虹」主题的默认色。', '撤销', '已撤销。'],
+    'zh-tw': ['配色已換成「霓虹」主題的預設色。', '復原', '已復原。'],
   };
-  const notice = (page) => page.$$eval('#themeUndo > *', (els) => els.map((e) => e.textContent));
+  const notice = (page) => page.$$eval('#undoBar > *', (els) => els.map((e) => e.textContent));
 
   for (const lang of LANGS) {
     test(`${lang}: offers an undo that brings the theme and the edited colors back`, async () => {
@@ -103,12 +104,12 @@ describe('a theme change over edited colors', () => {
       const edited = await colors.pickerValues(p.page);
       await colors.pickTheme(p.page, 'neon');
       assert.notDeepEqual(await colors.pickerValues(p.page), edited, 'the theme took its own colors');
-      assert.deepEqual(await notice(p.page), NOTICE[lang]);
-      await p.page.click('#themeUndo button');
+      assert.deepEqual(await notice(p.page), NOTICE[lang].slice(0, 2));
+      await p.page.click('#undoBar button');
       assert.equal(await p.page.inputValue('#theme'), 'classic');
       assert.deepEqual(await colors.pickerValues(p.page), edited);
       assert.ok((await act.simChips(p.page)).some((c) => c.color === 'rgb(18, 52, 86)'), 'the preview shows them');
-      assert.deepEqual(await notice(p.page), []);
+      assert.deepEqual(await notice(p.page), NOTICE[lang].slice(2));
       assert.equal(await p.page.evaluate(() => document.activeElement.id), 'theme');
       await p.close();
     });
@@ -121,16 +122,29 @@ describe('a theme change over edited colors', () => {
     await p.close();
   });
 
-  test('the undo goes after a few seconds', async () => {
-    const p = await openPage('en', { clock: true });
-    await colors.setPicker(p.page, 'gem', 'bg', '#010203');
-    await colors.pickTheme(p.page, 'neon');
-    await p.page.clock.runFor(7000);
-    assert.equal((await notice(p.page)).length, 2);
-    await p.page.clock.runFor(1500);
-    assert.deepEqual(await notice(p.page), []);
-    await p.close();
-  });
+  // The offer sits in the bottom bar, in view above its buttons from every
+  // tab and at every width; looking elsewhere leaves it, a change closes it.
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+    test(`the undo stays in view until the next change (${viewport.width} px)`, async () => {
+      const p = await openPage('en', { viewport });
+      await colors.setPicker(p.page, 'gem', 'bg', '#010203');
+      await colors.pickTheme(p.page, 'neon');
+      for (const tab of ['colors', 'voice', 'output', 'options']) {
+        await act.openTab(p.page, tab);
+        assert.equal((await notice(p.page)).length, 2, tab);
+        const box = await p.page.$eval('#undoBar button', (b) => {
+          const r = b.getBoundingClientRect();
+          const bar = document.getElementById('download').getBoundingClientRect();
+          return { inView: r.top >= 0 && r.bottom <= innerHeight, above: r.bottom <= bar.top,
+            onTop: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === b };
+        });
+        assert.deepEqual(box, { inView: true, above: true, onTop: true }, tab);
+      }
+      await act.pickStrictness(p.page, 'strict');
+      assert.deepEqual(await notice(p.page), []);
+      await p.close();
+    });
+  }
 
   // A preset sets the theme without a change event; the undo still goes
   // back to the theme the select showed, with the edits made on top of it.
@@ -143,7 +157,7 @@ describe('a theme change over edited colors', () => {
     await p.page.focus('#theme');
     await p.page.keyboard.press('Home');
     assert.equal(await p.page.inputValue('#theme'), 'classic');
-    await p.page.click('#themeUndo button');
+    await p.page.click('#undoBar button');
     assert.equal(await p.page.inputValue('#theme'), 'soft');
     assert.deepEqual(await colors.pickerValues(p.page), edited);
     await p.close();

@@ -79,7 +79,22 @@ function simChips(page) {
   })));
 }
 
+// Every control whose state is a choice of the first tab, as the player sees it.
+function choices(page) {
+  return page.evaluate(() => {
+    const c = { strictness: document.querySelector('input[name="strict"]:checked').value };
+    for (const id of ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems']) {
+      c[id] = document.getElementById(id).checked;
+    }
+    for (const id of ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold', 'custom', 'voice', 'theme']) {
+      c[id] = document.getElementById(id).value;
+    }
+    c.weapons = [...document.querySelectorAll('#weapons input:checked')].map((b) => b.value);
+    return c;
+  });
+}
+
 module.exports = {
   openTab, pickStrictness, setSwitch, typeNumber, typeKeys, typeBases, setWeapon, pickTheme, pickVoice,
-  pressDownload, downloadedBytes, pressCopy, watchOptions, seenOptions, statusText, outText, simChips,
+  pressDownload, downloadedBytes, pressCopy, watchOptions, seenOptions, statusText, outText, simChips, choices,
 };

@@ -1,31 +1,22 @@
 'use strict';
-// The form's choices are kept in this browser and come back after a reload;
-// a storage that refuses, or a record that is not what the page wrote, never
-// breaks the page and never loses more than the keeping.
+// The form's choices, the theme, the colors and the price-tier settings are
+// kept in this browser as they change and come back after a reload; a
+// storage that refuses, or a record that is not what the page wrote, never
+// breaks the page and never loses more than the keeping. Reloads tell the
+// browser's own loss of its storage from a fault of the page (support/kept).
 const { test, describe, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { LANGS, openPage, closeBrowser, pageUrl } = require('../support/browser');
+const kept = require('../support/kept');
 const act = require('./form-actions');
 const colors = require('./colors-actions');
+const t = require('./tier-actions');
 
 after(closeBrowser);
 
 const KEY = 'quorbel-filter-form';
-
-// Every control whose state is a choice of the first tab, as the player sees it.
-function controls(page) {
-  return page.evaluate(() => {
-    const c = { strictness: document.querySelector('input[name="strict"]:checked').value };
-    for (const id of ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems']) {
-      c[id] = document.getElementById(id).checked;
-    }
-    for (const id of ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold', 'custom', 'voice']) {
-      c[id] = document.getElementById(id).value;
-    }
-    c.weapons = [...document.querySelectorAll('#weapons input:checked')].map((b) => b.value);
-    return c;
-  });
-}
+const TIER_KEY = 'quorbel-filter-v2';
+const controls = act.choices;
 
 // The filter without its first line, which holds the time it was made.
 async function filterBody(page) {
@@ -48,42 +39,96 @@ async function changeEverything(page, voice) {
 // Another voice than each page's own default.
 const OTHER_VOICE = { en: 'festive', zh: 'ja', 'zh-tw': '' };
 
+// Opens a page, runs the case and closes the page whatever happened.
+async function onPage(lang, opts, run) {
+  const p = await openPage(lang, opts);
+  try {
+    await run(p);
+  } finally {
+    await p.close();
+  }
+}
+
 describe('choices come back after a reload', () => {
   for (const lang of LANGS) {
-    test(lang, async () => {
-      const p = await openPage(lang);
+    test(lang, (tc) => kept.keptCase(tc, () => onPage(lang, {}, async (p) => {
+      await kept.plantCanary(p.page);
       const fresh = await controls(p.page);
       await changeEverything(p.page, OTHER_VOICE[lang]);
       const chosen = await controls(p.page);
       const body = await filterBody(p.page);
       assert.notDeepEqual(chosen, fresh);
-      await p.page.reload();
+      await kept.reloadKept(p, [KEY]);
       assert.deepEqual(await controls(p.page), chosen);
       assert.equal(await filterBody(p.page), body, 'the same filter');
       assert.equal(await colors.textOf(p.page, '#choicesMsg'), '');
       assert.deepEqual(p.problems(), []);
-      await p.close();
-    });
+    })));
   }
 
-  test('voice files come back by name, to be chosen again for a preview; a config import is kept too', async () => {
-    const p = await openPage('en');
+  // The theme, edited colors and every tier setting, applied, at both widths.
+  const WIDTHS = { en: 1280, zh: 390, 'zh-tw': 1280 };
+  for (const lang of LANGS) {
+    test(`${lang}: the theme, colors and price tiers too (${WIDTHS[lang]} px)`, (tc) => kept.keptCase(tc, () => onPage(lang, {
+      viewport: { width: WIDTHS[lang], height: 900 },
+    }, async (p) => {
+      const page = p.page;
+      await kept.plantCanary(page);
+      await page.waitForSelector('#v2tiers .chip');
+      await colors.pickTheme(page, 'neon');
+      await colors.setPicker(page, 'unique', 'border', '#123456');
+      await t.setRate(page, 300);
+      await t.setThreshold(page, 'S', 800);
+      await t.chooseTier(page, 'Chaos Orb', 'S');
+      await t.editStyle(page, 'A', 'font', 40);
+      await t.pressApply(page);
+      const before = {
+        choices: await controls(page), pickers: await colors.pickerValues(page),
+        tiers: await t.state(page), rate: await page.inputValue('#v2rate'), applied: true,
+        out: await filterBody(page),
+      };
+      await kept.reloadKept(p, [KEY, TIER_KEY]);
+      await page.waitForSelector('#v2tiers .chip');
+      assert.deepEqual({
+        choices: await controls(page), pickers: await colors.pickerValues(page),
+        tiers: await t.state(page), rate: await page.inputValue('#v2rate'),
+        applied: await page.evaluate(() => window.__fmv2.applied), out: await filterBody(page),
+      }, before);
+      assert.equal(before.choices.theme, 'neon');
+      assert.equal(before.pickers.unique.border, '#123456');
+      assert.ok((await t.tierRows(page)).S.includes('Chaos Orb'));
+      assert.deepEqual(p.problems(), []);
+    })));
+  }
+
+  test('voice files come back by name, to be chosen again for a preview', (tc) => kept.keptCase(tc, () => onPage('en', {}, async (p) => {
+    await kept.plantCanary(p.page);
     await colors.chooseVoiceFile(p.page, 'chaos', 'my-chaos.mp3');
-    await p.page.reload();
+    await kept.reloadKept(p, [KEY]);
     assert.equal(await p.page.inputValue('#voice'), 'custom');
     assert.deepEqual((await colors.voiceRows(p.page)).chaos,
       { label: 'Chaos Orb', file: 'my-chaos.mp3 (filename saved; re-select the file to preview)', buttons: ['Clear'] });
     assert.match(await act.outText(p.page), /CustomAlertSoundOptional "my-chaos\.mp3"/);
+  })));
 
-    // The import sets the controls without an event; leaving the page keeps them.
-    const config = { type: 'quorbel-filter-config', strictness: 'loose', gold: 42, weapons: ['Wands'] };
+  // The import sets the controls without an event; it is kept at once, as
+  // another tab sees, without the page going away.
+  test('a config import is kept as it happens, the tier settings in it too', (tc) => kept.keptCase(tc, () => onPage('en', {}, async (p) => {
+    await kept.plantCanary(p.page);
+    const config = { type: 'quorbel-filter-config', strictness: 'loose', gold: 42, weapons: ['Wands'], theme: 'soft',
+      v2: { th: { S: 700 }, rate: 310, manual: { 'Regal Orb': 'A' } } };
     await act.openTab(p.page, 'output');
     await colors.chooseJsonFile(p.page, '#cfgImport', JSON.stringify(config), 'config.json');
-    await p.page.reload();
+    const seen = await kept.fromSecondTab(p, [KEY, TIER_KEY]);
+    const form = JSON.parse(seen[KEY]);
+    assert.deepEqual([form.strictness, form.gold, form.weapons, form.theme], ['loose', '42', ['Wands'], 'soft']);
+    const tiers = JSON.parse(seen[TIER_KEY]);
+    assert.deepEqual([tiers.th.S, tiers.rate, tiers.manual], [700, 310, { 'Regal Orb': 'A' }]);
+    await kept.reloadKept(p, [KEY, TIER_KEY]);
     const c = await controls(p.page);
-    assert.deepEqual([c.strictness, c.gold, c.weapons], ['loose', '42', ['Wands']]);
-    await p.close();
-  });
+    assert.deepEqual([c.strictness, c.gold, c.weapons, c.theme], ['loose', '42', ['Wands'], 'soft']);
+    assert.equal(await p.page.inputValue('#v2rate'), '310');
+  })));
 });
 
 // All pages of the set share one origin from file://, and so the record.

@@ -8,6 +8,7 @@ const assert = require('node:assert/strict');
 const { closeBrowser, LANGS } = require('../support/browser');
 const { downloadFrom } = require('../support/actions');
 const t = require('./tier-actions');
+const kept = require('../support/kept');
 
 after(closeBrowser);
 
@@ -173,15 +174,13 @@ describe('the drop simulation shows the text a download gives', () => {
 });
 
 describe('the applied state is kept', () => {
-  test('save and reload: still applied, and an opened base gives way to the generated filter, said so', () => withPage('en', {}, async (page) => {
+  test('kept and reloaded: still applied, and an opened base gives way to the generated filter, said so', (tc) => kept.keptCase(tc, () => withPage('en', {}, async (page, h) => {
+    await kept.plantCanary(page);
     await openFixture(page);
     await page.click('#v2applyOpened');
-    await page.click('#v2save');
-    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved');
-    const saved = JSON.parse(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2')));
+    const saved = JSON.parse((await kept.reloadKept(h, ['quorbel-filter-v2']))['quorbel-filter-v2']);
     assert.deepEqual([saved.applied, saved.base], [true, 'opened']);
     assert.ok(!JSON.stringify(saved).includes('strict endgame sample'), 'the opened text is not stored');
-    await page.reload();
     await page.waitForSelector('#v2tiers .chip');
     assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
     assert.equal(await page.textContent('#v2baseText'),
@@ -191,7 +190,7 @@ describe('the applied state is kept', () => {
     assert.ok(out.slice(t.tierPart(out).length).startsWith('\n# quorbel'), 'the generated filter after the tier part');
     await t.openTab(page, 'output');
     assert.equal((await downloadFrom(page, '#download')).text, out);
-  }));
+  })));
 
   test('config round trip carries the flag; a config that says not applied takes it away', () => withPage('en', {}, async (page) => {
     await t.pressApply(page);

@@ -7,6 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { closeBrowser, LANGS } = require('../support/browser');
 const t = require('./tier-actions');
+const kept = require('../support/kept');
 
 after(closeBrowser);
 
@@ -101,7 +102,8 @@ describe('restore', () => {
     assert.notEqual(await t.outText(page), out);
     assert.equal(await t.outText(page), await t.merged(page), 'the output box follows the restored state');
     assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
-    assert.equal(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2')), null, 'nothing is saved');
+    assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2'))),
+      await page.evaluate(() => window.__fmv2.record()), 'kept at once, as a config import is');
   }));
 
   test('rate 0, null, empty or not a number keeps the rate; a missing or empty record changes nothing', () => withPage('en', {}, async (page) => {
@@ -117,14 +119,13 @@ describe('restore', () => {
     }
   }));
 
-  test('after a restore without manual and a save, the next load brings Bloodstone back to B', () => withPage('en', {}, async (page) => {
+  test('after a restore without manual, the next load brings Bloodstone back to B', (tc) => kept.keptCase(tc, () => withPage('en', {}, async (page, h) => {
+    await kept.plantCanary(page);
     await t.restore(page, { rate: 249 });
-    await page.click('#v2save');
-    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved');
-    await page.reload();
+    await kept.reloadKept(h, ['quorbel-filter-v2']);
     await page.waitForSelector('#v2tiers .chip');
     assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · B');
-  }));
+  })));
 });
 
 describe('the form download with tiers applied', () => {

@@ -6,6 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { closeBrowser, LANGS } = require('../support/browser');
 const t = require('./tier-actions');
+const kept = require('../support/kept');
 
 after(closeBrowser);
 
@@ -207,7 +208,8 @@ describe('editor download and copy', () => {
 });
 
 describe('save', () => {
-  test('saves the whole state as compact JSON; a reload loads it', () => withPage('en', {}, async (page) => {
+  test('saves the whole state as compact JSON; a reload loads it', (tc) => kept.keptCase(tc, () => withPage('en', {}, async (page, h) => {
+    await kept.plantCanary(page);
     await t.setRate(page, 300);
     await t.chooseTier(page, 'Chaos Orb', 'S');
     await t.editStyle(page, 'B', 'font', 40);
@@ -215,14 +217,14 @@ describe('save', () => {
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved');
     const saved = await page.evaluate(() => localStorage.getItem('quorbel-filter-v2'));
     assert.equal(saved, JSON.stringify({ ...await t.state(page), applied: false, base: 'generated' }));
-    await page.reload();
+    await kept.reloadKept(h, ['quorbel-filter-v2']);
     await page.waitForSelector('#v2tiers .chip');
     const s = await t.state(page);
     assert.equal(s.rate, 300);
     assert.equal(s.manual['Chaos Orb'], 'S');
     assert.equal(s.style.B.font, 40);
     assert.equal(await page.inputValue('#v2rate'), '300');
-  }));
+  })));
 
   test('a storage failure shows the browser error and keeps the state', () => withPage('en', {
     init: () => {
@@ -232,7 +234,7 @@ describe('save', () => {
     const before = await t.state(page);
     await page.click('#v2save');
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('✗ '));
-    assert.equal(await t.message(page), '✗ The quota has been exceeded.');
+    assert.equal(await t.message(page), '✗ Tier settings are not kept in this browser: The quota has been exceeded.');
     assert.deepEqual(await t.state(page), before);
   }));
 });

@@ -1,0 +1,21 @@
+// Reset to defaults: one button puts every kept choice back as a page that
+// read nothing has it (the options, theme and colors, voice files, and the
+// price-tier editor's settings with its applied flag) and clears this
+// browser's copy, so the other tabs follow. The undo in the bottom bar puts
+// everything back until the next change. A palette saved with the colors
+// tab's own button is the player's to keep and stays.
+
+function resetAll() {
+  var undoChoices = keptChoices.reset();
+  var editor = window.__fmv2;
+  var undoTiers = editor && typeof editor.reset === 'function' ? editor.reset() : null;
+  byId('cfgStatus').textContent = '';
+  offerUndo(HELP_TX.resetDone, function () {
+    undoChoices();
+    if (undoTiers) undoTiers();
+  }, byId('resetAll'));
+}
+
+function wireReset() {
+  byId('resetAll').addEventListener('click', resetAll);
+}

@@ -1,0 +1,208 @@
+'use strict';
+// Tabs that agree: every start of the program opens another tab of the same
+// pages, and all of them share one browser storage. A tab keeps only what it
+// changed (a tab that has not yet seen another's change never undoes it),
+// and every tab takes the others' changes into its controls. One reset puts
+// every choice back to its default, in every tab, with an undo that stays in
+// the bottom bar until the next change.
+const { test, describe, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { LANGS, openPage, closeBrowser, pageUrl, axeModerate } = require('../support/browser');
+const act = require('./form-actions');
+const colors = require('./colors-actions');
+const t = require('./tier-actions');
+
+after(closeBrowser);
+
+const KEY = 'quorbel-filter-form';
+const TIER_KEY = 'quorbel-filter-v2';
+
+// Opens the first tab with room for the others (pages of other languages
+// are other files), runs the case, and closes them all whatever happened.
+async function withTabs(lang, run) {
+  const first = await openPage(lang, { allowFileRequests: true });
+  const problems = [];
+  async function tab(other, deaf) {
+    const page = await first.context.newPage();
+    if (deaf) await page.addInitScript(deafen);
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => problems.push(`pageerror: ${e.message}`));
+    await page.goto(pageUrl(other), { waitUntil: 'load' });
+    await page.waitForSelector('#v2tiers .chip');
+    return page;
+  }
+  try {
+    await first.page.waitForSelector('#v2tiers .chip');
+    await run(first.page, tab);
+    assert.deepEqual([...first.problems(), ...problems], []);
+  } finally {
+    await first.close();
+  }
+}
+
+// Run before the page's scripts, so first of all storage listeners: the tab
+// hears no other tab, as one that has not yet had their storage event. It
+// still writes over whatever they wrote meanwhile.
+function deafen() {
+  window.addEventListener('storage', (e) => e.stopImmediatePropagation());
+}
+
+// Waits until the page shows what `read` gives as `want`: read again after
+// every change the page keeps or takes in (its event "quorbel-kept").
+async function until(page, read, want) {
+  await page.evaluate(() => {
+    if (window.__keptSeen !== undefined) return;
+    window.__keptSeen = 0;
+    document.addEventListener('quorbel-kept', () => { window.__keptSeen++; });
+  });
+  for (let i = 0; i < 20; i++) {
+    const seen = await page.evaluate(() => window.__keptSeen);
+    if (JSON.stringify(await read(page)) === JSON.stringify(want)) return;
+    await page.waitForFunction((n) => window.__keptSeen > n, seen);
+  }
+  assert.deepEqual(await read(page), want);
+}
+
+const rowOf = (page, en) => page.$eval(`#v2tiers .chip[data-item="${en}"]`, (c) => c.closest('.trow').dataset.tier);
+
+// [what, A's edit, B's edit, what a page shows of both, both kept]
+const EDITS = [
+  ['the form', (p) => act.pickStrictness(p, 'very'), (p) => act.typeNumber(p, 'gold', '250'),
+    async (p) => { const c = await act.choices(p); return [c.strictness, c.gold]; }, ['very', '250']],
+  ['the tier settings', (p) => t.setRate(p, 300), (p) => t.chooseTier(p, 'Chaos Orb', 'S'),
+    async (p) => [await p.inputValue('#v2rate'), await rowOf(p, 'Chaos Orb')], ['300', 'S']],
+  ['the tier styles and bounds', (p) => t.setThreshold(p, 'S', 900), (p) => t.editStyle(p, 'C', 'font', 44),
+    async (p) => { const s = await t.state(p); return [s.th.S, s.style.C.font]; }, [900, 44]],
+  ['the colors', (p) => colors.setPicker(p, 'divine', 'text', '#112233'), (p) => colors.setPicker(p, 'unique', 'bg', '#445566'),
+    async (p) => { const v = await colors.pickerValues(p); return [v.divine.text, v.unique.bg]; }, ['#112233', '#445566']],
+];
+
+describe('two tabs editing', () => {
+  for (const [what, editA, editB, shows, both] of EDITS) {
+    test(`${what}: each keeps its own change, and the other tab takes it in`, () => withTabs('en', async (a, tab) => {
+      const b = await tab('en', true);
+      await editA(a);
+      await editB(b);
+      // B never saw A's change and still kept only its own over it.
+      const c = await tab('zh-tw');
+      assert.deepEqual(await shows(c), both, 'a new tab shows both');
+      await until(a, shows, both);
+    }));
+  }
+
+  test('what one tab changes comes into the other\'s controls and its filter', () => withTabs('en', async (a, tab) => {
+    const b = await tab('zh');
+    await act.pickStrictness(a, 'very');
+    await act.typeNumber(a, 'gold', '250');
+    await colors.pickTheme(a, 'neon');
+    await t.pressApply(a);
+    await until(b, async (p) => {
+      const c = await act.choices(p);
+      return [c.strictness, c.gold, c.theme, await p.evaluate(() => window.__fmv2.applied)];
+    }, ['very', '250', 'neon', true]);
+    assert.match(await act.outText(b), /StackSize < 250/);
+    assert.ok((await act.outText(b)).startsWith(t.HEADER_START), 'the tiers applied there too');
+    assert.deepEqual(await colors.pickerValues(b), await colors.pickerValues(a));
+  }));
+
+  // The Chinese page's own voice pack is zh, the English page's en: a voice
+  // chosen on one page stays when the other writes its own changes.
+  test('a page\'s own default voice leaves another page\'s choice alone', () => withTabs('zh', async (zh, tab) => {
+    const en = await tab('en', true);
+    await act.pickVoice(zh, 'ja');
+    await act.pickStrictness(en, 'strict');
+    assert.equal(await en.inputValue('#voice'), 'en');
+    const tw = await tab('zh-tw');
+    const c = await act.choices(tw);
+    assert.deepEqual([c.voice, c.strictness], ['ja', 'strict']);
+  }));
+});
+
+// Everything a reset touches, as a page shows it.
+async function everything(page) {
+  return {
+    choices: await act.choices(page),
+    pickers: await colors.pickerValues(page),
+    tiers: await t.state(page),
+    rate: await page.inputValue('#v2rate'),
+    applied: await page.evaluate(() => window.__fmv2.applied),
+  };
+}
+
+async function changeEverything(page) {
+  await act.pickStrictness(page, 'very');
+  await act.setWeapon(page, 'Wands', true);
+  await act.typeBases(page, 'Siege Crossbow');
+  await colors.pickTheme(page, 'soft');
+  await colors.setPicker(page, 'rare', 'text', '#abcdef');
+  await colors.chooseVoiceFile(page, 'divine', 'my-divine.mp3');
+  await t.setRate(page, 320);
+  await t.setThreshold(page, 'A', 150);
+  await t.chooseTier(page, 'Regal Orb', 'B');
+  await t.pressApply(page);
+}
+
+const undoLine = (page) => page.$$eval('#undoBar > *', (els) => els.map((e) => e.textContent));
+const stored = (page) => page.evaluate(([k1, k2]) => [localStorage.getItem(k1), localStorage.getItem(k2)], [KEY, TIER_KEY]);
+
+const RESET = {
+  en: ['Reset to defaults', 'Every choice is back to its default.', 'Undo', 'Undone.'],
+  zh: ['恢复默认设置', '所有选择已恢复默认。', '撤销', '已撤销。'],
+  'zh-tw': ['恢復預設設定', '所有選擇已恢復預設。', '復原', '已復原。'],
+};
+
+describe('reset to defaults', () => {
+  for (const lang of LANGS) {
+    test(`${lang}: everything back to the defaults in every tab, and an undo until the next change`, () => withTabs(lang, async (a, tab) => {
+      const fresh = await everything(a);
+      const b = await tab(lang === 'en' ? 'zh' : 'en');
+      const bFresh = await everything(b);
+      await changeEverything(a);
+      const changed = await everything(a);
+      await until(b, async (p) => (await act.choices(p)).strictness, 'very');
+
+      await act.openTab(a, 'output');
+      assert.equal(await a.textContent('#resetAll'), RESET[lang][0]);
+      await a.click('#resetAll');
+      assert.deepEqual(await everything(a), fresh);
+      assert.deepEqual(await stored(a), [null, null], 'this browser\'s copy is cleared');
+      assert.deepEqual(await undoLine(a), RESET[lang].slice(1, 3));
+      await until(b, everything, bFresh);
+
+      // Looking around changes nothing, so the undo stays.
+      await act.openTab(a, 'colors');
+      await act.openTab(a, 'options');
+      assert.deepEqual(await undoLine(a), RESET[lang].slice(1, 3));
+      await a.click('#undoBar button');
+      const back = await everything(a);
+      assert.deepEqual({ ...back, choices: { ...back.choices, voice: changed.choices.voice } }, changed);
+      assert.equal(back.choices.voice, 'custom');
+      assert.equal((await colors.voiceRows(a)).divine.buttons.length, 1, 'the voice file by name, to clear');
+      // The reset button is in another tab: the focus stays in the bar.
+      assert.deepEqual(await undoLine(a), [RESET[lang][3]]);
+      assert.equal(await a.evaluate(() => document.activeElement.id), 'undoBar');
+      const [form, tiers] = (await stored(a)).map((s) => JSON.parse(s));
+      assert.deepEqual([form.strictness, form.theme, form.colors.rare.text, tiers.rate, tiers.applied],
+        ['very', 'soft', [171, 205, 239], 320, true], 'kept again');
+      await until(b, async (p) => (await act.choices(p)).strictness, 'very');
+
+      // The next change closes the offer; where the reset button is on
+      // screen, the undo gives it the focus back.
+      await act.openTab(a, 'output');
+      await a.click('#resetAll');
+      await a.click('#undoBar button');
+      assert.equal(await a.evaluate(() => document.activeElement.id), 'resetAll');
+      await a.click('#resetAll');
+      await act.openTab(a, 'options');
+      await act.pickStrictness(a, 'loose');
+      assert.deepEqual(await undoLine(a), []);
+    }));
+  }
+
+  test('the reset and its undo are in order for axe-core', () => withTabs('zh-tw', async (a) => {
+    await act.pickStrictness(a, 'very');
+    await act.openTab(a, 'output');
+    await a.click('#resetAll');
+    assert.deepEqual(await axeModerate(a, { include: [['.fmv2tabs']] }), []);
+  }));
+});
