@@ -7,13 +7,13 @@
 //
 //   var kept = keptRecord({
 //     key:     the storage key,
-//     current: function () -> the record as this page would write it now,
-//              every member it knows named (plain JSON values; a member set
-//              to undefined is not kept, and stands for the page's own
-//              default),
+//     current: function () -> the record as this page would write it now
+//              (plain JSON values; a member left out or undefined is not
+//              kept, and stands for the page's own default),
 //     take:    function (record, names): puts those members of record into
 //              the page (each checked by the page; a value of undefined is
-//              the page's own default) and draws what they change,
+//              the page's own default; a name it does not know it leaves)
+//              and draws what they change,
 //     byKey:   names of members that are maps kept key by key (two tabs that
 //              change two keys of one map both keep theirs),
 //     local:   names of members another tab's value never replaces here,
@@ -168,12 +168,11 @@ function keptRecord(o) {
 
   // Another tab wrote the record (or removed it, or the whole storage was
   // cleared): the members that now differ from what this page shows come in.
-  // Members this page does not know are left to the pages that do.
   function follow() {
     var stored = read() || {};
     var now = o.current();
     var rec = {};
-    var names = namesOf(now, fresh).filter(function (name) {
+    var names = namesOf(now, stored, fresh).filter(function (name) {
       if (local.indexOf(name) >= 0) return false;
       var v = ownMember(stored, name) ? stored[name] : fresh[name];
       if (jsonText(v) === jsonText(now[name])) return false;

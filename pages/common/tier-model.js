@@ -122,10 +122,16 @@ function cleanFlags(v) {
   };
 }
 
-// A stored record, as the page starts and as another tab writes it. A
+// The stored record (its text, or null), read once as the page starts. A
 // record without a th counts as none; missing bounds and the default manual
 // entries are filled in from the defaults.
-function fromRecord(rec) {
+function fromStored(text) {
+  var rec = null;
+  try {
+    if (typeof text === 'string') rec = JSON.parse(text);
+  } catch {
+    rec = null;
+  }
   var out = { state: copy(DEF), applied: false, base: 'generated' };
   if (!isMap(rec) || rec.th === undefined || rec.th === null || rec.th === false || rec.th === 0 || rec.th === '') {
     return out;
@@ -139,17 +145,6 @@ function fromRecord(rec) {
   out.applied = flags.applied === true;
   out.base = flags.base || 'generated';
   return out;
-}
-
-// The stored record's text (or null), read once as the page starts.
-function fromStored(text) {
-  var rec = null;
-  try {
-    if (typeof text === 'string') rec = JSON.parse(text);
-  } catch {
-    rec = null;
-  }
-  return fromRecord(rec);
 }
 
 // ---- the live state -------------------------------------------------------------

@@ -1,26 +1,28 @@
 // Price-tier editor, kept settings: the tier record in this browser is
 // written on every edit (only the members this tab changed, see
 // kept-record.js), takes in what another tab writes, and goes back to the
-// defaults with the page's reset. Its members are the record's (record():
-// the state's members, the applied flag and the base); the bounds, manual
-// tiers and styles are kept key by key. The base stays each tab's own: the
-// filter a tab opened is in no other tab.
+// defaults with the page's reset. Its members are the record's: whatever
+// record() writes (the state's members, the applied flag and the base) and
+// restoreState() reads, so a member added there is kept and followed with
+// nothing added here. The bounds, manual tiers and styles are kept key by
+// key. The base stays each tab's own: the filter a tab opened is in no
+// other tab.
 
-// Puts members of a record in place as the page start reads them (the
-// model's fromRecord), and draws the panel and the output again.
+// Puts members of a record in place the way a record from outside comes in
+// (the model's restoreState, which checks each member), the others as they
+// stand, and draws the panel and the output again. A member the record
+// lacks goes back to what a record without it gives; as at the page start,
+// missing bounds and the default manual entries come from the defaults.
 function takeTiers(rec, names) {
   var whole = record();
-  names.forEach(function (n) { whole[n] = rec[n]; });
-  var loaded = fromRecord(whole);
+  delete whole.base;
   names.forEach(function (n) {
-    if (own(loaded.state, n)) state[n] = loaded.state[n];
+    if (rec[n] === undefined) delete whole[n];
+    else whole[n] = rec[n];
   });
-  if (names.indexOf('applied') >= 0) applied = loaded.applied;
-  if (names.indexOf('base') >= 0) {
-    baseOpen = null;
-    baseLost = loaded.base === 'opened';
-  }
-  rateBox.value = String(state.rate);
+  if (restoreState(whole)) rateBox.value = String(state.rate);
+  BOUNDED.forEach(function (t) { if (!own(state.th, t)) state.th[t] = DEF.th[t]; });
+  Object.keys(DEF.manual).forEach(function (n) { if (!own(state.manual, n)) state.manual[n] = DEF.manual[n]; });
   render();
   outputChanged();
 }

@@ -118,6 +118,43 @@ describe('two tabs editing', () => {
   }));
 });
 
+// 10,000 levels of nesting: JSON.parse reads it, JSON.stringify cannot write it back.
+const DEEP = '{"a":'.repeat(10000) + '1' + '}'.repeat(10000);
+
+describe('what another tab writes that the page did not', () => {
+  const RECORDS = [
+    ['members of the wrong kind', JSON.stringify({ strictness: 'nope', gold: 7, weapons: 'Bows', colors: [1], customVoice: { __proto__: 'x.mp3', divine: 'bad name.mp3' } }),
+      JSON.stringify({ th: { S: 'high' }, rate: -4, manual: { 'Chaos Orb': 'Z' }, style: 'big', applied: 'yes' })],
+    ['nesting too deep to write back', `{"strictness":"strict","colors":{"rare":${DEEP}},"custom":${DEEP}}`,
+      `{"th":{"S":900},"rate":300,"manual":{"Chaos Orb":"S","x":${DEEP}},"style":{"A":${DEEP}},"extra":${DEEP}}`],
+    ['not JSON', '{"strictness":', null],
+  ];
+  for (const [what, form, tiers] of RECORDS) {
+    test(`${what}: the page takes what it can and goes on keeping`, () => withTabs('en', async (a, tab) => {
+      const b = await tab('en');
+      // Heard after the page's own listener has handled the same event.
+      await a.evaluate(() => {
+        window.__heard = [];
+        window.addEventListener('storage', (e) => window.__heard.push(e.key));
+      });
+      await b.evaluate(([f, tr]) => {
+        localStorage.setItem('quorbel-filter-form', f);
+        if (tr !== null) localStorage.setItem('quorbel-filter-v2', tr);
+      }, [form, tiers]);
+      await a.waitForFunction((n) => window.__heard.length === n, tiers === null ? 1 : 2);
+      const s = await t.state(a);
+      assert.deepEqual([Object.keys(s.th).length, s.manual['Bloodstone of Sevira']], [5, 'B'], 'bounds and entries as at the start');
+      await act.typeNumber(a, 'gold', '321');
+      await t.setRate(a, 280);
+      const [f, tr] = (await stored(a)).map((x) => JSON.parse(x));
+      assert.equal(f.gold, '321');
+      assert.equal(tr.rate, 280);
+      assert.match(await act.outText(a), /StackSize < 321/);
+      assert.equal((await act.choices(a)).weapons.join(), 'Crossbows,Bows', 'a list that is not one changes nothing');
+    }));
+  }
+});
+
 // Everything a reset touches, as a page shows it.
 async function everything(page) {
   return {
