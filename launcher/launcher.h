@@ -113,7 +113,8 @@ class Platform {
     // only if it can be trusted to stay as it reads: a regular file of the
     // user's own with no other name, not reached through a link. Its size
     // goes into `size`. False when there is no such file.
-    virtual bool openExisting(const char* subfolder, const char* name, unsigned long long& size) = 0;
+    virtual bool openExisting(const char* subfolder, const char* name,
+                              unsigned long long& size) = 0;
     // The next bytes of the file openExisting opened: how many were read, 0
     // at its end, negative on an error.
     virtual long long readExisting(unsigned char* buffer, std::size_t capacity) = 0;

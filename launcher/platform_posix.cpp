@@ -273,8 +273,9 @@ class PosixPlatform final : public Platform {
         const int error = errno;
         closeFd(parent);
         if (fd < 0) {
-            problem_ = error == ELOOP ? "a symbolic link" : error == ENOTDIR ? "not a folder"
-                                                                             : std::strerror(error);
+            problem_ = error == ELOOP     ? "a symbolic link"
+                       : error == ENOTDIR ? "not a folder"
+                                          : std::strerror(error);
             return Folder::unsafe;
         }
         struct stat st;

@@ -154,9 +154,10 @@ class Win32Platform final : public Platform {
         closeExisting();
         PathText path;
         if (!dirFor(subfolder, path) || !path.append(name)) return false;
-        HANDLE file = CreateFileW(Wide(path.c_str()).get(), GENERIC_READ | READ_CONTROL,
-                                  FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        HANDLE file =
+            CreateFileW(Wide(path.c_str()).get(), GENERIC_READ | READ_CONTROL,
+                        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
         if (file == INVALID_HANDLE_VALUE) return false;
         BY_HANDLE_FILE_INFORMATION info;
         if (!GetFileInformationByHandle(file, &info) ||
@@ -284,7 +285,8 @@ class Win32Platform final : public Platform {
         const unsigned long long now = fileTimeSeconds(nowTime);
         const unsigned long long self = GetCurrentProcessId();
         do {
-            if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+            if (found.dwFileAttributes &
+                (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
                 continue;
             }
             char name[3 * MAX_PATH + 1];

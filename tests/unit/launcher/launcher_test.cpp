@@ -72,9 +72,9 @@ class FakePlatform final : public Platform {
     const char* folderInstead = nullptr;  // the folder the platform takes instead
     int failWriteNumber = 0;              // 1-based; 0: every write succeeds
     bool openFails = false;
-    std::size_t readChunk = 3;           // bytes a read hands back at most
-    int readFailsAfter = -1;             // reads before one fails; -1: none does
-    std::map<std::string, File> files;   // what is in the folder
+    std::size_t readChunk = 3;          // bytes a read hands back at most
+    int readFailsAfter = -1;            // reads before one fails; -1: none does
+    std::map<std::string, File> files;  // what is in the folder
     // Per file: replies of "busy" before a replace is done (-1: always busy),
     // and after how many of them another start puts the right bytes there.
     std::map<std::string, int> busyReplies;
@@ -304,7 +304,8 @@ TEST(RunLauncher, StopsAtTheFirstPageThatFailsAndNamesTheFolder) {
         platform.failWriteNumber = failing;
         EXPECT_EQ(runLauncher(platform, "en", kPages, kPacks), 1) << "write " << failing;
         std::vector<std::string> expected = allWrites();
-        expected.resize(2 + failing);  // temp, folder, then the writes up to the failed one
+        // temp, folder, then the writes up to the failed one
+        expected.resize(static_cast<std::size_t>(2 + failing));
         EXPECT_EQ(platform.calls, plus(expected, kWriteError + "Folder: " + kFolder))
             << "write " << failing;
     }
@@ -426,20 +427,22 @@ TEST(ScratchWriter, ReadsTheProcessOfScratchNamesOnly) {
         {".filter-zh.html.1-f.tmp", true, 1},  // an earlier start's name: attempt, not random
         {".a.b-c.ffffffffffffffff-0.tmp", true, 0xffffffffffffffffULL},
         {"filter-en.html", false, 0},
-        {"filter-en.html.1-2.tmp", false, 0},       // not hidden
-        {".filter-en.html.1-2", false, 0},          // no .tmp
-        {".filter-en.html.1-.tmp", false, 0},       // no random part
-        {".filter-en.html.-2.tmp", false, 0},       // no process
-        {".1-2.tmp", false, 0},                     // no name
-        {".filter-en.html.1A-2.tmp", false, 0},     // upper case
-        {".filter-en.html.1x-2.tmp", false, 0},     // not hexadecimal
-        {".x.10000000000000000-1.tmp", false, 0},   // more than 64 bits
+        {"filter-en.html.1-2.tmp", false, 0},      // not hidden
+        {".filter-en.html.1-2", false, 0},         // no .tmp
+        {".filter-en.html.1-.tmp", false, 0},      // no random part
+        {".filter-en.html.-2.tmp", false, 0},      // no process
+        {".1-2.tmp", false, 0},                    // no name
+        {".filter-en.html.1A-2.tmp", false, 0},    // upper case
+        {".filter-en.html.1x-2.tmp", false, 0},    // not hexadecimal
+        {".x.10000000000000000-1.tmp", false, 0},  // more than 64 bits
         {".tmp", false, 0},
     };
     for (const auto& c : cases) {
         unsigned long long process = 0;
         EXPECT_EQ(scratchWriter(c.fileName, process), c.scratch) << c.fileName;
-        if (c.scratch) EXPECT_EQ(process, c.process) << c.fileName;
+        if (c.scratch) {
+            EXPECT_EQ(process, c.process) << c.fileName;
+        }
     }
     PathText made;
     unsigned long long process = 0;
@@ -455,11 +458,11 @@ TEST(AbandonedScratch, IsOneWhoseWriterIsGoneOrIsThisProcessOrThatIsOld) {
         unsigned long long age;
         bool abandoned;
     } cases[] = {
-        {7, true, 0, false},                          // another start is writing it
+        {7, true, 0, false},  // another start is writing it
         {7, true, kScratchMaxAgeSeconds, false},
-        {7, false, 0, true},                          // killed mid-write
-        {1, true, 0, true},                           // this process's number: an earlier one's
-        {7, true, kScratchMaxAgeSeconds + 1, true},   // a number used again by another program
+        {7, false, 0, true},                         // killed mid-write
+        {1, true, 0, true},                          // this process's number: an earlier one's
+        {7, true, kScratchMaxAgeSeconds + 1, true},  // a number used again by another program
     };
     for (const auto& c : cases) {
         EXPECT_EQ(abandonedScratch(c.writer, c.running, 1, c.age), c.abandoned)
@@ -515,11 +518,13 @@ TEST(PlaceFile, RetriesABusyReplaceForABoundedTimeThenTakesWhatIsThere) {
         FakePlatform platform;
         platform.files["|filter-en.html"] = {"old"};
         platform.busyReplies["|filter-en.html"] = c.busyReplies;
-        if (c.othersWriteAfter >= 0) platform.othersWriteAfter["|filter-en.html"] = c.othersWriteAfter;
+        if (c.othersWriteAfter >= 0)
+            platform.othersWriteAfter["|filter-en.html"] = c.othersWriteAfter;
         EXPECT_EQ(placeFile(platform, kEnPage), c.placed) << c.what;
         EXPECT_EQ(platform.files["|filter-en.html"].bytes, c.placed ? en : "old") << c.what;
         EXPECT_EQ(platform.files.size(), 1u) << c.what << ": no scratch file is left";
-        EXPECT_EQ(platform.calls.back() == "discard |.filter-en.html.1-2.tmp", c.discarded) << c.what;
+        EXPECT_EQ(platform.calls.back() == "discard |.filter-en.html.1-2.tmp", c.discarded)
+            << c.what;
         EXPECT_LE(platform.clock - 1000, kReplaceWaitMs + kReplaceRetryMs) << c.what;
     }
     FakePlatform held;
