@@ -334,11 +334,16 @@ describe('failures', () => {
     }
   });
 
-  test('a TMPDIR too long to hold the folder is named in the write failure', () => {
-    const temp = '/' + 'x/'.repeat(2046);
-    const run = launch(['en'], { temp });
-    assert.equal(run.status, 1);
-    assert.equal(run.stderr, `${WRITE_FAILED}Folder: ${temp}quorbel-filter/\n`);
+  test('a TMPDIR too long to hold the folder, or too long for any path, is named in the write failure', () => {
+    const cases = [
+      { temp: '/' + 'x/'.repeat(2046), where: (t) => `Folder: ${t}quorbel-filter/` },
+      { temp: '/' + 'y/'.repeat(2500), where: (t) => `Folder: ${t} (File name too long)` },
+    ];
+    for (const { temp, where } of cases) {
+      const run = launch(['en'], { temp });
+      assert.equal(run.status, 1);
+      assert.equal(run.stderr, `${WRITE_FAILED}${where(temp)}\n`);
+    }
   });
 
   test('a temp folder that does not exist is named in the write failure', () => {
@@ -354,9 +359,15 @@ describe('the program file', () => {
   test('links its C++ runtime in: ldd lists no libstdc++', () => {
     const ldd = spawnSync('ldd', [LAUNCHER], { encoding: 'utf8' });
     assert.equal(ldd.status, 0, ldd.stderr);
-    assert.doesNotMatch(ldd.stdout, /libstdc\+\+/);
-    // The sanitizers' runtime brings libgcc_s along; the program itself does not.
-    if (!/libasan|libubsan/.test(ldd.stdout)) assert.doesNotMatch(ldd.stdout, /libgcc_s/);
+    if (/libasan|libubsan/.test(ldd.stdout)) {
+      // The sanitizers' runtimes bring libstdc++ and libgcc_s along; the
+      // program itself must still not ask for them.
+      const needed = spawnSync('readelf', ['-d', LAUNCHER], { encoding: 'utf8' }).stdout;
+      assert.match(needed, /\(NEEDED\)/);
+      assert.doesNotMatch(needed, /libstdc\+\+|libgcc_s/);
+    } else {
+      assert.doesNotMatch(ldd.stdout, /libstdc\+\+|libgcc_s/);
+    }
   });
 });
 
