@@ -8,8 +8,7 @@
 // and an error message for whichever step failed. How a file is put in place
 // (left when it already holds the bytes, else written aside and replaced,
 // retried while another process holds it) is decided here for every
-// platform. Text is UTF-8 throughout; a platform
-// converts at its own calls.
+// platform. Text is UTF-8 throughout; a platform converts at its own calls.
 //
 // Nothing here allocates or throws, so the Windows program links no C++
 // runtime support beyond the language itself and stays small.
