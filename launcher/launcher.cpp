@@ -132,21 +132,24 @@ bool readHex(std::string_view digits, unsigned long long& number) {
 }  // namespace
 
 bool scratchWriter(std::string_view fileName, unsigned long long& process) {
+    // Pieces are cut by hand: substr() could throw, and the launcher links
+    // no exception support.
     constexpr std::string_view kEnd = ".tmp";
     if (fileName.size() < 1 + 1 + 1 + 1 + 1 + 1 + kEnd.size() || fileName[0] != '.' ||
-        fileName.substr(fileName.size() - kEnd.size()) != kEnd) {
+        fileName.compare(fileName.size() - kEnd.size(), kEnd.size(), kEnd) != 0) {
         return false;
     }
-    fileName.remove_prefix(1);
-    fileName.remove_suffix(kEnd.size());
-    // name "." process "-" random: the name itself may hold dots and dashes.
-    const std::size_t dash = fileName.rfind('-');
-    if (dash == std::string_view::npos) return false;
-    const std::size_t dot = fileName.rfind('.', dash);
+    // "." name "." process "-" random ".tmp": the name itself may hold dots
+    // and dashes, the two numbers neither.
+    const char* begin = fileName.data();
+    const std::size_t end = fileName.size() - kEnd.size();
+    const std::size_t dash = fileName.rfind('-', end);
+    if (dash == std::string_view::npos || dash == 0) return false;
+    const std::size_t dot = fileName.rfind('.', dash - 1);
     unsigned long long random = 0;
-    return dot != std::string_view::npos && dot > 0 &&
-           readHex(fileName.substr(dot + 1, dash - dot - 1), process) &&
-           readHex(fileName.substr(dash + 1), random);
+    return dot != std::string_view::npos && dot > 1 &&
+           readHex(std::string_view(begin + dot + 1, dash - dot - 1), process) &&
+           readHex(std::string_view(begin + dash + 1, end - dash - 1), random);
 }
 
 bool abandonedScratch(unsigned long long writer, bool writerRunning, unsigned long long self,
