@@ -52,36 +52,46 @@ NewFile writeNewFile(const wchar_t* path, const void* data, DWORD size) {
     return ok && written == size ? NewFile::written : NewFile::writeFailed;
 }
 
-// One of the process token's SIDs (its user, or the owner it gives new
-// files: an elevated administrator's files belong to the Administrators
-// group) into `buffer`.
-bool tokenSid(HANDLE token, TOKEN_INFORMATION_CLASS which, unsigned char* buffer, DWORD size) {
-    DWORD needed = 0;
-    return GetTokenInformation(token, which, buffer, size, &needed) != 0;
-}
-
-// Whether the file open as `file` (with READ_CONTROL) belongs to this user.
-bool ownedByUser(HANDLE file) {
-    PSID owner = nullptr;
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
-                        nullptr, &descriptor) != ERROR_SUCCESS) {
-        return false;
-    }
-    bool mine = false;
-    HANDLE token = nullptr;
-    if (owner && OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
-        alignas(void*) unsigned char user[256];
-        alignas(void*) unsigned char defaultOwner[256];
-        mine = (tokenSid(token, TokenUser, user, sizeof user) &&
-                EqualSid(owner, reinterpret_cast<TOKEN_USER*>(user)->User.Sid)) ||
-               (tokenSid(token, TokenOwner, defaultOwner, sizeof defaultOwner) &&
-                EqualSid(owner, reinterpret_cast<TOKEN_OWNER*>(defaultOwner)->Owner));
+// Who this process is: the token's user, and the owner it gives new files
+// (an elevated administrator's files belong to the Administrators group).
+// Read once; both stay null when the token cannot be read, and then no file
+// counts as the user's own.
+class UserSids {
+  public:
+    UserSids() {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return;
+        DWORD needed = 0;
+        if (GetTokenInformation(token, TokenUser, user_, sizeof user_, &needed)) {
+            userSid_ = reinterpret_cast<TOKEN_USER*>(user_)->User.Sid;
+        }
+        if (GetTokenInformation(token, TokenOwner, owner_, sizeof owner_, &needed)) {
+            ownerSid_ = reinterpret_cast<TOKEN_OWNER*>(owner_)->Owner;
+        }
         CloseHandle(token);
     }
-    LocalFree(descriptor);
-    return mine;
-}
+
+    // Whether the file open as `file` (with READ_CONTROL) belongs to this user.
+    bool own(HANDLE file) const {
+        if (!userSid_ && !ownerSid_) return false;
+        PSID owner = nullptr;
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                            nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+            return false;
+        }
+        const bool mine = owner && ((userSid_ && EqualSid(owner, userSid_)) ||
+                                    (ownerSid_ && EqualSid(owner, ownerSid_)));
+        LocalFree(descriptor);
+        return mine;
+    }
+
+  private:
+    alignas(void*) unsigned char user_[256] = {};
+    alignas(void*) unsigned char owner_[256] = {};
+    PSID userSid_ = nullptr;
+    PSID ownerSid_ = nullptr;
+};
 
 // Seconds since 1601 from a file time (100 ns units).
 unsigned long long fileTimeSeconds(const FILETIME& time) {
@@ -162,7 +172,7 @@ class Win32Platform final : public Platform {
         BY_HANDLE_FILE_INFORMATION info;
         if (!GetFileInformationByHandle(file, &info) ||
             (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
-            info.nNumberOfLinks != 1 || !ownedByUser(file)) {
+            info.nNumberOfLinks != 1 || !user_.own(file)) {
             CloseHandle(file);
             return false;
         }
@@ -310,6 +320,7 @@ class Win32Platform final : public Platform {
     PathText folder_;
     PathText subfolder_;  // the sub-folder made last
     HANDLE existing_ = INVALID_HANDLE_VALUE;
+    UserSids user_;
 };
 
 }  // namespace
