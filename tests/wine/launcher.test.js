@@ -251,19 +251,57 @@ describe('a normal start', () => {
   }
 });
 
+// Starts holder.exe on this page file (share mode 0) and resolves once it
+// holds it; release() ends it.
+async function holdFile(file) {
+  const holder = spawn('wine', [`${BIN}\\holder.exe`, hex(`${WIN_PAGE_DIR}\\${file}`)],
+    { env: prefix.env, stdio: ['pipe', 'pipe', 'ignore'] });
+  const killer = setTimeout(() => holder.kill('SIGKILL'), 90000);
+  await new Promise((resolve, reject) => {
+    holder.stdout.on('data', (d) => d.toString().includes('held') && resolve());
+    holder.on('exit', (code) => reject(new Error(`holder ended early (${code})`)));
+  });
+  return {
+    release: async () => {
+      holder.stdin.end();
+      await new Promise((resolve) => (holder.exitCode !== null ? resolve() : holder.on('exit', resolve)));
+      clearTimeout(killer);
+    },
+  };
+}
+
+describe('a page another program holds', () => {
+  test('is tried again until it is free, then replaced', async () => {
+    fs.mkdirSync(PAGE_DIR, { recursive: true });
+    fs.writeFileSync(path.join(PAGE_DIR, 'filter-en.html'), 'old en');
+    const holder = await holdFile('filter-en.html');
+    try {
+      const child = spawn('wine', [LAUNCHER, 'en'], { env: prefix.env, stdio: 'ignore' });
+      const killer = setTimeout(() => child.kill('SIGKILL'), 60000);
+      const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+      // The launcher has written the page aside and is waiting to replace it.
+      const scratchShown = () => fs.readdirSync(PAGE_DIR).some((n) => n.startsWith('.filter-en.html.'));
+      while (!scratchShown() && child.exitCode === null) await new Promise((resolve) => setImmediate(resolve));
+      assert.ok(scratchShown(), 'the launcher ended before it wrote the page aside');
+      await holder.release();
+      assert.equal(await exited, 0);
+      clearTimeout(killer);
+    } finally {
+      await holder.release();
+    }
+    assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-en.html`]);
+    assertPagesWritten();
+    assertPacksWritten();
+  });
+});
+
 describe('failures', () => {
-  test('an English page held open without sharing stops the writes and shows the write failure', async () => {
+  test('an English page held open without sharing for good stops the writes and shows the write failure', async () => {
     fs.mkdirSync(PAGE_DIR, { recursive: true });
     fs.writeFileSync(path.join(PAGE_DIR, 'filter-zh.html'), 'old zh');
     fs.writeFileSync(path.join(PAGE_DIR, 'filter-zh-tw.html'), 'old tw');
-    const holder = spawn('wine', [`${BIN}\\holder.exe`, hex(`${WIN_PAGE_DIR}\\filter-en.html`)],
-      { env: prefix.env, stdio: ['pipe', 'pipe', 'ignore'] });
-    const holderKiller = setTimeout(() => holder.kill('SIGKILL'), 90000);
+    const holder = await holdFile('filter-en.html');
     try {
-      await new Promise((resolve, reject) => {
-        holder.stdout.on('data', (d) => d.toString().includes('held') && resolve());
-        holder.on('exit', (code) => reject(new Error(`holder ended early (${code})`)));
-      });
       const box = await runIntoMessageBox([LAUNCHER, 'en'], 'wine-write-failure');
       assert.equal(box.text, 'Failed to write filter files to TEMP.');
       assert.equal(box.code, 1);
@@ -272,9 +310,7 @@ describe('failures', () => {
       assert.deepEqual(fs.readdirSync(PAGE_DIR).filter((n) => n.startsWith('.')), [], 'no scratch file is left');
       assert.deepEqual(takeOpened(), []);
     } finally {
-      holder.stdin.end();
-      await new Promise((resolve) => (holder.exitCode !== null ? resolve() : holder.on('exit', resolve)));
-      clearTimeout(holderKiller);
+      await holder.release();
     }
   });
 
