@@ -93,7 +93,9 @@ class PosixPlatform final : public Platform {
                 problem_ = "Folder: " + dir + " (" + std::strerror(errno) + ")";
                 return false;
             }
-            dir = std::string(cwd) + (cwd[1] ? "/" : "") + dir;
+            std::size_t skip = 0;  // "./" steps add nothing
+            while (dir.compare(skip, 2, "./") == 0) skip += 2;
+            dir = std::string(cwd) + (cwd[1] ? "/" : "") + dir.substr(skip);
         }
         if (out.append(dir)) return true;
         problem_ = "Folder: " + dir + " (" + std::strerror(ENAMETOOLONG) + ")";

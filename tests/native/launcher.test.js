@@ -379,8 +379,7 @@ describe('a relative TMPDIR', () => {
       const run = launch(['en'], { temp: TMPDIR, cwd });
       assert.deepEqual([run.status, run.stderr], [0, '']);
       const folder = path.join(cwd, '相对 temp', 'quorbel-filter');
-      assert.deepEqual(run.log.map((p) => path.normalize(p)), [path.join(folder, 'filter-en.html')]);
-      assert.ok(path.isAbsolute(run.log[0]));
+      assert.deepEqual(run.log, [path.join(folder, 'filter-en.html')]);
       assertAllWritten(folder);
     }
   });
