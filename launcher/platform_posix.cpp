@@ -90,7 +90,7 @@ class PosixPlatform final : public Platform {
         if (dir[0] != '/') {
             char cwd[PATH_MAX];
             if (!getcwd(cwd, sizeof cwd)) {
-                problem_ = "Folder: " + dir + " (" + std::strerror(errno) + ")";
+                problem_ = kWriteFailedWhere + dir + " (" + std::strerror(errno) + ")";
                 return false;
             }
             std::size_t skip = 0;  // "./" steps add nothing
@@ -98,7 +98,7 @@ class PosixPlatform final : public Platform {
             dir = std::string(cwd) + (cwd[1] ? "/" : "") + dir.substr(skip);
         }
         if (out.append(dir)) return true;
-        problem_ = "Folder: " + dir + " (" + std::strerror(ENAMETOOLONG) + ")";
+        problem_ = kWriteFailedWhere + dir + " (" + std::strerror(ENAMETOOLONG) + ")";
         return false;
     }
 
