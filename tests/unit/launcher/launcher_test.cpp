@@ -305,7 +305,7 @@ TEST(RunLauncher, StopsAtTheFirstPageThatFailsAndNamesTheFolder) {
         EXPECT_EQ(runLauncher(platform, "en", kPages, kPacks), 1) << "write " << failing;
         std::vector<std::string> expected = allWrites();
         // temp, folder, then the writes up to the failed one
-        expected.resize(static_cast<std::size_t>(2 + failing));
+        expected.resize(std::size_t(2 + failing));
         EXPECT_EQ(platform.calls, plus(expected, kWriteError + "Folder: " + kFolder))
             << "write " << failing;
     }
