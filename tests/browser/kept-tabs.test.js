@@ -63,13 +63,17 @@ async function until(page, read, want) {
   assert.deepEqual(await read(page), want);
 }
 
+// The two records as this browser holds them (text, or null).
+const stored = (page) => page.evaluate(([k1, k2]) => [localStorage.getItem(k1), localStorage.getItem(k2)], [KEY, TIER_KEY]);
+
 const rowOf = (page, en) => page.$eval(`#v2tiers .chip[data-item="${en}"]`, (c) => c.closest('.trow').dataset.tier);
 
 // [what, A's edit, B's edit, what a page shows of both, both kept]
 const EDITS = [
   ['the form', (p) => act.pickStrictness(p, 'very'), (p) => act.typeNumber(p, 'gold', '250'),
     async (p) => { const c = await act.choices(p); return [c.strictness, c.gold]; }, ['very', '250']],
-  ['the tier settings', (p) => t.setRate(p, 300), (p) => t.chooseTier(p, 'Chaos Orb', 'S'),
+  // The save button too writes only what its tab changed.
+  ['the tier settings', (p) => t.setRate(p, 300), async (p) => { await t.chooseTier(p, 'Chaos Orb', 'S'); await p.click('#v2save'); },
     async (p) => [await p.inputValue('#v2rate'), await rowOf(p, 'Chaos Orb')], ['300', 'S']],
   ['the tier styles and bounds', (p) => t.setThreshold(p, 'S', 900), (p) => t.editStyle(p, 'C', 'font', 44),
     async (p) => { const s = await t.state(p); return [s.th.S, s.style.C.font]; }, [900, 44]],
@@ -180,7 +184,6 @@ async function changeEverything(page) {
 }
 
 const undoLine = (page) => page.$$eval('#undoBar > *', (els) => els.map((e) => e.textContent));
-const stored = (page) => page.evaluate(([k1, k2]) => [localStorage.getItem(k1), localStorage.getItem(k2)], [KEY, TIER_KEY]);
 
 const RESET = {
   en: ['Reset to defaults', 'Every choice is back to its default.', 'Undo', 'Undone.'],
