@@ -33,7 +33,9 @@
 //
 // A change kept or taken is told to the whole page by the document event
 // "quorbel-kept" (an undo offer closes on it). Nothing here throws: a storage
-// that refuses costs the keeping, never the page.
+// that refuses costs the keeping, never the page. The browser can drop the
+// whole storage of file: pages (it has been seen under heavy load): every
+// open tab then writes its records back.
 
 function isPlainMap(v) {
   return v !== null && typeof v === 'object' && !Array.isArray(v);
@@ -166,10 +168,16 @@ function keptRecord(o) {
     }
   }
 
-  // Another tab wrote the record (or removed it, or the whole storage was
-  // cleared): the members that now differ from what this page shows come in.
+  // Another tab wrote the record, or removed it (a reset there): the
+  // members that now differ from what this page shows come in, those of a
+  // removed record as a page that read nothing has them. A text that is no
+  // record leaves this page as it is; its next change writes a whole one.
   function follow() {
-    var stored = read() || {};
+    var stored = read();
+    if (!stored) {
+      if (readStorage(o.key) !== null) return;
+      stored = {};
+    }
     var now = o.current();
     var rec = {};
     var names = namesOf(now, stored, fresh).filter(function (name) {
@@ -201,8 +209,11 @@ function keptRecord(o) {
     };
   }
 
+  // No page clears the whole storage; when the browser has dropped it, this
+  // page still shows every choice, and writes them back at once.
   window.addEventListener('storage', function (e) {
-    if (e.key === null || e.key === o.key) follow();
+    if (e.key === null) keep(true);
+    else if (e.key === o.key) follow();
   });
 
   return {

@@ -135,6 +135,7 @@ describe('what another tab writes that the page did not', () => {
   ];
   for (const [what, form, tiers] of RECORDS) {
     test(`${what}: the page takes what it can and goes on keeping`, () => withTabs('en', async (a, tab) => {
+      await act.pickStrictness(a, 'strict');
       const b = await tab('en');
       // Heard after the page's own listener has handled the same event.
       await a.evaluate(() => {
@@ -154,9 +155,22 @@ describe('what another tab writes that the page did not', () => {
       assert.equal(f.gold, '321');
       assert.equal(tr.rate, 280);
       assert.match(await act.outText(a), /StackSize < 321/);
-      assert.equal((await act.choices(a)).weapons.join(), 'Crossbows,Bows', 'a list that is not one changes nothing');
+      const c = await act.choices(a);
+      assert.deepEqual([c.strictness, c.weapons], ['strict', ['Crossbows', 'Bows']], 'what does not fit changes nothing');
     }));
   }
+
+  // Under heavy load the browser has been seen to drop the whole storage of
+  // file: pages; a tab that hears of it writes back what it shows.
+  test('a storage cleared under the page: the page writes its choices back', () => withTabs('en', async (a, tab) => {
+    await act.pickStrictness(a, 'very');
+    await t.setRate(a, 290);
+    const before = await stored(a);
+    const b = await tab('en');
+    await b.evaluate(() => localStorage.clear());
+    await b.waitForFunction(() => localStorage.getItem('quorbel-filter-v2') !== null && localStorage.getItem('quorbel-filter-form') !== null);
+    assert.deepEqual(await stored(b), before);
+  }));
 });
 
 // Everything a reset touches, as a page shows it.
