@@ -89,18 +89,24 @@ function keptRecord(o) {
     return names;
   }
 
+  // How two notes of one member differ: [] when they do not, [null] for the
+  // whole member, else the keys of a map kept by key (in whatever order
+  // each side holds them).
+  function differ(was, is) {
+    if (isPlainMap(was) && isPlainMap(is)) {
+      return namesOf(was, is).filter(function (k) { return was[k] !== is[k]; });
+    }
+    return was === is ? [] : [null];
+  }
+
   // The changes since the last note: [name] for a whole member, [name, key]
   // for one key of a map kept by key.
   function changes(now) {
     var out = [];
     namesOf(now, kept).forEach(function (name) {
-      var was = ownMember(kept, name) ? kept[name] : undefined;
-      var is = noteOf(name, now[name]);
-      if (isPlainMap(was) && isPlainMap(is)) {
-        namesOf(was, is).forEach(function (k) { if (was[k] !== is[k]) out.push([name, k]); });
-      } else if (was !== is) {
-        out.push([name]);
-      }
+      differ(ownMember(kept, name) ? kept[name] : undefined, noteOf(name, now[name])).forEach(function (k) {
+        out.push(k === null ? [name] : [name, k]);
+      });
     });
     return out;
   }
@@ -183,7 +189,7 @@ function keptRecord(o) {
     var names = namesOf(now, stored, fresh).filter(function (name) {
       if (local.indexOf(name) >= 0) return false;
       var v = ownMember(stored, name) ? stored[name] : fresh[name];
-      if (jsonText(v) === jsonText(now[name])) return false;
+      if (!differ(noteOf(name, v), noteOf(name, now[name])).length) return false;
       rec[name] = v;
       return true;
     });
