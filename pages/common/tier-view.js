@@ -94,7 +94,7 @@ var CSS = [
   '.fmv2 .sub2{margin:4px 0;font-size:12px;line-height:1.5}',
   '.fmv2 .note{margin-bottom:0}',
   '@media (max-width:900px){.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
-  '@media (max-width:560px){.fmv2 .chips{grid-template-columns:repeat(auto-fill,minmax(140px,1fr))}' +
+  '@media (max-width:560px){.fmv2 .chips{grid-template-columns:repeat(auto-fill,minmax(116px,1fr))}' +
     '.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
   '@media (max-width:340px){.fmv2 #v2tpl{grid-template-columns:minmax(0,1fr)}}'
 ].join('\n');
