@@ -64,9 +64,9 @@ test('the summary of what applying does', () => {
   const cases = [
     ['nothing tiered', {}, false, {}],
     ['a top item made plain, two hidden ones shown', { 'Divine Orb': 'D', 'Exalted Orb': 'S', 'Chaos Orb': 'D' }, false,
-      { dimmer: ['Divine Orb'], louder: ['Exalted Orb'], shown: ['Exalted Orb', 'Chaos Orb'] }],
+      { dimmer: ['Divine Orb'], louder: ['Exalted Orb'], shown: ['Chaos Orb', 'Exalted Orb'] }],
     ['the rest restyled: smaller than the base, and a hidden one shown', {}, true,
-      { dimmer: 'many', shown: ['Exalted Orb', 'Chaos Orb', 'Regal Orb'] }],
+      { dimmer: 'many', shown: ['Chaos Orb', 'Regal Orb', 'Exalted Orb'] }],
   ];
   for (const [what, manual, restyle, want] of cases) {
     const t = tiered(manual);
