@@ -133,7 +133,7 @@ describe('download', () => {
         p.page.evaluate((button) => document.getElementById(button).click(), id)]);
       saved.push(dl.suggestedFilename());
     }
-    assert.deepEqual(saved, ['quorbel-filter-v2.filter', 'quorbel-filter-config.json', 'quorbel-filter-colors.json']);
+    assert.deepEqual(saved, ['quorbel-filter.filter', 'quorbel-filter-config.json', 'quorbel-filter-colors.json']);
     await p.page.waitForFunction(() => window.__urls.length === 3 && window.__urls.every((u) => u.revoked),
       null, { timeout: 6000 });
     (await p.page.evaluate(() => window.__urls)).forEach(assertHeldForTwoSeconds);
