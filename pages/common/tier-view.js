@@ -324,7 +324,7 @@ function chipOf(it) {
     sel.addEventListener('click', function (e) { e.stopPropagation(); });
     c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
     c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
-      [el('span', null, [label(it) + ' ', c.price, c.mark]), sel]);
+      [el('span', null, [label(it) + ' ', c.price, ' ']), sel, c.mark]);
     chipPool[it[0]] = c;
   }
   return c;
