@@ -8,7 +8,7 @@ const act = require('./colors-actions');
 
 after(closeBrowser);
 
-const CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'custom'];
+const CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'weapon', 'custom'];
 
 // Per-page texts the player reads.
 const TEXTS = {
@@ -296,22 +296,23 @@ describe('presets, reset and the theme select', () => {
 describe('live pickers', () => {
   it('the simulation, the filter text and the warning follow a drag step by step', () => withPage('en', async ({ page }) => {
     await act.openTab(page, 'colors');
-    // rare's chip is the fifth; its text color walks toward divine's red.
+    // The chosen weapons' chip (Rare Crossbow) is the fifth; its text color
+    // walks toward divine's red.
     const steps = [
       ['#ff5050', 'rgb(255, 80, 80)', 'SetTextColor 255 80 80 255', ''],
       ['#ff3c3c', 'rgb(255, 60, 60)', 'SetTextColor 255 60 60 255', 'too close'],
       ['#ff2d2d', 'rgb(255, 45, 45)', null, 'identical'],
     ];
     for (const [hex, rgb, line, warning] of steps) {
-      await act.dragPickerTo(page, 'rare', 'text', hex);
+      await act.dragPickerTo(page, 'weapon', 'text', hex);
       assert.equal((await act.chips(page))[4].color, rgb, hex);
       if (line) assert.ok((await act.outText(page)).includes(line), hex);
       assert.ok((await act.textOf(page, '#colorWarn')).includes(warning), hex);
     }
-    await act.dragPickerTo(page, 'rare', 'bg', '#0a141e');
+    await act.dragPickerTo(page, 'weapon', 'bg', '#0a141e');
     assert.equal((await act.chips(page))[4].background, 'rgb(10, 20, 30)');
     assert.ok((await act.outText(page)).includes('SetBackgroundColor 10 20 30 255'));
-    assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 33, 'the grid is not rebuilt');
+    assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 36, 'the grid is not rebuilt');
   }));
 });
 
