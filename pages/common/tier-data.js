@@ -215,7 +215,7 @@ var TEXTS = {
     sum: {
       head: function (n) { return 'Applying the tiers, of the ' + n + ' items:'; },
       louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
-      lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — '
+      lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items'
     }
   },
   zh: {
@@ -257,7 +257,7 @@ var TEXTS = {
     sum: {
       head: function (n) { return '应用分级后，' + n + ' 种物品中：'; },
       louder: '音效更响', quieter: '音效更轻', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隐藏', shown: '被显示',
-      lost: '失去语音提示：', none: '无', sep: '，', list: '：'
+      lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品'
     }
   },
   tw: {
@@ -299,7 +299,7 @@ var TEXTS = {
     sum: {
       head: function (n) { return '套用分級後，' + n + ' 種物品中：'; },
       louder: '音效更響', quieter: '音效更輕', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隱藏', shown: '被顯示',
-      lost: '失去語音提示：', none: '無', sep: '，', list: '：'
+      lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品'
     }
   }
 };

@@ -47,7 +47,7 @@ var CSS = [
   // categories make the lists short. The price list folds away (the chips
   // show the prices too) and lays its rows out in columns when open.
   '.fmv2 .pbox{grid-area:1/1/2/3;margin-bottom:8px}',
-  '.fmv2 .pbox>summary{cursor:pointer;min-height:32px;display:flex;align-items:center;gap:6px}',
+  '.fmv2 .pbox>summary{cursor:pointer;min-height:32px;line-height:32px}',
   '.fmv2 .pbox>summary>h3{display:inline;margin:0}',
   '.fmv2 .plist{column-width:240px;column-gap:16px;margin-top:6px}',
   '.fmv2 .prow{break-inside:avoid}',
@@ -70,6 +70,7 @@ var CSS = [
   '.fmv2 .chip{display:flex;align-items:center;gap:4px;padding:0 0 0 7px;border-radius:8px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px;overflow-wrap:anywhere;min-width:0;box-sizing:border-box}',
   '.fmv2 .chip>span{flex:1;min-width:0}',
   '.fmv2 .effect{margin:6px 0;padding:6px 8px;border:1px solid #2a3040;border-radius:6px;line-height:1.6}',
+  '.fmv2 .effect p{margin:2px 0}',
   '.fmv2 .effect .lost{color:#f0c674}',
   '.fmv2 .effect summary{cursor:pointer}',
   '.fmv2 .effect ul{margin:4px 0;padding-left:18px}',
@@ -212,7 +213,7 @@ function renderEffect(e) {
   var lost = el('p', { className: 'lost', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
   var kids = [el('p', null, [L.sum.head(ITEMS.length) + ' '].concat(counts)), lost];
   var was = effectBox.querySelector('details');
-  if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.head(ITEMS.length)]), el('ul', null, lists)]));
+  if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.which]), el('ul', null, lists)]));
   fill(effectBox, kids);
 }
 
