@@ -59,7 +59,7 @@ var CSS = [
   '.fmv2 #v2tiers{margin-top:6px}',
   // The six tiers as drop targets, kept in view at the top of the window
   // while the rows scroll by: any chip reaches any tier in one drag.
-  '.fmv2 .tmove{position:sticky;top:0;z-index:2;display:flex;gap:4px;padding:4px 0;background:#151a24}',
+  '.fmv2 .tmove{position:sticky;top:0;z-index:2;display:flex;flex-wrap:wrap;gap:4px;padding:4px 0;background:#151a24}',
   '.fmv2 .tgt{flex:1 1 0;min-width:44px;min-height:44px;display:flex;align-items:center;justify-content:center;' +
     'border:1px dashed #5b9bd5;border-radius:6px;font-weight:700;font-size:15px;color:#fff}',
   '.fmv2 .tgt.over,.fmv2 .trow.over{border-color:#d9a441;background:#2a2410}',
