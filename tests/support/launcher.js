@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { requireOrSkip, BUILD_DIR, PAGES_DIR } = require('./prereq');
+const { requireOrSkip, requirePacks, BUILD_DIR, PAGES_DIR } = require('./prereq');
 
 const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
 // The folders the launcher writes beside the pages, as the site build made them.
@@ -28,6 +28,7 @@ function builtPages() {
 let packs = null;
 function builtPacks() {
   if (!packs) {
+    requirePacks();
     for (const dir of PACK_DIRS) requireOrSkip(`built voice packs ${dir}`, fs.existsSync(path.join(SITE_DIR, dir)));
     packs = Object.fromEntries(PACK_DIRS.flatMap((dir) => fs.readdirSync(path.join(SITE_DIR, dir))
       .map((name) => [`${dir}/${name}`, fs.readFileSync(path.join(SITE_DIR, dir, name))])));

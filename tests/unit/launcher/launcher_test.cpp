@@ -198,7 +198,8 @@ TEST(RunLauncher, StopsAtTheFirstFailedWriteAndNamesTheFolder) {
         platform.failWriteNumber = failing;
         EXPECT_EQ(runLauncher(platform, "en", kPages, kPacks), 1) << "write " << failing;
         std::vector<std::string> expected = allWrites();
-        expected.resize(2 + failing);  // temp, folder, then the writes up to the failed one
+        // temp, folder, then the writes up to the failed one
+        expected.resize(std::size_t(2 + failing));
         EXPECT_EQ(platform.calls, plus(expected, kWriteError + "Folder: " + kFolder))
             << "write " << failing;
     }
