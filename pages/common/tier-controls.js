@@ -14,7 +14,7 @@ document.addEventListener('quorbel-generated', function (e) {
 });
 
 function currentBase() {
-  return baseOpen ? baseOpen.text : generated;
+  return baseOpen ? openedBase(baseOpen.text) : generated;
 }
 
 // The same text object while neither part changed, so that the form can see

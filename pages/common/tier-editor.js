@@ -13,5 +13,6 @@
 //@include common/tier-rules.js
 //@include common/tier-view.js
 //@include common/tier-summary.js
+//@include common/tier-options.js
 //@include common/tier-controls.js
 })();

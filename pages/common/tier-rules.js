@@ -34,12 +34,24 @@ function tierBlock(t, items) {
   return block(true, ['BaseType == ' + names], acts);
 }
 
+// Names that no game-released filter writes (the core's known names): one
+// the game does not have refuses the whole merged filter, so they are
+// written only when the player asks for them. Items left out fall to the
+// base filter's rules.
+function unseenItems() {
+  return ITEMS.filter(function (it) { return !isKnownBase(it[0]); });
+}
+
+function writtenItems(t) {
+  return itemsOf(t).filter(function (it) { return state.unseen === true || isKnownBase(it[0]); });
+}
+
 // The header, then each tier's block, an empty line between each two; ends
 // with one line feed.
 function tierBlocks() {
   var parts = [TIER_HEADER + oneLine(plainDecimal(state.rate)) + ' | not live prices\n'];
   TIERS.forEach(function (t) {
-    var items = itemsOf(t);
+    var items = writtenItems(t);
     if (items.length) parts.push(tierBlock(t, items));
   });
   return parts.join('\n');
@@ -51,6 +63,19 @@ function asBase(text) {
   var s = String(text);
   if (s.charCodeAt(0) === 0xfeff) s = s.slice(1);
   return s.replace(/\r\n/g, '\n');
+}
+
+// An opened base with its file sounds in the optional form when the player
+// wants that (the default), as it is otherwise; made once per text.
+var softened = { text: null, r: null };
+
+function baseSounds(text) {
+  if (softened.text !== text) softened = { text: text, r: softenSounds(text) };
+  return softened.r;
+}
+
+function openedBase(text) {
+  return state.softSounds === false ? text : baseSounds(text).text;
 }
 
 // The tier rules, one line feed, then the base: one empty line between them.

@@ -162,6 +162,7 @@ function renderBase() {
   // Every item of the snapshot is in a tier, and every tier that holds one
   // has a block: all of them are decided by the tier rules.
   if (applied && !overrideLine.textContent) overrideLine.textContent = L.override(ITEMS.length);
+  renderTierOptions();
 }
 
 
@@ -313,9 +314,9 @@ function styleControl(t, k) {
     c = BEAM_SELECT.cloneNode(true);
     c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
   } else if (k === 'font') {
-    c = el('input', { type: 'number', min: '18', max: '45', title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
+    c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
   } else if (k === 'sound') {
-    c = el('input', { type: 'number', min: '0', max: '16', title: 'sound 0-16', attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
+    c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: 'sound ' + SOUND_RANGE.join('-'), attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
   } else {
     c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
   }

@@ -91,8 +91,13 @@ test('restore: checked whole, then members replaced in place; the state object s
   assert.equal(t.state.style.S.font, 30);
   assert.equal(t.state.style.B.font, 42, 'tiers the record lacks take their defaults');
   assert.equal(t.flags().applied, true);
-  assert.deepEqual(Object.keys(t.state), ['th', 'rate', 'manual', 'style']);
-  assert.deepEqual(Object.keys(t.record()), ['th', 'rate', 'manual', 'style', 'applied', 'base']);
+  assert.deepEqual(Object.keys(t.state), ['th', 'rate', 'manual', 'style', 'unseen', 'softSounds']);
+  assert.deepEqual(Object.keys(t.record()), ['th', 'rate', 'manual', 'style', 'unseen', 'softSounds', 'applied', 'base']);
+  assert.deepEqual([t.state.unseen, t.state.softSounds], [false, true], 'a record without the switches leaves them');
+  t.restoreState({ unseen: true, softSounds: false, rate: 250 });
+  assert.deepEqual([t.state.unseen, t.state.softSounds], [true, false]);
+  t.restoreState({ unseen: 'yes', softSounds: 0, rate: 250 });
+  assert.deepEqual([t.state.unseen, t.state.softSounds], [true, false], 'a switch that is no true or false is ignored');
   for (const v of [null, undefined, {}, [], 'text']) assert.equal(t.restoreState(v), false);
   t.restoreState({ base: 'opened', rate: 300 });
   assert.equal(t.flags().baseLost, true);
