@@ -244,7 +244,8 @@ window.__fmv2 = {
   state: state,
   get applied() { return applied; },
   restore: restore,
-  record: record
+  record: record,
+  englishNames: englishNames
 };
 
 // The form rendered before the editor existed: asking it to draw its output

@@ -6,7 +6,7 @@
 //
 //   takes: state, LANG, ITEMS, label, unseenItems, baseSounds, baseOpen,
 //          offered, changed (the editor's), panel and pasteBox (the view's)
-//   gives: renderTierOptions(), drawn with the base line
+//   gives: renderTierOptions(), drawn with the base line; englishNames()
 
 var TIER_OPTION_TEXTS = {
   en: {
@@ -70,6 +70,26 @@ softBox.addEventListener('change', function () {
   state.softSounds = softBox.checked;
   changed();
 });
+
+// The snapshot's Chinese names (both scripts) with the English name each
+// stands for, for the watch list's suggestions; names that are only the mark
+// "to be confirmed" are none. A remark in brackets is no part of a name.
+var englishByName = null;
+
+function englishNames() {
+  if (!englishByName) {
+    englishByName = Object.create(null);
+    ITEMS.forEach(function (it) {
+      [it[1], it[2]].forEach(function (n) {
+        n.split(/\s*\/\s*/).forEach(function (part) {
+          var plain = part.replace(/（[^）]*）/g, '').trim();
+          if (plain && !UNCONFIRMED.test(plain) && !own(englishByName, plain)) englishByName[plain] = it[0];
+        });
+      });
+    });
+  }
+  return englishByName;
+}
 
 // The opened filter in use, else the one offered, says which sound files
 // it names.
