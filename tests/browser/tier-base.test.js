@@ -226,7 +226,7 @@ describe('hostile records', () => {
     ['rate 0', JSON.stringify({ th: {}, rate: 0 }), (s) => s.rate === 249],
     ['rate below 0', JSON.stringify({ th: {}, rate: -249 }), (s) => s.rate === 249],
   ];
-  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,style' &&
+  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,style,unseen,softSounds' &&
     Object.keys(s.style).join() === 'S,A,B,C,D,E' && Object.values(s.style).every((st) => Object.keys(st).join() === 'text,bg,border,font,beam,sound,icon');
 
   for (const [what, record, holds] of cases) {
