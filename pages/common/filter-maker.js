@@ -243,8 +243,12 @@ function isKnownBase(name) {
   return knownBases.has(name);
 }
 
+// Printable ASCII words with single spaces between them: plain already.
+var PLAIN_NAME_RE = /^[!-~]+(?: [!-~]+)*$/;
+
 function plainName(name) {
   var s = typeof name === 'string' ? name : String(name);
+  if (PLAIN_NAME_RE.test(s)) return s;
   return s.replace(INVISIBLE_G, '').replace(SPACE_RUN_G, ' ').trim();
 }
 
@@ -301,16 +305,18 @@ function suggestNames(name, others) {
   }
   if (!knownLower) {
     var exact = KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : [];
-    knownLower = exact.map(function (n) { return [n, n.toLowerCase()]; });
+    knownLower = exact.map(function (n) { return [n, n.toLowerCase(), letterCounts(n.toLowerCase())]; });
   }
   var want = s.toLowerCase();
+  var wantCounts = letterCounts(want);
   // The closest so far as [distance, name], at most SUGGEST_MAX of them.
   var near = [];
-  var limit = Math.max(2, Math.floor(want.length / 3));
+  var limit = Math.max(2, Math.floor(want.length / 4));
   for (var i = 0; i < knownLower.length; i++) {
     var cand = knownLower[i];
     var bound = near.length < SUGGEST_MAX ? limit : Math.min(limit, near[near.length - 1][0] - 1);
     if (Math.abs(cand[1].length - want.length) > bound) continue;
+    if (countsApart(wantCounts, cand[2]) > 2 * bound) continue;
     var d = editDistance(want, cand[1], bound);
     if (d > bound) continue;
     near.push([d, cand[0]]);
@@ -324,19 +330,44 @@ function suggestNames(name, others) {
   return out.slice();
 }
 
+// How often each letter occurs (all other characters share one count). One
+// edit changes at most two counts by one: half the sum of the differences
+// never exceeds the edit distance, so it rules most names out cheaply.
+function letterCounts(s) {
+  var c = new Int16Array(27);
+  for (var i = 0; i < s.length; i++) {
+    var k = s.charCodeAt(i) - 97;
+    c[k >= 0 && k < 26 ? k : 26]++;
+  }
+  return c;
+}
+
+function countsApart(a, b) {
+  var sum = 0;
+  for (var i = 0; i < 27; i++) sum += a[i] > b[i] ? a[i] - b[i] : b[i] - a[i];
+  return sum;
+}
+
 // Levenshtein distance of a and b, or bound + 1 as soon as it must exceed
-// bound.
+// bound. The two rows are kept between calls: names are short (see
+// suggestNames).
+var editRows = [new Int32Array(WATCH_NAME_MAX + 2), new Int32Array(WATCH_NAME_MAX + 2)];
+
 function editDistance(a, b, bound) {
-  var prev = [];
-  var cur = [];
+  var n = b.length;
+  if (n > WATCH_NAME_MAX) return bound + 1;
+  var prev = editRows[0];
+  var cur = editRows[1];
   var j;
-  for (j = 0; j <= b.length; j++) prev[j] = j;
+  for (j = 0; j <= n; j++) prev[j] = j;
   for (var i = 1; i <= a.length; i++) {
+    var ca = a.charCodeAt(i - 1);
     cur[0] = i;
     var rowMin = i;
-    for (j = 1; j <= b.length; j++) {
-      var cost = a.charCodeAt(i - 1) === b.charCodeAt(j - 1) ? 0 : 1;
-      var v = Math.min(prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost);
+    for (j = 1; j <= n; j++) {
+      var v = prev[j - 1] + (ca === b.charCodeAt(j - 1) ? 0 : 1);
+      if (prev[j] + 1 < v) v = prev[j] + 1;
+      if (cur[j - 1] + 1 < v) v = cur[j - 1] + 1;
       cur[j] = v;
       if (v < rowMin) rowMin = v;
     }
@@ -345,7 +376,7 @@ function editDistance(a, b, bound) {
     prev = cur;
     cur = swap;
   }
-  return prev[b.length];
+  return prev[n];
 }
 
 // A number the form lets through only as a whole number; anything else
