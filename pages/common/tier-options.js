@@ -12,7 +12,7 @@ var TIER_OPTION_TEXTS = {
   en: {
     unseen: function (n) { return 'Include the ' + n + ' names not yet seen in released filters'; },
     unseenWhy: 'The game refuses a whole filter for one name it does not have; left out, these items fall to the base filter\u2019s rules.',
-    unseenList: 'Names not yet seen in released filters',
+    unseenList: 'Which names',
     sounds: function (n, files) {
       return 'The opened filter plays ' + n + ' sound ' + (n === 1 ? 'file' : 'files') + ' with CustomAlertSound: ' +
         files.join(', ') + '. The game refuses the whole filter when one of them is missing.';
@@ -22,7 +22,7 @@ var TIER_OPTION_TEXTS = {
   zh: {
     unseen: function (n) { return '包含 ' + n + ' 个尚未在已发布过滤器中出现的名称'; },
     unseenWhy: '游戏遇到一个不认识的名称就会拒绝整个过滤器；不写入时，这些物品按基础过滤器的规则显示。',
-    unseenList: '尚未在已发布过滤器中出现的名称',
+    unseenList: '查看名单',
     sounds: function (n, files) {
       return '打开的过滤器用 CustomAlertSound 播放 ' + n + ' 个音效文件：' + files.join('、') + '。缺少其中任何一个，游戏都会拒绝整个过滤器。';
     },
@@ -31,7 +31,7 @@ var TIER_OPTION_TEXTS = {
   tw: {
     unseen: function (n) { return '包含 ' + n + ' 個尚未在已發布過濾器中出現的名稱'; },
     unseenWhy: '遊戲遇到一個不認識的名稱就會拒絕整個過濾器；不寫入時，這些物品按基礎過濾器的規則顯示。',
-    unseenList: '尚未在已發布過濾器中出現的名稱',
+    unseenList: '查看名單',
     sounds: function (n, files) {
       return '開啟的過濾器用 CustomAlertSound 播放 ' + n + ' 個音效檔案：' + files.join('、') + '。缺少其中任何一個，遊戲都會拒絕整個過濾器。';
     },
@@ -45,7 +45,12 @@ var softBox = el('input', { type: 'checkbox', id: 'v2soft' });
 var soundsLine = el('p', { id: 'v2sounds', className: 'sub2', hidden: true });
 var softLine = el('label', { id: 'v2softL', className: 'ctl', hidden: true }, [softBox, ' ', TO.soft]);
 var unseenNames = unseenItems();
-var optionsBox = el('div', { id: 'v2opts', className: 'sub2' }, [
+var optionsBox = el('div', { id: 'v2opts' }, [
+  // The switch and the list it speaks of share a row until the list opens.
+  el('style', { textContent: '.fmv2 #v2opts{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 14px;' +
+    'margin:0;font-size:12px;line-height:1.4;color:#9aa8bd}.fmv2 #v2opts input{margin:0 4px 0 0}' +
+    '.fmv2 #v2opts>details[open],.fmv2 #v2opts>p{flex-basis:100%}.fmv2 #v2opts summary{cursor:pointer}' +
+    '.fmv2 #v2unseenList{columns:16em;column-gap:20px;margin:4px 0;padding-left:18px}' }),
   el('label', { className: 'ctl' }, [unseenBox, ' ', TO.unseen(unseenNames.length)]),
   el('details', null, [
     el('summary', null, [TO.unseenList + ' (' + unseenNames.length + ')']),

@@ -10,6 +10,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { openPage, closeBrowser, LANGS } = require('../support/browser');
 const act = require('./form-actions');
+const { downloadFrom } = require('../support/actions');
 const tier = require('./tier-actions');
 
 after(closeBrowser);
@@ -141,6 +142,24 @@ describe('the watch list leaves out names the game would refuse or may not know,
       await p.close();
     });
   }
+
+  test('en: a kept name goes with the config file and comes back after a reload', async () => {
+    const p = await openPage('en');
+    await act.typeBases(p.page, 'Siege Crosbow\nOther Crosbow');
+    await p.page.locator('#customWarn li').first().getByRole('button').last().click();
+    await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('Crosbow'));
+    await act.openTab(p.page, 'output');
+    const file = JSON.parse((await downloadFrom(p.page, '#cfgExport')).text);
+    assert.deepEqual(file.keep, ['Siege Crosbow'], 'only kept names still in the list');
+    await p.page.reload();
+    await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('"Siege Crosbow"'));
+    await p.page.fill('#custom', '');
+    await p.page.dispatchEvent('#custom', 'input');
+    await p.page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
+    await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('"Siege Crosbow"'));
+    assert.deepEqual(p.dialogs(), []);
+    await p.close();
+  });
 
   test('zh: a Chinese currency name suggests its English name; odd spaces are made plain', async () => {
     const p = await openPage('zh');

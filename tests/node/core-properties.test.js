@@ -8,6 +8,7 @@ const { loadCore, pageScope } = require('./support/core');
 const { seeded } = require('./support/random');
 
 const core = loadCore();
+const KNOWN = new Set(core.KNOWN_NAMES.exact);
 const SEED = 20261221;
 const RUNS = 400;
 
@@ -31,6 +32,7 @@ function formRecord(r) {
     for (let n = r.int(1, 12); n > 0; n--) name += r.pick(BASE_CHARS);
     name = name.trim();
     if (name) custom.push(name);
+    if (r.chance(0.3)) custom.push(r.pick(core.KNOWN_NAMES.exact));
   }
   const customVoice = {};
   for (const v of VOICE_NAMES) if (r.chance(0.3)) customVoice[v] = r.pick(FILE_NAMES);
@@ -115,8 +117,13 @@ test('every filter the form can ask for passes validate', () => {
   for (let i = 0; i < RUNS; i++) {
     const o = formRecord(r);
     for (const [lang, page] of Object.entries(scopes)) {
-      const messages = Array.from(page.validate(page.generate(o)));
+      const text = page.generate(o);
+      const messages = Array.from(page.validate(text));
       assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
+      // Every exact base name is one the game is known to have.
+      for (const line of text.split('\n').filter((l) => l.startsWith('    BaseType =='))) {
+        for (const [, name] of line.matchAll(/"([^"]*)"/g)) assert.ok(KNOWN.has(name), `run ${i}: ${name}`);
+      }
     }
   }
 });
