@@ -15,7 +15,7 @@ var TIER_OPTION_TEXTS = {
     unseenList: 'Which names',
     sounds: function (n, files) {
       return 'The opened filter plays ' + n + ' sound ' + (n === 1 ? 'file' : 'files') + ' with CustomAlertSound: ' +
-        files.join(', ') + '. The game refuses the whole filter when one of them is missing.';
+        files.join(', ') + '. The game refuses the whole filter when ' + (n === 1 ? 'it is' : 'one of them is') + ' missing.';
     },
     soft: 'Write them as CustomAlertSoundOptional (the file plays when it is there, the built-in sound otherwise)'
   },
