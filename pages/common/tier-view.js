@@ -160,8 +160,9 @@ function renderBase() {
   btn.applyOpened.hidden = !offered;
   overrideLine.hidden = !applied;
   // Every item of the snapshot is in a tier, and every tier that holds one
-  // has a block: all of them are decided by the tier rules.
-  if (applied && !overrideLine.textContent) overrideLine.textContent = L.override(ITEMS.length);
+  // has a block: all of them are decided by the tier rules, but for the
+  // names not yet seen in released filters while they are left out.
+  if (applied) setText(overrideLine, L.override(ITEMS.length - (state.unseen === true ? 0 : unseenItems().length)));
   renderTierOptions();
 }
 
