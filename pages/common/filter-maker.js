@@ -695,7 +695,6 @@ var NON_BLANK_RE = /[^ \t]/;
 var LINE_CONTROL_RE = /[\u0000-\u0008\u000a-\u001f\u007f]/;
 // A line without any of these has neither a control character, nor an odd
 // space, nor a quote.
-// eslint-disable-next-line no-control-regex -- control characters are what it finds
 var CONTROL_OR_QUOTE_RE = new RegExp('["\\u0000-\\u0008\\u000a-\\u001f\\u007f' + ODD_SPACE_CLASS + ']');
 
 // The value of a text of ASCII decimal digits only, else NaN. Digit runs of
@@ -1124,7 +1123,7 @@ function validate(text) {
 // writes before its own optional files (sound 1, at the file's volume).
 //   -> { text, files: the distinct file names, in the order met, count: lines changed }
 // "None" (the switch-off) stays as it is.
-var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound([ \t]+"([^"#]*)"(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
+var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
 
 function softenSounds(text) {
   var lines = String(text).split('\n');
@@ -1141,14 +1140,15 @@ function softenSounds(text) {
       hasBuiltIn = blockHasBuiltIn(lines, i + 1);
     }
     var m = blockStart >= 0 && t && t[0] === 'CustomAlertSound' ? FILE_SOUND_LINE_RE.exec(line) : null;
-    if (m && m[3] !== 'None') {
-      if (files.indexOf(m[3]) < 0) files.push(m[3]);
+    var file = m ? (m[3] !== undefined ? m[3] : m[4]) : 'None';
+    if (file !== 'None') {
+      if (files.indexOf(file) < 0) files.push(file);
       count++;
       if (!hasBuiltIn) {
-        out.push(m[1] + 'PlayAlertSound 1 ' + (m[4] !== undefined ? m[4] : VOLUME_RANGE[1]));
+        out.push(m[1] + 'PlayAlertSound 1 ' + (m[5] !== undefined ? m[5] : VOLUME_RANGE[1]));
         hasBuiltIn = true;
       }
-      line = m[1] + 'CustomAlertSoundOptional' + m[2] + (m[5] || '');
+      line = m[1] + 'CustomAlertSoundOptional' + m[2] + (m[6] || '');
     }
     out.push(line);
   }

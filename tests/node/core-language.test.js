@@ -143,11 +143,14 @@ test('file sounds in the optional form, with a built-in sound where the block ha
     'Show',
     '\tSetFontSize 30',
     '\tCustomAlertSound "other.mp3" 50',
+    'Show',
+    '\tCustomAlertSound bare.mp3',
+    '\tCustomAlertSound None',
     '',
   ].join('\n');
   const r = softenSounds(base);
-  assert.deepEqual(r.files, ['drop.mp3', 'other.mp3']);
-  assert.equal(r.count, 3);
+  assert.deepEqual(r.files, ['drop.mp3', 'other.mp3', 'bare.mp3']);
+  assert.equal(r.count, 4);
   assert.equal(r.text, [
     'Show',
     '\tPlayAlertSound 1 200',
@@ -164,6 +167,10 @@ test('file sounds in the optional form, with a built-in sound where the block ha
     '\tSetFontSize 30',
     '\tPlayAlertSound 1 50',
     '\tCustomAlertSoundOptional "other.mp3" 50',
+    'Show',
+    '\tPlayAlertSound 1 300',
+    '\tCustomAlertSoundOptional bare.mp3',
+    '\tCustomAlertSound None',
     '',
   ].join('\n'));
   assert.deepEqual(validate(r.text), []);
