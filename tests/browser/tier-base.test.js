@@ -166,6 +166,21 @@ describe('an opened filter that plays sound files with CustomAlertSound', () => 
   }
 });
 
+test('a warning stands apart from the status and blocks no download', () => withPage('en', {}, async (page) => {
+  const opened = '# opened\nShow\n\tHasExplicitMod >=1 "of Nowhere"\n\tSetFontSize 40\n';
+  await t.parsePaste(page, opened);
+  await page.click('#v2applyOpened');
+  const text = await t.merged(page);
+  await page.waitForFunction(() => document.getElementById('statusWarn') && !document.getElementById('statusWarn').hidden);
+  assert.equal(await page.textContent('#statusWarn'),
+    `1 warning(s), the download is not blocked: Line ${text.split('\n').indexOf('\tHasExplicitMod >=1 "of Nowhere"') + 1}: ` +
+    'no game-released filter uses this mod name: of Nowhere');
+  assert.equal(await page.textContent('#status'), `Syntax OK · ${bytes(text)} bytes`);
+  assert.equal((await downloadFrom(page, '#download')).text, text);
+  await page.click('#v2useGen');
+  await page.waitForFunction(() => document.getElementById('statusWarn').hidden);
+}));
+
 describe('the drop simulation shows the text a download gives', () => {
   const rgb = (r, g, b) => `rgb(${r}, ${g}, ${b})`;
   test('with tiers on the opened filter: tiered currency by its tier, the rest by the filter', () => withPage('en', {}, async (page) => {
