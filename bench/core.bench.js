@@ -53,8 +53,8 @@ function measure(fn, count = SAMPLES) {
 }
 
 function largeOptions() {
-  const custom = [];
-  for (let i = 0; i < 200; i++) custom.push(`Watched Base ${i} Kind ${i % 7}`);
+  // Names the game knows: unknown ones would be left out of the file.
+  const custom = core.KNOWN_NAMES.exact.slice(0, 200);
   return {
     ...defaultOptions('en'), strictness: 'loose', voice: 'custom',
     customVoice: { divine: 'Divine_01.mp3', custom: 'watch.mp3', chaos: 'bad name.mp3' },
