@@ -5,7 +5,7 @@
 // as they are). Both are kept with the tier settings and in the config.
 //
 //   takes: state, LANG, ITEMS, label, unseenItems, baseSounds, baseOpen,
-//          offered, changed (the editor's), panel and pasteBox (the view's)
+//          changed (the editor's), panel and pasteBox (the view's)
 //   gives: renderTierOptions(), drawn with the base line; englishNames()
 
 var TIER_OPTION_TEXTS = {
@@ -96,13 +96,11 @@ function englishNames() {
   return englishByName;
 }
 
-// The opened filter in use, else the one offered, says which sound files
-// it names.
+// The opened filter in use says which sound files it names.
 function renderTierOptions() {
   unseenBox.checked = state.unseen === true;
   softBox.checked = state.softSounds !== false;
-  var opened = baseOpen || offered;
-  var files = opened ? baseSounds(opened.text).files : [];
+  var files = baseOpen ? baseSounds(baseOpen.text).files : [];
   soundsLine.hidden = softLine.hidden = !files.length;
   setText(soundsLine, files.length ? TO.sounds(files.length, files) : '');
 }
