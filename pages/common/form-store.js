@@ -79,6 +79,7 @@ var KEPT_CHOICES = {
   theme: [selectedTheme, putTheme],
   weapons: [checkedWeapons, putWeapons],
   custom: [customText, putCustom],
+  keep: [function () { return keptNames.slice(); }, function (v) { if (Array.isArray(v)) setKeptNames(v); }],
   voice: [keptVoice, putVoice],
   customVoice: [customVoiceFiles, putVoiceFiles, true],
   colors: [liveColors, putColors, true]

@@ -14,6 +14,7 @@
 //@include common/tier-effect.js
 //@include common/tier-view.js
 //@include common/tier-summary.js
+//@include common/tier-options.js
 //@include common/tier-controls.js
 //@include common/tier-store.js
 })();
