@@ -1,7 +1,8 @@
 'use strict';
 // The pages as the launcher writes them: the native launcher puts its copy
 // into a fresh temp folder (a stand-in opener accepts), then each page runs in
-// real Chromium from there: previews play the packs beside the page, the
+// real Chromium from there: the tool fills the first screen under one slim
+// line of the site's frame, previews play the packs beside the page, the
 // archive link downloads its zip from beside it, the language switch goes to
 // the sibling pages, and no link is left pointing at a file that does not
 // exist; every other site link leads to the site's own address.
@@ -12,7 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { fileURLToPath, pathToFileURL } = require('node:url');
-const { openPage, closeBrowser, PAGE_FILES, LANGS } = require('../support/browser');
+const { openPage, closeBrowser, keepScreenshot, axeModerate, PAGE_FILES, LANGS } = require('../support/browser');
 const { requireOrSkip, BUILD_DIR, ROOT } = require('../support/prereq');
 const act = require('./colors-actions');
 
@@ -84,6 +85,60 @@ async function withLocalPage(lang, fn, { expected = [], ...opts } = {}) {
 }
 
 const links = (page, selector = 'a[href]') => page.$$eval(selector, (as) => as.map((a) => a.href));
+
+// What the first screen of the copy shows, at a desktop and a phone size.
+const FIRST_SCREENS = [
+  ['zh', 1280, 800], ['en', 1280, 800], ['zh-tw', 1280, 800],
+  ['zh', 390, 844], ['en', 390, 844], ['zh-tw', 390, 844],
+];
+const COPY_HEADING = {
+  zh: '流放之路2过滤器制作：物品过滤器离线版（本机副本）',
+  en: 'PoE2 Filter Maker: Build Your Loot Filter Offline (local copy)',
+  'zh-tw': '流亡黯道2過濾器製作：物品過濾器離線版（本機副本）',
+};
+const HOME = { zh: '/', en: '/en/', 'zh-tw': '/zh-tw/' };
+const FRAME = ['#top-header .top-menu', '#header', 'nav.primary', '.qa-strip', '.kw-related-tools', '#footer'];
+
+function firstScreen(frame) {
+  const shown = (el) => el.getClientRects().length > 0;
+  const box = (sel) => document.querySelector(sel).getBoundingClientRect();
+  const line = box('#top-header');
+  const bar = box('.outbar');
+  const radios = [...document.querySelectorAll('input[name="strict"]')].map((r) => {
+    const b = r.closest('label').getBoundingClientRect();
+    return b.top >= 0 && b.bottom <= bar.top + 0.5;
+  });
+  const inLine = ['.top-ver', '.site-link', '.lang-switch'].map((sel) => {
+    const b = box(sel);
+    return shown(document.querySelector(sel)) && b.top >= line.top && b.bottom <= line.bottom;
+  });
+  return {
+    frame: frame.map((sel) => [document.querySelectorAll(sel).length, shown(document.querySelector(sel))]),
+    inLine,
+    lineHeight: Math.round(line.height),
+    heading: document.querySelector('#fm > h1').innerText,
+    siteLink: document.querySelector('.site-link').href,
+    radios,
+    sideways: Math.max(document.documentElement.scrollWidth, document.body.scrollWidth) - window.innerWidth,
+  };
+}
+
+describe('first screen of the local copy', () => {
+  for (const [lang, width, height] of FIRST_SCREENS) {
+    it(`${lang} at ${width}×${height}: the tool under one slim line; every strictness above the bottom bar`, () => withLocalPage(lang, async ({ page }) => {
+      await keepScreenshot(page, `local-${lang}-${width}`);
+      const got = await page.evaluate(firstScreen, FRAME);
+      assert.deepEqual(got.frame, FRAME.map(() => [1, false]), 'the frame is in the page, not shown');
+      assert.deepEqual(got.inLine, [true, true, true], 'site mark, site link and language switch on the line');
+      assert.ok(got.lineHeight <= 52, `the line is ${got.lineHeight} px high`);
+      assert.equal(got.heading, COPY_HEADING[lang]);
+      assert.equal(got.siteLink, SITE.origin + HOME[lang]);
+      assert.deepEqual(got.radios, [true, true, true, true], 'each strictness choice in view above the bar');
+      assert.ok(got.sideways <= 0, `wider than the screen by ${got.sideways} px`);
+      assert.deepEqual(await axeModerate(page), []);
+    }, { viewport: { width, height } }));
+  }
+});
 
 describe('links of the local copy', () => {
   for (const lang of LANGS) {
