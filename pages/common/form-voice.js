@@ -58,6 +58,7 @@ function voiceUI() {
   var zip = byId('voiceZip');
   box.textContent = '';
   zip.textContent = '';
+  byId('voiceHelp').textContent = Object.prototype.hasOwnProperty.call(CV.packHelp, code) ? CV.packHelp[code] : '';
   if (code === 'custom') {
     box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxCustom]));
     zip.textContent = CV.voiceZipCustom;

@@ -158,7 +158,7 @@ function apply() {
   var errs = validate(merged());
   renderBase();
   outputChanged();
-  msg(errs.length ? failure(errs, 8) : '✓ ' + tierCounts() + ' · ' + ITEMS.length + ' items · validate OK');
+  msg(errs.length ? failure(errs, 8) : L.appliedOk(tierCounts(), ITEMS.length));
 }
 
 function applyOpened() {
@@ -218,7 +218,7 @@ btn.open.addEventListener('click', function () { fileInput.click(); });
 fileInput.addEventListener('change', openChosen);
 btn.save.addEventListener('click', save);
 btn.paste.addEventListener('click', function () { pasteBox.hidden = !pasteBox.hidden; });
-btn.parse.addEventListener('click', function () { parseFilter(pasteArea.value, 'Paste'); });
+btn.parse.addEventListener('click', function () { parseFilter(pasteArea.value, L.pasteLabel); });
 btn.apply.addEventListener('click', apply);
 btn.applyOpened.addEventListener('click', applyOpened);
 btn.useGen.addEventListener('click', useGenerated);
