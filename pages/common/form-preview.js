@@ -30,12 +30,21 @@ function outputOf(text) {
   return shown;
 }
 
+// The options as the header of the generated text tells them: with whether
+// the tier rules stand ahead of it (they do once applied onto this text; on
+// an opened filter this text is not in the download at all).
+function withTierNote(o) {
+  var editor = window.__fmv2;
+  o.tiers = { applied: !!(editor && editor.applied) };
+  return o;
+}
+
 // Every render hands its generated text on to whoever listens (the tier
 // editor), with the event that caused it; then the output shows the text a
 // download would give. Returns that text and its check.
 function render(cause) {
   var o = opts();
-  var text = generate(o);
+  var text = generate(withTierNote(o));
   document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: text, cause: cause || null } }));
   var out = outputOf(downloadText(text));
   if (outWritten !== out.text) byId('out').textContent = outWritten = out.text;

@@ -22,7 +22,7 @@ function currentBase() {
 var lastMerge = { tiers: null, base: null, text: '' };
 
 function merged() {
-  var tiers = tierBlocks();
+  var tiers = tierBlocks(baseOpen ? baseOpen.name : null);
   var base = currentBase();
   if (tiers !== lastMerge.tiers || base !== lastMerge.base) {
     lastMerge = { tiers: tiers, base: base, text: mergeOnto(tiers, base) };

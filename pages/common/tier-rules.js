@@ -35,9 +35,10 @@ function tierBlock(t, items) {
 }
 
 // The header, then each tier's block, an empty line between each two; ends
-// with one line feed.
-function tierBlocks() {
-  var parts = [TIER_HEADER + oneLine(plainDecimal(state.rate)) + ' | not live prices\n'];
+// with one line feed. On an opened filter (openedName) the header says so.
+function tierBlocks(openedName) {
+  var parts = [TIER_HEADER + oneLine(plainDecimal(state.rate)) + ' | not live prices\n' +
+    (openedName === undefined || openedName === null ? '' : '# ' + L.onOpened + oneLine(openedName) + '\n')];
   TIERS.forEach(function (t) {
     var items = itemsOf(t);
     if (items.length) parts.push(tierBlock(t, items));
