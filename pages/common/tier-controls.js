@@ -183,6 +183,7 @@ function download() {
     return;
   }
   saveTextFile(FILE_NAME, text, 'text/plain;charset=utf-8');
+  document.dispatchEvent(new CustomEvent('quorbel-downloaded', { detail: { text: text } }));
 }
 
 function copyMerged() {
