@@ -9,13 +9,15 @@
 //        after). The strip's own timers are sped up (5000 ms to 10 ms, 350 ms
 //        to 0 ms) so that a few hundred steps run in seconds; the code that
 //        runs is the page's own.
-// load   navigation start to the end of the load event, every script of the
-//        page included (frame, core, form, tier editor, tabs).
+// ready  navigation start to the end of DOMContentLoaded: the page parsed and
+//        every script of it run (frame, core, form, tier editor, tabs), from
+//        the file: address the launcher's copy is opened from;
+// load   navigation start to the end of the load event.
 const { openPage, closeBrowser, LANGS } = require('../tests/support/browser');
 const { median, quantile } = require('./support/stats');
 
 const STEPS = 300;
-const LOADS = 15;
+const LOADS = 21;
 
 const ms = (v) => `${v.toFixed(3)} ms`;
 
@@ -46,10 +48,15 @@ async function steps(lang) {
 }
 
 async function loads(lang) {
-  const out = [];
+  const out = { ready: [], load: [] };
   for (let i = 0; i < LOADS; i++) {
     const { page, close } = await openPage(lang);
-    out.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
+    const nav = await page.evaluate(() => {
+      const n = performance.getEntriesByType('navigation')[0];
+      return { ready: n.domContentLoadedEventEnd, load: n.loadEventEnd };
+    });
+    out.ready.push(nav.ready);
+    out.load.push(nav.load);
     await close();
   }
   return out;
@@ -60,7 +67,7 @@ async function loads(lang) {
     const s = await steps(lang);
     const l = await loads(lang);
     console.log(`${lang.padEnd(6)} FAQ step median ${ms(median(s))}, p95 ${ms(quantile(s, 0.95))} (${s.length} steps); ` +
-      `page load median ${ms(median(l))} (${l.length} loads)`);
+      `page ready median ${ms(median(l.ready))}, load median ${ms(median(l.load))} (${l.ready.length} loads)`);
   }
   await closeBrowser();
 })();

@@ -41,7 +41,7 @@ const PAGE = {
     nav: ['poe2-tool.html', 'poe2-classes.html', 'poe2-guides.html', 'poe2-faq.html', 'poe2-tools.html'],
     member: '/zh-tw/member.html', about: '/zh-tw/about.html', privacy: '/zh-tw/privacy.html',
     alternates: ['zh-CN', 'zh-TW', 'en', 'x-default'], related: 2, sideMark: ['台服', '國際服'],
-    siteName: SITE.siteName, header: '# quorbel 物品过滤器 — 生成于 ', lineMsg: '第1行: ',
+    siteName: SITE.siteName, header: '# quorbel 物品過濾器 — 產生於 ', lineMsg: '第1行: ',
     appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'datePublished', 'offers', 'description', 'isPartOf'],
     crumbs: [['首頁', '/zh-tw/'], ['工具導航', '/zh-tw/poe2-tools.html'], ['物品過濾器製作', '/zh-tw/poe2-filter-maker.html']],
   },
@@ -106,7 +106,7 @@ for (const lang of LANGS) {
     });
 
     test('head: metadata, social cards, alternates and structured data in page order', async () => {
-      const { page, close } = await openPage(lang);
+      const { page, close } = await openPage(lang, { served: true });
       const head = await page.$$eval('head > *', (els) => els.map((e) => {
         const a = (n) => e.getAttribute(n);
         if (e.tagName === 'META') return a('charset') ? 'charset ' + a('charset') : `${a('name') || a('property')}=${a('content')}`;
@@ -134,6 +134,7 @@ for (const lang of LANGS) {
         `link alternate application/rss+xml ${O}/feed.xml ${feedTitle}`,
         'style', 'style',
         ...(lang === 'en' ? [ld] : alternates),
+        'script null',
         'tdm-reservation=1',
       ]);
       if (lang === 'en') assert.equal(title, 'PoE2 Loot Filter Download: Custom Filter Maker & Voice Packs (1.0)');

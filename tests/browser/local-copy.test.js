@@ -118,6 +118,8 @@ function firstScreen(frame) {
     frame: frame.map((sel) => [document.querySelectorAll(sel).length, shown(document.querySelector(sel))]),
     inLine,
     lineHeight: Math.round(line.height),
+    // Drawing waits for the end of the document (a link the head's script adds).
+    hold: [...document.head.querySelectorAll('link[rel="expect"]')].map((l) => [l.getAttribute('href'), l.getAttribute('blocking')]),
     heading: document.querySelector('#fm > h1').innerText,
     siteLink: document.querySelector('.site-link').href,
     radios,
@@ -133,6 +135,7 @@ describe('first screen of the local copy', () => {
       assert.deepEqual(got.frame, FRAME.map(() => [1, false]), 'the frame is in the page, not shown');
       assert.deepEqual(got.inLine, [true, true, true], 'site mark, site link and language switch on the line');
       assert.ok(got.lineHeight <= 52, `the line is ${got.lineHeight} px high`);
+      assert.deepEqual(got.hold, [['#pageEnd', 'render']]);
       assert.equal(got.heading, COPY_HEADING[lang]);
       assert.equal(got.siteLink, SITE.origin + HOME[lang]);
       assert.deepEqual(got.radios, [true, true, true, true], 'each strictness choice in view above the bar');
