@@ -28,5 +28,6 @@ render();
 
 wireOutput();
 wireNotices();
+wireNextSteps();
 wireChoicesStore();
 wireReset();
