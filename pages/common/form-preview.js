@@ -6,27 +6,31 @@ var UTF8 = new TextEncoder();
 function showStatus(out) {
   var st = byId('status');
   var bad = out.errs.length > 0;
-  st.textContent = bad ? FORM_TX.syntaxFail + out.errs[0] : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes;
+  st.textContent = bad ? FORM_TX.syntaxFail + out.errs[0] : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes + deadStatus(out.dead);
   st.classList.toggle('err', bad);
   st.classList.toggle('ok', !bad);
 }
 
 // The text a download gives: the form's own, or, once price tiers are
 // applied, the editor's tier rules ahead of its base (the form's text or a
-// filter the player opened).
-function downloadText(text) {
+// filter the player opened); the player's own rules (lead) ahead of either,
+// which the editor puts in its merged text itself.
+function downloadText(text, lead) {
   var editor = window.__fmv2;
-  return editor && editor.applied ? editor.merged() : text;
+  if (editor && editor.applied) return editor.merged();
+  return lead ? lead + '\n' + text : text;
 }
 
-// The last text shown, with its check and size: a keystroke that leaves it
-// as it was (tier rules on an opened filter of 250 KB) costs no second
-// check.
-var shown = { text: null, errs: [], bytes: 0 };
+// The last text shown, with its check, size and the blocks that never apply
+// (notes, not errors): a keystroke that leaves it as it was (tier rules on
+// an opened filter of 250 KB) costs no second check.
+var shown = { text: null, errs: [], bytes: 0, dead: [] };
 var outWritten = null;
 
 function outputOf(text) {
-  if (text !== shown.text) shown = { text: text, errs: validate(text), bytes: UTF8.encode(text).length };
+  if (text !== shown.text) {
+    shown = { text: text, errs: validate(text), bytes: UTF8.encode(text).length, dead: deadBlocks(text) };
+  }
   return shown;
 }
 
@@ -36,11 +40,13 @@ function outputOf(text) {
 function render(cause) {
   var o = opts();
   var text = generate(o);
-  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: text, cause: cause || null } }));
-  var out = outputOf(downloadText(text));
+  var lead = playerLead(o);
+  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: text, cause: cause || null, lead: lead } }));
+  var out = outputOf(downloadText(text, lead));
   if (outWritten !== out.text) byId('out').textContent = outWritten = out.text;
   showStatus(out);
   colorDupWarn();
   renderSim(out.text);
+  renderItem(out);
   return { text: out.text, errs: out.errs };
 }

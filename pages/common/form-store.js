@@ -26,6 +26,7 @@ function currentChoices() {
   c.weapons = checkedWeapons();
   c.custom = byId('custom').value;
   c.customVoice = customVoiceFiles();
+  c.overrides = overrideList();
   return c;
 }
 
@@ -77,6 +78,7 @@ function restoreChoices() {
   if (typeof c.custom === 'string') byId('custom').value = c.custom;
   if (c.customVoice && typeof c.customVoice === 'object') setVoiceFileNames(plan.voices);
   if (typeof c.voice === 'string' && hasOption(byId('voice'), c.voice)) byId('voice').value = c.voice;
+  if (Array.isArray(c.overrides)) setOverrides(plan.overrides);
   voiceUI();
   voiceRowsUI();
 }

@@ -10,6 +10,7 @@
 //@include common/colors-voice-lists.js
 //@include {lang}/config-text.js
 //@include {lang}/help-text.js
+//@include {lang}/item-text.js
 //@include common/form-options.js
 //@include common/form-sim.js
 //@include common/form-preview.js
@@ -18,6 +19,7 @@
 //@include common/form-voice.js
 //@include common/form-config.js
 //@include common/form-notices.js
+//@include common/form-item.js
 //@include common/form-store.js
 //@include common/form-start.js
 })();

@@ -19,7 +19,8 @@ function styleOf(t) {
   return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
 }
 
-function tierBlock(t, items) {
+// A tier's look as action lines; the player's rules of the form take it too.
+function tierActions(t) {
   var st = styleOf(t);
   var acts = [
     'SetFontSize ' + oneLine(st.font),
@@ -30,6 +31,11 @@ function tierBlock(t, items) {
   if (Number(st.sound) > 0) acts.push('PlayAlertSound ' + oneLine(st.sound) + ' 300');
   if (st.beam) acts.push('PlayEffect ' + oneLine(st.beam));
   if (st.icon) acts.push('MinimapIcon ' + (t === 'S' || t === 'A' ? 0 : 1) + ' ' + oneLine(st.icon));
+  return acts;
+}
+
+function tierBlock(t, items) {
+  var acts = tierActions(t);
   var names = items.map(function (it) { return '"' + it[0] + '"'; }).join(' ');
   return block(true, ['BaseType == ' + names], acts);
 }

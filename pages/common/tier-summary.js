@@ -59,6 +59,10 @@ function parseFilter(text, label) {
     ' · recognized currency ' + known];
   if (dead.length) lines.push('⚠ dead 1.0.0c names: ' + dead.join(', '));
   lines.push(errs.length ? failure(errs, 6) : '✓ syntax validate OK');
+  // Notes, not errors: the game loads such a filter, those rules just never act.
+  var never = deadBlocks(text);
+  never.slice(0, 6).forEach(function (d) { lines.push(L.deadNote(d)); });
+  if (never.length > 6) lines.push(L.deadMore(never.length - 6));
   msg(lines.join('\n'));
   offered = { text: asBase(text), name: String(label) };
   renderBase();
