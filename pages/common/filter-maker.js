@@ -1162,12 +1162,13 @@ function itemNameMap(currency) {
   return map;
 }
 
-// The known base inside a name: the name itself, or the longest run of its
-// words that is a known name ("Swift Recurve Bow of the Fox"). A name
-// without spaces (Chinese) is only taken whole.
-function itemBaseOf(name, map) {
+// The known base a name stands for: the name itself, or with `inside` (a
+// magic item's name) the longest run of its words that is a known name
+// ("Swift Recurve Bow of the Fox"). A name without spaces (Chinese) is only
+// taken whole.
+function itemBaseOf(name, map, inside) {
   var whole = map.get(name);
-  if (whole) return whole;
+  if (whole || !inside) return whole || null;
   var words = name.split(/\s+/);
   var best = null;
   var bestLength = 0;
@@ -1257,7 +1258,7 @@ function parseItemText(text, currency) {
   var map = itemNameMap(currency);
   if (names.length) {
     var name = names[names.length - 1];
-    var found = itemBaseOf(name, map);
+    var found = itemBaseOf(name, map, item.rarity === 'Magic' || item.rarity === undefined && rarityWord === null);
     if (found) {
       item.baseType = found.base;
       if (found.currency && item.itemClass === undefined) item.itemClass = 'Stackable Currency';
