@@ -1480,11 +1480,62 @@ function modelWithin(b, a) {
   return true;
 }
 
+// What deadBlocks needs of one block, read from its text (its Show or Hide
+// line and the lines up to the next): the key its exact copies share, its
+// Continue, and its model (null: undecided).
+function deadReadBlock(s) {
+  var r = { cont: false, key: '', model: { mask: 0, names: {}, rarity: 15, nums: {}, flags: {} } };
+  var first = true;
+  for (var pos = 0; pos < s.length;) {
+    var end = s.indexOf('\n', pos);
+    if (end < 0) end = s.length;
+    var i = pos;
+    while (i < end && evalBlank(s.charCodeAt(i))) i++;
+    if (first) {
+      r.key = s.charAt(i);
+      first = false;
+    } else if (i < end && s.charCodeAt(i) !== 35) {
+      var words = evalWords(s.slice(i, end));
+      var kind = lineKind(words);
+      if (kind !== 'other') {
+        r.key += '\n' + words.join('\u0001');
+        if (kind === 'continue') r.cont = true;
+        else if (kind === 'condition' && r.model && !deadCondition(r.model, evalCondition(words))) r.model = null;
+      }
+    }
+    pos = end + 1;
+  }
+  if (r.model) deadSettle(r.model);
+  return r;
+}
+
+// Blocks read before, by their text: kept from the text before, so that a
+// keystroke that changes one block of the generated filter, or new tier
+// rules ahead of the same opened filter, read only the blocks that are new.
+var deadRead = { before: new Map(), now: new Map() };
+
+function deadBlockOf(s) {
+  var r = deadRead.now.get(s);
+  if (r === undefined) {
+    r = deadRead.before.get(s);
+    if (r === undefined) r = deadReadBlock(s);
+    deadRead.now.set(s, r);
+  }
+  return r;
+}
+
 // The blocks of a text with what deadBlocks needs of each.
 function deadScan(src) {
+  deadRead = { before: deadRead.now, now: new Map() };
   var blocks = [];
-  var cur = null;
+  var from = -1;
+  var fromLine = 0;
   var lineNo = 0;
+  function close(to) {
+    if (from < 0) return;
+    var r = deadBlockOf(src.slice(from, to));
+    blocks.push({ line: fromLine, cont: r.cont, key: r.key, model: r.model });
+  }
   for (var pos = 0; pos <= src.length;) {
     var end = src.indexOf('\n', pos);
     if (end < 0) end = src.length;
@@ -1492,20 +1543,13 @@ function deadScan(src) {
     var i = pos;
     while (i < end && evalBlank(src.charCodeAt(i))) i++;
     if (evalHead(src, i, end)) {
-      cur = { line: lineNo, cont: false, key: src.charAt(i), model: { mask: 0, names: {}, rarity: 15, nums: {}, flags: {} } };
-      blocks.push(cur);
-    } else if (cur && i < end && src.charCodeAt(i) !== 35) {
-      var words = evalWords(src.slice(i, end));
-      var kind = lineKind(words);
-      if (kind !== 'other') {
-        cur.key += '\n' + words.join('\u0001');
-        if (kind === 'continue') cur.cont = true;
-        else if (kind === 'condition' && cur.model && !deadCondition(cur.model, evalCondition(words))) cur.model = null;
-      }
+      close(pos);
+      from = pos;
+      fromLine = lineNo;
     }
     pos = end + 1;
   }
-  for (var b = 0; b < blocks.length; b++) if (blocks[b].model) deadSettle(blocks[b].model);
+  close(src.length);
   return blocks;
 }
 

@@ -249,9 +249,12 @@ function deadStatus(dead) {
 
 var deadShown = null;
 
+// Drawn again only when the list differs: a keystroke gives a new text, but
+// mostly the same (empty) list.
 function renderDead(dead) {
-  if (dead === deadShown) return;
-  deadShown = dead;
+  var key = dead.map(function (d) { return d.line + ' ' + d.by + (d.duplicate ? '=' : ''); }).join(',');
+  if (key === deadShown) return;
+  deadShown = key;
   var list = byId('deadList');
   list.textContent = '';
   if (!dead.length) list.appendChild(el('li', { className: 'none' }, [ITEM_TX.deadNone]));
