@@ -185,8 +185,13 @@ function labelChip(m, name) {
   return chip;
 }
 
+function colorText(c) {
+  return c ? c.slice(0, 3).join(' ') : ITEM_TX.plainColor;
+}
+
 function lookText(st) {
-  var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont];
+  var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
+    fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
   if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: st.effect }));
   if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: st.icon }));
   if (st.sound) parts.push(fillText(ITEM_TX.sound, { x: st.sound }));

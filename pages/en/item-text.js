@@ -13,6 +13,8 @@ var ITEM_TX = {
   look: 'Label as the game draws it: ',
   font: 'font size {n}',
   plainFont: 'plain font size',
+  colors: 'text {text}, border {border}, background {bg}',
+  plainColor: 'plain',
   beam: 'light beam {x}',
   icon: 'minimap icon {x}',
   sound: 'sound: {x}',

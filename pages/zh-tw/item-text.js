@@ -12,6 +12,8 @@ var ITEM_TX = {
   look: '遊戲中的標籤外觀：',
   font: '字級 {n}',
   plainFont: '預設字級',
+  colors: '文字 {text}，邊框 {border}，背景 {bg}',
+  plainColor: '預設',
   beam: '光柱 {x}',
   icon: '小地圖圖示 {x}',
   sound: '音效：{x}',

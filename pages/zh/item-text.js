@@ -12,6 +12,8 @@ var ITEM_TX = {
   look: '游戏中的标签外观：',
   font: '字号 {n}',
   plainFont: '默认字号',
+  colors: '文字 {text}，边框 {border}，背景 {bg}',
+  plainColor: '默认',
   beam: '光柱 {x}',
   icon: '小地图图标 {x}',
   sound: '音效：{x}',

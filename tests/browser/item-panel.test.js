@@ -6,7 +6,7 @@
 const { test, describe, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { openPage, closeBrowser } = require('../support/browser');
+const { openPage, closeBrowser, axeModerate } = require('../support/browser');
 const { openTab, outText, downloadFrom } = require('../support/actions');
 const { parsePaste } = require('./tier-actions');
 
@@ -112,6 +112,7 @@ describe('the player\'s rules', () => {
     assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots']);
     let file = await downloadFrom(page, '#download');
     assert.deepEqual(blockAt(file.text, 2).slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
+    assert.deepEqual(await axeModerate(page), [], 'with an answer and a rule listed');
 
     // The same item again: the tier look replaces the rule, ahead of the tier part too.
     await page.selectOption('#itemTier', 'A');
