@@ -34,14 +34,10 @@ function outputOf(text) {
   return shown;
 }
 
-// Every render hands its generated text on to whoever listens (the tier
-// editor), with the event that caused it; then the output shows the text a
-// download would give. Returns that text and its check.
-function render(cause) {
-  var o = opts();
-  var text = generate(o);
-  var lead = playerLead(o);
-  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: text, cause: cause || null, lead: lead } }));
+// The output as a download would give it, from the form's generated text:
+// the output box, the status line, the colour warning, the simulation and
+// the item panel. Returns that text and its check.
+function showOutput(text) {
   var out = outputOf(downloadText(text, lead));
   if (outWritten !== out.text) byId('out').textContent = outWritten = out.text;
   showStatus(out);
@@ -49,4 +45,35 @@ function render(cause) {
   renderSim(out.text);
   renderItem(out);
   return { text: out.text, errs: out.errs };
+}
+
+// Every render makes the filter from the options and hands the text on to
+// whoever listens (the tier editor), with the event that caused it; then
+// the output shows the text a download would give.
+// The player's own rules (lead) go with it, ahead of everything.
+var generated = null;
+var lead = '';
+var generatedFrom = null;
+
+function handOn(cause) {
+  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: generated, cause: cause || null, lead: lead } }));
+}
+
+function render(cause) {
+  generatedFrom = opts();
+  generated = generate(generatedFrom);
+  lead = playerLead(generatedFrom);
+  handOn(cause);
+  return showOutput(generated);
+}
+
+// A change of the tier rules leaves the options, and so the generated
+// text, as they were: it is handed on again (the editor may have started
+// after the form's first render) and shown, but not made anew. The player's
+// rules are, as a tier's look may have changed.
+function renderTiers(cause) {
+  if (generated === null) return render(cause);
+  lead = playerLead(generatedFrom);
+  handOn(cause);
+  return showOutput(generated);
 }

@@ -11,6 +11,7 @@
 //@include common/tier-data.js
 //@include common/tier-model.js
 //@include common/tier-rules.js
+//@include common/tier-effect.js
 //@include common/tier-view.js
 //@include common/tier-summary.js
 //@include common/tier-controls.js

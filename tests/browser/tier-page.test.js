@@ -12,7 +12,6 @@ after(closeBrowser);
 
 const { withPage } = t;
 
-const zeroDelay = (page) => page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
 const hasTierHeader = (text) => text.startsWith(t.HEADER_START);
 
 describe('the output once tiers are applied', () => {
@@ -34,16 +33,18 @@ describe('the output once tiers are applied', () => {
   }));
 
   test('before the first apply, form changes leave the form text alone', () => withPage('en', {}, async (page) => {
+    const before = await t.outText(page);
     await page.check('input[name="strict"][value="very"]');
-    await zeroDelay(page);
+    // The output shows the form's new text.
+    await page.waitForFunction((old) => document.getElementById('out').textContent !== old, before);
     assert.ok(!hasTierHeader(await t.outText(page)));
     assert.equal(await page.locator('#v2override').isVisible(), false);
   }));
 
   const OVERRIDE = {
-    en: 'Tier rules now decide the look and sound of the 129 tiered currencies, including over the voice pack and the currency options.',
-    zh: '分级规则现在决定这 129 种已分级通货的外观与音效，并优先于语音包和通货选项。',
-    'zh-tw': '分級規則現在決定這 129 種已分級通貨的外觀與音效，並優先於語音包和通貨選項。',
+    en: 'Tier rules now decide the look and sound of the 107 currencies in their blocks, over the currency options; voice callouts of the base are kept.',
+    zh: '分级规则现在决定分级区块中这 107 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。',
+    'zh-tw': '分級規則現在決定分級區塊中這 107 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。',
   };
   for (const lang of LANGS) {
     test(`after apply, one line on ${lang} says what the tier rules decide`, () => withPage(lang, {}, async (page) => {
