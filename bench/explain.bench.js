@@ -128,7 +128,7 @@ const BOW = 'Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nI
   await page.click('#v2pasteBtn');
   await page.evaluate((t) => { document.getElementById('v2paste').value = t; }, opened);
   await page.click('#v2parse');
-  await page.click('#v2applyOpened');
+  await page.click('#v2apply');
   await page.waitForFunction((n) => document.getElementById('out').textContent.length > n, opened.length);
   const levels = Array.from({ length: ANSWERS }, (_, i) => String(60 + (i % 25)));
   await fieldEdits(page, 'itemLevel', levels);

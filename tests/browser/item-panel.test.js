@@ -91,7 +91,7 @@ describe('the answer, in each language', () => {
   test('against an opened filter: an item that no block takes says so', async () => {
     const { page, problems, close } = await openPage('en');
     await parsePaste(page, 'Show\n    BaseType == "Divine Orb"\n    SetFontSize 45\n');
-    await page.click('#v2applyOpened');
+    await page.click('#v2apply');
     await page.waitForFunction(() => document.getElementById('out').textContent.includes('BaseType == "Divine Orb"\n    SetFontSize 45'));
     const a = await answerFor(page, BOW);
     assert.equal(a.shown, 'true');
@@ -199,7 +199,7 @@ describe('rules that never apply', () => {
     assert.ok(msg.includes('✓ syntax validate OK'), msg);
     assert.ok(msg.includes('line 4 never applies: the block on line 1'), msg);
     assert.ok(msg.includes('line 8 is an exact copy of the block on line 1'), msg);
-    await page.click('#v2applyOpened');
+    await page.click('#v2apply');
     await page.waitForFunction(() => document.querySelectorAll('#deadList li[data-line]').length >= 2);
     const notes = await page.$$eval('#deadList li[data-line]', (els) => els.map((e) => [e.dataset.line, e.dataset.by]));
     const out = (await outText(page)).split('\n');
