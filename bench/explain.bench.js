@@ -8,7 +8,8 @@
 // 1. deadBlocks in the page on ~250 KB filters: one written the way game-
 //    released filters are (bench/support/game-filter.js, every block its own)
 //    and tests/fixtures/game-style.filter repeated (every copy after the first
-//    a copy of it).
+//    a copy of it); on a filter new to it, and on the same filter again with
+//    new tier rules ahead (its blocks are read once per text and kept).
 // 2. One item answered against such a filter opened as the base of the tier
 //    rules: the core's part (firstMatch and the deciding block's lines) for an
 //    item that changes each time, on the text seen before and on a text new to
@@ -41,16 +42,25 @@ const FILTERS = [
   ['the game-style fixture repeated', repeated(fs.readFileSync(path.join(__dirname, '..', 'tests', 'fixtures', 'game-style.filter'), 'utf8'), 250 * 1024)],
 ];
 
+// Each run on a text whose every block is new to deadBlocks (a mark in each
+// Show and Hide line), as on a filter opened for the first time; then the
+// same text with new tier rules ahead of it, whose blocks it has read.
 async function deadTimes(page, text) {
   return page.evaluate(([t, n]) => {
-    const times = [];
+    const fresh = [];
+    const seen = [];
     let found = 0;
     for (let i = 0; i < n; i++) {
-      const t0 = performance.now();
-      found = window.deadBlocks(t).length;
-      times.push(performance.now() - t0);
+      const mark = `# run ${i} ${Math.random()}`;
+      const text = t.replace(/^(Show|Hide)/gm, `$1 ${mark}`);
+      let t0 = performance.now();
+      found = window.deadBlocks(text).length;
+      fresh.push(performance.now() - t0);
+      t0 = performance.now();
+      window.deadBlocks(`# tiers ${i}\n${text}`);
+      seen.push(performance.now() - t0);
     }
-    return { times, found };
+    return { fresh, seen, found };
   }, [text, RUNS]);
 }
 
@@ -69,7 +79,8 @@ async function answerTimes(page, text) {
     const seen = [];
     const fresh = [];
     for (let i = 0; i < n; i++) seen.push(answer(t, i));
-    for (let i = 0; i < Math.min(n, 30); i++) fresh.push(answer(`# opened ${i}\n${t}`, i));
+    // Every line new to the evaluator: a comment after each.
+    for (let i = 0; i < Math.min(n, 30); i++) fresh.push(answer(t.replace(/\n/g, ` # opened ${i}\n`), i));
     return { seen, fresh };
   }, [text, ANSWERS]);
 }
@@ -105,14 +116,15 @@ const BOW = 'Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nI
   for (const [name, text] of FILTERS) {
     await deadTimes(page, text);
     const d = await deadTimes(page, text);
-    console.log(`deadBlocks, ${name} (${kb(text)}): median ${ms(median(d.times))}, ${d.found} found`);
+    console.log(`deadBlocks, ${name} (${kb(text)}): median ${ms(median(d.fresh))} on a new filter, ` +
+      `${ms(median(d.seen))} with new rules ahead of it; ${d.found} found`);
   }
 
   const opened = FILTERS[0][1];
   await answerTimes(page, opened);
   const a = await answerTimes(page, opened);
   console.log(`one item answered (firstMatch + the block's lines), ${kb(opened)} filter seen before: median ${ms(median(a.seen))}`);
-  console.log(`one item answered, the first on a ${kb(opened)} text new to the evaluator: median ${ms(median(a.fresh))}`);
+  console.log(`one item answered, the first on a ${kb(opened)} filter every line of which is new to the evaluator: median ${ms(median(a.fresh))}`);
 
   // Keystrokes in the generated filter, an item in the panel.
   await page.click('#tabItem');
