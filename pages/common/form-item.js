@@ -233,11 +233,16 @@ function renderAnswer(text) {
   if (!any) {
     box.dataset.shown = '';
     box.dataset.line = '';
+    setText(byId('itemVerdict'), '');
     box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
     return;
   }
   box.dataset.shown = m && !m.show ? 'false' : 'true';
   box.dataset.line = m ? String(m.line) : '';
+  // The short answer is what a screen reader says when it changes; the
+  // whole block stays to be read on demand.
+  var shown = m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown;
+  setText(byId('itemVerdict'), fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
   answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
 }
 

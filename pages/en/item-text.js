@@ -4,6 +4,8 @@ var ITEM_TX = {
   empty: 'Paste an item, or describe it under "The item", to see which rule decides it.',
   shown: 'Shown',
   hidden: 'Hidden',
+  verdict: '{shown}: decided by the block on line {line}.',
+  verdictNone: '{shown}: no block takes it.',
   decidedBy: 'Decided by the block on line {line}:',
   noBlock: 'No block of this filter takes the item: the game shows it with its plain look.',
   matched: 'Conditions that matched: ',

@@ -3,6 +3,8 @@ var ITEM_TX = {
   empty: '貼上一件物品，或在「物品」一欄裡填寫，即可看到決定它的規則。',
   shown: '顯示',
   hidden: '隱藏',
+  verdict: '{shown}：由第 {line} 行的規則決定。',
+  verdictNone: '{shown}：沒有規則符合它。',
   decidedBy: '由第 {line} 行的規則決定：',
   noBlock: '這個過濾器沒有規則符合這件物品：遊戲以普通外觀顯示它。',
   matched: '符合的條件：',

@@ -3,6 +3,8 @@ var ITEM_TX = {
   empty: '粘贴一件物品，或在“物品”一栏里填写，即可看到决定它的规则。',
   shown: '显示',
   hidden: '隐藏',
+  verdict: '{shown}：由第 {line} 行的规则决定。',
+  verdictNone: '{shown}：没有规则匹配它。',
   decidedBy: '由第 {line} 行的规则决定：',
   noBlock: '这个过滤器没有规则匹配这件物品：游戏以普通外观显示它。',
   matched: '匹配的条件：',

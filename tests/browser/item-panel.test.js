@@ -66,6 +66,8 @@ describe('the answer, in each language', () => {
       assert.equal(a.shown, shown);
       assert.deepEqual(blockAt(await outText(page), Number(a.line)).slice(0, head.length), head);
       assert.ok(a.text.includes(says) && a.text.includes(a.line), a.text);
+      // The short answer a screen reader is given when it changes.
+      assert.ok((await page.textContent('#itemVerdict')).includes(a.line));
       assert.deepEqual(problems(), []);
       await close();
     });
