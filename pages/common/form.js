@@ -12,6 +12,7 @@
 //@include {lang}/help-text.js
 //@include {lang}/item-text.js
 //@include common/form-options.js
+//@include common/form-watch.js
 //@include common/form-sim.js
 //@include common/form-preview.js
 //@include common/form-output.js

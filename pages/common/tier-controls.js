@@ -17,7 +17,7 @@ document.addEventListener('quorbel-generated', function (e) {
 });
 
 function currentBase() {
-  return baseOpen ? baseOpen.text : generated;
+  return baseOpen ? openedBase(baseOpen.text) : generated;
 }
 
 // The same text object while neither part changed, so that the form can see
@@ -288,6 +288,7 @@ window.__fmv2 = {
   get applied() { return applied; },
   restore: restore,
   record: record,
+  englishNames: englishNames,
   // For the form's item panel: a tier's look as action lines, and the
   // currency names (English, Simplified, Traditional) an item text may carry.
   tierLook: tierActions,

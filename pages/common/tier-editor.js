@@ -14,5 +14,6 @@
 //@include common/tier-effect.js
 //@include common/tier-view.js
 //@include common/tier-summary.js
+//@include common/tier-options.js
 //@include common/tier-controls.js
 })();

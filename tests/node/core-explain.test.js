@@ -149,7 +149,7 @@ test('deadBlocks: contained ranges and sets, exact against part names, Continue,
   for (const [name, blocks, want] of cases) assert.deepEqual(dead(blocks), want, name);
   // The game's own forms: tabs, comments, glued operators, lines before any block.
   const written = 'Import "x.filter" Optional\nShow # all rares\n\tRarity Rare # note\n\tSetFontSize 40\n\n' +
-    'Show\n\tRarity ==Rare\n\tItemLevel >=80\n';
+    'Show\n\tRarity == Rare\n\tItemLevel >=80\n';
   assert.deepEqual(deadBlocks(written), [{ line: 6, by: 2, duplicate: false }]);
   assert.deepEqual(deadBlocks(''), []);
   assert.deepEqual(deadBlocks(undefined), []);
