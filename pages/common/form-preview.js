@@ -49,6 +49,19 @@ function outputOf(text) {
   return shown;
 }
 
+// The options as the header of the generated text tells them: with whether
+// the tier rules stand ahead of it (they do once applied onto this text; on
+// an opened filter this text is not in the download at all).
+function tiersApplied() {
+  var editor = window.__fmv2;
+  return !!(editor && editor.applied);
+}
+
+function withTierNote(o) {
+  o.tiers = { applied: tiersApplied() };
+  return o;
+}
+
 // The output as a download would give it, from the form's generated text:
 // the output box, the status line, the colour warning, the simulation and
 // the item panel. Returns that text and its check.
@@ -67,6 +80,7 @@ function showOutput(text) {
 // the output shows the text a download would give.
 // The player's own rules (lead) go with it, ahead of everything.
 var generated = null;
+var generatedApplied = false;
 var lead = '';
 var generatedFrom = null;
 
@@ -75,7 +89,8 @@ function handOn(cause) {
 }
 
 function render(cause) {
-  generatedFrom = opts();
+  generatedApplied = tiersApplied();
+  generatedFrom = withTierNote(opts());
   generated = generate(generatedFrom);
   lead = playerLead(generatedFrom);
   handOn(cause);
@@ -84,10 +99,11 @@ function render(cause) {
 
 // A change of the tier rules leaves the options, and so the generated
 // text, as they were: it is handed on again (the editor may have started
-// after the form's first render) and shown, but not made anew. The player's
-// rules are, as a tier's look may have changed.
+// after the form's first render) and shown, but not made anew, unless the
+// tier rules were applied or taken back, which its header tells. The
+// player's rules are, as a tier's look may have changed.
 function renderTiers(cause) {
-  if (generated === null) return render(cause);
+  if (generated === null || generatedApplied !== tiersApplied()) return render(cause);
   lead = playerLead(generatedFrom);
   handOn(cause);
   return showOutput(generated);

@@ -29,4 +29,5 @@ render();
 
 wireOutput();
 wireNotices();
+wireNextSteps();
 wireChoicesStore();

@@ -26,7 +26,7 @@ var lastMerge = { tiers: null, base: null, lead: '', text: '' };
 
 function merged() {
   var base = currentBase();
-  var tiers = tierBlocks(base);
+  var tiers = tierBlocks(base, baseOpen ? baseOpen.name : null);
   if (tiers !== lastMerge.tiers || base !== lastMerge.base || lead !== lastMerge.lead) {
     var text = mergeOnto(tiers, base);
     lastMerge = { tiers: tiers, base: base, lead: lead, text: lead ? mergeOnto(lead, text) : text };
@@ -199,7 +199,7 @@ function apply() {
   var errs = validate(merged());
   renderBase();
   outputChanged();
-  msg(errs.length ? failure(errs, 8) : '✓ ' + tierCounts() + ' · ' + ITEMS.length + ' items · validate OK');
+  msg(errs.length ? failure(errs, 8) : L.appliedOk(tierCounts(), ITEMS.length));
 }
 
 // An opened or pasted filter as the base, or none (null) for the generated
@@ -224,6 +224,7 @@ function download() {
     return;
   }
   saveTextFile(FILE_NAME, text, 'text/plain;charset=utf-8');
+  document.dispatchEvent(new CustomEvent('quorbel-downloaded', { detail: { text: text } }));
 }
 
 function copyMerged() {
@@ -260,7 +261,7 @@ btn.open.addEventListener('click', function () { fileInput.click(); });
 fileInput.addEventListener('change', openChosen);
 btn.save.addEventListener('click', save);
 btn.paste.addEventListener('click', function () { pasteBox.hidden = !pasteBox.hidden; });
-btn.parse.addEventListener('click', function () { parseFilter(pasteArea.value, 'Paste'); });
+btn.parse.addEventListener('click', function () { parseFilter(pasteArea.value, L.pasteLabel); });
 btn.apply.addEventListener('click', apply);
 btn.useGen.addEventListener('click', useGenerated);
 noteGen.addEventListener('click', useGenerated);
