@@ -82,7 +82,8 @@ var KEPT_CHOICES = {
   keep: [function () { return keptNames.slice(); }, function (v) { if (Array.isArray(v)) setKeptNames(v); }],
   voice: [keptVoice, putVoice],
   customVoice: [customVoiceFiles, putVoiceFiles, true],
-  colors: [liveColors, putColors, true]
+  colors: [liveColors, putColors, true],
+  overrides: [overrideList, function (v) { if (Array.isArray(v)) setOverrides(cleanOverrides(v)); }]
 };
 // The switches and numbers kept are those a config file holds.
 CONFIG_SWITCHES.forEach(function (id) {
