@@ -218,7 +218,9 @@ btn.open.addEventListener('click', function () { fileInput.click(); });
 fileInput.addEventListener('change', openChosen);
 btn.save.addEventListener('click', save);
 btn.paste.addEventListener('click', function () { pasteBox.hidden = !pasteBox.hidden; });
-btn.parse.addEventListener('click', function () { parseFilter(pasteArea.value, 'Paste'); });
+btn.parse.addEventListener('click', function () {
+  if (!readPastedPrices(pasteArea.value)) parseFilter(pasteArea.value, 'Paste');
+});
 btn.apply.addEventListener('click', apply);
 btn.applyOpened.addEventListener('click', applyOpened);
 btn.useGen.addEventListener('click', useGenerated);

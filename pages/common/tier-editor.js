@@ -10,8 +10,10 @@
   'use strict';
 //@include common/tier-data.js
 //@include common/tier-model.js
+//@include common/tier-prices.js
 //@include common/tier-rules.js
 //@include common/tier-view.js
+//@include common/tier-prices-panel.js
 //@include common/tier-summary.js
 //@include common/tier-controls.js
 })();

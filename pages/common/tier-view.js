@@ -217,7 +217,7 @@ function renderPrices() {
   var rows = ITEMS.filter(function (it) { return cat === 'all' || it[3] === cat; });
   arrange(plist, 0, byPrice(rows).map(function (it) {
     var r = prowOf(it);
-    setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it));
+    setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it) + priceMark(it));
     return r.el;
   }));
 }
@@ -389,6 +389,7 @@ function render() {
   renderThresholds();
   renderTiers();
   renderTemplates();
+  renderPriceFile();
   if (held && document.activeElement !== held && (!document.activeElement || document.activeElement === document.body)) {
     held.focus();
   }
