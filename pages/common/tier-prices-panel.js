@@ -29,11 +29,11 @@ var pricesBox = el('div', { id: 'v2pricesBox', className: 'box pricesbox' }, [
   el('style', { textContent: [
     '.fmv2 .pricesbox{margin:8px 0}',
     '.fmv2 .pricesbox .bar{margin:4px 0}',
-    '.fmv2 .pricesbox .thin{display:inline-flex;align-items:center;gap:4px;color:#9aa8bd}',
+    '.fmv2 .pricesbox .thin:not([hidden]){display:inline-flex;align-items:center;gap:4px;color:#9aa8bd}',
     '.fmv2 #v2pricesThin{width:80px!important;height:28px;padding:2px 5px}',
-    '.fmv2 .pinfo{margin:4px 0;color:#9aa8bd;line-height:1.5;overflow-wrap:anywhere}',
-    '.fmv2 .moves{white-space:pre-line;max-height:160px;overflow:auto;line-height:1.6;color:#dfe6f2;overflow-wrap:anywhere;' +
-      'border:1px solid #262d3d;border-radius:4px;padding:4px 6px}'
+    '.fmv2 .pinfo{margin:4px 0;color:#9aa8bd;line-height:1.5;overflow-wrap:anywhere;white-space:pre-line}',
+    '.fmv2 .moves{white-space:pre-line;max-height:180px;overflow:auto;line-height:1.5;color:#dfe6f2;overflow-wrap:anywhere;' +
+      'border:1px solid #262d3d;border-radius:4px;padding:4px 6px;column-width:240px;column-gap:16px}'
   ].join('\n') }),
   el('h3', null, [PT.head]),
   el('div', { className: 'bar' }, [pricesBtn.open, pricesInput, pricesBtn.exportBtn, pricesBtn.reset, thinLabel]),

@@ -217,6 +217,12 @@ function overviewNames(j) {
       if (isMap(x) && typeof x.id === 'string' && typeof x.name === 'string' && !(x.id in names)) names[x.id] = x.name;
     });
   });
+  // The two ids every overview counts in, named even when its item list
+  // leaves them out.
+  [['exalted', 'Exalted Orb'], ['divine', 'Divine Orb']].forEach(function (d) {
+    var taken = Object.keys(names).some(function (id) { return names[id] === d[1]; });
+    if (!(d[0] in names) && !taken) names[d[0]] = d[1];
+  });
   return names;
 }
 
@@ -240,7 +246,7 @@ function primaryPrices(core, lines) {
   lines.forEach(function (ln) {
     if (!isMap(ln) || typeof ln.id !== 'string') return;
     var vol = ln.volumePrimaryValue;
-    p[ln.id] = { value: ln.primaryValue, volume: finite(vol) && vol >= 0 ? vol : null };
+    p[ln.id] = { value: ln.primaryValue, volume: finite(vol) && vol >= 0 ? vol : null, line: true };
   });
   return p;
 }
@@ -268,7 +274,7 @@ function readOverview(j) {
     if (typeof en !== 'string' || KNOWN[en] !== true) return;
     var v = p[id].value;
     var e = finite(v) ? v * factor : NaN;
-    found.push({ name: en, e: e, volume: p[id].volume === null ? null : p[id].volume * factor });
+    found.push({ name: en, e: e, volume: p[id].volume === null ? null : p[id].volume * factor, line: p[id].line === true });
   });
   var meta = [j, core];
   function said(key) {
@@ -300,10 +306,10 @@ function readOwn(j) {
     var snap = it[4] * (at / D0);
     // Still the snapshot's own price, as the export rounded it.
     if (x.source === SNAPSHOT_SOURCE && finite(x.exalted) && Math.abs(x.exalted - snap) <= 1e-5 * Math.max(1, snap)) {
-      found.push({ name: x.name, snapshot: true });
+      found.push({ name: x.name, snapshot: true, line: true });
       return;
     }
-    found.push({ name: x.name, e: x.exalted, volume: null });
+    found.push({ name: x.name, e: x.exalted, volume: null, line: true });
   });
   return {
     found: found,
@@ -320,11 +326,6 @@ function today(now) {
   var d = now || new Date();
   function two(n) { return (n < 10 ? '0' : '') + n; }
   return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate());
-}
-
-function displayName(n) {
-  var it = ITEMS.filter(function (r) { return r[0] === n; })[0];
-  return it ? label(it) : n;
 }
 
 function failed(key, lbl, extra) {
@@ -349,7 +350,10 @@ function readPrices(text, lbl, now) {
   else if (isMap(j.core) && Array.isArray(j.lines)) got = readOverview(j);
   else return failed('errShape', lbl);
   if (got.error) return failed(got.error, lbl);
-  if (!got.found.length) return failed('errNone', lbl);
+  // The Exalted and the Divine Orb are priced by the rates of any overview:
+  // a file must name at least one item in its own lines.
+  var named = got.found.filter(function (f) { return f.line; });
+  if (!named.length) return failed('errNone', lbl);
 
   var items = Object.create(null);
   var bad = [];
@@ -362,9 +366,10 @@ function readPrices(text, lbl, now) {
     var vol = finite(f.volume) && f.volume >= 0 ? f.volume : null;
     items[f.name] = [f.e, vol];
   });
-  var badNames = bad.filter(function (n) { return !own(items, n); }).map(displayName);
+  var badNames = ITEMS.filter(function (it) { return bad.indexOf(it[0]) >= 0 && !own(items, it[0]); }).map(label);
   var priced = ITEMS.filter(function (it) { return own(items, it[0]); }).length;
-  if (!priced && badNames.length) return failed('errBad', lbl, badNames.join(', '));
+  var fromLines = named.filter(function (f) { return !f.snapshot && own(items, f.name); }).length;
+  if (!fromLines && badNames.length) return failed('errBad', lbl, badNames.join(', '));
 
   // The D:E rate the file's prices stand on: its own, else what it prices
   // the Divine Orb at, else the rate in use.
@@ -447,14 +452,15 @@ function tierMoves(prices, rate) {
   return { up: up, down: down, hand: hand };
 }
 
-// The summary of tierMoves as lines: up, down, and the hand moves kept.
+// The summary of tierMoves as lines: up, down (a heading, then one line
+// per item: name, old → new tier), and the hand moves kept.
 function movesText(m) {
-  function list(ms) {
-    return ms.map(function (x) { return label(x.it) + ' ' + x.from + ' → ' + x.to; }).join(', ');
-  }
   var lines = [];
-  if (m.up.length) lines.push(PT.up + ' (' + m.up.length + '): ' + list(m.up));
-  if (m.down.length) lines.push(PT.down + ' (' + m.down.length + '): ' + list(m.down));
+  [[PT.up, m.up], [PT.down, m.down]].forEach(function (g) {
+    if (!g[1].length) return;
+    lines.push(g[0] + ' (' + g[1].length + '):');
+    g[1].forEach(function (x) { lines.push(label(x.it) + ' ' + x.from + ' → ' + x.to); });
+  });
   if (!lines.length) lines.push(PT.none);
   if (m.hand) lines.push(PT.hand(m.hand));
   return lines.join('\n');
