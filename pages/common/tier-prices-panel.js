@@ -19,27 +19,30 @@ var pricesBtn = {
 };
 var thinBox = el('input', { type: 'number', id: 'v2pricesThin', min: '0', step: 'any' });
 var thinLabel = el('label', { className: 'thin' }, [PT.thin + ' ', thinBox]);
-var pricesInfo = el('p', { id: 'v2pricesInfo', className: 'pinfo' });
+var pricesInfo = el('span', { id: 'v2pricesInfo', className: 'pinfo' });
 var pendingText = el('p', { className: 'pinfo' });
 var movesBox = el('div', { id: 'v2pricesSum', className: 'moves', tabIndex: 0,
   attrs: { role: 'region', 'aria-label': PT.movedTitle } });
 var pendingBox = el('div', { id: 'v2pricesPending', hidden: true },
   [pendingText, movesBox, el('div', { className: 'bar' }, [pricesBtn.use, pricesBtn.keep])]);
-var pricesBox = el('div', { id: 'v2pricesBox', className: 'box pricesbox' }, [
+// One row under the buttons: where the prices come from, and what to do
+// with them; what a file would move opens below it until it is decided.
+var pricesBox = el('div', { id: 'v2pricesBox', className: 'pricebar' }, [
   el('style', { textContent: [
-    '.fmv2 .pricesbox{margin:8px 0}',
-    '.fmv2 .pricesbox .bar{margin:4px 0}',
-    '.fmv2 .pricesbox .thin:not([hidden]){display:inline-flex;align-items:center;gap:4px;color:#9aa8bd}',
+    '.fmv2 .pricebar{display:flex;flex-wrap:wrap;gap:6px 8px;align-items:center;margin:6px 0}',
+    '.fmv2 .pricebar .thin:not([hidden]){display:inline-flex;align-items:center;gap:4px;color:#9aa8bd}',
     '.fmv2 #v2pricesThin{width:80px!important;height:28px;padding:2px 5px}',
-    '.fmv2 .pinfo{margin:4px 0;color:#9aa8bd;line-height:1.5;overflow-wrap:anywhere;white-space:pre-line}',
+    '.fmv2 .pinfo{margin:0;color:#9aa8bd;line-height:1.5;overflow-wrap:anywhere;min-width:0}',
+    '.fmv2 #v2pricesPending{flex-basis:100%;border:1px solid #262d3d;border-radius:6px;padding:6px 8px;background:#151a24}',
+    '.fmv2 #v2pricesPending .pinfo{margin-bottom:4px}',
     '.fmv2 .moves{white-space:pre-line;max-height:180px;overflow:auto;line-height:1.5;color:#dfe6f2;overflow-wrap:anywhere;' +
-      'border:1px solid #262d3d;border-radius:4px;padding:4px 6px;column-width:240px;column-gap:16px}'
+      'column-width:240px;column-gap:16px}'
   ].join('\n') }),
-  el('h3', null, [PT.head]),
-  el('div', { className: 'bar' }, [pricesBtn.open, pricesInput, pricesBtn.exportBtn, pricesBtn.reset, thinLabel]),
-  pricesInfo,
+  el('b', { className: 'phead' }, [PT.head]),
+  pricesInfo, pricesBtn.open, pricesInput, pricesBtn.exportBtn, pricesBtn.reset, thinLabel,
   pendingBox
 ]);
+pricesBtn.open.title = PT.hint;
 pasteBox.parentNode.insertBefore(pricesBox, pasteBox.nextSibling);
 
 // What the file just read would do, until it is used or set aside.
@@ -47,7 +50,7 @@ var pendingPrices = null;
 
 function renderPriceFile() {
   var p = state.prices;
-  pricesBtn.reset.disabled = !p;
+  pricesBtn.reset.hidden = !p;
   thinLabel.hidden = !p;
   if (p && document.activeElement !== thinBox && Number(thinBox.value) !== p.thin) thinBox.value = String(p.thin);
   var text = PT.builtIn;
@@ -55,9 +58,8 @@ function renderPriceFile() {
     var said = [p.source, p.league, p.date].filter(Boolean);
     var whence = said.length && (p.source || p.date) ? said.join(' · ') : p.file + ' · ' + PT.read + p.read;
     var priced = Object.keys(p.items).length;
-    var thin = ITEMS.filter(isThin).length;
-    text = PT.from + whence + ' · ' + PT.rate + plainDecimal(p.rate) + '\n' +
-      PT.count(priced, ITEMS.length, ITEMS.length - priced, thin);
+    text = whence + ' · D:E ' + plainDecimal(p.rate) + ' · ' +
+      PT.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);
   }
   setText(pricesInfo, text);
 }

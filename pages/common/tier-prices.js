@@ -48,20 +48,18 @@ var TEXT_MAX = 120;
 
 var PRICE_TEXTS = {
   en: {
-    head: 'Prices',
+    head: 'Prices:',
     open: 'Open price file',
     exportBtn: 'Export prices',
     reset: 'Back to the built-in prices',
     use: 'Use these prices',
     keep: 'Keep the current prices',
     thin: 'Thin market under (E traded)',
-    builtIn: 'Built-in prices: snapshot 2026-12-17/18. Save the currency overview of the economy site as a file and open it here for the day\'s prices.',
-    from: 'Prices from: ',
+    builtIn: 'built-in snapshot 2026-12-17/18',
+    hint: 'Save the economy site\'s currency overview (or a price file of this page) and open it here for the day\'s prices',
     read: 'read ',
-    rate: 'D:E from the file ',
     count: function (n, all, kept, thin) {
-      return n + ' of ' + all + ' items priced by the file; ' + kept + ' keep the snapshot price (marked "snapshot")' +
-        (thin ? '; ' + thin + ' thinly traded (marked "thin": they may move up a tier, never down)' : '');
+      return n + '/' + all + ' from the file, ' + kept + ' "snapshot"' + (thin ? ', ' + thin + ' "thin" (may rise, never fall)' : '');
     },
     markKept: 'snapshot',
     markThin: 'thin',
@@ -91,20 +89,18 @@ var PRICE_TEXTS = {
     exported: '✓ Prices exported: '
   },
   zh: {
-    head: '价格',
+    head: '价格：',
     open: '打开价格文件',
     exportBtn: '导出价格',
     reset: '恢复内置价格',
     use: '使用这些价格',
     keep: '保留当前价格',
     thin: '成交量低于（E）视为量薄',
-    builtIn: '内置价格：2026-12-17/18 快照。把经济网站的通货总览保存为文件，在这里打开即可用当天的价格。',
-    from: '价格来源：',
+    builtIn: '内置 2026-12-17/18 快照',
+    hint: '把经济网站的通货总览（或本页的价格文件）保存下来，在这里打开即可用当天的价格',
     read: '读取于 ',
-    rate: '文件中的 D:E ',
     count: function (n, all, kept, thin) {
-      return all + ' 件物品中 ' + n + ' 件按文件定价；' + kept + ' 件沿用快照价（标「快照」）' +
-        (thin ? '；' + thin + ' 件成交量薄（标「量薄」：只升档不降档）' : '');
+      return n + '/' + all + ' 件按文件定价，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
     },
     markKept: '快照',
     markThin: '量薄',
@@ -134,20 +130,18 @@ var PRICE_TEXTS = {
     exported: '✓ 已导出价格：'
   },
   tw: {
-    head: '價格',
+    head: '價格：',
     open: '開啟價格檔案',
     exportBtn: '匯出價格',
     reset: '恢復內建價格',
     use: '使用這些價格',
     keep: '保留目前價格',
     thin: '成交量低於（E）視為量薄',
-    builtIn: '內建價格：2026-12-17/18 快照。把經濟網站的通貨總覽儲存為檔案，在這裡開啟即可用當天的價格。',
-    from: '價格來源：',
+    builtIn: '內建 2026-12-17/18 快照',
+    hint: '把經濟網站的通貨總覽（或本頁的價格檔案）儲存下來，在這裡開啟即可用當天的價格',
     read: '讀取於 ',
-    rate: '檔案中的 D:E ',
     count: function (n, all, kept, thin) {
-      return all + ' 件物品中 ' + n + ' 件按檔案定價；' + kept + ' 件沿用快照價（標「快照」）' +
-        (thin ? '；' + thin + ' 件成交量薄（標「量薄」：只升檔不降檔）' : '');
+      return n + '/' + all + ' 件按檔案定價，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
     },
     markKept: '快照',
     markThin: '量薄',

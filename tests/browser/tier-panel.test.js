@@ -204,8 +204,9 @@ describe('layout', () => {
   const { LANGS: PAGES, keepScreenshot } = require('../support/browser');
   // width -> the bounds of the price list and the tier rows, and the most
   // the whole panel may take
-  const WIDTHS = { 1280: { plist: 200, tiers: 164, panel: 1150 }, 760: { plist: 200, tiers: 164, panel: 1450 },
-    390: { plist: 260, tiers: 360, panel: 3000 } };
+  // (the panel's budget holds one row more for where the prices come from)
+  const WIDTHS = { 1280: { plist: 200, tiers: 164, panel: 1190 }, 760: { plist: 200, tiers: 164, panel: 1490 },
+    390: { plist: 260, tiers: 360, panel: 3080 } };
   const VISIBLE = {
     en: { font: 'font', sound: 'sound 0-16' }, zh: { font: '字号', sound: '音效 0-16' }, 'zh-tw': { font: '字級', sound: '音效 0-16' },
   };

@@ -75,7 +75,7 @@ describe('a currency overview', () => {
       assert.match(await t.newMessage(page, msg), /^✓ Back to the built-in prices\.\nUp \(1\):\nPerfect Flux B → S\n/);
       assert.equal(await t.priceOf(page, 'Perfect Flux'), '1,992 E · S');
       assert.equal(await page.inputValue('#v2rate'), '249');
-      assert.ok(await page.isDisabled('#v2pricesReset'));
+      assert.ok(await page.isHidden('#v2pricesReset'), 'nothing to go back from');
       assert.match(await info(page), /^Built-in prices/);
     }));
 
