@@ -202,20 +202,24 @@ function overLimit(text) {
 
 // ---- the currency overview ------------------------------------------------------
 
-// The overview's items (at the top, under core, or both): id -> English name.
+// The overview's items (at the top, under core, or both) that are items of
+// the snapshot: id -> English name. The first item an id names counts.
 function overviewNames(j) {
   var names = Object.create(null);
+  var seen = Object.create(null);
   [j.items, isMap(j.core) ? j.core.items : null].forEach(function (list) {
     if (!Array.isArray(list)) return;
-    list.forEach(function (x) {
-      if (isMap(x) && typeof x.id === 'string' && typeof x.name === 'string' && !(x.id in names)) names[x.id] = x.name;
-    });
+    for (var i = 0; i < list.length; i++) {
+      var x = list[i];
+      if (!isMap(x) || typeof x.id !== 'string' || seen[x.id] === true) continue;
+      seen[x.id] = true;
+      if (typeof x.name === 'string' && KNOWN[x.name] === true) names[x.id] = x.name;
+    }
   });
   // The two ids every overview counts in, named even when its item list
   // leaves them out.
   [['exalted', 'Exalted Orb'], ['divine', 'Divine Orb']].forEach(function (d) {
-    var taken = Object.keys(names).some(function (id) { return names[id] === d[1]; });
-    if (!(d[0] in names) && !taken) names[d[0]] = d[1];
+    if (seen[d[0]] !== true && idOf(names, d[1], null) === null) names[d[0]] = d[1];
   });
   return names;
 }
@@ -228,20 +232,21 @@ function idOf(names, english, fallback) {
   return fallback;
 }
 
-// Every id with a price in the primary currency: the primary itself, each
-// rate (so many of the id make one primary), and each line, which wins.
-function primaryPrices(core, lines) {
+// Every named id with a price in the primary currency: the primary itself,
+// each rate (so many of the id make one primary), and each line, which wins.
+function primaryPrices(core, lines, names) {
   var p = Object.create(null);
   var rates = isMap(core.rates) ? core.rates : {};
   if (typeof core.primary === 'string') p[core.primary] = { value: 1, volume: null };
   Object.keys(rates).forEach(function (id) {
-    p[id] = { value: finite(rates[id]) && rates[id] > 0 ? 1 / rates[id] : NaN, volume: null };
+    if (names[id] !== undefined) p[id] = { value: finite(rates[id]) && rates[id] > 0 ? 1 / rates[id] : NaN, volume: null };
   });
-  lines.forEach(function (ln) {
-    if (!isMap(ln) || typeof ln.id !== 'string') return;
+  for (var i = 0; i < lines.length; i++) {
+    var ln = lines[i];
+    if (!isMap(ln) || typeof ln.id !== 'string' || names[ln.id] === undefined) continue;
     var vol = ln.volumePrimaryValue;
     p[ln.id] = { value: ln.primaryValue, volume: finite(vol) && vol >= 0 ? vol : null, line: true };
-  });
+  }
   return p;
 }
 
@@ -259,7 +264,7 @@ function readOverview(j) {
   var core = isMap(j.core) ? j.core : {};
   var lines = Array.isArray(j.lines) ? j.lines : [];
   var names = overviewNames(j);
-  var p = primaryPrices(core, lines);
+  var p = primaryPrices(core, lines, names);
   var factor = exaltedFactor(core, p, idOf(names, 'Exalted Orb', 'exalted'));
   if (factor === null) return { error: 'errExalted' };
   var found = [];
