@@ -131,10 +131,12 @@ async function evaluations(page) {
 function bigOverview(scale, items) {
   const prices = {};
   items.forEach(([n, e], i) => { prices[n] = [(e || 1) * scale(i) / 250, i % 7 === 0 ? 0.1 : 500]; });
+  const make = (filler) => JSON.stringify(overview({ rates: { exalted: 250, chaos: 8 }, prices, filler }));
   let filler = 10000;
-  let text = '';
-  while ((text = JSON.stringify(overview({ rates: { exalted: 250, chaos: 8 }, prices, filler }))).length < 5 * 1024 * 1024) {
+  let text = make(filler);
+  while (text.length < 5 * 1024 * 1024) {
     filler = Math.ceil(filler * (5 * 1024 * 1024 / text.length)) + 1;
+    text = make(filler);
   }
   return text;
 }

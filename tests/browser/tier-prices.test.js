@@ -61,14 +61,14 @@ describe('a currency overview', () => {
       assert.equal(await t.priceOf(page, 'Perfect Flux'), '150.0 E · B');
       assert.equal(await t.priceOf(page, 'Mark of Silas'), '300.0 E · S · thin');
       assert.equal(await t.priceOf(page, 'Regal Orb'), '1.23 E · E · snapshot');
-      assert.match(await info(page), /^Prices from: currency-overview\.json · read \d{4}-\d\d-\d\d · D:E from the file 300\n6 of 129 items/);
+      assert.match(await info(page), /^currency-overview\.json · read \d{4}-\d\d-\d\d · D:E 300 · 6\/129 from the file, 123 "snapshot", 1 "thin"/);
 
       await page.click('#v2save');
       await page.reload();
       await page.waitForSelector('#v2tiers .chip');
       assert.equal(await t.priceOf(page, 'Perfect Flux'), '150.0 E · B', 'the prices are kept with the tier settings');
       assert.equal((await t.state(page)).manual['Chaos Orb'], 'B');
-      assert.match(await info(page), /^Prices from: currency-overview\.json/);
+      assert.match(await info(page), /^currency-overview\.json/);
 
       const msg = await t.message(page);
       await page.click('#v2pricesReset');
@@ -76,7 +76,7 @@ describe('a currency overview', () => {
       assert.equal(await t.priceOf(page, 'Perfect Flux'), '1,992 E · S');
       assert.equal(await page.inputValue('#v2rate'), '249');
       assert.ok(await page.isHidden('#v2pricesReset'), 'nothing to go back from');
-      assert.match(await info(page), /^Built-in prices/);
+      assert.equal(await info(page), 'built-in snapshot 2026-12-17/18');
     }));
 
   test('a faulty file or paste says why in the page\'s language and changes nothing; the paste box reads prices too',
