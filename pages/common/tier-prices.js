@@ -451,10 +451,12 @@ function tierMoves(prices, rate) {
   return { up: up, down: down, hand: hand };
 }
 
-// The summary of tierMoves as lines: up, down (a heading, then one line
-// per item: name, old → new tier), and the hand moves kept.
+// The summary of tierMoves as lines: how many move up and down, each list
+// (a heading, then one line per item: name, old → new tier), and the hand
+// moves kept.
 function movesText(m) {
-  var lines = [];
+  // The counts first: the lists below them may scroll.
+  var lines = m.up.length || m.down.length ? [PT.up + ' ' + m.up.length + ' · ' + PT.down + ' ' + m.down.length] : [];
   [[PT.up, m.up], [PT.down, m.down]].forEach(function (g) {
     if (!g[1].length) return;
     lines.push(g[0] + ' (' + g[1].length + '):');

@@ -46,7 +46,7 @@ describe('a currency overview', () => {
       assert.match(await openPrices(page, 'currency-overview.json', JSON.stringify(DAY)),
         /^✓ currency-overview\.json: 6 items priced by the file, 123 keep the snapshot price\.$/);
       const sum = await page.textContent('#v2pricesSum');
-      assert.match(sum, /^Up \(\d+\):\n/);
+      assert.match(sum, /^Up \d+ · Down 1\nUp \(\d+\):\n/);
       assert.match(sum, /\nScroll of Wisdom E → A\n/);
       assert.match(sum, /\nDown \(1\):\nPerfect Flux S → B\n/);
       assert.match(sum, /\n2 moved by hand stay where you put them\.$/);
@@ -72,7 +72,7 @@ describe('a currency overview', () => {
 
       const msg = await t.message(page);
       await page.click('#v2pricesReset');
-      assert.match(await t.newMessage(page, msg), /^✓ Back to the built-in prices\.\nUp \(1\):\nPerfect Flux B → S\n/);
+      assert.match(await t.newMessage(page, msg), /^✓ Back to the built-in prices\.\nUp 1 · Down \d+\nUp \(1\):\nPerfect Flux B → S\n/);
       assert.equal(await t.priceOf(page, 'Perfect Flux'), '1,992 E · S');
       assert.equal(await page.inputValue('#v2rate'), '249');
       assert.ok(await page.isHidden('#v2pricesReset'), 'nothing to go back from');
