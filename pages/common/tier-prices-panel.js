@@ -55,8 +55,7 @@ function renderPriceFile() {
   if (p && document.activeElement !== thinBox && Number(thinBox.value) !== p.thin) thinBox.value = String(p.thin);
   var text = PT.builtIn;
   if (p) {
-    var said = [p.source, p.league, p.date].filter(Boolean);
-    var whence = said.length && (p.source || p.date) ? said.join(' · ') : p.file + ' · ' + PT.read + p.read;
+    var whence = priceOrigin(p, PT.read);
     var priced = Object.keys(p.items).length;
     text = whence + ' · D:E ' + plainDecimal(p.rate) + ' · ' +
       PT.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);

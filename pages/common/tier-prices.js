@@ -467,6 +467,13 @@ function movesText(m) {
   return lines.join('\n');
 }
 
+// Where prices in use come from: what the file says of itself, else its
+// name and the day it was read (after `readWord`).
+function priceOrigin(p, readWord) {
+  var said = [p.source, p.league, p.date].filter(Boolean);
+  return said.length && (p.source || p.date) ? said.join(' · ') : p.file + ' · ' + readWord + p.read;
+}
+
 function filePriceOf(it) {
   var p = state.prices;
   return p && own(p.items, it[0]) ? p.items[it[0]] : null;

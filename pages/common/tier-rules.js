@@ -15,6 +15,13 @@ function hexRGB(hex) {
   return [0, 2, 4].map(function (i) { return parseInt(h.substr(i, 2), 16); }).join(' ') + ' 255';
 }
 
+// The header names the prices the tiers stand on: the snapshot, or the
+// price file in use.
+function tierHeader() {
+  if (!state.prices) return TIER_HEADER;
+  return '# quorbel price tiers S/A/B/C/D/E | prices ' + oneLine(priceOrigin(state.prices, '')) + ' | D:E=';
+}
+
 function styleOf(t) {
   return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
 }
@@ -37,7 +44,7 @@ function tierBlock(t, items) {
 // The header, then each tier's block, an empty line between each two; ends
 // with one line feed.
 function tierBlocks() {
-  var parts = [TIER_HEADER + oneLine(plainDecimal(state.rate)) + ' | not live prices\n'];
+  var parts = [tierHeader() + oneLine(plainDecimal(state.rate)) + ' | not live prices\n'];
   TIERS.forEach(function (t) {
     var items = itemsOf(t);
     if (items.length) parts.push(tierBlock(t, items));

@@ -6,7 +6,7 @@
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { closeBrowser } = require('../support/browser');
+const { closeBrowser, axeModerate } = require('../support/browser');
 const { downloadFrom } = require('../support/actions');
 const { overview } = require('../support/price-files');
 const t = require('./tier-actions');
@@ -52,12 +52,14 @@ describe('a currency overview', () => {
       assert.match(sum, /\n2 moved by hand stay where you put them\.$/);
       assert.doesNotMatch(sum, /Chaos Orb|Mark of Silas/, 'a hand move and a thin market do not fall');
       assert.deepEqual(await t.state(page), before, 'nothing changes before the prices are used');
+      assert.deepEqual(await axeModerate(page, { include: [['#v2pricesBox']] }), []);
 
       await usePrices(page);
       const rows = await t.tierRows(page);
       assert.ok(rows.B.includes('Perfect Flux') && rows.A.includes('Scroll of Wisdom') && rows.B.includes('Chaos Orb'));
       assert.ok(rows.S.includes('Mark of Silas'));
       assert.equal(await page.inputValue('#v2rate'), '300');
+      assert.deepEqual(await axeModerate(page, { include: [['#v2pricesBox']] }), [], 'with the volume limit shown');
       assert.equal(await t.priceOf(page, 'Perfect Flux'), '150.0 E · B');
       assert.equal(await t.priceOf(page, 'Mark of Silas'), '300.0 E · S · thin');
       assert.equal(await t.priceOf(page, 'Regal Orb'), '1.23 E · E · snapshot');

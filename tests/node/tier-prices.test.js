@@ -57,6 +57,8 @@ test('overviews: prices in Exalted through the rates, whatever the primary; the 
     close(price(t, 'Scroll of Wisdom'), 0.013 * (t.state.rate / 249), what);
     assert.match(t.priceMark(byName(t, 'Scroll of Wisdom')), /snapshot/, what);
     assert.equal(t.state.prices.file, 'overview.json', what);
+    assert.deepEqual(plain(t.validate(t.tierBlocks())), [], `${what}: the tier rules pass the checker`);
+    assert.match(t.tierBlocks(), new RegExp(`^# quorbel price tiers S/A/B/C/D/E \\| prices overview\\.json · ${t.state.prices.read} \\| D:E=`), what);
     assert.match(t.state.prices.read, /^\d{4}-\d\d-\d\d$/, what);
   }
 });
@@ -159,6 +161,11 @@ test('the page\'s own price file: exported, read back, a price corrected by hand
   assert.equal(price(t2, 'Mark of Silas'), 100);
   close(price(t2, 'Regal Orb'), price(t, 'Regal Orb'), 'snapshot entries stay with the snapshot');
   assert.equal(t2.state.prices.source, 'ninja.json');
+  // What a file says of itself goes into the header's comment on one line.
+  const odd = t2.readPrices(json({ ...file, source: 'my\nShow\n#list', league: 'Dawn', date: '2026-12-22' }), 'x');
+  use(t2, odd);
+  assert.match(t2.tierBlocks(), /^# quorbel price tiers S\/A\/B\/C\/D\/E \| prices my Show #list · Dawn · 2026-12-22 \| D:E=531 \| not live prices\n\nShow\n/);
+  assert.deepEqual(plain(t2.validate(t2.tierBlocks())), []);
 });
 
 test('kept with the tier settings: a stored record and a restored config, checked member by member', () => {
