@@ -203,23 +203,26 @@ function overLimit(text) {
 // ---- the currency overview ------------------------------------------------------
 
 // The overview's items (at the top, under core, or both) that are items of
-// the snapshot: id -> English name. The first item an id names counts.
+// the snapshot: id -> English name. The first item an id names counts. An
+// overview lists tens of thousands of items: the snapshot's name is asked
+// first, the rest passed by at once.
 function overviewNames(j) {
   var names = Object.create(null);
-  var seen = Object.create(null);
+  var listed = { exalted: false, divine: false };
   [j.items, isMap(j.core) ? j.core.items : null].forEach(function (list) {
     if (!Array.isArray(list)) return;
     for (var i = 0; i < list.length; i++) {
       var x = list[i];
-      if (!isMap(x) || typeof x.id !== 'string' || seen[x.id] === true) continue;
-      seen[x.id] = true;
-      if (typeof x.name === 'string' && KNOWN[x.name] === true) names[x.id] = x.name;
+      if (!x || typeof x !== 'object') continue;
+      var id = x.id;
+      if (id === 'exalted' || id === 'divine') listed[id] = true;
+      if (typeof x.name === 'string' && KNOWN[x.name] === true && typeof id === 'string' && !(id in names)) names[id] = x.name;
     }
   });
   // The two ids every overview counts in, named even when its item list
   // leaves them out.
   [['exalted', 'Exalted Orb'], ['divine', 'Divine Orb']].forEach(function (d) {
-    if (seen[d[0]] !== true && idOf(names, d[1], null) === null) names[d[0]] = d[1];
+    if (!listed[d[0]] && idOf(names, d[1], null) === null) names[d[0]] = d[1];
   });
   return names;
 }
