@@ -44,6 +44,7 @@ set(CPACK_PACKAGE_FILE_NAME "quorbel-filter-${PROJECT_VERSION}-components")
 set(CPACK_QUORBEL_ARCHIVE_STEM "quorbel-filter-${PROJECT_VERSION}")
 set(CPACK_QUORBEL_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
 set(CPACK_QUORBEL_GIT "${GIT_EXECUTABLE}")
+set(CPACK_QUORBEL_PACKS "${QUORBEL_PACKS}")
 # `package_source` (which include(CPack) adds too) leaves out what git ignores.
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git(/|$)" "/build/" "/build-[^/]*/" "/node_modules/" "/tests/artifacts/")
 include(CPack)

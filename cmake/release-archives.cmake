@@ -20,6 +20,11 @@ function(release_run step)
   endforeach()
 endfunction()
 
+# Players get the voice packs with the program.
+if(NOT CPACK_QUORBEL_PACKS)
+  release_fail("this build carries no voice packs (QUORBEL_PACKS=OFF); a release needs them: configure with -DQUORBEL_PACKS=ON")
+endif()
+
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 elseif(CPACK_QUORBEL_GIT)

@@ -1,11 +1,14 @@
 // The launcher's start-up sequence, written once for every platform.
 //
 // A platform (platform_win32.cpp, platform_posix.cpp, the fake in the unit
-// tests) supplies five calls; runLauncher drives them in a fixed order: temp
-// folder, open the launcher's folder, the three page writes, then the voice
-// pack files (stopping at the first failure), one open request, and an error
-// message for whichever step failed. Text is UTF-8 throughout; a platform
-// converts at its own calls.
+// tests) supplies the system calls; runLauncher drives them in a fixed order:
+// temp folder, open the launcher's folder, the three pages (stopping at the
+// first failure), then the voice pack files (each tried; the page opens
+// without those that failed, and the platform says which), one open request,
+// and an error message for whichever step failed. How a file is put in place
+// (left when it already holds the bytes, else written aside and replaced,
+// retried while another process holds it) is decided here for every
+// platform. Text is UTF-8 throughout; a platform converts at its own calls.
 //
 // Nothing here allocates or throws, so the Windows program links no C++
 // runtime support beyond the language itself and stays small.
@@ -75,33 +78,74 @@ class PathText {
     std::size_t size_ = 0;
 };
 
-// The five calls the start-up needs from the system; every platform supplies
-// all of them.
+// What replacing a file's target with a finished scratch file came to.
+enum class Replace {
+    done,
+    // Another process holds the target (Windows: a start checking it, a
+    // browser, a virus scanner); trying again shortly may work.
+    busy,
+    failed,
+};
+
+// The calls the start-up needs from the system; every platform supplies all
+// of them. The start-up decides what to write and when to give up; a
+// platform only does what it is asked, with its own safety checks.
 class Platform {
   public:
     explicit Platform(char separator) : separator_(separator) {}
 
     char separator() const { return separator_; }
 
-    // The user's temporary folder into `out`; false when it cannot be
-    // determined.
+    // The user's temporary folder into `out`, as an absolute path; false when
+    // it cannot be determined.
     virtual bool tempFolder(PathText& out) = 0;
     // Makes the launcher's folder (a path ending in the separator) and keeps
     // hold of it for the writes. A platform may put a folder of the user's
     // own into `folder` instead, when the named one is not safe to write
     // into. False when there is no folder to write into; `folder` then names
-    // the one that failed.
+    // the one that failed. Scratch files left in it by starts that are no
+    // longer writing (see abandonedScratch) are removed here, and in each
+    // sub-folder when it is first used.
     virtual bool openFolder(PathText& folder) = 0;
-    // Writes one file into the opened folder (its sub-folder made when
-    // missing) so that the file's name only ever shows complete contents.
-    // True only when the file now holds exactly these bytes.
-    virtual bool writeFile(const char* subfolder, const char* name, const unsigned char* data,
-                           std::size_t size) = 0;
+
+    // Opens the file `name` in `subfolder` of the opened folder for reading,
+    // only if it can be trusted to stay as it reads: a regular file of the
+    // user's own with no other name, not reached through a link. Its size
+    // goes into `size`. False when there is no such file.
+    virtual bool openExisting(const char* subfolder, const char* name,
+                              unsigned long long& size) = 0;
+    // The next bytes of the file openExisting opened: how many were read, 0
+    // at its end, negative on an error.
+    virtual long long readExisting(unsigned char* buffer, std::size_t capacity) = 0;
+    virtual void closeExisting() = 0;
+
+    // Writes the bytes into a new scratch file beside `name` in `subfolder`
+    // (the sub-folder made when missing), named by scratchName; its name goes
+    // into `scratch`. True only when the scratch file holds exactly these
+    // bytes; on failure nothing is left behind.
+    virtual bool writeScratch(const char* subfolder, const char* name, const unsigned char* data,
+                              std::size_t size, PathText& scratch) = 0;
+    // Puts the scratch file in the place of `name` in one step, so that the
+    // name only ever shows complete contents and whatever was at the name
+    // (a link, a FIFO) is replaced, never written through.
+    virtual Replace replace(const char* subfolder, const char* scratch, const char* name) = 0;
+    // Removes a scratch file that was not used.
+    virtual void discard(const char* subfolder, const char* scratch) = 0;
+
+    // Milliseconds on a clock that only goes forward (not the wall clock).
+    virtual unsigned long long steadyMs() = 0;
+    virtual void pause(unsigned milliseconds) = 0;
+
     // True when the system accepted the request; never waits for the browser.
     virtual bool openInBrowser(const char* path) = 0;
     // Returns once the user has seen the message. `where` is the line that
     // may follow it (see kWriteFailedWhere), or empty.
     virtual void showError(const char* title, const char* message, const char* where) = 0;
+    // Says, where the platform has a place to say it without stopping the
+    // user, that these files of `folder` could not be written (the page opens
+    // without them).
+    virtual void showUnwritten(const char* folder, const EmbeddedFile* const* files,
+                               std::size_t count) = 0;
 
   protected:
     ~Platform() = default;
@@ -126,10 +170,39 @@ std::size_t pageForTail(std::string_view tail);
 bool pageFolder(std::string_view tempFolder, char separator, PathText& out);
 
 // The name a file is written under before it replaces `name`: hidden, and
-// unique to this process (`process`) and attempt, so launchers running at
-// the same time never write into each other's files.
-bool scratchName(std::string_view name, unsigned long long process, unsigned attempt,
+// unique to this process (`process`) and a random number, so launchers
+// running at the same time never write into each other's files, and a
+// program that always runs as the same process number (the first process of
+// a container) still finds a free name.
+bool scratchName(std::string_view name, unsigned long long process, unsigned long long random,
                  PathText& out);
+
+// When `fileName` is a scratch name as scratchName makes them: true, with the
+// process that made it in `process`.
+bool scratchWriter(std::string_view fileName, unsigned long long& process);
+
+// Scratch files older than this are no one's any more, whoever made them.
+inline constexpr unsigned long long kScratchMaxAgeSeconds = 60;
+
+// Whether a scratch file that `writer` made `ageSeconds` ago is one that no
+// running start is writing: its process has ended, or is this one (a start
+// sweeps before it writes, so any file with its own number is a leftover of
+// an earlier process that had the same number), or the file is older than a
+// start could take.
+bool abandonedScratch(unsigned long long writer, bool writerRunning, unsigned long long self,
+                      unsigned long long ageSeconds);
+
+// How long a replace that another process holds up is tried again, and how
+// often. After that the file counts as written when it holds the right bytes
+// (another start wrote the same), and as failed otherwise.
+inline constexpr unsigned kReplaceWaitMs = 3000;
+inline constexpr unsigned kReplaceRetryMs = 10;
+
+// Puts one file in place: a file that already holds exactly these bytes (as
+// openExisting finds it) is left as it is; any other is written under a
+// scratch name and replaced, retrying a busy replace as above. True when the
+// file now holds the bytes.
+bool placeFile(Platform& platform, const EmbeddedFile& file);
 
 // Runs the whole start-up; returns the process exit code (0 or 1).
 int runLauncher(Platform& platform, std::string_view tail, const FileSet& pages,

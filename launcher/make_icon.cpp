@@ -59,14 +59,14 @@ void put32(std::string& out, std::uint32_t v) {
 
 // One icon image: BITMAPINFOHEADER (height doubled for the mask), BGRA rows
 // bottom-up, then the 1-bit transparency mask, rows padded to 32 bits.
-std::string drawImage(int size) {
-    const int grid = 4;
-    std::vector<Rgba> pixels(static_cast<std::size_t>(size) * size);
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
+std::string drawImage(std::uint32_t size) {
+    const std::uint32_t grid = 4;
+    std::vector<Rgba> pixels(std::size_t{size} * size);
+    for (std::uint32_t py = 0; py < size; ++py) {
+        for (std::uint32_t px = 0; px < size; ++px) {
             Rgba sum = {0, 0, 0, 0};
-            for (int sy = 0; sy < grid; ++sy) {
-                for (int sx = 0; sx < grid; ++sx) {
+            for (std::uint32_t sy = 0; sy < grid; ++sy) {
+                for (std::uint32_t sx = 0; sx < grid; ++sx) {
                     const Rgba c =
                         sample((px + (sx + 0.5) / grid) / size, (py + (sy + 0.5) / grid) / size);
                     sum.r += c.r * c.a;
@@ -75,13 +75,13 @@ std::string drawImage(int size) {
                     sum.a += c.a;
                 }
             }
-            Rgba& p = pixels[static_cast<std::size_t>(py) * size + px];
+            Rgba& p = pixels[std::size_t{py} * size + px];
             p.a = sum.a / (grid * grid);
             if (sum.a > 0) p = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, p.a};
         }
     }
 
-    const int maskRow = ((size + 31) / 32) * 4;
+    const std::uint32_t maskRow = ((size + 31) / 32) * 4;
     std::string out;
     put32(out, 40);
     put32(out, size);
@@ -91,19 +91,20 @@ std::string drawImage(int size) {
     put32(out, 0);
     put32(out, size * size * 4 + maskRow * size);
     for (int i = 0; i < 4; ++i) put32(out, 0);
-    for (int py = size - 1; py >= 0; --py) {
-        for (int px = 0; px < size; ++px) {
-            const Rgba& p = pixels[static_cast<std::size_t>(py) * size + px];
+    // Rows bottom-up: py counts down from size - 1 to 0.
+    for (std::uint32_t py = size; py-- > 0;) {
+        for (std::uint32_t px = 0; px < size; ++px) {
+            const Rgba& p = pixels[std::size_t{py} * size + px];
             out += static_cast<char>(std::lround(p.b));
             out += static_cast<char>(std::lround(p.g));
             out += static_cast<char>(std::lround(p.r));
             out += static_cast<char>(std::lround(p.a));
         }
     }
-    for (int py = size - 1; py >= 0; --py) {
+    for (std::uint32_t py = size; py-- > 0;) {
         std::string row(maskRow, '\0');
-        for (int px = 0; px < size; ++px) {
-            if (pixels[static_cast<std::size_t>(py) * size + px].a < 1) {
+        for (std::uint32_t px = 0; px < size; ++px) {
+            if (pixels[std::size_t{py} * size + px].a < 1) {
                 row[px / 8] = static_cast<char>(row[px / 8] | (0x80 >> (px % 8)));
             }
         }
@@ -119,17 +120,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_icon OUTPUT.ico\n");
         return 2;
     }
-    const int sizes[] = {16, 32, 48};
-    const int count = sizeof sizes / sizeof sizes[0];
+    const std::uint32_t sizes[] = {16, 32, 48};
+    const std::uint32_t count = sizeof sizes / sizeof sizes[0];
     std::vector<std::string> images;
-    for (int size : sizes) images.push_back(drawImage(size));
+    for (std::uint32_t size : sizes) images.push_back(drawImage(size));
 
     std::string ico;
     put16(ico, 0);
     put16(ico, 1);
     put16(ico, count);
     std::uint32_t offset = 6 + 16 * count;
-    for (int i = 0; i < count; ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         ico += static_cast<char>(sizes[i]);
         ico += static_cast<char>(sizes[i]);
         ico += '\0';

@@ -6,20 +6,27 @@
 // A shared /tmp is written into with care. The folder is opened once as a
 // directory handle and every file is made relative to it; a folder that
 // another user owns, that others may write into, or that is no folder at all
-// (a link, a file) is not used: the launcher takes a folder of the user's own
-// beside it instead (quorbel-filter-<uid>, made 0700), and fails when that
-// one is no better. A file that is already the user's own and holds the right
-// bytes is left as it is; any other is written under a fresh scratch name and
-// renamed over its target, so a browser never opens a half-written page and
-// whatever was planted at the target (a link, a FIFO, a hard link to
-// someone's file) is replaced, never written through.
+// (a link, a file), or that the user cannot open at all (another user's 0700
+// folder) is not used: the launcher takes a folder of the user's own beside it
+// instead (quorbel-filter-<uid>, made 0700), and fails when that one is no
+// better. The start-up leaves a file that holds the right bytes; only a file
+// of the user's own with no other name counts for that. Any other is written
+// under a fresh scratch name and renamed over its target, so a browser never
+// opens a half-written page and whatever was planted at the target (a link, a
+// FIFO, a hard link to someone's file) is replaced, never written through.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __APPLE__
+#include <sys/random.h>
+#endif
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,11 +49,15 @@ constexpr const char* kOpener = "xdg-open";
 // How long the opener may take to say no. Openers that start the browser
 // themselves and stay until it closes are still running after this and count
 // as accepted: the launcher must not wait for the browser.
-constexpr long kOpenerVerdictMs = 1500;
+constexpr unsigned long long kOpenerVerdictMs = 1500;
+// Set (to anything) in the environment, the launcher waits for the opener to
+// exit however long it takes: the tests' stand-in opener always exits, and
+// a loaded machine must not turn its "no" into a yes.
+constexpr const char* kWaitForOpener = "QUORBEL_WAIT_FOR_OPENER";
 
-// Scratch names already taken (left by a launcher that was killed, or made
-// by someone else) are skipped; this many tries is plenty.
-constexpr unsigned kScratchAttempts = 16;
+// A scratch name taken already is all but impossible with a random part;
+// a few tries cover a system whose random source repeats.
+constexpr unsigned kScratchAttempts = 8;
 
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -55,39 +66,91 @@ void closeFd(int& fd) {
     fd = -1;
 }
 
+unsigned long long clockMs(clockid_t clock) {
+    timespec now = {};
+    clock_gettime(clock, &now);
+    return static_cast<unsigned long long>(now.tv_sec) * 1000 +
+           static_cast<unsigned long long>(now.tv_nsec) / 1000000;
+}
+
 class PosixPlatform final : public Platform {
   public:
     PosixPlatform() : Platform('/') {}
     ~PosixPlatform() {
+        closeFd(existingFd_);
         closeFd(subFd_);
         closeFd(folderFd_);
     }
 
     bool tempFolder(PathText& out) override {
-        const char* dir = std::getenv("TMPDIR");
-        return out.append(dir && *dir ? dir : "/tmp");
+        const char* set = std::getenv("TMPDIR");
+        std::string dir = set && *set ? set : "/tmp";
+        // A relative TMPDIR would reach the opener as a relative path, which
+        // it reads from its own working folder (or not at all).
+        if (dir[0] != '/') {
+            char cwd[PATH_MAX];
+            if (!getcwd(cwd, sizeof cwd)) {
+                problem_ = kWriteFailedWhere + dir + " (" + std::strerror(errno) + ")";
+                return false;
+            }
+            std::size_t skip = 0;  // "./" steps add nothing
+            while (dir.compare(skip, 2, "./") == 0) skip += 2;
+            dir = std::string(cwd) + (cwd[1] ? "/" : "") + dir.substr(skip);
+        }
+        if (out.append(dir)) return true;
+        problem_ = kWriteFailedWhere + dir + " (" + std::strerror(ENAMETOOLONG) + ")";
+        return false;
     }
 
     bool openFolder(PathText& folder) override {
-        const Folder named = useFolder(folder.view());
-        if (named != Folder::unsafe) return named == Folder::usable;
-        PathText own;
-        if (!ownFolder(folder.view(), own)) return false;
-        folder = own;
-        return useFolder(folder.view()) == Folder::usable;
+        Folder named = useFolder(folder.view());
+        if (named == Folder::unsafe) {
+            PathText own;
+            if (!ownFolder(folder.view(), own)) return failed(nullptr, ENAMETOOLONG);
+            folder = own;
+            named = useFolder(folder.view());
+        }
+        if (named != Folder::usable) return false;
+        sweep(folderFd_);
+        return true;
     }
 
-    bool writeFile(const char* subfolder, const char* name, const unsigned char* data,
-                   std::size_t size) override {
+    bool openExisting(const char* subfolder, const char* name, unsigned long long& size) override {
+        closeFd(existingFd_);
         const int dir = folderFor(subfolder);
         if (dir < 0) return false;
-        // A start after the first finds most files as they should be; leaving
-        // those alone spares the disk megabytes of voice packs on every start.
-        if (alreadyHolds(dir, name, data, size)) return true;
-        PathText scratch;
+        // Without blocking and without following a link: a FIFO or a link
+        // planted there is simply not it.
+        const int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+            st.st_uid != geteuid()) {
+            close(fd);
+            return false;
+        }
+        existingFd_ = fd;
+        size = static_cast<unsigned long long>(st.st_size);
+        return true;
+    }
+
+    long long readExisting(unsigned char* buffer, std::size_t capacity) override {
+        for (;;) {
+            const ssize_t n = read(existingFd_, buffer, capacity);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    }
+
+    void closeExisting() override { closeFd(existingFd_); }
+
+    bool writeScratch(const char* subfolder, const char* name, const unsigned char* data,
+                      std::size_t size, PathText& scratch) override {
+        const int dir = folderFor(subfolder);
+        if (dir < 0) return false;
         int fd = -1;
         for (unsigned attempt = 0; fd < 0 && attempt < kScratchAttempts; ++attempt) {
-            if (!scratchName(name, static_cast<unsigned long long>(getpid()), attempt, scratch)) {
+            if (!scratchName(name, static_cast<unsigned long long>(getpid()), randomNumber(),
+                             scratch)) {
                 return failed(name, ENAMETOOLONG);
             }
             fd = openat(dir, scratch.c_str(),
@@ -102,10 +165,31 @@ class PosixPlatform final : public Platform {
             ok = false;
             error = errno;
         }
-        if (ok && renameat(dir, scratch.c_str(), dir, name) == 0) return true;
-        if (ok) error = errno;
+        if (ok) return true;
         unlinkat(dir, scratch.c_str(), 0);
         return failed(name, error);
+    }
+
+    // A rename never waits for readers here: nothing is ever busy.
+    Replace replace(const char* subfolder, const char* scratch, const char* name) override {
+        const int dir = folderFor(subfolder);
+        if (dir >= 0 && renameat(dir, scratch, dir, name) == 0) return Replace::done;
+        if (dir >= 0) failed(name, errno);
+        return Replace::failed;
+    }
+
+    void discard(const char* subfolder, const char* scratch) override {
+        const int dir = folderFor(subfolder);
+        if (dir >= 0) unlinkat(dir, scratch, 0);
+    }
+
+    unsigned long long steadyMs() override { return clockMs(CLOCK_MONOTONIC); }
+
+    void pause(unsigned milliseconds) override {
+        timespec step = {static_cast<time_t>(milliseconds / 1000),
+                         static_cast<long>(milliseconds % 1000) * 1000000L};
+        while (nanosleep(&step, &step) != 0 && errno == EINTR) {
+        }
     }
 
     bool openInBrowser(const char* path) override {
@@ -134,17 +218,32 @@ class PosixPlatform final : public Platform {
 
     void showError(const char* title, const char* message, const char* where) override {
         std::fprintf(stderr, "%s: %s\n", title, message);
-        if (!*where) return;
-        if (problem_.empty()) {
+        if (!*where) {
+            // A folder the start-up could not name (a TMPDIR too long to use).
+            if (!problem_.empty()) std::fprintf(stderr, "%s\n", problem_.c_str());
+        } else if (problem_.empty()) {
             std::fprintf(stderr, "%s\n", where);
         } else {
             std::fprintf(stderr, "%s (%s)\n", where, problem_.c_str());
         }
     }
 
+    void showUnwritten(const char* folder, const EmbeddedFile* const* files,
+                       std::size_t count) override {
+        std::fprintf(stderr,
+                     "%s: These voice pack files could not be written; the page opens without "
+                     "them.\n%s%s (%s)\n",
+                     kMessageTitle, kWriteFailedWhere, folder, std::strerror(lastError_));
+        for (std::size_t i = 0; i < count; ++i) {
+            const EmbeddedFile& file = *files[i];
+            std::fprintf(stderr, "  %s%s%s\n", file.folder, *file.folder ? "/" : "", file.name);
+        }
+    }
+
   private:
-    // unsafe: someone else could change what is in it; failed: it cannot be
-    // had at all (no temp folder, no permission), so no other would do.
+    // unsafe: someone else could change what is in it, or it is not the
+    // user's to open; failed: it cannot be had at all (no temp folder, no
+    // permission to make anything in it), so no other would do.
     enum class Folder { usable, unsafe, failed };
 
     // Takes the folder at `path` (ending in '/') as the one to write into,
@@ -169,14 +268,18 @@ class PosixPlatform final : public Platform {
             closeFd(parent);
             return failedFolder(error);
         }
+        // The name exists now. Whatever keeps it from opening as a folder
+        // (a link, a file, another user's folder closed to this one) makes
+        // it someone else's.
         int fd = openat(parent, name.c_str(), kDirectoryFlags);
         const int error = errno;
         closeFd(parent);
-        if (fd < 0 && (error == ELOOP || error == ENOTDIR)) {
-            problem_ = error == ELOOP ? "a symbolic link" : "not a folder";
+        if (fd < 0) {
+            problem_ = error == ELOOP     ? "a symbolic link"
+                       : error == ENOTDIR ? "not a folder"
+                                          : std::strerror(error);
             return Folder::unsafe;
         }
-        if (fd < 0) return failedFolder(error);
         struct stat st;
         if (fstat(fd, &st) != 0) {
             const int statError = errno;
@@ -215,7 +318,7 @@ class PosixPlatform final : public Platform {
     int folderFor(const char* subfolder) {
         if (folderFd_ < 0) return -1;
         if (!*subfolder) return folderFd_;
-        if (subFd_ >= 0 && subName_ == subfolder) return subFd_;
+        if (subName_ == subfolder) return subFd_;
         closeFd(subFd_);
         subName_ = subfolder;
         if (mkdirat(folderFd_, subfolder, 0700) != 0 && errno != EEXIST) {
@@ -223,39 +326,57 @@ class PosixPlatform final : public Platform {
             return -1;
         }
         subFd_ = openat(folderFd_, subfolder, kDirectoryFlags);
-        if (subFd_ < 0) failed(subfolder, errno);
+        if (subFd_ < 0) {
+            failed(subfolder, errno);
+        } else {
+            sweep(subFd_);
+        }
         return subFd_;
     }
 
-    // True when `name` is already a file of the user's own, with no other name,
-    // holding exactly these bytes. Opened without blocking and without
-    // following a link: a FIFO or a link planted there is simply not it.
-    static bool alreadyHolds(int dir, const char* name, const unsigned char* data,
-                             std::size_t size) {
-        const int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return false;
-        struct stat st;
-        const bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                          st.st_uid == geteuid() && static_cast<std::size_t>(st.st_size) == size &&
-                          readsAs(fd, data, size);
-        close(fd);
-        return same;
+    // Removes the scratch files in the folder that no running start is
+    // writing: left by starts that were killed, or by an earlier process
+    // that had this one's number.
+    static void sweep(int dirFd) {
+        const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
+        if (!dir) {
+            if (listFd >= 0) close(listFd);
+            return;
+        }
+        const unsigned long long self = static_cast<unsigned long long>(getpid());
+        const long long now = static_cast<long long>(std::time(nullptr));
+        while (const dirent* entry = readdir(dir)) {
+            unsigned long long writer = 0;
+            struct stat st;
+            if (!scratchWriter(entry->d_name, writer) ||
+                fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(st.st_mode)) {
+                continue;
+            }
+            const long long age = now - static_cast<long long>(st.st_mtime);
+            if (abandonedScratch(writer, processRunning(writer), self,
+                                 age > 0 ? static_cast<unsigned long long>(age) : 0)) {
+                unlinkat(dirFd, entry->d_name, 0);
+            }
+        }
+        closedir(dir);
     }
 
-    static bool readsAs(int fd, const unsigned char* data, std::size_t size) {
-        unsigned char buffer[64 * 1024];
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0 || static_cast<std::size_t>(n) > size - done ||
-                std::memcmp(buffer, data + done, static_cast<std::size_t>(n)) != 0) {
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        unsigned char more;
-        return read(fd, &more, 1) == 0;
+    static bool processRunning(unsigned long long process) {
+        if (process == 0 || process > static_cast<unsigned long long>(INT_MAX)) return false;
+        return kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+    }
+
+    static unsigned long long randomNumber() {
+        unsigned long long number = 0;
+        if (getentropy(&number, sizeof number) == 0) return number;
+        // No random source: the clock in nanoseconds still differs between
+        // attempts and between processes started together.
+        timespec now = {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return static_cast<unsigned long long>(now.tv_nsec) ^
+               static_cast<unsigned long long>(now.tv_sec) << 30;
     }
 
     // The scratch file was made by this call, so this only guards against a
@@ -283,26 +404,32 @@ class PosixPlatform final : public Platform {
     }
 
     bool failed(const char* what, int error) {
+        lastError_ = error;
         problem_ = what ? std::string(what) + ": " + std::strerror(error) : std::strerror(error);
         return false;
     }
 
-    static bool openerAccepted(pid_t pid) {
-        const timespec step = {0, 500 * 1000};
-        for (long waited_us = 0; waited_us < kOpenerVerdictMs * 1000; waited_us += 500) {
+    // The opener's exit status decides; one still running after the verdict
+    // time, measured on the steady clock, has accepted.
+    bool openerAccepted(pid_t pid) {
+        const bool waitForExit = std::getenv(kWaitForOpener) != nullptr;
+        const unsigned long long start = steadyMs();
+        for (;;) {
             int status = 0;
-            const pid_t done = waitpid(pid, &status, WNOHANG);
+            const pid_t done = waitpid(pid, &status, waitForExit ? 0 : WNOHANG);
             if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
             if (done < 0 && errno != EINTR) return false;
-            nanosleep(&step, nullptr);
+            if (done == 0 && steadyMs() - start >= kOpenerVerdictMs) return true;
+            if (done == 0) pause(1);
         }
-        return true;
     }
 
     int folderFd_ = -1;
     int subFd_ = -1;
+    int existingFd_ = -1;
     std::string subName_;
     std::string problem_;  // why the last folder or file step failed
+    int lastError_ = 0;
 };
 
 }  // namespace

@@ -34,6 +34,10 @@ NEEDS=(
   "unzip unzip"
   "ffprobe ffmpeg"
 )
+# CI builds the native programs with clang too (scripts/test.sh, preset ci-clang).
+if [[ ${CI:-} == true ]]; then
+  NEEDS+=("clang++ clang")
+fi
 
 missing=()
 for need in "${NEEDS[@]}"; do

@@ -5,7 +5,8 @@
 #   scripts/test.sh -L browser   one kind (any ctest arguments pass through)
 # With CI=true it builds in build-ci/ with every warning an error (preset ci),
 # and then runs the unit and native suites once more in a sanitizer build
-# (preset ci-sanitize, build-sanitize/).
+# (preset ci-sanitize, build-sanitize/) and once more built with clang (preset
+# ci-clang, build-clang/: the native programs, every warning an error).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,4 +21,7 @@ if [[ ${CI:-} == true ]]; then
   cmake --preset ci-sanitize
   cmake --build --preset ci-sanitize
   ctest --preset ci-sanitize
+  cmake --preset ci-clang
+  cmake --build --preset ci-clang
+  ctest --preset ci-clang
 fi

@@ -385,7 +385,8 @@ class PageBuilder {
                            [](unsigned char c) { return char(std::tolower(c)); });
             std::size_t at = lower.find(closeTag);
             if (at != std::string::npos) {
-                int line = 1 + int(std::count(content.begin(), content.begin() + at, '\n'));
+                int line = 1 + int(std::count(content.begin(), content.begin() + std::ptrdiff_t(at),
+                                              '\n'));
                 throw AssembleError(where + "content line " + std::to_string(line) + " holds '" +
                                     closeTag + "', which would end the element early");
             }

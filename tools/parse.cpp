@@ -1,5 +1,16 @@
 // The two small input languages of the assembler: the block list and the flat
 // JSON objects that hold site values and page texts.
+//
+// Why a JSON reader of its own when CMake's string(JSON) and Node are at
+// hand: site.json is the least of what it reads. The same reader takes every
+// text table of every page (pages/<id>/text/*.json) and checks each
+// structured-data block of a page once its tokens are filled in, which only
+// the assembler sees; and the unit tests drive it on text in memory. Both
+// of the others also take a key defined twice in one file and keep the last
+// value without a word, so one of two texts would vanish from a page unseen;
+// this reader refuses it, naming the file, line and column. Reading the site
+// file elsewhere would add a second reader with other rules, not remove this
+// one.
 #include <cstdint>
 
 #include "assembler.hpp"

@@ -27,26 +27,22 @@ const TX = {
   },
 };
 
-// Records object URLs: when each was made and revoked, and for what kind of blob.
+// Records object URLs: each one made, for what kind of blob, and whether it
+// has been revoked.
 function trackObjectURLs() {
   window.__urls = [];
   const create = URL.createObjectURL;
   const revoke = URL.revokeObjectURL;
   URL.createObjectURL = function (blob) {
     const url = create.call(URL, blob);
-    window.__urls.push({ url, type: blob.type, made: performance.now(), revoked: null });
+    window.__urls.push({ url, type: blob.type, revoked: false });
     return url;
   };
   URL.revokeObjectURL = function (url) {
     const entry = window.__urls.find((u) => u.url === url);
-    if (entry) entry.revoked = performance.now();
+    if (entry) entry.revoked = true;
     return revoke.call(URL, url);
   };
-}
-
-function assertHeldForTwoSeconds(u) {
-  const held = u.revoked - u.made;
-  assert.ok(held >= 1990 && held < 3500, `${u.type} held ${held} ms`);
 }
 
 async function withDialog(page, action) {
@@ -109,34 +105,35 @@ describe('download', () => {
     });
   }
 
-  test('two quick downloads: two files, each URL revoked 2000 ms after its own click', async () => {
+  // A URL revoked before the browser has read it gives a failed download; one
+  // never revoked holds the text for as long as the page lives.
+  test('two quick downloads: two whole files, each from its own URL, and both URLs revoked', async () => {
     const p = await openPage('en', { init: trackObjectURLs });
     await act.openTab(p.page, 'output');
     const a = await act.pressDownload(p.page);
     const b = await act.pressDownload(p.page);
     assert.ok((await act.downloadedBytes(a)).equals(await act.downloadedBytes(b)));
-    await p.page.waitForFunction(() => window.__urls.filter((u) => u.type === 'text/plain' && u.revoked).length === 2,
-      null, { timeout: 6000 });
+    assert.ok((await act.downloadedBytes(a)).equals(Buffer.from(await act.outText(p.page), 'utf8')));
+    await p.page.waitForFunction(() => window.__urls.filter((u) => u.type === 'text/plain' && u.revoked).length === 2);
     const urls = await p.page.evaluate(() => window.__urls.filter((u) => u.type === 'text/plain'));
     assert.equal(urls.length, 2);
     assert.notEqual(urls[0].url, urls[1].url);
-    urls.forEach(assertHeldForTwoSeconds);
     await p.close();
   });
 
   // Every file the page saves, not only the filter, hands its URL back.
-  test('the editor download and the JSON exports revoke their URLs 2000 ms after the click too', async () => {
+  test('the editor download and the JSON exports save whole files and revoke their URLs too', async () => {
     const p = await openPage('en', { init: trackObjectURLs });
     const saved = [];
     for (const id of ['v2dl', 'cfgExport', 'colorExport']) {
       const [dl] = await Promise.all([p.page.waitForEvent('download'),
         p.page.evaluate((button) => document.getElementById(button).click(), id)]);
-      saved.push(dl.suggestedFilename());
+      assert.equal(await dl.failure(), null, id);
+      saved.push([dl.suggestedFilename(), (await act.downloadedBytes(dl)).length > 0]);
     }
-    assert.deepEqual(saved, ['quorbel-filter-v2.filter', 'quorbel-filter-config.json', 'quorbel-filter-colors.json']);
-    await p.page.waitForFunction(() => window.__urls.length === 3 && window.__urls.every((u) => u.revoked),
-      null, { timeout: 6000 });
-    (await p.page.evaluate(() => window.__urls)).forEach(assertHeldForTwoSeconds);
+    assert.deepEqual(saved, [['quorbel-filter-v2.filter', true], ['quorbel-filter-config.json', true],
+      ['quorbel-filter-colors.json', true]]);
+    await p.page.waitForFunction(() => window.__urls.length === 3 && window.__urls.every((u) => u.revoked));
     await p.close();
   });
 
@@ -224,12 +221,15 @@ describe('copy', () => {
 
   test('without a clipboard interface nothing visible happens', async () => {
     const p = await openPage('en', {
-      init: () => Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined }),
+      init: () => Object.defineProperty(Navigator.prototype, 'clipboard', {
+        get: () => { window.__clipboardAsked = true; return undefined; },
+      }),
     });
     await act.openTab(p.page, 'output');
     const before = await act.statusText(p.page);
     await act.pressCopy(p.page);
-    await p.page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
+    // The press has looked for the interface and found none.
+    await p.page.waitForFunction(() => window.__clipboardAsked === true);
     assert.equal(await act.statusText(p.page), before);
     assert.deepEqual(p.dialogs(), []);
     assert.deepEqual(p.problems(), []);
@@ -237,13 +237,30 @@ describe('copy', () => {
   });
 
   test('a refused clipboard write shows nothing and raises nothing', async () => {
+    // The refusal notes when the page's own handling of it has run.
     const p = await openPage('en', {
-      init: () => { navigator.clipboard.writeText = () => Promise.reject(new Error('denied')); },
+      init: () => {
+        navigator.clipboard.writeText = () => {
+          const refused = Promise.reject(new Error('denied'));
+          const then = refused.then;
+          refused.then = function (onDone, onRefused) {
+            return then.call(this, onDone, (err) => {
+              try {
+                if (!onRefused) throw err;
+                return onRefused(err);
+              } finally {
+                window.__refusalHandled = true;
+              }
+            });
+          };
+          return refused;
+        };
+      },
     });
     await act.openTab(p.page, 'output');
     const before = await act.statusText(p.page);
     await act.pressCopy(p.page);
-    await p.page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
+    await p.page.waitForFunction(() => window.__refusalHandled === true);
     assert.equal(await act.statusText(p.page), before);
     assert.deepEqual(p.problems(), []);
     await p.close();

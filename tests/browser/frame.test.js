@@ -197,13 +197,16 @@ for (const lang of LANGS) {
       await close();
     });
 
-    test('scripts after the main container: core first, the English layer only here on the English page', async () => {
+    test('scripts after the main container: the known names, the core, the English layer only on the English page', async () => {
       const { page, close } = await openPage(lang);
       const after = await page.$$eval('#main ~ script', (s) => s.map((e) => e.textContent.trim()));
       const core = builtSource('common/filter-maker.js');
       const layer = builtSource('en/english-layer.js');
-      assert.equal(after[0], core, 'the filter rule core comes first after the main container');
-      if (lang === 'en') assert.equal(after[1], layer, 'the English layer follows the core');
+      const names = builtSource('common/game-names.js').replace('/*@include common/game-names.json*/',
+        () => fs.readFileSync(path.join(ROOT, 'pages', 'common', 'game-names.json'), 'utf8').trim());
+      assert.equal(after[0], names, 'the known names come first after the main container, the JSON in place');
+      assert.equal(after[1], core, 'the filter rule core follows them');
+      if (lang === 'en') assert.equal(after[2], layer, 'the English layer follows the core');
       else assert.ok(!(await page.$$eval('script', (s) => s.map((e) => e.textContent.trim()))).includes(layer));
       const { header, msg } = await page.evaluate(() => ({
         header: document.getElementById('out').textContent.split('\n')[0],

@@ -13,11 +13,12 @@ const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { fileURLToPath, pathToFileURL } = require('node:url');
 const { openPage, closeBrowser, PAGE_FILES, LANGS } = require('../support/browser');
-const { requireOrSkip, BUILD_DIR, ROOT } = require('../support/prereq');
+const { requireOrSkip, requirePacks, BUILD_DIR, ROOT } = require('../support/prereq');
 const act = require('./colors-actions');
 
 const LAUNCHER = path.join(BUILD_DIR, 'launcher', 'quorbel-filter');
 const SITE_DIR = path.join(BUILD_DIR, 'site');
+requirePacks();
 requireOrSkip(`native launcher ${LAUNCHER}`, fs.existsSync(LAUNCHER), 'cmake --build --preset default');
 const SITE = JSON.parse(fs.readFileSync(path.join(process.env.SOURCE_DIR || ROOT, 'site.json'), 'utf8'));
 

@@ -78,30 +78,21 @@ async function pickCategory(page, key) {
   await page.waitForSelector(`#v2cats [data-cat="${key}"].on`);
 }
 
-// Runs an action and resolves once the page has handled what it caused: the
-// events a user action raises are handled in order, before a task queued
-// after them.
-async function afterRender(page, action) {
-  await action();
-  await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
+// Types into a box and commits it with Enter, as a user does; resolves once
+// the page has handled the commit: the box's change event has been through
+// every listener (an event whose dispatch is over is in no phase).
+async function commitBox(page, box, value) {
+  await page.fill(box, String(value));
+  await page.$eval(box, (b) => {
+    window.__commit = null;
+    b.addEventListener('change', (e) => { window.__commit = e; }, { capture: true, once: true });
+  });
+  await page.press(box, 'Enter');
+  await page.waitForFunction(() => window.__commit !== null && window.__commit.eventPhase === Event.NONE);
 }
 
-// Types into the rate box and commits it with Enter, as a user does.
-async function setRate(page, value) {
-  await afterRender(page, async () => {
-    await page.fill('#v2rate', String(value));
-    await page.press('#v2rate', 'Enter');
-  });
-}
-
-// Types a threshold and commits it with Enter.
-async function setThreshold(page, tier, value) {
-  const box = `#v2ths input[data-th="${tier}"]`;
-  await afterRender(page, async () => {
-    await page.fill(box, String(value));
-    await page.press(box, 'Enter');
-  });
-}
+const setRate = (page, value) => commitBox(page, '#v2rate', value);
+const setThreshold = (page, tier, value) => commitBox(page, `#v2ths input[data-th="${tier}"]`, value);
 
 const thresholdBoxes = (page) => page.$$eval('#v2ths input.th', (boxes) => boxes.map((b) => b.value));
 
@@ -135,13 +126,15 @@ async function dragChip(page, en, tier) {
 }
 
 // Drops plain text from outside the panel (say, selected page text) on a row.
-async function dropText(page, text, tier) {
-  await page.evaluate(([tx, t]) => {
+// Resolves to whether the page took the drop (the dispatch, and with it the
+// page's handling, is over when this returns).
+function dropText(page, text, tier) {
+  return page.evaluate(([tx, t]) => {
     const row = document.querySelector(`#v2tiers .trow[data-tier="${t}"]`);
     const dt = new DataTransfer();
     dt.setData('text/plain', tx);
     row.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
-    row.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+    return !row.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
   }, [text, tier]);
 }
 
@@ -202,6 +195,6 @@ async function withPage(lang, opts, fn) {
 
 module.exports = {
   TIERS, HEADER_START, openTier, withPage, state, merged, openTab, outText, message, newMessage, tierRows, priceRows,
-  priceOf, chipText, afterRender, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
+  priceOf, chipText, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
   dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart,
 };

@@ -12,7 +12,6 @@ after(closeBrowser);
 
 const { withPage } = t;
 
-const zeroDelay = (page) => page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
 const hasTierHeader = (text) => text.startsWith(t.HEADER_START);
 
 describe('the output once tiers are applied', () => {
@@ -33,8 +32,10 @@ describe('the output once tiers are applied', () => {
   }));
 
   test('before the first apply, form changes leave the form text alone', () => withPage('en', {}, async (page) => {
+    const before = await t.outText(page);
     await page.check('input[name="strict"][value="very"]');
-    await zeroDelay(page);
+    // The output shows the form's new text.
+    await page.waitForFunction((old) => document.getElementById('out').textContent !== old, before);
     assert.ok(!hasTierHeader(await t.outText(page)));
     assert.equal(await page.locator('#v2override').isVisible(), false);
   }));

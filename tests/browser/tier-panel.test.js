@@ -110,7 +110,7 @@ describe('chips', () => {
 
   test('dropping foreign text changes no tier', () => withPage('en', {}, async (page) => {
     const before = await t.tierRows(page);
-    await t.afterRender(page, () => t.dropText(page, 'some selected page text', 'S'));
+    assert.equal(await t.dropText(page, 'some selected page text', 'S'), true, 'the row takes the drop');
     assert.deepEqual(await t.tierRows(page), before);
     assert.equal(await page.locator('#v2tiers .trow.over').count(), 0);
   }));

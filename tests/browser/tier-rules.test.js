@@ -197,10 +197,15 @@ describe('editor download and copy', () => {
   }));
 
   test('copy without a clipboard interface does nothing visible', () => withPage('en', {
-    init: () => { Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined }); },
+    init: () => {
+      Object.defineProperty(Navigator.prototype, 'clipboard', {
+        get: () => { window.__clipboardAsked = true; return undefined; },
+      });
+    },
   }, async (page, h) => {
     await page.click('#v2cp');
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
+    // The press has looked for the interface and found none.
+    await page.waitForFunction(() => window.__clipboardAsked === true);
     assert.equal(await t.message(page), '');
     assert.deepEqual(h.dialogs(), []);
   }));

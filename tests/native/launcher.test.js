@@ -1,10 +1,12 @@
 'use strict';
 // The POSIX launcher (build/launcher/quorbel-filter) as a process: a stand-in
 // xdg-open (and macOS `open`) on PATH records what it was handed; TMPDIR points
-// at a fresh folder whose name has Chinese characters and a blank. Where the
-// suite runs as root, planted folders and files belong to another uid, as they
-// would in a shared /tmp.
-const { test, describe, after } = require('node:test');
+// at a fresh folder whose name has Chinese characters and a blank. The
+// launcher takes the opener's exit as its verdict however long it takes
+// (QUORBEL_WAIT_FOR_OPENER). Where the suite runs as root, planted folders and
+// files belong to another uid, as they would in a shared /tmp, and starts run
+// as other users, in a pid namespace and on a small tmpfs.
+const { test, describe, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -12,7 +14,8 @@ const path = require('node:path');
 const { spawn, spawnSync } = require('node:child_process');
 const { requireOrSkip, BUILD_DIR } = require('../support/prereq');
 const {
-  PAGES, PACK_DIRS, builtPages, builtPacks, assertPagesWritten, assertPacksWritten, writeOpener, openedLog, runNative,
+  PAGES, PACK_DIRS, builtPages, builtPacks, assertPagesWritten, assertPacksWritten, writeOpener, openedLog, nativeEnv,
+  runNative,
 } = require('../support/launcher');
 
 const LAUNCHER = path.join(BUILD_DIR, 'launcher', 'quorbel-filter');
@@ -21,6 +24,7 @@ const built = builtPages();
 const packs = builtPacks();
 
 const IS_ROOT = process.getuid() === 0;
+const UNSHARE = ['/usr/bin/unshare', '/bin/unshare'].find((f) => fs.existsSync(f));
 const OTHER_UID = 4242;
 const OWN_FOLDER = `quorbel-filter-${process.getuid()}`;
 
@@ -49,34 +53,45 @@ function launchEnv(temp, env, pathDirs) {
 
 const newOpenedLog = () => path.join(scratch, `opened-${runs}-${Math.random()}.log`);
 
-// Starts the launcher; returns its exit code, stderr, and what the opener got.
-function launch(args, { temp = freshTemp(), env = {}, pathDirs = [openerDir] } = {}) {
-  const run = runNative(LAUNCHER, args, launchEnv(temp, env, pathDirs), newOpenedLog());
+// Starts the launcher (PROGRAM before it, when given: a wrapper that runs
+// it); returns its exit code, stderr, and what the opener got.
+function launch(args, { temp = freshTemp(), env = {}, pathDirs = [openerDir], cwd, program = [] } = {}) {
+  const [file, ...before] = [...program, LAUNCHER];
+  const run = runNative(file, [...before, ...args], launchEnv(temp, env, pathDirs), newOpenedLog(), { cwd });
   return { ...run, folder: path.join(temp, 'quorbel-filter') };
 }
 
-// The same, without waiting: for launchers started together.
-function launchAsync(args, temp, env) {
+// The same, without waiting: for launchers started together, or one to be
+// stopped on the way (WITH_CHILD gets the process).
+function launchAsync(args, temp, env, withChild = () => {}) {
   const opened = newOpenedLog();
   return new Promise((resolve) => {
     const child = spawn(LAUNCHER, args, {
-      env: { ...launchEnv(temp, env, [openerDir]), OPENED: opened }, timeout: 10000, stdio: ['ignore', 'ignore', 'pipe'],
+      env: nativeEnv(launchEnv(temp, env, [openerDir]), opened), timeout: 120000, stdio: ['ignore', 'ignore', 'pipe'],
     });
     let stderr = '';
     child.stderr.on('data', (d) => { stderr += d; });
-    child.on('close', (status) => resolve({ status, stderr, log: openedLog(opened) }));
+    child.on('close', (status, signal) => resolve({ status, signal, stderr, log: openedLog(opened) }));
+    withChild(child);
   });
 }
 
-// Everything the launcher carries, and nothing else: no scratch file is left.
-function assertAllWritten(folder) {
-  assertPagesWritten(folder);
-  assertPacksWritten(folder);
-  const listing = [...PAGES, ...PACK_DIRS].flatMap((entry) => (PACK_DIRS.includes(entry)
+// Every file in the folder and its sub-folders, as "sub/name".
+function listing(folder) {
+  return fs.readdirSync(folder).flatMap((entry) => (fs.lstatSync(path.join(folder, entry)).isDirectory()
     ? fs.readdirSync(path.join(folder, entry)).map((name) => `${entry}/${name}`)
     : [entry]));
-  assert.deepEqual(fs.readdirSync(folder).sort(), [...PAGES, ...PACK_DIRS].sort());
-  assert.deepEqual(listing.sort(), [...PAGES, ...Object.keys(packs)].sort());
+}
+
+const scratchFiles = (folder) => listing(folder).filter((file) => path.basename(file).startsWith('.'));
+
+// Everything the launcher carries, and nothing else (KEPT aside): no scratch
+// file is left.
+function assertAllWritten(folder, kept = []) {
+  assertPagesWritten(folder);
+  assertPacksWritten(folder);
+  assert.deepEqual(fs.readdirSync(folder).filter((n) => !kept.includes(n)).sort(), [...PAGES, ...PACK_DIRS].sort());
+  assert.deepEqual(listing(folder).filter((n) => !kept.includes(n)).sort(), [...PAGES, ...Object.keys(packs)].sort());
 }
 
 describe('a normal start', () => {
@@ -155,16 +170,16 @@ describe('a normal start', () => {
     }
   });
 
-  test('twenty launchers started at once each hand the opener a complete page', async () => {
+  test('two hundred launchers started at once all succeed and each hands the opener a complete page', async () => {
     const temp = freshTemp();
     const snapshots = path.join(scratch, `snapshots-${runs}`);
     fs.mkdirSync(snapshots);
     const langs = ['', 'en', 'tw', 'en'];
-    const runsDone = await Promise.all(Array.from({ length: 20 }, (_, i) =>
+    const runsDone = await Promise.all(Array.from({ length: 200 }, (_, i) =>
       launchAsync(langs[i % 4] ? [langs[i % 4]] : [], temp, { SNAPSHOTS: snapshots })));
     for (const run of runsDone) assert.deepEqual([run.status, run.stderr], [0, '']);
     const copies = fs.readdirSync(snapshots);
-    assert.equal(copies.length, 20);
+    assert.equal(copies.length, 200);
     const complete = new Set(Object.values(built).map((b) => b.toString('base64')));
     for (const copy of copies) {
       const bytes = fs.readFileSync(path.join(snapshots, copy));
@@ -174,7 +189,8 @@ describe('a normal start', () => {
   });
 
   test('an opener that stays running does not hold the launcher', (t) => {
-    const run = launch(['en'], { env: { OPEN_EXIT: 'stay' } });
+    // The verdict comes from the clock here: the opener never exits.
+    const run = launch(['en'], { env: { OPEN_EXIT: 'stay', QUORBEL_WAIT_FOR_OPENER: undefined } });
     const pid = Number((run.log.find((l) => l.startsWith('pid ')) || '').slice(4));
     t.after(() => {
       try {
@@ -190,6 +206,7 @@ describe('a normal start', () => {
 
 const WRITE_FAILED = 'QUORBEL Filter: Failed to write filter files to TEMP.\n';
 const OPEN_FAILED = 'QUORBEL Filter: Failed to open browser.\n';
+const UNWRITTEN = 'QUORBEL Filter: These voice pack files could not be written; the page opens without them.\n';
 
 function chownOther(file) {
   if (IS_ROOT) fs.lchownSync(file, OTHER_UID, OTHER_UID);
@@ -299,16 +316,34 @@ describe('failures', () => {
     assert.deepEqual(fs.readdirSync(folder).sort(), ['filter-en.html', 'filter-zh.html']);
   });
 
-  test('a pack that cannot be written fails after all three pages, without opening', () => {
+  test('packs that cannot be written are named on stderr and the page still opens', () => {
     const temp = freshTemp();
     const folder = path.join(temp, 'quorbel-filter');
     fs.mkdirSync(folder);
     fs.writeFileSync(path.join(folder, 'downloads'), 'not a folder');
     const run = launch(['tw'], { temp });
-    assert.equal(run.status, 1);
-    assert.equal(run.stderr, `${WRITE_FAILED}Folder: ${folder}/ (downloads: Not a directory)\n`);
-    assert.deepEqual(run.log, []);
+    assert.equal(run.status, 0);
+    const lines = run.stderr.split('\n');
+    assert.deepEqual(lines.slice(0, 2), [UNWRITTEN.trim(), `Folder: ${folder}/ (Not a directory)`]);
+    const zips = Object.keys(packs).filter((f) => f.startsWith('downloads/'));
+    assert.deepEqual(lines.slice(2).sort(), ['', ...zips.map((f) => `  ${f}`)].sort());
+    assert.deepEqual(run.log, [path.join(folder, 'filter-zh-tw.html')]);
     assertPagesWritten(folder);
+    for (const file of Object.keys(packs).filter((f) => f.startsWith('filter-voice/'))) {
+      assert.ok(fs.readFileSync(path.join(folder, file)).equals(packs[file]), file);
+    }
+  });
+
+  test('a TMPDIR too long to hold the folder, or too long for any path, is named in the write failure', () => {
+    const cases = [
+      { temp: '/' + 'x/'.repeat(2046), where: (t) => `Folder: ${t}quorbel-filter/` },
+      { temp: '/' + 'y/'.repeat(2500), where: (t) => `Folder: ${t} (File name too long)` },
+    ];
+    for (const { temp, where } of cases) {
+      const run = launch(['en'], { temp });
+      assert.equal(run.status, 1);
+      assert.equal(run.stderr, `${WRITE_FAILED}${where(temp)}\n`);
+    }
   });
 
   test('a temp folder that does not exist is named in the write failure', () => {
@@ -317,5 +352,216 @@ describe('failures', () => {
     assert.equal(run.status, 1);
     assert.equal(run.stderr, `${WRITE_FAILED}Folder: ${temp}/quorbel-filter/ (No such file or directory)\n`);
     assert.equal(fs.existsSync(temp), false);
+  });
+});
+
+describe('the program file', () => {
+  test('links its C++ runtime in: ldd lists no libstdc++', () => {
+    const ldd = spawnSync('ldd', [LAUNCHER], { encoding: 'utf8' });
+    assert.equal(ldd.status, 0, ldd.stderr);
+    if (/libasan|libubsan/.test(ldd.stdout)) {
+      // The sanitizers' runtimes bring libstdc++ and libgcc_s along; the
+      // program itself must still not ask for them.
+      const needed = spawnSync('readelf', ['-d', LAUNCHER], { encoding: 'utf8' }).stdout;
+      assert.match(needed, /\(NEEDED\)/);
+      assert.doesNotMatch(needed, /libstdc\+\+|libgcc_s/);
+    } else {
+      assert.doesNotMatch(ldd.stdout, /libstdc\+\+|libgcc_s/);
+    }
+  });
+});
+
+describe('a relative TMPDIR', () => {
+  test('is taken from the working folder and the opener gets an absolute path', () => {
+    const cwd = freshTemp();
+    fs.mkdirSync(path.join(cwd, '相对 temp'));
+    for (const TMPDIR of ['相对 temp', './相对 temp/']) {
+      const run = launch(['en'], { temp: TMPDIR, cwd });
+      assert.deepEqual([run.status, run.stderr], [0, '']);
+      const folder = path.join(cwd, '相对 temp', 'quorbel-filter');
+      assert.deepEqual(run.log, [path.join(folder, 'filter-en.html')]);
+      assertAllWritten(folder);
+    }
+  });
+});
+
+// A scratch file as a start that is no longer writing it left it: name,
+// writer's pid and random part as the launcher makes them.
+function plantScratch(folder, file, pid, random, { ageSeconds = 0 } = {}) {
+  const name = path.join(folder, path.dirname(file), `.${path.basename(file)}.${pid.toString(16)}-${random}.tmp`);
+  fs.mkdirSync(path.dirname(name), { recursive: true, mode: 0o700 });
+  fs.writeFileSync(name, Buffer.alloc(1000, 'p'));
+  if (ageSeconds) {
+    const then = Date.now() / 1000 - ageSeconds;
+    fs.utimesSync(name, then, then);
+  }
+  return path.relative(folder, name);
+}
+
+// The pid of a process that has ended.
+function endedPid() {
+  const done = spawnSync('/bin/sh', ['-c', 'echo $$'], { encoding: 'utf8' });
+  return Number(done.stdout.trim());
+}
+
+describe('scratch files', () => {
+  test('starts killed mid-write leave scratch files that the next start removes', async () => {
+    const temp = freshTemp();
+    const folder = path.join(temp, 'quorbel-filter');
+    fs.mkdirSync(folder, { mode: 0o700 });
+    // A file size limit ends the start with SIGXFSZ in the middle of the first
+    // file larger than it, whatever the machine's speed; SIGKILL as soon as
+    // the first scratch file shows ends another somewhere in its writes.
+    const limits = [100, 200, 1, 50];
+    let killedMidWrite = 0;
+    for (const kb of limits) {
+      const r = spawnSync('/bin/sh', ['-c', `ulimit -f ${kb * 2}; exec "$0" en`, LAUNCHER], {
+        env: nativeEnv(launchEnv(temp, {}, [openerDir]), newOpenedLog()), timeout: 60000,
+      });
+      assert.equal(r.signal, 'SIGXFSZ', `the ${kb} KB start was not cut short`);
+      if (scratchFiles(folder).length) killedMidWrite++;
+    }
+    const killed = await launchAsync([], temp, {}, (child) => {
+      const watcher = fs.watch(folder, (event, name) => {
+        if (String(name).startsWith('.')) {
+          child.kill('SIGKILL');
+          watcher.close();
+        }
+      });
+      child.on('close', () => watcher.close());
+      // Nothing to wait for when the first page is still there from before.
+      fs.rmSync(path.join(folder, 'filter-zh.html'), { force: true });
+    });
+    assert.ok(killed.signal === 'SIGKILL' || killed.status === 0);
+    assert.ok(killedMidWrite > 0, 'no start was cut short with a scratch file left');
+
+    const run = launch(['en'], { temp });
+    assert.deepEqual([run.status, run.stderr], [0, '']);
+    assert.deepEqual(scratchFiles(folder), []);
+    assertAllWritten(folder);
+  });
+
+  test('a start removes the scratch files no running start is writing and keeps the others', () => {
+    const temp = freshTemp();
+    const folder = path.join(temp, 'quorbel-filter');
+    const gone = endedPid();
+    const abandoned = [
+      plantScratch(folder, 'filter-zh.html', gone, 'a1b2c3d4e5f60718'),
+      plantScratch(folder, 'filter-voice/quorbel-divine-en.mp3', gone, '0'),
+      plantScratch(folder, 'downloads/voice-quorbel-ko.zip', gone, 'f'),
+      // A running process's, but older than any start takes: its number was
+      // used again.
+      plantScratch(folder, 'filter-en.html', process.pid, '99', { ageSeconds: 120 }),
+    ];
+    // Being written by a start that is still running.
+    const running = plantScratch(folder, 'filter-en.html', process.pid, '77');
+    const run = launch(['en'], { temp });
+    assert.deepEqual([run.status, run.stderr], [0, '']);
+    for (const file of abandoned) assert.equal(fs.existsSync(path.join(folder, file)), false, file);
+    assert.deepEqual(scratchFiles(folder), [running]);
+    assertAllWritten(folder, [running]);
+  });
+
+  test('a start that always runs as pid 1 (a pid namespace) is not stopped by its own leftovers', { skip: (!IS_ROOT || !UNSHARE) && 'needs root and unshare' }, () => {
+    const temp = freshTemp();
+    const folder = path.join(temp, 'quorbel-filter');
+    // What earlier starts as pid 1 left: the old numbered names well past
+    // the sixteen tries they had, and random ones.
+    for (const page of PAGES) {
+      for (let attempt = 0; attempt < 20; attempt++) plantScratch(folder, page, 1, attempt.toString(16));
+      plantScratch(folder, page, 1, '5eed5eed5eed5eed');
+    }
+    plantScratch(folder, 'filter-voice/quorbel-gem-ko.mp3', 1, '0');
+    const run = launch(['tw'], { temp, program: [UNSHARE, '--pid', '--fork'], env: { LOG_PARENT: '1' } });
+    assert.deepEqual([run.status, run.stderr], [0, '']);
+    assert.deepEqual(run.log, [path.join(folder, 'filter-zh-tw.html'), 'parent 1'], 'the launcher ran as pid 1');
+    assert.deepEqual(scratchFiles(folder), []);
+    assertAllWritten(folder);
+  });
+});
+
+describe('another user', () => {
+  // Two users who are not root (root may open any folder), sharing one temp
+  // folder that anyone may write into, as /tmp is.
+  const USERS = [4242, 4343];
+  function shared() {
+    const base = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-users-'));
+    fs.chmodSync(base, 0o755);
+    const temp = path.join(base, 'tmp');
+    const logs = path.join(base, 'logs');
+    for (const dir of [temp, logs]) {
+      fs.mkdirSync(dir);
+      fs.chmodSync(dir, 0o1777);
+    }
+    const opener = writeOpener(path.join(base, 'bin'));
+    return { base, temp, logs, opener };
+  }
+
+  test('the second user starts into quorbel-filter-<uid> beside the first user\'s 0700 folder', { skip: !IS_ROOT && 'needs root' }, (t) => {
+    const { base, temp, logs, opener } = shared();
+    t.after(() => fs.rmSync(base, { recursive: true, force: true }));
+    const runAs = (uid, lang) => {
+      const opened = path.join(logs, `opened-${uid}-${lang}.log`);
+      const r = spawnSync(LAUNCHER, [lang], {
+        uid, gid: uid, encoding: 'utf8', timeout: 60000, env: nativeEnv({ PATH: opener, TMPDIR: temp }, opened),
+      });
+      assert.equal(r.error, undefined);
+      return { status: r.status, stderr: r.stderr, log: openedLog(opened) };
+    };
+    const [first, second] = USERS;
+    const firstRun = runAs(first, 'en');
+    assert.deepEqual([firstRun.status, firstRun.stderr], [0, '']);
+    const named = path.join(temp, 'quorbel-filter');
+    const firstFolder = fs.statSync(named);
+    assert.deepEqual([firstFolder.uid, firstFolder.mode & 0o777], [first, 0o700]);
+
+    const secondRun = runAs(second, 'tw');
+    assert.deepEqual([secondRun.status, secondRun.stderr], [0, '']);
+    const own = path.join(temp, `quorbel-filter-${second}`);
+    assert.deepEqual(secondRun.log, [path.join(own, 'filter-zh-tw.html')]);
+    const ownFolder = fs.statSync(own);
+    assert.deepEqual([ownFolder.uid, ownFolder.mode & 0o777], [second, 0o700]);
+    assertAllWritten(own);
+    assertAllWritten(named);
+    assert.ok(listing(own).every((f) => fs.statSync(path.join(own, f)).uid === second));
+
+    // And the first user again, in the folder that is theirs.
+    const again = runAs(first, '');
+    assert.deepEqual([again.status, again.log], [0, [path.join(named, 'filter-zh.html')]]);
+  });
+});
+
+describe('a full disk', () => {
+  // A 2 MB tmpfs: room for the three pages, not for every pack.
+  let small = null;
+  before(() => {
+    if (!IS_ROOT) return;
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-small-'));
+    if (spawnSync('mount', ['-t', 'tmpfs', '-o', 'size=2m,mode=0755', 'tmpfs', dir]).status === 0) small = dir;
+    else fs.rmdirSync(dir);
+  });
+  after(() => {
+    if (!small) return;
+    spawnSync('umount', [small]);
+    fs.rmdirSync(small);
+  });
+
+  test('that spares the pages opens the page and names the packs it could not write', { skip: !IS_ROOT && 'needs root (mount)' }, (t) => {
+    if (!small) return t.skip('tmpfs could not be mounted');
+    const folder = path.join(small, 'quorbel-filter');
+    const run = launch(['en'], { temp: small });
+    assert.equal(run.status, 0, run.stderr);
+    assert.deepEqual(run.log, [path.join(folder, 'filter-en.html')]);
+    assertPagesWritten(folder);
+    const lines = run.stderr.split('\n').filter(Boolean);
+    assert.deepEqual(lines.slice(0, 2), [UNWRITTEN.trim(), `Folder: ${folder}/ (No space left on device)`]);
+    const unwritten = lines.slice(2).map((l) => l.trim());
+    assert.ok(unwritten.length > 0, 'some pack did not fit');
+    for (const file of Object.keys(packs)) {
+      const target = path.join(folder, file);
+      if (unwritten.includes(file)) assert.equal(fs.existsSync(target), false, file);
+      else assert.ok(fs.readFileSync(target).equals(packs[file]), file);
+    }
+    assert.deepEqual(scratchFiles(folder), []);
   });
 });

@@ -1,6 +1,7 @@
 'use strict';
 // The release as a player gets it. The build tree's `package` target makes
-// the two archives and SHA256SUMS; the Windows zip is unpacked into a folder
+// the two archives and SHA256SUMS (ctest builds it first, in the fixture test
+// release.package-build); the Windows zip is unpacked into a folder
 // whose name has a blank and non-ASCII letters and its quorbel-filter.exe runs
 // under Wine, the Linux tar.gz is unpacked the same way and its program runs
 // as a process, and each must write the built pages. A second build of the
@@ -11,8 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
-const { requireOrSkip, onPath, BUILD_DIR, ROOT } = require('../support/prereq');
-const { buildTarget } = require('../support/build');
+const { requireOrSkip, requirePacks, onPath, BUILD_DIR, ROOT } = require('../support/prereq');
 const { builtPages, assertPagesWritten, writeOpener, runNative } = require('../support/launcher');
 const { requireWine, WinePrefix } = require('../support/wine');
 
@@ -22,6 +22,7 @@ for (const tool of ['cmake', 'git', 'zip', 'unzip', 'zipinfo', 'tar', 'gzip', 's
 }
 requireOrSkip(`configured build tree ${BUILD_DIR}`, fs.existsSync(path.join(BUILD_DIR, 'CMakeCache.txt')),
   'cmake --preset default');
+requirePacks();
 requireWine(['recorder', 'procwait']);
 builtPages();
 
@@ -30,6 +31,10 @@ const VERSION = fs.readFileSync(path.join(SOURCE_DIR, 'CMakeLists.txt'), 'utf8')
 const ZIP = `quorbel-filter-${VERSION}-windows-x64.zip`;
 const TGZ = `quorbel-filter-${VERSION}-linux-x64.tar.gz`;
 const RELEASE = [ZIP, TGZ, 'SHA256SUMS'];
+for (const file of RELEASE) {
+  requireOrSkip(`release file ${path.join(BUILD_DIR, file)}`, fs.existsSync(path.join(BUILD_DIR, file)),
+    'ctest -L release builds it first; by hand: cmake --build --preset default --target package');
+}
 const EPOCH = Number(process.env.SOURCE_DATE_EPOCH
   || execFileSync('git', ['-C', SOURCE_DIR, 'log', '-1', '--format=%ct'], { encoding: 'utf8' }));
 const UNPACKED = '解压 Téléchargé';
@@ -45,7 +50,6 @@ after(() => {
 });
 
 before(() => {
-  buildTarget('package');
   prefix.boot();
   prefix.start(['recorder', 'procwait']);
 });

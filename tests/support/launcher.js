@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { requireOrSkip, BUILD_DIR, PAGES_DIR } = require('./prereq');
+const { requireOrSkip, requirePacks, BUILD_DIR, PAGES_DIR } = require('./prereq');
 
 const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
 // The folders the launcher writes beside the pages, as the site build made them.
@@ -28,6 +28,7 @@ function builtPages() {
 let packs = null;
 function builtPacks() {
   if (!packs) {
+    requirePacks();
     for (const dir of PACK_DIRS) requireOrSkip(`built voice packs ${dir}`, fs.existsSync(path.join(SITE_DIR, dir)));
     packs = Object.fromEntries(PACK_DIRS.flatMap((dir) => fs.readdirSync(path.join(SITE_DIR, dir))
       .map((name) => [`${dir}/${name}`, fs.readFileSync(path.join(SITE_DIR, dir, name))])));
@@ -49,15 +50,17 @@ function assertPacksWritten(folder) {
 }
 
 // The stand-in opener, as xdg-open (and macOS `open`) in DIR: appends its
-// argument to $OPENED and, with $SNAPSHOTS set, keeps a copy of the page as it
-// found it; then exits with $OPEN_EXIT, or stays (like an opener that runs the
-// browser) when it is "stay". With PATH holding nothing else, the system's own
-// opener is never reached.
+// argument to $OPENED (and, with $LOG_PARENT set, "parent <pid>" of the
+// process that started it) and, with $SNAPSHOTS set, keeps a copy of the page
+// as it found it; then exits with $OPEN_EXIT, or stays (like an opener that
+// runs the browser) when it is "stay". With PATH holding nothing else, the
+// system's own opener is never reached.
 function writeOpener(dir) {
   fs.mkdirSync(dir, { recursive: true });
   const opener = [
     '#!/bin/sh',
     'printf "%s\\n" "$1" >> "$OPENED"',
+    'if [ -n "$LOG_PARENT" ]; then echo "parent $PPID" >> "$OPENED"; fi',
     'if [ -n "$SNAPSHOTS" ]; then /bin/cat "$1" > "$SNAPSHOTS/$$.html"; fi',
     'if [ "$OPEN_EXIT" = stay ]; then echo "pid $$" >> "$OPENED"; exec /bin/sleep 60; fi',
     'exit "${OPEN_EXIT:-0}"',
@@ -74,14 +77,24 @@ function openedLog(opened) {
   return fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
 }
 
+// The launcher's environment beyond what a test sets: it waits for the
+// stand-in opener's exit for its verdict (a loaded machine must not turn a
+// refusal into a yes), unless ENV sets QUORBEL_WAIT_FOR_OPENER undefined.
+function nativeEnv(env, opened) {
+  const full = { QUORBEL_WAIT_FOR_OPENER: '1', ...env, OPENED: opened };
+  for (const [name, value] of Object.entries(full)) if (value === undefined) delete full[name];
+  return full;
+}
+
 // Runs a native launcher with only ENV (PATH included) and the opener's log
-// file OPENED; returns its exit code, stderr and what the opener got.
-function runNative(program, args, env, opened) {
-  const result = spawnSync(program, args, { env: { ...env, OPENED: opened }, encoding: 'utf8', timeout: 10000 });
+// file OPENED, in the working folder CWD (or this one); returns its exit code,
+// stderr and what the opener got.
+function runNative(program, args, env, opened, { cwd } = {}) {
+  const result = spawnSync(program, args, { env: nativeEnv(env, opened), cwd, encoding: 'utf8', timeout: 60000 });
   assert.equal(result.error, undefined, `launcher did not finish: ${result.error}`);
   return { status: result.status, stderr: result.stderr, log: openedLog(opened) };
 }
 
 module.exports = {
-  PAGES, PACK_DIRS, builtPages, builtPacks, assertPagesWritten, assertPacksWritten, writeOpener, openedLog, runNative,
+  PAGES, PACK_DIRS, builtPages, builtPacks, assertPagesWritten, assertPacksWritten, writeOpener, openedLog, nativeEnv, runNative,
 };

@@ -18,6 +18,13 @@ function requireOrSkip(what, ok, hint) {
   process.exit(SKIP);
 }
 
+// Suites that read the voice packs: a tree configured with -DQUORBEL_PACKS=OFF
+// (the build says so in QUORBEL_PACKS) has none.
+function requirePacks() {
+  requireOrSkip('voice packs (this build tree has QUORBEL_PACKS=OFF)', process.env.QUORBEL_PACKS !== 'OFF',
+    'configure with -DQUORBEL_PACKS=ON');
+}
+
 function onPath(cmd) {
   const dirs = (process.env.PATH || '').split(path.delimiter);
   for (const d of dirs) {
@@ -38,4 +45,4 @@ const BUILD_DIR = path.resolve(process.env.BUILD_DIR || path.join(ROOT, 'build')
 const PAGES_DIR = path.resolve(process.env.PAGES_DIR || path.join(BUILD_DIR, 'pages'));
 const ARTIFACTS_DIR = path.join(ROOT, 'tests', 'artifacts');
 
-module.exports = { SKIP, requireOrSkip, onPath, ROOT, BUILD_DIR, PAGES_DIR, ARTIFACTS_DIR };
+module.exports = { SKIP, requireOrSkip, requirePacks, onPath, ROOT, BUILD_DIR, PAGES_DIR, ARTIFACTS_DIR };

@@ -139,7 +139,8 @@ describe('the program file', () => {
     const dump = run(OBJDUMP, ['-p', path.join(EXE_DIR, 'quorbel-filter.exe')]).stdout;
     assert.match(dump, /Subsystem\s+00000002\s+\(Windows GUI\)/);
     const dlls = [...dump.matchAll(/DLL Name: (\S+)/g)].map((m) => m[1].toUpperCase()).sort();
-    assert.deepEqual(dlls, ['KERNEL32.DLL', 'MSVCRT.DLL', 'SHELL32.DLL', 'USER32.DLL']);
+    // ADVAPI32: whose a file is, and the random part of scratch names.
+    assert.deepEqual(dlls, ['ADVAPI32.DLL', 'KERNEL32.DLL', 'MSVCRT.DLL', 'SHELL32.DLL', 'USER32.DLL']);
     // Top-level resource types: 3 icon, 14 icon group, 16 version, 24 manifest.
     const types = [...dump.matchAll(/^[0-9a-f]{3} {3}Entry: ID: 0x0*([0-9a-f]+),/gm)].map((m) => parseInt(m[1], 16));
     assert.deepEqual(types.sort((a, b) => a - b), [3, 14, 16, 24]);
@@ -160,6 +161,57 @@ describe('a normal start', () => {
     assert.equal(wine([LAUNCHER]).status, 0);
     assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-zh.html`]);
     assertPagesWritten();
+    assertPacksWritten();
+  });
+
+  test('a start leaves the files that already hold their bytes and replaces the rest', () => {
+    assert.equal(wine([LAUNCHER]).status, 0);
+    takeOpened();
+    const files = [...PAGES, ...Object.keys(builtPacks())];
+    const inode = (file) => fs.statSync(path.join(PAGE_DIR, file)).ino;
+    const before = Object.fromEntries(files.map((f) => [f, inode(f)]));
+    const changed = ['filter-en.html', 'filter-voice/quorbel-gem-ko.mp3'];
+    for (const file of changed) {
+      const bytes = fs.readFileSync(path.join(PAGE_DIR, file));
+      bytes[bytes.length >> 1] ^= 0xff;
+      fs.writeFileSync(path.join(PAGE_DIR, file), bytes);
+    }
+    assert.equal(wine([LAUNCHER, 'en']).status, 0);
+    assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-en.html`]);
+    assertPagesWritten();
+    assertPacksWritten();
+    for (const file of files) assert.equal(inode(file) !== before[file], changed.includes(file), file);
+  });
+
+  test('twenty starts at once all succeed, and leave no scratch file', async () => {
+    fs.rmSync(PAGE_DIR, { recursive: true, force: true });
+    const langs = ['', 'en', 'tw', 'en'];
+    const codes = await Promise.all(Array.from({ length: 20 }, (_, i) => new Promise((resolve) => {
+      const child = spawn('wine', [LAUNCHER, ...(langs[i % 4] ? [langs[i % 4]] : [])], { env: prefix.env, stdio: 'ignore' });
+      const killer = setTimeout(() => child.kill('SIGKILL'), 120000);
+      child.on('exit', (code, signal) => {
+        clearTimeout(killer);
+        resolve(code ?? signal);
+      });
+    })));
+    assert.deepEqual(codes, Array(20).fill(0));
+    const opened = takeOpened();
+    assert.equal(opened.length, 20);
+    for (const page of opened) assert.ok(PAGES.some((p) => page === `${WIN_PAGE_DIR}\\${p}`), page);
+    assertPagesWritten();
+    assertPacksWritten();
+  });
+
+  test('scratch files of starts that ended are removed by the next start', () => {
+    assert.equal(wine([LAUNCHER]).status, 0);
+    takeOpened();
+    // Process ids above any that Wine hands out: their starts have ended.
+    const ended = ['.filter-zh.html.fffff0-1a2b.tmp', 'filter-voice/.quorbel-divine-en.mp3.fffff4-0.tmp',
+      'downloads/.voice-quorbel-ko.zip.fffff8-f.tmp'];
+    for (const file of ended) fs.writeFileSync(path.join(PAGE_DIR, file), 'left by a start that was ended');
+    assert.equal(wine([LAUNCHER, 'tw']).status, 0);
+    assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-zh-tw.html`]);
+    for (const file of ended) assert.equal(fs.existsSync(path.join(PAGE_DIR, file)), false, file);
     assertPacksWritten();
   });
 
@@ -199,19 +251,57 @@ describe('a normal start', () => {
   }
 });
 
+// Starts holder.exe on this page file (share mode 0) and resolves once it
+// holds it; release() ends it.
+async function holdFile(file) {
+  const holder = spawn('wine', [`${BIN}\\holder.exe`, hex(`${WIN_PAGE_DIR}\\${file}`)],
+    { env: prefix.env, stdio: ['pipe', 'pipe', 'ignore'] });
+  const killer = setTimeout(() => holder.kill('SIGKILL'), 90000);
+  await new Promise((resolve, reject) => {
+    holder.stdout.on('data', (d) => d.toString().includes('held') && resolve());
+    holder.on('exit', (code) => reject(new Error(`holder ended early (${code})`)));
+  });
+  return {
+    release: async () => {
+      holder.stdin.end();
+      await new Promise((resolve) => (holder.exitCode !== null ? resolve() : holder.on('exit', resolve)));
+      clearTimeout(killer);
+    },
+  };
+}
+
+describe('a page another program holds', () => {
+  test('is tried again until it is free, then replaced', async () => {
+    fs.mkdirSync(PAGE_DIR, { recursive: true });
+    fs.writeFileSync(path.join(PAGE_DIR, 'filter-en.html'), 'old en');
+    const holder = await holdFile('filter-en.html');
+    try {
+      const child = spawn('wine', [LAUNCHER, 'en'], { env: prefix.env, stdio: 'ignore' });
+      const killer = setTimeout(() => child.kill('SIGKILL'), 60000);
+      const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+      // The launcher has written the page aside and is waiting to replace it.
+      const scratchShown = () => fs.readdirSync(PAGE_DIR).some((n) => n.startsWith('.filter-en.html.'));
+      while (!scratchShown() && child.exitCode === null) await new Promise((resolve) => setImmediate(resolve));
+      assert.ok(scratchShown(), 'the launcher ended before it wrote the page aside');
+      await holder.release();
+      assert.equal(await exited, 0);
+      clearTimeout(killer);
+    } finally {
+      await holder.release();
+    }
+    assert.deepEqual(takeOpened(), [`${WIN_PAGE_DIR}\\filter-en.html`]);
+    assertPagesWritten();
+    assertPacksWritten();
+  });
+});
+
 describe('failures', () => {
-  test('an English page held open without sharing stops the writes and shows the write failure', async () => {
+  test('an English page held open without sharing for good stops the writes and shows the write failure', async () => {
     fs.mkdirSync(PAGE_DIR, { recursive: true });
     fs.writeFileSync(path.join(PAGE_DIR, 'filter-zh.html'), 'old zh');
     fs.writeFileSync(path.join(PAGE_DIR, 'filter-zh-tw.html'), 'old tw');
-    const holder = spawn('wine', [`${BIN}\\holder.exe`, hex(`${WIN_PAGE_DIR}\\filter-en.html`)],
-      { env: prefix.env, stdio: ['pipe', 'pipe', 'ignore'] });
-    const holderKiller = setTimeout(() => holder.kill('SIGKILL'), 90000);
+    const holder = await holdFile('filter-en.html');
     try {
-      await new Promise((resolve, reject) => {
-        holder.stdout.on('data', (d) => d.toString().includes('held') && resolve());
-        holder.on('exit', (code) => reject(new Error(`holder ended early (${code})`)));
-      });
       const box = await runIntoMessageBox([LAUNCHER, 'en'], 'wine-write-failure');
       assert.equal(box.text, 'Failed to write filter files to TEMP.');
       assert.equal(box.code, 1);
@@ -220,9 +310,7 @@ describe('failures', () => {
       assert.deepEqual(fs.readdirSync(PAGE_DIR).filter((n) => n.startsWith('.')), [], 'no scratch file is left');
       assert.deepEqual(takeOpened(), []);
     } finally {
-      holder.stdin.end();
-      await new Promise((resolve) => (holder.exitCode !== null ? resolve() : holder.on('exit', resolve)));
-      clearTimeout(holderKiller);
+      await holder.release();
     }
   });
 

@@ -5,7 +5,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { requireOrSkip, onPath, BUILD_DIR, ROOT } = require('../../support/prereq');
+const { requireOrSkip, requirePacks, onPath, BUILD_DIR, ROOT } = require('../../support/prereq');
 
 // What the suites read the site with; the tools that make the packs are the
 // build's own.
@@ -25,6 +25,7 @@ const archiveFile = (code) => `voice-quorbel-${code}.zip`;
 
 // The site folder, once the tools that read it are here and the site is built.
 function ensureSite() {
+  requirePacks();
   for (const tool of TOOLS) requireOrSkip(tool, onPath(tool), 'scripts/install-test-deps.sh');
   for (const entry of ['poe2-filter-maker.html', 'filter-voice', 'downloads']) {
     requireOrSkip(`built site ${path.join(SITE_DIR, entry)}`, fs.existsSync(path.join(SITE_DIR, entry)),
