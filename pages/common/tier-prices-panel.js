@@ -68,7 +68,7 @@ function showPending(got, lbl) {
   pendingText.textContent = PT.pending(lbl);
   movesBox.textContent = movesText(tierMoves(got.prices, got.rate));
   pendingBox.hidden = false;
-  var lines = [got.prices ? PT.ok(lbl, got.priced, got.kept) : PT.okReset];
+  var lines = [PT.ok(lbl, got.priced, got.kept)];
   if (got.bad.length) lines.push(PT.warnBad(got.bad.join(', ')));
   msg(lines.join('\n'));
 }
@@ -87,6 +87,8 @@ function usePending() {
   if (!got) return;
   pendingPrices = null;
   pendingBox.hidden = true;
+  // The volume limit stays the one the player set meanwhile.
+  if (got.prices && state.prices) got.prices.thin = state.prices.thin;
   if (got.prices) state.prices = got.prices;
   else delete state.prices;
   state.rate = got.rate;
