@@ -1,20 +1,24 @@
 // Price-tier editor, price files: prices for the snapshot's items read from
 // a file the player saved, instead of the built-in snapshot.
 //
-// Takes (from the data and model pieces): ITEMS, D0, KNOWN, LANG, state,
-// loaded (the stored record as read at start), isMap, own, finite,
-// cleanRate, priceE, tierOf.
+// Takes (from the data and model pieces): ITEMS, D0, TIERS, KNOWN, LANG,
+// state, loaded (the stored record as read at start), isMap, own, finite,
+// cleanRate, label, manualOf, priceE, isThin, tierOf.
 // Gives:
-//   readPrices(text, label, today)  what a price file holds: { prices, rate,
-//       priced, kept, bad } ready to be put in the state, or { error } with
-//       the message to show; two shapes are read, the currency overview the
-//       economy site serves and the page's own price file (below)
+//   readPrices(text, label, now)  what a price file holds: { prices, rate,
+//       priced, kept, bad } ready to be put in the state (prices null: the
+//       file holds only the snapshot's), or { error } with the message to
+//       show; label names the file in messages, now (a Date, the clock's
+//       unless given) the day it is read. Two shapes are read: the currency
+//       overview the economy site serves and the page's own price file.
 //   cleanPrices(v)   a prices record from storage or a config file, checked
 //       member by member; null when it holds nothing usable
-//   tierMoves(prices, rate)  which items the given prices would move, with
-//       their tier now and then
+//   tierMoves(prices, rate)  which items the given prices would move up and
+//       down, with their tier now and then; movesText(moves) the same as lines
+//   priceMark(it)    the price list's mark of an item ("snapshot", "thin")
+//   priceOrigin(p, readWord)  where the prices in use come from, one line
 //   pricesFile()     the page's own price file of the current prices
-//   PT, the texts of these parts in the page's language.
+//   PT               the texts of these parts in the page's language
 //
 // The prices in use are state.prices, absent while the snapshot stands:
 //   { source, league, date, file, read, rate, thin, items }
