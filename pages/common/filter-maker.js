@@ -61,28 +61,30 @@ var THEMES = {
   classic: {
     divine: [255, 45, 45], top: [205, 90, 255], mid: [255, 185, 0], low: [150, 175, 150],
     rare: [255, 240, 150], magic: [130, 165, 255], unique: [200, 110, 40], gem: [0, 225, 225],
-    socket: [70, 235, 120], way: [90, 190, 255], bg: [10, 10, 14],
+    socket: [70, 235, 120], way: [90, 190, 255], weapon: [255, 150, 40], bg: [10, 10, 14],
   },
   neon: {
     divine: [255, 30, 90], top: [190, 80, 255], mid: [255, 200, 0], low: [140, 190, 170],
     rare: [255, 255, 130], magic: [150, 140, 255], unique: [255, 110, 30], gem: [0, 255, 230],
-    socket: [60, 255, 140], way: [70, 200, 255], bg: [5, 8, 16],
+    socket: [60, 255, 140], way: [70, 200, 255], weapon: [255, 140, 0], bg: [5, 8, 16],
   },
   soft: {
     divine: [230, 80, 80], top: [190, 140, 220], mid: [225, 190, 110], low: [165, 180, 165],
     rare: [235, 230, 200], magic: [165, 190, 225], unique: [205, 140, 90], gem: [110, 210, 205],
-    socket: [130, 215, 160], way: [140, 195, 230], bg: [18, 18, 22],
+    socket: [130, 215, 160], way: [140, 195, 230], weapon: [245, 155, 70], bg: [18, 18, 22],
   },
 };
 
 // Order of the color editor's rows and of mergeColors' visit.
-var CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'custom'];
+// `weapon` is the look of the weapon classes the player chose.
+var CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'weapon', 'custom'];
 
 var COLOR_PARTS = ['text', 'border', 'bg'];
 
 // Backgrounds and the custom look that are the same in every theme.
 var WHITE = [255, 255, 255];
 var TOP_BG = [40, 10, 60];
+var WEAPON_BG = [40, 22, 6];
 var CUSTOM_TEXT = [255, 255, 255];
 var CUSTOM_BORDER = [255, 80, 200];
 
@@ -108,7 +110,7 @@ function defaultColors(theme) {
       bg = t.bg;
     } else {
       text = border = t[cat];
-      bg = cat === 'divine' || cat === 'unique' ? WHITE : cat === 'top' ? TOP_BG : t.bg;
+      bg = cat === 'divine' || cat === 'unique' ? WHITE : cat === 'top' ? TOP_BG : cat === 'weapon' ? WEAPON_BG : t.bg;
     }
     set[cat] = { text: copyRGB(text), border: copyRGB(border), bg: copyRGB(bg) };
   }
@@ -323,7 +325,7 @@ function generate(o) {
   if (custom.length) show([nameList('BaseType', custom)], 45, 'custom', snd(6, 'custom'), beam('Pink'), icon(0, 'Pink', 'Star'));
   if (weapons.length) {
     var classLine = nameList('Class', weapons);
-    show([classLine, 'Rarity Rare'], 42, 'rare', [], '', icon(2, 'Yellow', 'Diamond'));
+    show([classLine, 'Rarity Rare'], 42, 'weapon', [], '', icon(2, 'Yellow', 'Diamond'));
     if (strictness === 'loose' || strictness === 'semi') show([classLine, 'Rarity Magic'], 36, 'magic');
   }
   if (o.gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(o.gold)]);

@@ -30,17 +30,38 @@ function outputOf(text) {
   return shown;
 }
 
-// Every render hands its generated text on to whoever listens (the tier
-// editor), with the event that caused it; then the output shows the text a
-// download would give. Returns that text and its check.
-function render(cause) {
-  var o = opts();
-  var text = generate(o);
-  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: text, cause: cause || null } }));
+// The output as a download would give it, from the form's generated text:
+// the output box, the status line, the colour warning and the simulation.
+// Returns that text and its check.
+function showOutput(text) {
   var out = outputOf(downloadText(text));
   if (outWritten !== out.text) byId('out').textContent = outWritten = out.text;
   showStatus(out);
   colorDupWarn();
   renderSim(out.text);
   return { text: out.text, errs: out.errs };
+}
+
+// Every render makes the filter from the options and hands the text on to
+// whoever listens (the tier editor), with the event that caused it; then
+// the output shows the text a download would give.
+var generated = null;
+
+function handOn(cause) {
+  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: generated, cause: cause || null } }));
+}
+
+function render(cause) {
+  generated = generate(opts());
+  handOn(cause);
+  return showOutput(generated);
+}
+
+// A change of the tier rules leaves the options, and so the generated
+// text, as they were: it is handed on again (the editor may have started
+// after the form's first render) and shown, but not made anew.
+function renderTiers(cause) {
+  if (generated === null) return render(cause);
+  handOn(cause);
+  return showOutput(generated);
 }

@@ -22,7 +22,7 @@ restoreChoices();
 // The price-tier editor says when the text it would merge has changed.
 document.addEventListener('change', render);
 document.addEventListener('input', render);
-document.addEventListener('quorbel-tiers', render);
+document.addEventListener('quorbel-tiers', renderTiers);
 
 render();
 

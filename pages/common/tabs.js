@@ -1,6 +1,5 @@
-// Option tabs: switching panels from the mouse and the keyboard, and moving
-// the drop simulation into the price-tier editor's slot, which exists only
-// once the editor's script has run (it runs before this one).
+// Option tabs: switching panels from the mouse and the keyboard. The drop
+// simulation is the form's, in its first tab, and stays where it is.
 (function () {
   'use strict';
 
@@ -40,15 +39,6 @@
     });
   }
 
-  function moveSim() {
-    var slot = document.getElementById('v2sim');
-    var sim = document.getElementById('sim');
-    if (!slot || !sim) return;
-    slot.appendChild(sim);
-    var note = document.getElementById('simNote');
-    if (note) slot.insertBefore(note, sim.nextSibling);
-  }
-
   // The skip link lands on the open tab itself, so that the arrow keys work
   // at once, with the tabs at the top of the window.
   function wireSkipLink(box) {
@@ -80,5 +70,4 @@
     wireSkipLink(box);
     keepRoomForBar(box);
   }
-  moveSim();
 })();

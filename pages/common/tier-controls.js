@@ -22,8 +22,8 @@ function currentBase() {
 var lastMerge = { tiers: null, base: null, text: '' };
 
 function merged() {
-  var tiers = tierBlocks();
   var base = currentBase();
+  var tiers = tierBlocks(base);
   if (tiers !== lastMerge.tiers || base !== lastMerge.base) {
     lastMerge = { tiers: tiers, base: base, text: mergeOnto(tiers, base) };
   }
@@ -41,8 +41,32 @@ function outputChanged() {
 // form's output as well.
 function changed() {
   render();
+  effectDue();
   if (applied) outputChanged();
 }
+
+// ---- what applying does ---------------------------------------------------------
+
+// Worked out after the event that changed the tier rules or the base has
+// been handled, once for any number of changes in a row: a keystroke in the
+// form never waits for 258 evaluations.
+var effectFor = null;
+var effectTimer = 0;
+
+function effectDue() {
+  if (!effectTimer) effectTimer = setTimeout(showEffect, 0);
+}
+
+function showEffect() {
+  effectTimer = 0;
+  var text = merged();
+  if (text === effectFor) return;
+  effectFor = text;
+  renderEffect(effectOf(currentBase(), text));
+}
+
+// The form renders its generated text after every change in it.
+document.addEventListener('quorbel-generated', effectDue);
 
 // ---- panel edits ------------------------------------------------------------
 
@@ -55,6 +79,16 @@ catsBox.addEventListener('click', function (e) {
   if (!b) return;
   cat = b.dataset.cat;
   render();
+});
+
+searchBox.addEventListener('input', function () {
+  query = searchBox.value;
+  render();
+});
+
+restyleBox.addEventListener('change', function () {
+  state.restyle = restyleBox.checked;
+  changed();
 });
 
 rateBox.addEventListener('change', function () {
@@ -96,8 +130,9 @@ tiersBox.addEventListener('dragstart', function (e) {
   if (c) e.dataTransfer.setData('text/plain', c.dataset.item);
 });
 
+// A tier row, or a tier's target in the bar that stays in view above them.
 function rowOf(e) {
-  return e.target.closest ? e.target.closest('.trow') : null;
+  return e.target.closest ? e.target.closest('.trow, .tgt') : null;
 }
 
 tiersBox.addEventListener('dragover', function (e) {
@@ -114,7 +149,7 @@ tiersBox.addEventListener('dragleave', function (e) {
 
 // A drag given up (Escape, or let go outside) leaves no row marked.
 tiersBox.addEventListener('dragend', function () {
-  tiersBox.querySelectorAll('.trow.over').forEach(function (row) { row.classList.remove('over'); });
+  tiersBox.querySelectorAll('.over').forEach(function (row) { row.classList.remove('over'); });
 });
 
 tiersBox.addEventListener('drop', function (e) {
@@ -148,11 +183,13 @@ tplBox.addEventListener('input', function (e) {
   } finally {
     editing = null;
   }
+  effectDue();
   if (applied) outputChanged();
 });
 
 // ---- buttons --------------------------------------------------------------------
 
+// Onto the base in use, whichever it is.
 function apply() {
   applied = true;
   var errs = validate(merged());
@@ -161,18 +198,18 @@ function apply() {
   msg(errs.length ? failure(errs, 8) : '✓ ' + tierCounts() + ' · ' + ITEMS.length + ' items · validate OK');
 }
 
-function applyOpened() {
-  if (!offered) return;
-  baseOpen = offered;
+// An opened or pasted filter as the base, or none (null) for the generated
+// filter again.
+function useBase(b) {
+  baseOpen = b;
   baseLost = false;
-  apply();
+  renderBase();
+  effectDue();
+  if (applied) outputChanged();
 }
 
 function useGenerated() {
-  baseOpen = null;
-  baseLost = false;
-  renderBase();
-  if (applied) outputChanged();
+  useBase(null);
 }
 
 function download() {
@@ -208,6 +245,7 @@ function restore(v) {
     if (restoreState(v)) rateBox.value = String(state.rate);
   } finally {
     render();
+    effectDue();
     outputChanged();
   }
 }
@@ -222,8 +260,8 @@ btn.parse.addEventListener('click', function () {
   if (!readPastedPrices(pasteArea.value)) parseFilter(pasteArea.value, 'Paste');
 });
 btn.apply.addEventListener('click', apply);
-btn.applyOpened.addEventListener('click', applyOpened);
 btn.useGen.addEventListener('click', useGenerated);
+noteGen.addEventListener('click', useGenerated);
 btn.dl.addEventListener('click', download);
 btn.cp.addEventListener('click', copyMerged);
 
@@ -240,6 +278,7 @@ else if (content) content.insertBefore(panel, content.firstChild);
 else document.body.insertBefore(panel, document.body.firstChild);
 
 render();
+effectDue();
 
 window.__fmv2 = {
   merged: merged,

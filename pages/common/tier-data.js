@@ -7,7 +7,8 @@ var D0 = 249;
 var TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
 var BOUNDED = ['S', 'A', 'B', 'C', 'D'];
 var STORE_KEY = 'quorbel-filter-v2';
-var FILE_NAME = 'quorbel-filter-v2.filter';
+// Every download of a filter text goes by one name, whichever button gave it.
+var FILE_NAME = 'quorbel-filter.filter';
 var SOURCE_HOST = '{{site.priceSourceHost}}';
 
 // English name (what filter rules match), Simplified and Traditional
@@ -149,6 +150,9 @@ var DEF = {
   th: { S: 1000, A: 200, B: 50, C: 10, D: 2 },
   rate: D0,
   manual: { 'Bloodstone of Sevira': 'B' },
+  // Whether tier E (the rest) gets a block of its own; without one its
+  // items keep the look the base filter gives them.
+  restyle: false,
   style: {
     S: { text: '#ffffff', bg: '#c40000', border: '#ff2d2d', font: 45, beam: 'Red', sound: 6, icon: 'Red Star' },
     A: { text: '#ff2d2d', bg: '#ffffff', border: '#ff2d2d', font: 45, beam: 'Red', sound: 6, icon: 'Red Star' },
@@ -189,19 +193,30 @@ var TEXTS = {
     tpl: 'Template preview (colors/size/beam/sound)',
     item: '-tier item',
     ctl: { text: 'text colour', bg: 'background colour', border: 'border colour', font: 'font', beam: 'beam', sound: 'sound 0-16' },
-    applyOpened: 'Apply price tiers to the opened filter',
     baseGen: 'Base: the generated filter',
     baseOpened: 'Base: opened: ',
     baseLost: 'Base: the generated filter (an opened filter is not kept after a reload; open it again to use it)',
     useGen: 'Use the generated filter',
     override: function (n) {
-      return 'Tier rules now decide the look and sound of the ' + n + ' tiered currencies, including over the voice pack and the currency options.';
+      return 'Tier rules now decide the look and sound of the ' + n + ' currencies in their blocks, over the currency options; voice callouts of the base are kept.';
     },
     chipTier: function (n) { return 'Tier of ' + n; },
     manual: 'manual',
     sub: 'Sort currency into S/A/B/C/D/E tiers by value, each with its own style. Applied tier rules go first; strictness, weapons, voice packs and colors live in the tabs above and export together. Prices are a 2026-12-17/18 snapshot (poe2way, GGG Currency Exchange hourly trades), not live. Rate and thresholds are editable.',
     note: '1.0 coverage: includes Conquerors league currency and the 1.0.0c renames (Sanguar Resin/Thread/Oil; old Crimson Copper/Leather/Silver names are dead). Rules use English BaseType names. Scope: currency only — essences, omens and the Simulacrum itself are not tiered in this version (splinters are included); fallback options above still apply. Mark of Silas priced ~80D on very thin volume; Bloodstone of Sevira has no traded price, defaults to B tier, adjustable.',
-    src: 'Source: ' + SOURCE_HOST + ' (GGG Currency Exchange), snapshot 2026-12-17/18 · not live'
+    src: 'Source: ' + SOURCE_HOST + ' (GGG Currency Exchange), snapshot 2026-12-17/18 · not live',
+    restyle: 'Restyle the rest (tier E); off: they keep the base filter\'s look',
+    search: 'Search items (any language)',
+    moveTo: function (t) { return 'Drop a chip here: tier ' + t; },
+    baseNote: function (n, on) {
+      return on ? 'The download is the opened filter “' + n + '” with price tiers: the options on this tab do not change it.'
+        : 'Price tiers go onto the opened filter “' + n + '”, not onto the filter these options make.';
+    },
+    sum: {
+      head: function (n) { return 'Applying the tiers, of the ' + n + ' items:'; },
+      louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
+      lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items'
+    }
   },
   zh: {
     cats: { all: '全部', cur: '通货', season: '赛季通货', abyss: '深渊', breach: '裂隙催化剂', vaal: '瓦尔/神庙', alloy: '合金/符文' },
@@ -220,19 +235,30 @@ var TEXTS = {
     tpl: '模板预览（颜色/字号/光柱/音效可调）',
     item: '级物品',
     ctl: { text: '文字颜色', bg: '背景颜色', border: '边框颜色', font: '字号', beam: '光柱', sound: '音效 0-16' },
-    applyOpened: '把物价排行套用到打开的过滤器',
     baseGen: '基础：本页生成的过滤器',
     baseOpened: '基础：已打开：',
     baseLost: '基础：本页生成的过滤器（打开的过滤器不随页面保存，重新载入后请再次打开）',
     useGen: '改用本页生成的过滤器',
     override: function (n) {
-      return '分级规则现在决定这 ' + n + ' 种已分级通货的外观与音效，并优先于语音包和通货选项。';
+      return '分级规则现在决定分级区块中这 ' + n + ' 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。';
     },
     chipTier: function (n) { return n + ' 的分级'; },
     manual: '手动',
     sub: '按价值把通货分成 S/A/B/C/D/E 六档，每档独立样式；应用后分级规则排在最前；严格程度、武器、语音包、配色在上方页签里设置，一并导出。价格为 2026-12-17/18 快照（poe2way 引 GGG 通货交易所小时成交），非实时价，可改汇率与阈值。',
     note: '新赛季识别：含 1.0 征服者赛季通货与 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，旧名 Crimson Copper/Leather/Silver 已失效）；未核实中文名标「待确认」，过滤规则一律用英文 BaseType（国际服基准）。范围说明：本版只分级通货类，精华、预兆（Omens）、Simulacrum 本体不在本版分级范围（碎片在表内），上方页签一并导出。Mark of Silas 按约80D计、成交量极薄；Bloodstone of Sevira 无成交价，默认B档可手动改级。',
-    src: '数据来源：' + SOURCE_HOST + '（GGG 通货交易所）2026-12-17/18 快照 · 非实时'
+    src: '数据来源：' + SOURCE_HOST + '（GGG 通货交易所）2026-12-17/18 快照 · 非实时',
+    restyle: '重新设定其余物品（E 档）的样式；关闭时沿用基础过滤器的外观',
+    search: '搜索物品（任一语言）',
+    moveTo: function (t) { return '把标签拖到这里：' + t + ' 档'; },
+    baseNote: function (n, on) {
+      return on ? '下载的是打开的过滤器“' + n + '”加上物价分级：本页签的选项不会改变它。'
+        : '物价分级会套用到打开的过滤器“' + n + '”，而不是这些选项生成的过滤器。';
+    },
+    sum: {
+      head: function (n) { return '应用分级后，' + n + ' 种物品中：'; },
+      louder: '音效更响', quieter: '音效更轻', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隐藏', shown: '被显示',
+      lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品'
+    }
   },
   tw: {
     cats: { all: '全部', cur: '通貨', season: '賽季通貨', abyss: '深淵', breach: '裂隙催化劑', vaal: '瓦爾/神廟', alloy: '合金/符文' },
@@ -251,19 +277,30 @@ var TEXTS = {
     tpl: '模板預覽（顏色/字號/光柱/音效可調）',
     item: '級物品',
     ctl: { text: '文字顏色', bg: '背景顏色', border: '邊框顏色', font: '字級', beam: '光柱', sound: '音效 0-16' },
-    applyOpened: '把物價排行套用到開啟的過濾器',
     baseGen: '基礎：本頁產生的過濾器',
     baseOpened: '基礎：已開啟：',
     baseLost: '基礎：本頁產生的過濾器（開啟的過濾器不隨頁面保存，重新載入後請再次開啟）',
     useGen: '改用本頁產生的過濾器',
     override: function (n) {
-      return '分級規則現在決定這 ' + n + ' 種已分級通貨的外觀與音效，並優先於語音包和通貨選項。';
+      return '分級規則現在決定分級區塊中這 ' + n + ' 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。';
     },
     chipTier: function (n) { return n + ' 的分級'; },
     manual: '手動',
     sub: '按價值把通貨分成 S/A/B/C/D/E 六檔，每檔獨立樣式；套用後分級規則排在最前，嚴格程度、武器、語音包、配色在上方頁籤裡設定，一併匯出。價格為 2026-12-17/18 快照（poe2way 引 GGG 通貨交易所小時成交），非即時價，可改匯率與門檻。',
     note: '新賽季識別：含 1.0 征服者賽季通貨與 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，舊名 Crimson Copper/Leather/Silver 已失效）；未核實台服名標「待台服確認」，過濾規則一律用英文 BaseType。範圍說明：本版只分級通貨類，精華、預兆（Omens）、Simulacrum 本體不在本版分級範圍（碎片在表內），上方頁籤一併匯出。Mark of Silas 按約80D計、成交量極薄；Bloodstone of Sevira 無成交價，預設B檔可手動改級。',
-    src: '資料來源：' + SOURCE_HOST + '（GGG 通貨交易所）2026-12-17/18 快照 · 非即時'
+    src: '資料來源：' + SOURCE_HOST + '（GGG 通貨交易所）2026-12-17/18 快照 · 非即時',
+    restyle: '重新設定其餘物品（E 檔）的樣式；關閉時沿用基礎過濾器的外觀',
+    search: '搜尋物品（任一語言）',
+    moveTo: function (t) { return '把標籤拖到這裡：' + t + ' 檔'; },
+    baseNote: function (n, on) {
+      return on ? '下載的是開啟的過濾器「' + n + '」加上物價分級：本頁籤的選項不會改變它。'
+        : '物價分級會套用到開啟的過濾器「' + n + '」，而不是這些選項產生的過濾器。';
+    },
+    sum: {
+      head: function (n) { return '套用分級後，' + n + ' 種物品中：'; },
+      louder: '音效更響', quieter: '音效更輕', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隱藏', shown: '被顯示',
+      lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品'
+    }
   }
 };
 

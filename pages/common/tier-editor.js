@@ -12,6 +12,7 @@
 //@include common/tier-model.js
 //@include common/tier-prices.js
 //@include common/tier-rules.js
+//@include common/tier-effect.js
 //@include common/tier-view.js
 //@include common/tier-prices-panel.js
 //@include common/tier-summary.js

@@ -140,7 +140,7 @@ function fromStored(text) {
   BOUNDED.forEach(function (t) { if (!own(th, t)) th[t] = DEF.th[t]; });
   var manual = cleanManual(rec.manual);
   Object.keys(DEF.manual).forEach(function (n) { if (!own(manual, n)) manual[n] = DEF.manual[n]; });
-  out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, style: cleanStyle(rec.style) };
+  out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, restyle: rec.restyle === true, style: cleanStyle(rec.style) };
   // Checked by the price file piece, which knows what prices may hold.
   out.prices = rec.prices;
   var flags = cleanFlags(rec);
@@ -155,14 +155,13 @@ var loaded = fromStored(readStorage(STORE_KEY));
 var state = loaded.state;
 var cat = 'all';
 // Whether tier rules go ahead of the base in every output, and the base:
-// the form's generated filter, or an opened one in use (baseOpen, its text
-// and label). The text last opened or pasted is offered as a base
-// (offered); it lives as long as the page. After a reload, or a record that
-// names an opened base, the generated filter stands in and baseLost says so.
+// the form's generated filter, or the filter last opened or pasted
+// (baseOpen, its text and label), which lives as long as the page. After a
+// reload, or a record that names an opened base, the generated filter
+// stands in and baseLost says so.
 var applied = loaded.applied;
 var baseOpen = null;
 var baseLost = loaded.base === 'opened';
-var offered = null;
 
 // Puts a record in place: everything is checked first, then the members are
 // replaced one by one (never the state object itself). Tells whether the
@@ -181,6 +180,7 @@ function restoreState(v) {
   if (rate !== null) state.rate = rate;
   if (th) state.th = th;
   state.manual = manual;
+  if (typeof v.restyle === 'boolean') state.restyle = v.restyle;
   if (style) state.style = style;
   if (prices) state.prices = prices;
   else if (!named) delete state.prices;
@@ -192,7 +192,7 @@ function restoreState(v) {
   return true;
 }
 
-// The record that saving and the config file write: the state's four
+// The record that saving and the config file write: the state's
 // members, then the flag and the base beside them.
 function record() {
   var r = copy(state);

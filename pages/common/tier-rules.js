@@ -26,7 +26,9 @@ function styleOf(t) {
   return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
 }
 
-function tierBlock(t, items) {
+// A tier's look; `callout` (a CustomAlertSound line of the base, or '')
+// goes after the tier's own sound, so that a voice pack still speaks.
+function tierBlock(t, items, callout) {
   var st = styleOf(t);
   var acts = [
     'SetFontSize ' + oneLine(st.font),
@@ -35,19 +37,65 @@ function tierBlock(t, items) {
     'SetBackgroundColor ' + hexRGB(st.bg)
   ];
   if (Number(st.sound) > 0) acts.push('PlayAlertSound ' + oneLine(st.sound) + ' 300');
+  if (callout) acts.push(oneLine(callout));
   if (st.beam) acts.push('PlayEffect ' + oneLine(st.beam));
   if (st.icon) acts.push('MinimapIcon ' + (t === 'S' || t === 'A' ? 0 : 1) + ' ' + oneLine(st.icon));
   var names = items.map(function (it) { return '"' + it[0] + '"'; }).join(' ');
   return block(true, ['BaseType == ' + names], acts);
 }
 
-// The header, then each tier's block, an empty line between each two; ends
-// with one line feed.
-function tierBlocks() {
+// A snapshot item as the game sees it on the ground in an endgame area.
+function groundItem(it) {
+  return { itemClass: 'Stackable Currency', baseType: it[0], stackSize: 1, areaLevel: 80, identified: true, corrupted: false };
+}
+
+var CALLOUT = /^CustomAlertSound(?:Optional)?\s/;
+
+// English name -> the voice callout line the base gives that item (only
+// those that have one), worked out once per base text.
+var callouts = { base: null, map: null };
+
+function calloutsOf(base) {
+  if (callouts.base === base) return callouts.map;
+  var map = Object.create(null);
+  if (base) {
+    ITEMS.forEach(function (it) {
+      var m = firstMatch(base, groundItem(it));
+      var snd = m && m.show && m.style.sound;
+      if (snd && CALLOUT.test(snd)) map[it[0]] = snd;
+    });
+  }
+  callouts = { base: base, map: map };
+  return map;
+}
+
+// Whether a tier writes blocks: E, the rest, only when the player asks to
+// restyle it.
+function writesTier(t) {
+  return t !== 'E' || state.restyle === true;
+}
+
+// The header, then each tier's blocks, an empty line between each two; ends
+// with one line feed. Items whose base look carries a voice callout get a
+// block per callout, after the tier's plain block.
+function tierBlocks(base) {
   var parts = [tierHeader() + oneLine(plainDecimal(state.rate)) + ' | not live prices\n'];
+  var voice = calloutsOf(typeof base === 'string' ? base : '');
   TIERS.forEach(function (t) {
-    var items = itemsOf(t);
-    if (items.length) parts.push(tierBlock(t, items));
+    if (!writesTier(t)) return;
+    var groups = { '': [] };
+    var order = [''];
+    itemsOf(t).forEach(function (it) {
+      var c = voice[it[0]] || '';
+      if (!groups[c]) {
+        groups[c] = [];
+        order.push(c);
+      }
+      groups[c].push(it);
+    });
+    order.forEach(function (c) {
+      if (groups[c].length) parts.push(tierBlock(t, groups[c], c));
+    });
   });
   return parts.join('\n');
 }
@@ -63,6 +111,11 @@ function asBase(text) {
 // The tier rules, one line feed, then the base: one empty line between them.
 function mergeOnto(tiers, base) {
   return tiers + '\n' + base;
+}
+
+// The number of items in tiers that write blocks.
+function tieredCount() {
+  return ITEMS.filter(function (it) { return writesTier(tierOf(it)); }).length;
 }
 
 // "S:4 A:21 ..." with empty tiers included.

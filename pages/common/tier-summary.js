@@ -1,5 +1,5 @@
 // Price-tier editor, summary of a filter: any filter text, opened from a
-// file or pasted, summed up, then offered as a base for the tier rules.
+// file or pasted, summed up, then taken as the base of the tier rules.
 
 // Lines end at line feeds only: a carriage return before one is white space,
 // and neither a lone carriage return nor U+2028 ends a line, here as in the
@@ -60,8 +60,9 @@ function parseFilter(text, label) {
   if (dead.length) lines.push('⚠ dead 1.0.0c names: ' + dead.join(', '));
   lines.push(errs.length ? failure(errs, 6) : '✓ syntax validate OK');
   msg(lines.join('\n'));
-  offered = { text: asBase(text), name: String(label) };
-  renderBase();
+  // What the player opened or pasted is the base from now on, until the
+  // way back to the generated filter.
+  useBase({ text: asBase(text), name: String(label) });
 }
 
 function openChosen() {

@@ -23,7 +23,9 @@ var CSS = [
   '.fmv2 .bounds{display:flex;flex-wrap:wrap;gap:4px 10px;align-items:center}',
   // The bounds' labels wrap as items of the same row as the rate.
   '.fmv2 .bounds>#v2ths{display:contents}',
-  '.fmv2 .chip select{padding:1px;font-size:11px}',
+  // A chip's dropdown is its move control: two clicks to any tier, and as
+  // large as a finger needs.
+  '.fmv2 .chip select{padding:2px 4px;font-size:14px;min-width:44px;min-height:44px;height:44px;flex:none}',
   // A bound's letter wraps together with its box, never apart from it.
   '.fmv2 #v2ths label{white-space:nowrap}',
   // The panel keeps to a page and a half at 1280 px: the category buttons
@@ -40,21 +42,40 @@ var CSS = [
   '.fmv2 .catbox h3{margin:0}',
   '.fmv2 #v2cats{display:flex;flex-wrap:wrap;gap:6px}',
   '.fmv2 .cat{margin:0;overflow-wrap:anywhere;min-height:32px;padding:4px 10px}',
-  '.fmv2 .lists{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,1.75fr);column-gap:12px;align-items:start}',
-  '.fmv2 .lists>#v2priceH{grid-area:1/1}',
-  '.fmv2 .lists>.plist{grid-area:2/1/4/2}',
-  '.fmv2 .lists>.tiersH{grid-area:1/2}',
-  '.fmv2 .lists>.bounds{grid-area:2/2}',
-  '.fmv2 .lists>#v2tiers{grid-area:3/2}',
-  '.fmv2 .plist{max-height:200px;overflow:auto}',
+  '.fmv2 .lists>.tiersH{margin-top:4px}',
+  // Nothing scrolls inside the panel: the page scrolls, the search and the
+  // categories make the lists short. The price list folds away (the chips
+  // show the prices too) and lays its rows out in columns when open.
+  '.fmv2 .pbox{grid-area:1/1/2/3;margin-bottom:8px}',
+  '.fmv2 .pbox>summary{cursor:pointer;min-height:32px;line-height:32px}',
+  '.fmv2 .pbox>summary>h3{display:inline;margin:0}',
+  '.fmv2 .plist{column-width:240px;column-gap:16px;margin-top:6px}',
+  '.fmv2 .prow{break-inside:avoid}',
+  '.fmv2 .find{display:flex;flex-wrap:wrap;gap:6px;align-items:center;width:100%}',
+  '.fmv2 #v2search{min-height:40px;flex:1 1 220px;font-size:14px}',
   '.fmv2 .prow{display:flex;justify-content:space-between;gap:6px;padding:3px 2px;border-bottom:1px solid #1c2230}',
   '.fmv2 .prow>span:first-child{overflow-wrap:anywhere;min-width:0}',
   '.fmv2 .prow>span:last-child{white-space:nowrap}',
-  '.fmv2 #v2tiers{max-height:164px;overflow:auto;margin-top:6px}',
-  '.fmv2 .chip{display:inline-block;margin:2px;padding:3px 7px;border-radius:10px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px;overflow-wrap:anywhere;max-width:100%;box-sizing:border-box}',
-  '.fmv2 .trow{border:1px dashed #3a4358;border-radius:6px;padding:6px;margin:6px 0;min-height:44px}',
-  '.fmv2 .trow:first-child{margin-top:0}',
-  '.fmv2 .trow.over{border-color:#d9a441}',
+  '.fmv2 #v2tiers{margin-top:6px}',
+  // The six tiers as drop targets, kept in view at the top of the window
+  // while the rows scroll by: any chip reaches any tier in one drag.
+  '.fmv2 .tmove{position:sticky;top:0;z-index:2;display:flex;flex-wrap:wrap;gap:4px;padding:4px 0;background:#151a24}',
+  '.fmv2 .tgt{flex:1 1 0;min-width:44px;min-height:44px;display:flex;align-items:center;justify-content:center;' +
+    'border:1px dashed #5b9bd5;border-radius:6px;font-weight:700;font-size:15px;color:#fff}',
+  '.fmv2 .tgt.over,.fmv2 .trow.over{border-color:#d9a441;background:#2a2410}',
+  '.fmv2 .trow{display:flex;gap:6px;align-items:flex-start;border:1px dashed #3a4358;border-radius:6px;padding:6px;margin:6px 0;min-height:44px}',
+  // A row's letter stays in view while its chips scroll past, under the targets.
+  '.fmv2 .trow>b{position:sticky;top:56px;flex:none;width:28px;font-size:16px;line-height:44px;text-align:center;color:#d9a441}',
+  '.fmv2 .chips{flex:1;min-width:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(170px,1fr));gap:4px}',
+  '.fmv2 .chip{display:flex;align-items:center;gap:4px;padding:0 0 0 7px;border-radius:8px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px;overflow-wrap:anywhere;min-width:0;box-sizing:border-box}',
+  '.fmv2 .chip>span{flex:1;min-width:0}',
+  '.fmv2 .effect{margin:6px 0;padding:6px 8px;border:1px solid #2a3040;border-radius:6px;line-height:1.6}',
+  '.fmv2 .effect p{margin:2px 0}',
+  '.fmv2 .effect .lost{color:#f0c674}',
+  '.fmv2 .effect summary{cursor:pointer}',
+  '.fmv2 .effect ul{margin:4px 0;padding-left:18px}',
+  '.fmv2 .rest{display:inline-flex;align-items:center;gap:6px;min-height:36px}',
+  '.fmv2 .rest input{width:20px!important;height:20px}',
   '.fmv2 #v2tpl{display:grid;grid-template-columns:repeat(3,minmax(0,1fr));gap:8px 10px}',
   '.fmv2 .tcell{min-width:0}',
   '.fmv2 .tpl{border-radius:6px;padding:4px 8px;margin:0 0 3px;text-align:center;font-weight:700;overflow-wrap:anywhere}',
@@ -71,16 +92,10 @@ var CSS = [
   // The chooser is opened by the open button, but if it shows it looks
   // like the buttons beside it.
   '.fmv2 input[type=file]::file-selector-button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
-  // The drop simulation lodged in the panel, packed a little closer than
-  // under the tabs. Its text keeps its size: the filter's colours are only
-  // readable enough as large text.
-  '.fmv2 .sim{padding:8px;gap:6px;margin-top:8px}',
-  '.fmv2 .drop{padding:3px 8px}',
   '.fmv2 .sub2{margin:4px 0;font-size:12px;line-height:1.5}',
   '.fmv2 .note{margin-bottom:0}',
   '@media (max-width:900px){.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
-  '@media (max-width:560px){.fmv2 .lists{grid-template-columns:minmax(0,1fr)}.fmv2 .lists>*{grid-area:auto!important}' +
-    '.fmv2 .lists>.tiersH{margin-top:10px}.fmv2 .plist{max-height:260px}.fmv2 #v2tiers{max-height:360px}' +
+  '@media (max-width:560px){.fmv2 .chips{grid-template-columns:repeat(auto-fill,minmax(116px,1fr))}' +
     '.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
   '@media (max-width:340px){.fmv2 #v2tpl{grid-template-columns:minmax(0,1fr)}}'
 ].join('\n');
@@ -97,26 +112,38 @@ var btn = {
   save: button('v2save', L.save),
   paste: button('v2pasteBtn', L.paste),
   apply: button('v2apply', L.apply, 'pri'),
-  applyOpened: button('v2applyOpened', L.applyOpened, 'pri'),
   dl: button('v2dl', L.dl),
   cp: button('v2cp', L.cp),
   parse: button('v2parse', L.parse),
   useGen: button('v2useGen', L.useGen)
 };
-// Offered once a filter has been opened or pasted.
-btn.applyOpened.hidden = true;
+// Shown while an opened or pasted filter is the base.
 btn.useGen.hidden = true;
 var pasteBox = el('div', { id: 'v2pasteBox', hidden: true }, [pasteArea, btn.parse]);
 var baseText = el('span', { id: 'v2baseText' });
 var baseLine = el('div', { id: 'v2base', className: 'base' }, [baseText, btn.useGen]);
 var overrideLine = el('p', { id: 'v2override', className: 'override', hidden: true });
 var catsBox = el('div', { id: 'v2cats' });
-// The price list scrolls, so it takes focus: keyboard users scroll it too.
-var plist = el('div', { id: 'v2plist', className: 'plist', tabIndex: 0,
-  attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
+// The search and the category choose the items of the price list and of
+// the tier rows alike.
+var searchBox = el('input', { type: 'search', id: 'v2search', placeholder: L.search, attrs: { 'aria-label': L.search } });
+var query = '';
+var plist = el('div', { id: 'v2plist', className: 'plist', attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
 var thsLine = el('div', { id: 'v2ths' });
-// The tier rows scroll inside their box too.
-var tiersBox = el('div', { id: 'v2tiers', tabIndex: 0, attrs: { role: 'region', 'aria-labelledby': 'v2tiersH' } });
+var restyleBox = el('input', { type: 'checkbox', id: 'v2restyle' });
+restyleBox.checked = state.restyle === true;
+var tiersBox = el('div', { id: 'v2tiers', attrs: { role: 'region', 'aria-labelledby': 'v2tiersH' } });
+// What applying does to the snapshot's items, drawn by renderEffect().
+var effectBox = el('div', { id: 'v2effect', className: 'effect' });
+// The line on the form's first tab that says an opened filter is the base,
+// with the way back; the form's markup holds its place.
+var noteGen = button('v2noteGen', L.useGen);
+var noteText = el('span', { id: 'v2noteText' });
+var noteBox = byId('baseNote') || el('div');
+noteBox.hidden = true;
+noteBox.appendChild(noteText);
+noteBox.appendChild(document.createTextNode(' '));
+noteBox.appendChild(noteGen);
 var tplBox = el('div', { id: 'v2tpl' });
 var msgLine = el('div', { id: 'fmv2msg', attrs: { role: 'status' } });
 
@@ -127,22 +154,25 @@ var panel = el('section', { id: 'fmv2', className: 'fmv2' }, [
   // The base the tier rules go onto ends the row of the buttons that use it.
   el('div', { className: 'bar' }, [
     btn.open, fileInput, btn.save, btn.paste,
-    btn.apply, btn.applyOpened, btn.dl, btn.cp, baseLine
+    btn.apply, btn.dl, btn.cp, baseLine
   ]),
   // What a button did shows right under the buttons.
   msgLine,
+  effectBox,
   overrideLine,
   pasteBox,
   el('div', { className: 'grid' }, [
-    el('div', { className: 'box catbox' }, [el('h3', null, [L.cats.all]), catsBox]),
+    el('div', { className: 'box catbox' }, [el('h3', null, [L.cats.all]), catsBox,
+      el('div', { className: 'find' }, [searchBox])]),
     el('div', { className: 'box lists' }, [
-      el('h3', { id: 'v2priceH' }, [L.price]), plist,
+      el('details', { className: 'pbox' }, [el('summary', null, [el('h3', { id: 'v2priceH' }, [L.price])]), plist]),
       el('h3', { id: 'v2tiersH', className: 'tiersH' }, [L.tiers]),
       // The rate sits with the bounds: both decide the tier an item falls in.
-      el('div', { className: 'bounds' }, [el('label', null, [L.rate + ' ', rateBox]), thsLine]),
+      el('div', { className: 'bounds' }, [el('label', null, [L.rate + ' ', rateBox]), thsLine,
+        el('label', { className: 'rest' }, [restyleBox, L.restyle])]),
       tiersBox
     ]),
-    el('div', { className: 'box looks' }, [el('h3', null, [L.tpl]), tplBox, el('div', { id: 'v2sim' })])
+    el('div', { className: 'box looks' }, [el('h3', null, [L.tpl]), tplBox])
   ]),
   el('p', { className: 'sub2 note' }, [L.note, el('br'), L.src])
 ]);
@@ -157,11 +187,34 @@ function renderBase() {
   var text = baseOpen ? L.baseOpened + baseOpen.name : baseLost ? L.baseLost : L.baseGen;
   if (baseText.textContent !== text) baseText.textContent = text;
   btn.useGen.hidden = !baseOpen;
-  btn.applyOpened.hidden = !offered;
+  noteBox.hidden = !baseOpen;
+  if (baseOpen) setText(noteText, L.baseNote(baseOpen.name, applied));
   overrideLine.hidden = !applied;
-  // Every item of the snapshot is in a tier, and every tier that holds one
-  // has a block: all of them are decided by the tier rules.
-  if (applied && !overrideLine.textContent) overrideLine.textContent = L.override(ITEMS.length);
+  if (applied) setText(overrideLine, L.override(tieredCount()));
+  if (restyleBox.checked !== (state.restyle === true)) restyleBox.checked = state.restyle === true;
+}
+
+var EFFECT_KEYS = ['louder', 'quieter', 'brighter', 'dimmer', 'hidden', 'shown'];
+
+function itemNames(list) {
+  return list.map(label).join(L.sum.sep);
+}
+
+// The counts in one line, the items that lose a voice callout named at
+// once, and every count's items in a list that unfolds.
+function renderEffect(e) {
+  var counts = [];
+  var lists = [];
+  EFFECT_KEYS.forEach(function (k, i) {
+    if (i) counts.push(L.sum.sep);
+    counts.push(el('span', { data: { k: k } }, [String(e[k].length) + ' ' + L.sum[k]]));
+    if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
+  });
+  var lost = el('p', { className: 'lost', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
+  var kids = [el('p', null, [L.sum.head(ITEMS.length) + ' '].concat(counts)), lost];
+  var was = effectBox.querySelector('details');
+  if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.which]), el('ul', null, lists)]));
+  fill(effectBox, kids);
 }
 
 
@@ -213,8 +266,20 @@ function prowOf(it) {
   return r;
 }
 
+// Whether an item is among those the category and the search choose: the
+// search finds any of its three names, case and spacing aside.
+function folded(t) {
+  return String(t).toLowerCase().replace(/\s+/g, ' ').trim();
+}
+
+function chosen(it) {
+  if (cat !== 'all' && it[3] !== cat) return false;
+  var q = folded(query);
+  return !q || [it[0], it[1], it[2]].some(function (n) { return folded(n).indexOf(q) >= 0; });
+}
+
 function renderPrices() {
-  var rows = ITEMS.filter(function (it) { return cat === 'all' || it[3] === cat; });
+  var rows = ITEMS.filter(chosen);
   arrange(plist, 0, byPrice(rows).map(function (it) {
     var r = prowOf(it);
     setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it) + priceMark(it));
@@ -247,6 +312,7 @@ function renderThresholds() {
 // time of a keystroke, while updating them in place costs next to nothing.
 var chipPool = {};
 var tierRowPool = null;
+var moveBar = null;
 
 function chipOf(it) {
   var c = chipPool[it[0]];
@@ -259,7 +325,7 @@ function chipOf(it) {
     sel.addEventListener('click', function (e) { e.stopPropagation(); });
     c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
     c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
-      [label(it) + ' ', c.price, ' ', sel, c.mark]);
+      [el('span', null, [label(it) + ' ', c.price, ' ']), sel, c.mark]);
     chipPool[it[0]] = c;
   }
   return c;
@@ -307,10 +373,17 @@ function inOrder(seq) {
 function renderTiers() {
   if (!tierRowPool) {
     tierRowPool = {};
+    // Drag targets only: the dropdown of each chip does the same from the
+    // keyboard, so the bar is left out of what a screen reader reads.
+    moveBar = el('div', { className: 'tmove', attrs: { 'aria-hidden': 'true' } }, TIERS.map(function (t) {
+      return el('div', { className: 'tgt', title: L.moveTo(t), data: { tier: t } }, [t]);
+    }));
     TIERS.forEach(function (t) {
-      tierRowPool[t] = el('div', { className: 'trow', data: { tier: t } }, [el('b', null, [t]), ' ']);
+      var chips = el('div', { className: 'chips' });
+      tierRowPool[t] = el('div', { className: 'trow', data: { tier: t } }, [el('b', null, [t]), chips]);
+      tierRowPool[t].chips = chips;
     });
-    fill(tiersBox, TIERS.map(function (t) { return tierRowPool[t]; }));
+    fill(tiersBox, [moveBar].concat(TIERS.map(function (t) { return tierRowPool[t]; })));
   }
   var lists = {};
   TIERS.forEach(function (t) { lists[t] = []; });
@@ -320,12 +393,13 @@ function renderTiers() {
     setText(c.price, it[4] === 0 ? '—' : fmt(priceE(it)));
     if (c.sel.value !== t) c.sel.value = t;
     setText(c.mark, manualOf(it) ? ' ·' + L.manual : '');
-    if (lists[t]) lists[t].push(c.el);
+    if (lists[t] && chosen(it)) lists[t].push(c.el);
   });
   TIERS.forEach(function (t) {
     tierRowPool[t].classList.remove('over');
-    arrange(tierRowPool[t], 2, lists[t]);
+    arrange(tierRowPool[t].chips, 0, lists[t]);
   });
+  moveBar.querySelectorAll('.over').forEach(function (g) { g.classList.remove('over'); });
 }
 
 // The style controls stay in place across redraws like the chips, so the

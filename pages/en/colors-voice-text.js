@@ -6,7 +6,7 @@
 var CATCN = {
   divine: 'Divine/Mirror', top: 'Top currency', mid: 'Mid currency', low: 'Low currency',
   unique: 'Unique', gem: 'Uncut gems', socket: 'Runes/Socketables', way: 'Waystones',
-  rare: 'Rare', magic: 'Magic', custom: 'Watched bases',
+  rare: 'Rare', magic: 'Magic', weapon: 'Chosen weapons (rare)', custom: 'Watched bases',
 };
 var PALETTE_LABELS = { classic: 'Classic Gold', neon: 'Neon', soft: 'Soft' };
 var VOICE_LABELS = {

@@ -6,7 +6,7 @@
 var CATCN = {
   divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨',
   unique: '傳奇', gem: '未切割寶石', socket: '符文／鑲嵌物', way: '引路石',
-  rare: '稀有', magic: '魔法', custom: '關注基底',
+  rare: '稀有', magic: '魔法', weapon: '所選武器（稀有）', custom: '關注基底',
 };
 var PALETTE_LABELS = { classic: '經典金', neon: '霓虹', soft: '柔和' };
 var VOICE_LABELS = {

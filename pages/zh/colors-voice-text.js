@@ -6,7 +6,7 @@
 var CATCN = {
   divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货',
   unique: '传奇', gem: '未切割宝石', socket: '符文/镶嵌物', way: '寻路石',
-  rare: '稀有', magic: '魔法', custom: '关注底材',
+  rare: '稀有', magic: '魔法', weapon: '所选武器（稀有）', custom: '关注底材',
 };
 var PALETTE_LABELS = { classic: '经典金', neon: '霓虹', soft: '柔和' };
 var VOICE_LABELS = {

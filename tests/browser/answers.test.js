@@ -99,7 +99,7 @@ describe('a theme change over edited colors', () => {
   for (const lang of LANGS) {
     test(`${lang}: offers an undo that brings the theme and the edited colors back`, async () => {
       const p = await openPage(lang);
-      await colors.setPicker(p.page, 'rare', 'text', '#123456');
+      await colors.setPicker(p.page, 'weapon', 'text', '#123456');
       const edited = await colors.pickerValues(p.page);
       await colors.pickTheme(p.page, 'neon');
       assert.notDeepEqual(await colors.pickerValues(p.page), edited, 'the theme took its own colors');
@@ -157,7 +157,9 @@ test('the answers shown at once are found by axe-core to be in order', async () 
   await colors.pickTheme(p.page, 'neon');
   await p.page.click('#download');
   assert.equal(await p.page.isVisible('#outProblems'), true);
-  assert.deepEqual(await axeModerate(p.page, { include: [['.fmv2tabs']] }), []);
+  // The drop chips show the filter's own colours, whatever a theme makes of
+  // them; the answers are what this reads.
+  assert.deepEqual(await axeModerate(p.page, { include: [['.fmv2tabs']], exclude: [['#sim']] }), []);
   await p.close();
 });
 

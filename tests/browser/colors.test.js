@@ -8,7 +8,7 @@ const act = require('./colors-actions');
 
 after(closeBrowser);
 
-const CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'custom'];
+const CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'weapon', 'custom'];
 
 // Per-page texts the player reads.
 const TEXTS = {
@@ -18,7 +18,7 @@ const TEXTS = {
     presets: ['Preset: Classic Gold', 'Preset: Neon', 'Preset: Soft'],
     picker: 'Watched bases bg color',
     rowLabels: ['Divine/Mirror', 'Top currency', 'Mid currency', 'Low currency', 'Unique', 'Uncut gems',
-      'Runes/Socketables', 'Waystones', 'Rare', 'Magic', 'Watched bases'],
+      'Runes/Socketables', 'Waystones', 'Rare', 'Magic', 'Chosen weapons (rare)', 'Watched bases'],
     saved: 'Colors saved in this browser',
     loaded: 'Saved colors loaded',
     imported: 'Colors imported',
@@ -32,7 +32,7 @@ const TEXTS = {
     presets: ['预设：经典金', '预设：霓虹', '预设：柔和'],
     picker: '关注底材bg颜色',
     rowLabels: ['神圣/魔镜', '顶级通货', '中阶通货', '低阶通货', '传奇', '未切割宝石', '符文/镶嵌物', '寻路石',
-      '稀有', '魔法', '关注底材'],
+      '稀有', '魔法', '所选武器（稀有）', '关注底材'],
     saved: '配色已保存到本浏览器',
     loaded: '已读取保存的配色',
     imported: '配色已导入',
@@ -46,7 +46,7 @@ const TEXTS = {
     presets: ['預設：經典金', '預設：霓虹', '預設：柔和'],
     picker: '關注基底bg顏色',
     rowLabels: ['神聖石／魔鏡', '頂級通貨', '中階通貨', '低階通貨', '傳奇', '未切割寶石', '符文／鑲嵌物', '引路石',
-      '稀有', '魔法', '關注基底'],
+      '稀有', '魔法', '所選武器（稀有）', '關注基底'],
     saved: '配色已儲存到本瀏覽器',
     loaded: '已讀取儲存的配色',
     imported: '配色已匯入',
@@ -261,7 +261,7 @@ describe('presets, reset and the theme select', () => {
     it(`${lang}: preset labels, grid rows and picker names`, () => withPage(lang, async ({ page }) => {
       assert.deepEqual(await page.$$eval('#palettes button', (bs) => bs.map((b) => b.textContent)), TEXTS[lang].presets);
       assert.deepEqual(await page.$$eval('#colorGrid .crow .cname', (els) => els.map((e) => e.textContent)), TEXTS[lang].rowLabels);
-      assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 33);
+      assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 36);
       await act.openTab(page, 'colors');
       assert.equal(await page.getByLabel(TEXTS[lang].picker, { exact: true }).getAttribute('data-cat'), 'custom');
     }));
@@ -296,22 +296,23 @@ describe('presets, reset and the theme select', () => {
 describe('live pickers', () => {
   it('the simulation, the filter text and the warning follow a drag step by step', () => withPage('en', async ({ page }) => {
     await act.openTab(page, 'colors');
-    // rare's chip is the fifth; its text color walks toward divine's red.
+    // The chosen weapons' chip (Rare Crossbow) is the fifth; its text color
+    // walks toward divine's red.
     const steps = [
       ['#ff5050', 'rgb(255, 80, 80)', 'SetTextColor 255 80 80 255', ''],
       ['#ff3c3c', 'rgb(255, 60, 60)', 'SetTextColor 255 60 60 255', 'too close'],
       ['#ff2d2d', 'rgb(255, 45, 45)', null, 'identical'],
     ];
     for (const [hex, rgb, line, warning] of steps) {
-      await act.dragPickerTo(page, 'rare', 'text', hex);
+      await act.dragPickerTo(page, 'weapon', 'text', hex);
       assert.equal((await act.chips(page))[4].color, rgb, hex);
       if (line) assert.ok((await act.outText(page)).includes(line), hex);
       assert.ok((await act.textOf(page, '#colorWarn')).includes(warning), hex);
     }
-    await act.dragPickerTo(page, 'rare', 'bg', '#0a141e');
+    await act.dragPickerTo(page, 'weapon', 'bg', '#0a141e');
     assert.equal((await act.chips(page))[4].background, 'rgb(10, 20, 30)');
     assert.ok((await act.outText(page)).includes('SetBackgroundColor 10 20 30 255'));
-    assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 33, 'the grid is not rebuilt');
+    assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 36, 'the grid is not rebuilt');
   }));
 });
 

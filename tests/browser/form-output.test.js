@@ -131,7 +131,7 @@ describe('download', () => {
       assert.equal(await dl.failure(), null, id);
       saved.push([dl.suggestedFilename(), (await act.downloadedBytes(dl)).length > 0]);
     }
-    assert.deepEqual(saved, [['quorbel-filter-v2.filter', true], ['quorbel-filter-config.json', true],
+    assert.deepEqual(saved, [['quorbel-filter.filter', true], ['quorbel-filter-config.json', true],
       ['quorbel-filter-colors.json', true]]);
     await p.page.waitForFunction(() => window.__urls.length === 3 && window.__urls.every((u) => u.revoked));
     await p.close();

@@ -138,42 +138,37 @@ describe('on a phone', () => {
 });
 
 describe('where the drop simulation stands', () => {
-  test('in the tier editor slot, followed by its note, whichever tab is open', async () => {
+  test('in the first tab beside the options, followed by its note; the tabs never move it', async () => {
     const p = await openPage('en');
     const where = () => p.page.evaluate(() => {
       const sim = document.getElementById('sim');
-      return [sim.parentElement.id, sim.nextElementSibling && sim.nextElementSibling.id,
-        sim.parentElement.lastElementChild.id];
+      return [sim.closest('.tabpanel').id, sim.nextElementSibling && sim.nextElementSibling.id];
     });
-    assert.deepEqual(await where(), ['v2sim', 'simNote', 'simNote']);
+    assert.deepEqual(await where(), ['panelOptions', 'simNote']);
     for (const tab of ORDER) {
       await act.openTab(p.page, tab);
-      assert.deepEqual(await where(), ['v2sim', 'simNote', 'simNote']);
+      assert.deepEqual(await where(), ['panelOptions', 'simNote']);
     }
     await act.openTab(p.page, 'options');
     await act.pickStrictness(p.page, 'loose');
-    assert.deepEqual((await act.simChips(p.page)).filter((c) => c.hidden).length, 1, 'still filled in its new place');
+    assert.deepEqual((await act.simChips(p.page)).filter((c) => c.hidden).length, 1, 'filled in where it stands');
     assert.ok(await p.page.isVisible('#sim'));
     await p.close();
   });
 
-  // The same page without the tier editor's script: no slot to move into.
-  test('without the editor slot it stays right under the introduction', async () => {
+  // The same page without the tier editor's script: the simulation is the form's alone.
+  test('without the tier editor it stands and works the same', async () => {
     const e = await openEdited('en', (html) => {
       const scripts = [...html.matchAll(/<script>[\s\S]*?<\/script>\n?/g)].map((m) => m[0]);
-      const editor = scripts.filter((s) => s.includes('__fmv2') && s.includes('v2sim'));
+      const editor = scripts.filter((s) => s.includes('window.__fmv2 = {'));
       assert.equal(editor.length, 1, 'found the editor script');
       return html.replace(editor[0], '');
     });
-    const intro = () => e.page.evaluate(() => document.getElementById('sim').previousElementSibling.matches('#fm > h1 + p.sub'));
     const got = await e.page.evaluate(() => {
       const sim = document.getElementById('sim');
-      return [!!document.getElementById('v2sim'), sim.nextElementSibling.id, sim.querySelectorAll('.drop').length];
+      return [sim.closest('.tabpanel').id, sim.nextElementSibling.id, sim.querySelectorAll('.drop').length];
     });
-    assert.deepEqual(got, [false, 'simNote', 10]);
-    assert.ok(await intro());
-    await act.openTab(e.page, 'output');
-    assert.ok(await intro());
+    assert.deepEqual(got, ['panelOptions', 'simNote', 10]);
     await e.close();
   });
 });

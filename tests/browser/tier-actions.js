@@ -102,26 +102,10 @@ async function chooseTier(page, en, tier) {
 }
 
 // Drags with the mouse: grabs the chip by its name and lets go over the
-// row's letter. Both must be in view together (a scroll during the drag
-// would start it from another chip): the tier rows scroll inside their own
-// box, so the box is scrolled to show both, and callers pick rows near
-// each other and a tall viewport.
+// tier's target in the bar that stays in view above the rows.
 async function dragChip(page, en, tier) {
-  const spot = await page.locator('#v2tiers').evaluate((box, [n, t]) => {
-    box.scrollIntoView();
-    const at = (e) => e.getBoundingClientRect().top - box.getBoundingClientRect().top + box.scrollTop;
-    const chip = box.querySelector(`.chip[data-item="${n}"]`);
-    const row = box.querySelector(`.trow[data-tier="${t}"]`);
-    // Over the part of the row nearest the chip: its foot when it lies above.
-    const y = at(row) < at(chip) && !row.contains(chip) ? row.offsetHeight - 4 : 4;
-    const top = Math.min(at(chip), at(row) + y - 4);
-    const bottom = Math.max(at(chip) + chip.offsetHeight, at(row) + y + 4);
-    box.scrollTop = top - 2;
-    return { y, fits: bottom - top <= box.clientHeight };
-  }, [en, tier]);
-  assert.ok(spot.fits, `${en} and row ${tier} fit the tier box together`);
-  await page.dragAndDrop(`#v2tiers .chip[data-item="${en}"]`, `#v2tiers .trow[data-tier="${tier}"]`,
-    { sourcePosition: { x: 6, y: 6 }, targetPosition: { x: 4, y: spot.y } });
+  await page.dragAndDrop(`#v2tiers .chip[data-item="${en}"]`, `#v2tiers .tgt[data-tier="${tier}"]`,
+    { sourcePosition: { x: 6, y: 6 } });
   await page.waitForFunction(([n, t]) => window.__fmv2.state.manual[n] === t, [en, tier]);
 }
 

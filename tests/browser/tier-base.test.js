@@ -72,9 +72,9 @@ const FIXTURE = FIXTURE_LINES.join('\n');
 const FIXTURE_FILE = { name: 'strict-endgame.filter', mimeType: 'text/plain', buffer: Buffer.from('\uFEFF' + FIXTURE_LINES.join('\r\n')) };
 
 const BASE = {
-  en: { gen: 'Base: the generated filter', opened: 'Base: opened: strict-endgame.filter', apply: 'Apply price tiers to the opened filter' },
-  zh: { gen: '基础：本页生成的过滤器', opened: '基础：已打开：strict-endgame.filter', apply: '把物价排行套用到打开的过滤器' },
-  'zh-tw': { gen: '基礎：本頁產生的過濾器', opened: '基礎：已開啟：strict-endgame.filter', apply: '把物價排行套用到開啟的過濾器' },
+  en: { gen: 'Base: the generated filter', opened: 'Base: opened: strict-endgame.filter' },
+  zh: { gen: '基础：本页生成的过滤器', opened: '基础：已打开：strict-endgame.filter' },
+  'zh-tw': { gen: '基礎：本頁產生的過濾器', opened: '基礎：已開啟：strict-endgame.filter' },
 };
 
 async function openFixture(page) {
@@ -92,14 +92,11 @@ const bytes = (s) => Buffer.byteLength(s, 'utf8');
 
 describe('price tiers onto an opened filter', () => {
   for (const lang of LANGS) {
-    test(`${lang}: the offer, the base line and the way back`, () => withPage(lang, {}, async (page) => {
-      const apply = page.locator('#v2applyOpened');
-      assert.equal(await apply.isVisible(), false, 'nothing opened yet');
+    test(`${lang}: the base line from the moment of opening, and the way back`, () => withPage(lang, {}, async (page) => {
       assert.equal(await page.textContent('#v2baseText'), BASE[lang].gen);
       await openFixture(page);
-      assert.equal(await apply.textContent(), BASE[lang].apply);
-      await apply.click();
       assert.equal(await page.textContent('#v2baseText'), BASE[lang].opened);
+      await page.click('#v2apply');
       await page.click('#v2useGen');
       assert.equal(await page.textContent('#v2baseText'), BASE[lang].gen);
       assert.equal(await page.locator('#v2useGen').isVisible(), false);
@@ -111,7 +108,7 @@ describe('price tiers onto an opened filter', () => {
     contextOptions: { permissions: ['clipboard-read', 'clipboard-write'] },
   }, async (page) => {
     await openFixture(page);
-    await page.click('#v2applyOpened');
+    await page.click('#v2apply');
     const text = await t.merged(page);
     assert.equal(text, t.tierPart(text) + '\n' + FIXTURE);
     assert.match(await t.message(page), /^✓ S:4 A:21 B:16 C:37 D:29 E:22 · 129 items · validate OK$/);
@@ -127,9 +124,9 @@ describe('price tiers onto an opened filter', () => {
     assert.equal((await downloadFrom(page, '#download')).text, text);
   }));
 
-  test('a pasted filter is offered the same way', () => withPage('en', {}, async (page) => {
+  test('a pasted filter is the base the same way', () => withPage('en', {}, async (page) => {
     await t.parsePaste(page, FIXTURE);
-    await page.click('#v2applyOpened');
+    await page.click('#v2apply');
     assert.equal(await page.textContent('#v2baseText'), 'Base: opened: Paste');
     const text = await t.merged(page);
     assert.equal(text.slice(t.tierPart(text).length + 1), FIXTURE);
@@ -138,13 +135,13 @@ describe('price tiers onto an opened filter', () => {
 
 describe('the drop simulation shows the text a download gives', () => {
   const rgb = (r, g, b) => `rgb(${r}, ${g}, ${b})`;
-  test('with tiers on the opened filter: tiered currency by its tier, the rest by the filter', () => withPage('en', {}, async (page) => {
+  test('with tiers on the opened filter: tiered currency by its tier, tier E and the rest by the filter', () => withPage('en', {}, async (page) => {
     await openFixture(page);
-    await page.click('#v2applyOpened');
+    await page.click('#v2apply');
     const got = await chips(page);
     const expected = [
       [false, rgb(255, 45, 45), rgb(255, 45, 45), rgb(255, 255, 255)], // Divine Orb: tier A
-      [false, rgb(201, 201, 201), rgb(85, 85, 85), rgb(16, 16, 20)], //  Exalted Orb: tier E, not the filter's Hide
+      [true, rgb(221, 221, 221), rgb(136, 136, 136), ''], //             Exalted Orb: tier E, left to the filter's Hide
       [false, rgb(255, 255, 255), rgb(255, 140, 26), rgb(217, 106, 0)], // Chaos Orb: tier C
       [false, rgb(175, 96, 37), rgb(136, 136, 136), ''], //              unique block
       [false, rgb(240, 240, 100), rgb(0, 200, 0), ''], //                rare block, continued into crossbows
@@ -175,7 +172,7 @@ describe('the drop simulation shows the text a download gives', () => {
 describe('the applied state is kept', () => {
   test('save and reload: still applied, and an opened base gives way to the generated filter, said so', () => withPage('en', {}, async (page) => {
     await openFixture(page);
-    await page.click('#v2applyOpened');
+    await page.click('#v2apply');
     await page.click('#v2save');
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved');
     const saved = JSON.parse(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2')));
@@ -226,7 +223,7 @@ describe('hostile records', () => {
     ['rate 0', JSON.stringify({ th: {}, rate: 0 }), (s) => s.rate === 249],
     ['rate below 0', JSON.stringify({ th: {}, rate: -249 }), (s) => s.rate === 249],
   ];
-  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,style' &&
+  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,restyle,style' &&
     Object.keys(s.style).join() === 'S,A,B,C,D,E' && Object.values(s.style).every((st) => Object.keys(st).join() === 'text,bg,border,font,beam,sound,icon');
 
   for (const [what, record, holds] of cases) {

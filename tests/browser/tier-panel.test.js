@@ -13,13 +13,13 @@ const TALL = { viewport: { width: 1280, height: 2400 } };
 const { withPage } = t;
 
 describe('price list', () => {
-  test('category views filter the list only, sorted by price', () => withPage('en', {}, async (page) => {
+  test('category views filter the list and the tier rows alike, sorted by price', () => withPage('en', {}, async (page) => {
     const counts = { all: 129, cur: 38, season: 22, abyss: 10, breach: 22, vaal: 21, alloy: 16 };
     for (const [key, n] of Object.entries(counts)) {
       await t.pickCategory(page, key);
       assert.equal((await t.priceRows(page)).length, n, key);
       assert.equal(await page.locator('#v2cats .on').count(), 1);
-      assert.equal(await page.locator('#v2tiers .chip').count(), 129, 'tier rows always hold every item');
+      assert.equal(await page.locator('#v2tiers .chip').count(), n, 'the tier rows show the same items');
     }
     await t.pickCategory(page, 'abyss');
     const rows = await t.priceRows(page);
@@ -204,15 +204,13 @@ describe('layout', () => {
   const { LANGS: PAGES, keepScreenshot } = require('../support/browser');
   // width -> the bounds of the price list and the tier rows, and the most
   // the whole panel may take
-  // (the panel's budget holds one row more for where the prices come from)
-  const WIDTHS = { 1280: { plist: 200, tiers: 164, panel: 1190 }, 760: { plist: 200, tiers: 164, panel: 1490 },
-    390: { plist: 260, tiers: 360, panel: 3080 } };
+  const WIDTHS = ['1280', '760', '390'];
   const VISIBLE = {
     en: { font: 'font', sound: 'sound 0-16' }, zh: { font: '字号', sound: '音效 0-16' }, 'zh-tw': { font: '字級', sound: '音效 0-16' },
   };
   for (const lang of PAGES) {
-    for (const [width, max] of Object.entries(WIDTHS)) {
-      test(`${lang} at ${width} px: compact, nothing sticks out, long lists scroll inside`, () => withPage(lang, {
+    for (const width of WIDTHS) {
+      test(`${lang} at ${width} px: compact, nothing sticks out, no box scrolls inside`, () => withPage(lang, {
         viewport: { width: Number(width), height: 800 },
       }, async (page, h) => {
         const r = await page.evaluate(() => {
@@ -244,9 +242,9 @@ describe('layout', () => {
         assert.deepEqual(r.overflowing, []);
         assert.ok(r.catsInRow, 'the category buttons stand in a row');
         assert.ok(r.previewsInRow, 'the previews stand in a grid');
-        assert.ok(r.plist.height <= max.plist && r.plist.inside, `price list ${JSON.stringify(r.plist)}`);
-        assert.ok(r.tiers.height <= max.tiers && r.tiers.inside, `tier rows ${JSON.stringify(r.tiers)}`);
-        assert.ok(r.panel <= max.panel, `panel ${r.panel} px`);
+        // The page scrolls, never a box inside the panel.
+        assert.ok(!r.plist.inside, `price list ${JSON.stringify(r.plist)}`);
+        assert.ok(!r.tiers.inside, `tier rows ${JSON.stringify(r.tiers)}`);
         assert.deepEqual(r.labels, [VISIBLE[lang].font, VISIBLE[lang].sound]);
         if (lang === 'en') await keepScreenshot(h.page, `tier-panel-${width}px`);
       }));

@@ -13,8 +13,14 @@ const { withPage } = t;
 
 const HEADER = '# quorbel price tiers S/A/B/C/D/E | snapshot 2026-12-17/18 poe2way (GGG Currency Exchange) | D:E=';
 
+// The tier blocks alone, as the layout tests read them: tier E restyled
+// too, and the form without sounds, so that no voice callout of the base
+// splits a tier's block.
+const ALL_TIERS = { stored: { th: {}, restyle: true } };
+
 describe('tier rule text', () => {
-  test('defaults: the header, six blocks in tier order, then the form text', () => withPage('en', {}, async (page) => {
+  test('defaults: the header, six blocks in tier order, then the form text', () => withPage('en', ALL_TIERS, async (page) => {
+    await page.uncheck('#sound');
     const text = await t.merged(page);
     const rules = t.tierPart(text);
     const parts = rules.slice(0, -1).split('\n\n');
@@ -57,18 +63,21 @@ describe('tier rule text', () => {
     ]);
   }));
 
-  test('names are written in snapshot order, not by price', () => withPage('en', {}, async (page) => {
+  test('names are written in snapshot order, not by price', () => withPage('en', ALL_TIERS, async (page) => {
+    await page.uncheck('#sound');
     const line = t.blockOf(await t.merged(page), 'Gnawed Rib')[1];
     assert.ok(line.indexOf('"Gnawed Rib"') < line.indexOf('"Mystic Alloy"'));
     assert.ok(line.includes('"Refined Flesh Catalyst" "Blacksmith\'s Whetstone"'));
   }));
 
-  test('a fractional rate is written as typed', () => withPage('en', {}, async (page) => {
+  test('a fractional rate is written as typed', () => withPage('en', ALL_TIERS, async (page) => {
+    await page.uncheck('#sound');
     await t.setRate(page, 249.5);
     assert.ok((await t.merged(page)).startsWith(HEADER + '249.5 | not live prices\n\nShow\n'));
   }));
 
-  test('empty tiers get no block', () => withPage('en', {}, async (page) => {
+  test('empty tiers get no block', () => withPage('en', ALL_TIERS, async (page) => {
+    await page.uncheck('#sound');
     await t.setThreshold(page, 'S', 300000);
     let rules = t.tierPart(await t.merged(page));
     assert.equal(rules.split('\n\n').length, 6);
@@ -96,7 +105,8 @@ describe('tier rule text', () => {
     ['font', '', /SetFontSize/, '    SetFontSize 0'],
     ['font', '30.5', /SetFontSize/, '    SetFontSize 30.5'],
   ];
-  test('sound and font lines as typed', () => withPage('en', {}, async (page) => {
+  test('sound and font lines as typed', () => withPage('en', ALL_TIERS, async (page) => {
+    await page.uncheck('#sound');
     for (const [key, typed, which, want] of lines) {
       await t.editStyle(page, 'S', key, typed);
       const got = t.blockOf(await t.merged(page), 'Mirror of Kalandra').find((l) => which.test(l)) || null;
@@ -104,7 +114,8 @@ describe('tier rule text', () => {
     }
   }));
 
-  test('style values from an edited record cannot add filter lines', () => withPage('en', {}, async (page) => {
+  test('style values from an edited record cannot add filter lines', () => withPage('en', ALL_TIERS, async (page) => {
+    await page.uncheck('#sound');
     const style = JSON.parse(JSON.stringify((await t.state(page)).style));
     style.S.beam = 'Red\n    CustomAlertSound "../x.mp3"';
     style.S.icon = 'Red Star\r\nShow';
@@ -162,9 +173,9 @@ describe('apply', () => {
 });
 
 describe('editor download and copy', () => {
-  test('download: the merged text as quorbel-filter-v2.filter, no byte order mark', () => withPage('en', {}, async (page) => {
+  test('download: the merged text as quorbel-filter.filter, no byte order mark', () => withPage('en', {}, async (page) => {
     const [dl] = await Promise.all([page.waitForEvent('download'), page.click('#v2dl')]);
-    assert.equal(dl.suggestedFilename(), 'quorbel-filter-v2.filter');
+    assert.equal(dl.suggestedFilename(), 'quorbel-filter.filter');
     const bytes = fs.readFileSync(await dl.path());
     assert.notDeepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
     assert.equal(bytes.toString('utf8'), await t.merged(page));

@@ -10,7 +10,7 @@ const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 
 test('defaults per theme: the fixed backgrounds and the custom look are the same in all', () => {
   assert.deepEqual(Object.keys(THEMES), ['classic', 'neon', 'soft']);
-  assert.deepEqual(CATS, ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'custom']);
+  assert.deepEqual(CATS, ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'weapon', 'custom']);
   for (const [name, t] of Object.entries(THEMES)) {
     const set = defaultColors(name);
     assert.deepEqual(Object.keys(set), CATS, name);
@@ -18,6 +18,7 @@ test('defaults per theme: the fixed backgrounds and the custom look are the same
     assert.deepEqual(set.top, { text: t.top, border: t.top, bg: [40, 10, 60] }, name);
     assert.deepEqual(set.unique, { text: t.unique, border: t.unique, bg: [255, 255, 255] }, name);
     assert.deepEqual(set.custom, { text: [255, 255, 255], border: [255, 80, 200], bg: t.bg }, name);
+    assert.deepEqual(set.weapon, { text: t.weapon, border: t.weapon, bg: [40, 22, 6] }, name);
     for (const cat of ['mid', 'low', 'gem', 'socket', 'way', 'rare', 'magic']) {
       assert.deepEqual(set[cat], { text: t[cat], border: t[cat], bg: t.bg }, `${name} ${cat}`);
     }
@@ -29,8 +30,8 @@ test('defaults per theme: the fixed backgrounds and the custom look are the same
 test('theme table: item roles differ pairwise; the closest pairs the color editor warns about', () => {
   for (const [name, t] of Object.entries(THEMES)) {
     const roles = Object.keys(t).filter((r) => r !== 'bg');
-    assert.equal(roles.length, 10, name);
-    assert.equal(new Set(roles.map((r) => t[r].join())).size, 10, name);
+    assert.equal(roles.length, 11, name);
+    assert.equal(new Set(roles.map((r) => t[r].join())).size, 11, name);
   }
   assert.ok(Math.abs(distance(THEMES.soft.way, THEMES.soft.magic) - 26) < 1);
   assert.ok(Math.abs(distance(THEMES.classic.way, THEMES.classic.magic) - 47) < 1);

@@ -91,8 +91,13 @@ test('restore: checked whole, then members replaced in place; the state object s
   assert.equal(t.state.style.S.font, 30);
   assert.equal(t.state.style.B.font, 42, 'tiers the record lacks take their defaults');
   assert.equal(t.flags().applied, true);
-  assert.deepEqual(Object.keys(t.state), ['th', 'rate', 'manual', 'style']);
-  assert.deepEqual(Object.keys(t.record()), ['th', 'rate', 'manual', 'style', 'applied', 'base']);
+  assert.deepEqual(Object.keys(t.state), ['th', 'rate', 'manual', 'restyle', 'style']);
+  assert.deepEqual(Object.keys(t.record()), ['th', 'rate', 'manual', 'restyle', 'style', 'applied', 'base']);
+  assert.equal(t.state.restyle, false, 'a record without the restyle switch leaves it');
+  t.restoreState({ restyle: 'yes' });
+  assert.equal(t.state.restyle, false, 'only a true or false sets it');
+  t.restoreState({ restyle: true });
+  assert.equal(t.state.restyle, true);
   for (const v of [null, undefined, {}, [], 'text']) assert.equal(t.restoreState(v), false);
   t.restoreState({ base: 'opened', rate: 300 });
   assert.equal(t.flags().baseLost, true);

@@ -7,8 +7,10 @@ const assert = require('node:assert/strict');
 const { loadTier } = require('./support/tier');
 const { plain } = require('./support/core');
 
-test('the default S block, and D and E without sound, beam or icon', () => {
+test('the default S block, D without sound, beam or icon, and E only when restyled', () => {
   const t = loadTier();
+  assert.equal(t.tierBlocks().split('\n\n').length, 6, 'the header and S to D: the rest keeps the base look');
+  t.state.restyle = true;
   const blocks = t.tierBlocks().split('\n\n');
   assert.equal(blocks.length, 7);
   assert.deepEqual(blocks[1].split('\n'), [
@@ -50,8 +52,8 @@ test('whatever a record held, the tier rules pass the checker', () => {
   const shows = (text) => text.split('\n').filter((l) => /^(Show|Hide)/.test(l)).length;
   const t = loadTier({ stored: JSON.stringify(hostile) });
   assert.deepEqual(plain(t.validate(t.tierBlocks())), []);
-  assert.equal(shows(t.tierBlocks()), 6, 'loading fills in the bounds: six tiers hold items');
-  t.restoreState(hostile);
+  assert.equal(shows(t.tierBlocks()), 5, 'loading fills in the bounds: five tiers hold items, and E writes none');
+  t.restoreState({ ...hostile, restyle: true });
   assert.deepEqual(plain(t.validate(t.tierBlocks())), []);
   assert.equal(shows(t.tierBlocks()), 1, 'restore leaves the bounds out: every item is E');
 });

@@ -1,0 +1,87 @@
+'use strict';
+// Tier rules over a base in Node: the rest (tier E) left to the base unless
+// restyled, voice callouts of the base kept inside the tier look, and the
+// summary of what applying does, on small bases whose effect is known.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { loadTier } = require('./support/tier');
+const { plain } = require('./support/core');
+
+// Every item tier E but the few given: bounds no price reaches.
+function tiered(manual) {
+  const t = loadTier();
+  t.restoreState({ th: { S: 1e12, A: 1e12, B: 1e12, C: 1e12, D: 1e12 }, manual });
+  return t;
+}
+
+const BASE = [
+  'Show',
+  '    BaseType == "Divine Orb"',
+  '    SetFontSize 45',
+  '    PlayAlertSound 1 300',
+  '    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300',
+  '    PlayEffect Red',
+  '    MinimapIcon 0 Red Star',
+  '',
+  'Hide',
+  '    BaseType == "Exalted Orb" "Chaos Orb" "Regal Orb"',
+  '',
+  'Show',
+  '    Class "Stackable Currency"',
+  '    SetFontSize 36',
+  '',
+].join('\n');
+
+const names = (list) => plain(list.map((it) => it[0]));
+
+test('tier E writes no block unless restyled; the base decides those items', () => {
+  const t = tiered({ 'Chaos Orb': 'C' });
+  const tiers = t.tierBlocks(BASE);
+  assert.deepEqual(tiers.split('\n').filter((l) => l.includes('BaseType')), ['    BaseType == "Chaos Orb"'], 'one tier block');
+  assert.equal(t.effectOf(BASE, t.mergeOnto(tiers, BASE)).shown.length, 1, 'only the tiered item changes');
+  t.state.restyle = true;
+  const all = t.tierBlocks(BASE);
+  assert.match(all, /"Exalted Orb"/, 'restyled: the rest gets its block');
+  assert.deepEqual(plain(t.validate(t.mergeOnto(all, BASE))), []);
+});
+
+test('an item with a voice callout keeps it inside its tier look, after the tier sound', () => {
+  const t = tiered({ 'Divine Orb': 'D', 'Chaos Orb': 'D', 'Exalted Orb': 'S' });
+  const blocks = t.tierBlocks(BASE).split('\n\n').slice(1).map((b) => b.trimEnd().split('\n'));
+  // [tier items line, sound lines]
+  const got = blocks.map((b) => [b[1], b.filter((l) => /Sound/.test(l))]);
+  assert.deepEqual(got, [
+    ['    BaseType == "Exalted Orb"', ['    PlayAlertSound 6 300']],
+    ['    BaseType == "Chaos Orb"', []],
+    ['    BaseType == "Divine Orb"', ['    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300']],
+  ]);
+  assert.deepEqual(plain(t.validate(t.mergeOnto(t.tierBlocks(BASE), BASE))), []);
+  assert.deepEqual(names(t.effectOf(BASE, t.mergeOnto(t.tierBlocks(BASE), BASE)).lost), []);
+});
+
+test('the summary of what applying does', () => {
+  // [what, manual tiers, restyle, the lists expected]
+  const cases = [
+    ['nothing tiered', {}, false, {}],
+    ['a top item made plain, two hidden ones shown', { 'Divine Orb': 'D', 'Exalted Orb': 'S', 'Chaos Orb': 'D' }, false,
+      { dimmer: ['Divine Orb'], louder: ['Exalted Orb'], shown: ['Chaos Orb', 'Exalted Orb'] }],
+    ['the rest restyled: smaller than the base, and a hidden one shown', {}, true,
+      { dimmer: 'many', shown: ['Chaos Orb', 'Regal Orb', 'Exalted Orb'] }],
+  ];
+  for (const [what, manual, restyle, want] of cases) {
+    const t = tiered(manual);
+    t.state.restyle = restyle;
+    const e = t.effectOf(BASE, t.mergeOnto(t.tierBlocks(BASE), BASE));
+    for (const k of ['louder', 'quieter', 'brighter', 'dimmer', 'hidden', 'shown', 'lost']) {
+      if (want[k] === 'many') assert.ok(e[k].length > 100, `${what}: ${k}`);
+      else assert.deepEqual(names(e[k]), want[k] || [], `${what}: ${k}`);
+    }
+  }
+});
+
+test('a base whose callout a tier would drop is named in the summary', () => {
+  const t = tiered({ 'Divine Orb': 'S' });
+  // The tier rules as written for another base: no callout carried over.
+  const text = t.mergeOnto(t.tierBlocks(''), BASE);
+  assert.deepEqual(names(t.effectOf(BASE, text).lost), ['Divine Orb']);
+});
