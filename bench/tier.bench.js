@@ -193,8 +193,13 @@ async function priceReads(page, far) {
   const r = await edits(page, 'tier', REDRAWS);
   const p = await parses(page);
   const e = await evaluations(page);
-  const pr = await priceReads(page, false);
-  const pf = await priceReads(page, true);
+  // Price files in a page of their own, not in one that holds the large
+  // filters of the runs above.
+  const fresh = await openPage(LANG);
+  await fresh.page.waitForSelector('#v2tiers .chip');
+  const pr = await priceReads(fresh.page, false);
+  const pf = await priceReads(fresh.page, true);
+  await fresh.close();
   console.log(`tier editor benchmarks, page ${LANG}, headless Chromium`);
   console.log(`style keystroke -> template area, ${KEYSTROKES} runs: median ${ms(median(k.bare))}` +
     `, with style and layout ${ms(median(k.laidOut))}`);
