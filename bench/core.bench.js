@@ -13,7 +13,10 @@
 // layer): their difference is the layer's cost; both are slower than the
 // module rows because a vm context's global lookups are. The last rows check
 // a text with 100,000 faults on both kinds of page: the English layer only
-// translates the messages that are read. Each sample times a batch of calls
+// translates the messages that are read. The watch list rows time what a
+// keystroke in the watch box adds: the look-up of the typed names among the
+// known ones, and the suggestions for a name that is not one. Each sample
+// times a batch of calls
 // so that the clock's resolution does not matter.
 const fs = require('node:fs');
 const path = require('node:path');
@@ -50,8 +53,8 @@ function measure(fn, count = SAMPLES) {
 }
 
 function largeOptions() {
-  const custom = [];
-  for (let i = 0; i < 200; i++) custom.push(`Watched Base ${i} Kind ${i % 7}`);
+  // Names the game knows: unknown ones would be left out of the file.
+  const custom = core.KNOWN_NAMES.exact.slice(0, 200);
   return {
     ...defaultOptions('en'), strictness: 'loose', voice: 'custom',
     customVoice: { divine: 'Divine_01.mp3', custom: 'watch.mp3', chaos: 'bad name.mp3' },
@@ -65,8 +68,9 @@ function repeatTo(unit, bytes) {
   return text;
 }
 
-// Faulty and unusual lines between generated blocks, every line indented by
-// an ideographic space so that none has the plain shape of the shortcut.
+// Faulty and unusual lines between generated blocks, every line with two
+// blanks after its first word so that none has the plain shape of the
+// shortcut.
 function generalText() {
   const unit = [
     '# ---- section ----',
@@ -80,7 +84,7 @@ function generalText() {
     '    ItemLevel >= 12abc',
     '',
   ].join('\n');
-  return repeatTo(unit, 250 * 1024).split('\n').map((l) => `\u3000${l.trimStart()}`).join('\n');
+  return repeatTo(unit, 250 * 1024).split('\n').map((l) => l.trimStart().replace(' ', '  ')).join('\n');
 }
 
 const defaults = defaultOptions('en');
@@ -89,7 +93,9 @@ const largeBytes = Buffer.byteLength(core.generate(large), 'utf8');
 const gameStyle = fs.readFileSync(path.join(ROOT, 'tests', 'fixtures', 'game-style.filter'), 'utf8');
 const texts = [
   ['plain generated lines', repeatTo(`${core.generate(large)}\n`, 250 * 1024)],
-  ['game-released style (tabs, comments, many conditions)', repeatTo(`${gameStyle}\n`, 250 * 1024)],
+  // Imports stand ahead of the first block only: the repeats leave them out.
+  ['game-released style (tabs, comments, many conditions)',
+    gameStyle + repeatTo(`${gameStyle.replace(/^Import .*\n/gm, '')}\n`, 250 * 1024 - gameStyle.length)],
   ['faults and unusual white space, general path', generalText()],
 ];
 
@@ -107,6 +113,19 @@ const throughput = texts.map(([name, text]) => {
   const us = measure(() => { sink += core.validate(text).length; });
   return [`validate alone, ${name}: ${bytes} B, ${core.validate(text).length} messages`, us, bytes];
 });
+// The watch list on a keystroke: 20 typed names made plain and looked up
+// among the known names; a new unknown name's suggestions (a fresh name
+// each call, so no cached answer); a 100,000-character name.
+const watched = core.KNOWN_NAMES.exact.slice(0, 19).concat(['Siege Crosbow']);
+let fresh = 0;
+const watch = [
+  ['watch list look-up, 20 names (19 known, 1 unknown)', () => core.watchList(watched, []).length],
+  ['suggestions for a new unknown name of 14 characters', () => core.suggestNames(`Siege Crosb${(fresh++ % 1000).toString().padStart(3, '0')}`).length],
+  ['watch list look-up of a 100,000-character name, with its suggestions', () => {
+    const long = 'x'.repeat(100000);
+    return core.watchList([long], []).length + core.suggestNames(long).length;
+  }],
+].map(([name, fn]) => [name, measure(() => { sink += fn(); })]);
 const manyFaults = 'Show\n' + 'SetFontSize 9\n'.repeat(1e5);
 const faults = [
   ['100,000 faults, Chinese page scope, first message read', () => zh.validate(manyFaults)[0]],
@@ -119,7 +138,8 @@ for (const [name, us] of rows) console.log(`  ${name.padEnd(96)} median ${us.toF
 for (const [name, us, bytes] of throughput) {
   console.log(`  ${name.padEnd(96)} median ${us.toFixed(0).padStart(9)} µs  = ${(bytes / us).toFixed(1)} MB/s`);
 }
+for (const [name, us] of watch) console.log(`  ${name.padEnd(96)} median ${us.toFixed(2).padStart(9)} µs`);
 for (const [name, us] of faults) console.log(`  ${name.padEnd(96)} median ${(us / 1000).toFixed(0).padStart(9)} ms`);
 console.log('  targets: default generate+validate < 50 µs; validate >= 100 MB/s on plain generated lines,');
-console.log('  >= 20 MB/s on the game-released style');
+console.log('  >= 20 MB/s on the game-released style; the watch list look-up adds <= 0.1 ms to a keystroke');
 if (sink === -1) console.log(sink);

@@ -34,6 +34,9 @@ var WEAPONS = [
   'One Hand Axes', 'Two Hand Swords', 'Two Hand Axes', 'Talismans',
 ];
 
+// Weapon classes that game-released filters write only without "==".
+var WEAPONS_BY_PART = ['Two Hand Swords', 'Two Hand Axes'];
+
 // The first two names of the top and mid bands get blocks of their own.
 var TOP_CURRENCY = [
   'Mirror of Kalandra', 'Divine Orb', "Perfect Jeweller's Orb", 'Orb of Annulment',
@@ -221,6 +224,169 @@ function baseNameFault(name) {
   return null;
 }
 
+// ---------------------------------------------------------------------------
+// Watched base names. The game refuses the whole filter for one base name it
+// does not have, so a watched name is written only when game-released filters
+// use it exactly (KNOWN_NAMES.exact), or when the player keeps it anyway.
+// Before that each name is made plain: invisible characters (zero-width
+// ones, U+0085, U+2028, a byte order mark...) go, every run of spaces of any
+// kind becomes one ASCII space, and the ends are trimmed. A name longer than
+// any base name (game base names are under 50 characters) is left out
+// without more work.
+
+var WATCH_NAME_MAX = 200;
+var INVISIBLE_G = /[\u0080-\u009f\u00ad\u180e\u200b-\u200f\u2028\u2029\u202a-\u202e\u2060-\u206f\ufeff]/g;
+var SPACE_RUN_G = /[ \u00a0\u1680\u2000-\u200a\u202f\u205f\u3000]+/g;
+
+var knownBases = null;
+
+function isKnownBase(name) {
+  if (!knownBases) knownBases = new Set(KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : []);
+  return knownBases.has(name);
+}
+
+// Printable ASCII words with single spaces between them: plain already.
+var PLAIN_NAME_RE = /^[!-~]+(?: [!-~]+)*$/;
+
+function plainName(name) {
+  var s = typeof name === 'string' ? name : String(name);
+  if (PLAIN_NAME_RE.test(s)) return s;
+  return s.replace(INVISIBLE_G, '').replace(SPACE_RUN_G, ' ').trim();
+}
+
+// Each typed name with what becomes of it, in the order typed:
+//   { typed, name (made plain), fault, kept }
+//   fault: null (written), 'long', 'empty', 'control', 'hash', 'quote'
+//          (never written) or 'unknown' (written only once kept)
+//   kept:  the player keeps this unknown name anyway
+// A name typed twice is written once: the later ones get the fault 'twice'.
+function watchList(names, keep) {
+  var list = Array.isArray(names) ? names : [];
+  var kept = new Set((Array.isArray(keep) ? keep : []).map(plainName));
+  var seen = new Set();
+  return list.map(function (typed) {
+    var raw = typeof typed === 'string' ? typed : String(typed);
+    var name = plainName(raw);
+    var fault = name.length > WATCH_NAME_MAX ? 'long' : baseNameFault(name);
+    var isKept = false;
+    if (!fault && !isKnownBase(name)) {
+      isKept = kept.has(name);
+      if (!isKept) fault = 'unknown';
+    }
+    if (!fault) {
+      if (seen.has(name)) fault = 'twice';
+      seen.add(name);
+    }
+    return { typed: raw, name: name, fault: fault, kept: isKept };
+  });
+}
+
+// Up to three known base names closest to a name that is not one, closest
+// first: a name that differs in letter case or a few letters, or, for a name
+// that holds a Chinese currency name (others maps such names to the English
+// ones, as the tier data knows them), its English name. The work is bounded:
+// names longer than any base name get no suggestion, and a known name is
+// compared only while it can still be among the three closest.
+var SUGGEST_MAX = 3;
+var knownLower = null;
+var suggested = new Map();
+
+function suggestNames(name, others) {
+  var s = plainName(name);
+  if (s === '' || s.length > WATCH_NAME_MAX) return [];
+  var key = s + (others ? '\n1' : '\n0');
+  var hit = suggested.get(key);
+  if (hit) return hit.slice();
+  var out = [];
+  if (others && typeof others === 'object') {
+    var best = '';
+    Object.keys(others).forEach(function (other) {
+      if (other.length > best.length && s.indexOf(other) >= 0) best = other;
+    });
+    if (best) out.push(others[best]);
+  }
+  if (!knownLower) {
+    var exact = KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : [];
+    knownLower = exact.map(function (n) { return [n, n.toLowerCase(), letterCounts(n.toLowerCase())]; });
+  }
+  var want = s.toLowerCase();
+  var wantCounts = letterCounts(want);
+  // The closest so far as [distance, name], at most SUGGEST_MAX of them.
+  var near = [];
+  var limit = Math.max(2, Math.floor(want.length / 4));
+  for (var i = 0; i < knownLower.length; i++) {
+    var cand = knownLower[i];
+    var bound = near.length < SUGGEST_MAX ? limit : Math.min(limit, near[near.length - 1][0] - 1);
+    if (Math.abs(cand[1].length - want.length) > bound) continue;
+    if (countsApart(wantCounts, cand[2]) > 2 * bound) continue;
+    var d = editDistance(want, cand[1], bound);
+    if (d > bound) continue;
+    near.push([d, cand[0]]);
+    near.sort(function (a, b) { return a[0] - b[0]; });
+    if (near.length > SUGGEST_MAX) near.pop();
+  }
+  near.forEach(function (n) { if (out.indexOf(n[1]) < 0) out.push(n[1]); });
+  out = out.slice(0, SUGGEST_MAX);
+  if (suggested.size > 500) suggested.clear();
+  suggested.set(key, out);
+  return out.slice();
+}
+
+// How often each letter occurs (all other characters share one count). One
+// edit changes at most two counts by one: half the sum of the differences
+// never exceeds the edit distance, so it rules most names out cheaply.
+function letterCounts(s) {
+  var c = new Int16Array(27);
+  for (var i = 0; i < s.length; i++) {
+    var k = s.charCodeAt(i) - 97;
+    c[k >= 0 && k < 26 ? k : 26]++;
+  }
+  return c;
+}
+
+function countsApart(a, b) {
+  var sum = 0;
+  for (var i = 0; i < 27; i++) sum += a[i] > b[i] ? a[i] - b[i] : b[i] - a[i];
+  return sum;
+}
+
+// Levenshtein distance of a and b, or bound + 1 as soon as it must exceed
+// bound. The two rows are kept between calls: names are short (see
+// suggestNames).
+var editRows = [new Int32Array(WATCH_NAME_MAX + 2), new Int32Array(WATCH_NAME_MAX + 2)];
+
+function editDistance(a, b, bound) {
+  var n = b.length;
+  if (n > WATCH_NAME_MAX) return bound + 1;
+  var prev = editRows[0];
+  var cur = editRows[1];
+  var j;
+  for (j = 0; j <= n; j++) prev[j] = j;
+  for (var i = 1; i <= a.length; i++) {
+    var ca = a.charCodeAt(i - 1);
+    cur[0] = i;
+    var rowMin = i;
+    for (j = 1; j <= n; j++) {
+      var v = prev[j - 1] + (ca === b.charCodeAt(j - 1) ? 0 : 1);
+      if (prev[j] + 1 < v) v = prev[j] + 1;
+      if (cur[j - 1] + 1 < v) v = cur[j - 1] + 1;
+      cur[j] = v;
+      if (v < rowMin) rowMin = v;
+    }
+    if (rowMin > bound) return bound + 1;
+    var swap = prev;
+    prev = cur;
+    cur = swap;
+  }
+  return prev[n];
+}
+
+// A number the form lets through only as a whole number; anything else
+// (a fraction, a text, nothing) stands for the given default.
+function wholeOr(v, fallback) {
+  return typeof v === 'number' && Number.isInteger(v) ? v : fallback;
+}
+
 // Condition lines of the fixed name lists, built once. The catch-all and the
 // uncut gems match by parts: game-released filters never name "Currency" or
 // "Tablet" exactly, and one exact name the game does not have stops the
@@ -243,11 +409,18 @@ var FIXED_LINES = {
 function generate(o) {
   if (!o || typeof o !== 'object') o = {};
   var C = mergeColors(o.theme, o.colors);
-  var volume = plainDecimal(o.volume);
+  var volume = plainDecimal(wholeOr(o.volume, 300));
   var voices = o.customVoice && typeof o.customVoice === 'object' ? o.customVoice : {};
   var weapons = Array.isArray(o.weapons) ? o.weapons : [];
-  // Names that would make a line the game refuses are never written.
-  var custom = Array.isArray(o.custom) ? o.custom.filter(function (name) { return baseNameFault(name) === null; }) : [];
+  // Names that would make a line the game refuses, or that the game may not
+  // know and the player did not keep, are never written.
+  var custom = watchList(o.custom, o.keep).filter(function (w) { return w.fault === null; })
+    .map(function (w) { return w.name; });
+  var gemLevel = wholeOr(o.gemLevel, 18);
+  var waystoneTier = wholeOr(o.waystoneTier, 11);
+  var quality = wholeOr(o.quality, 0);
+  var unidTier = wholeOr(o.unidTier, 0);
+  var gold = wholeOr(o.gold, 0);
   var strictness = o.strictness;
   var L = FIXED_LINES;
   // The text as lines; an empty line stands before every block.
@@ -315,20 +488,28 @@ function generate(o) {
   show([L.catchAll], 38, 'mid', snd(2, 'mid-currency'));
   show(['Rarity Unique'], 45, 'unique', snd(3, 'unique'), beam('Brown'), icon(0, 'Brown', 'Star'));
   if (o.socketables) show([L.socketables], 40, 'socket', snd(4, 'socketable'), '', icon(1, 'Green', 'Diamond'));
-  if (o.gems) show([L.gems, 'GemLevel >= ' + plainDecimal(o.gemLevel)], 40, 'gem', snd(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
-  show([L.waystones, 'WaystoneTier >= ' + plainDecimal(o.waystoneTier)], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
-  if (strictness === 'strict' || strictness === 'very') hide([L.waystones, 'WaystoneTier < ' + plainDecimal(o.waystoneTier)]);
-  if (o.quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + plainDecimal(o.quality)], 40, 'socket');
-  if (o.unidTier > 0) {
-    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + plainDecimal(o.unidTier)], 42, 'rare', [], '', icon(1, 'Pink', 'Diamond'));
+  if (o.gems) show([L.gems, 'GemLevel >= ' + plainDecimal(gemLevel)], 40, 'gem', snd(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
+  show([L.waystones, 'WaystoneTier >= ' + plainDecimal(waystoneTier)], 42, 'way', snd(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
+  if (strictness === 'strict' || strictness === 'very') hide([L.waystones, 'WaystoneTier < ' + plainDecimal(waystoneTier)]);
+  if (quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + plainDecimal(quality)], 40, 'socket');
+  if (unidTier > 0) {
+    show(['Rarity Magic Rare', 'UnidentifiedItemTier >= ' + plainDecimal(unidTier)], 42, 'rare', [], '', icon(1, 'Pink', 'Diamond'));
   }
   if (custom.length) show([nameList('BaseType', custom)], 45, 'custom', snd(6, 'custom'), beam('Pink'), icon(0, 'Pink', 'Star'));
-  if (weapons.length) {
-    var classLine = nameList('Class', weapons);
+  // Game-released filters name the two-hand swords and axes only as parts;
+  // those get blocks of their own with the same looks.
+  var exactWeapons = weapons.filter(function (w) { return WEAPONS_BY_PART.indexOf(w) < 0; });
+  var partWeapons = weapons.filter(function (w) { return WEAPONS_BY_PART.indexOf(w) >= 0; });
+  var classLines = [];
+  if (exactWeapons.length) classLines.push(nameList('Class', exactWeapons));
+  if (partWeapons.length) classLines.push(nameList('Class', partWeapons, true));
+  classLines.forEach(function (classLine) {
     show([classLine, 'Rarity Rare'], 42, 'weapon', [], '', icon(2, 'Yellow', 'Diamond'));
-    if (strictness === 'loose' || strictness === 'semi') show([classLine, 'Rarity Magic'], 36, 'magic');
+  });
+  if (strictness === 'loose' || strictness === 'semi') {
+    classLines.forEach(function (classLine) { show([classLine, 'Rarity Magic'], 36, 'magic'); });
   }
-  if (o.gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(o.gold)]);
+  if (gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(gold)]);
   show(['Rarity Rare'], 38, 'rare');
   strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 
@@ -356,50 +537,110 @@ function strictnessTail(strictness, theme, show, hide, emit) {
 }
 
 // ---------------------------------------------------------------------------
+// The filter language, written once: every command the game reads inside a
+// block, with what it takes. The checker's line rules, its fast path, the
+// evaluator and the tier editor's lists all read this table.
+//
+//   kind   'condition' (tests the item) or 'action' (styles it)
+//   shape  how the arguments read:
+//          names   an optional name operator, then names (quoted or bare)
+//          mods    an optional count glued to its operator (">=2"), then mod names
+//          rarity  an optional operator, then rarity words
+//          number  an optional operator (also glued: "<=69"), then one whole number
+//          flag    True or False; bare: may also stand alone (an older form)
+//          color   three or four whole numbers
+//          font    one whole number
+//          sound   a sound id, then an optional volume
+//          file    a quoted file name or None, then an optional volume
+//          effect  a beam colour and an optional Temp, or None
+//          icon    a size, a colour and a shape; or -1 (off), alone or with both
+//          none    nothing
+//   range  the whole numbers it takes, [lowest, highest]
+//   item   the evaluator's item member a condition tests
+//   style  the evaluator's style member a colour sets
+var LINE_COLORS = ['Red', 'Purple', 'Yellow', 'Orange', 'Green', 'Blue', 'Cyan', 'Pink', 'White', 'Brown', 'Grey'];
+var ICON_SHAPE_NAMES = [
+  'Circle', 'Diamond', 'Hexagon', 'Square', 'Star', 'Triangle', 'Cross', 'Moon', 'Raindrop',
+  'Kite', 'Pentagon', 'UpsideDownHouse',
+];
+var VOLUME_RANGE = [0, 300];
+
+var LANGUAGE = (function () {
+  var t = {};
+  function add(names, spec) {
+    names.forEach(function (n) {
+      var own = {};
+      for (var k in spec) own[k] = spec[k];
+      t[n] = own;
+    });
+  }
+  add(['Class'], { kind: 'condition', shape: 'names', item: 'itemClass' });
+  add(['BaseType'], { kind: 'condition', shape: 'names', item: 'baseType' });
+  add(['HasExplicitMod'], { kind: 'condition', shape: 'mods' });
+  add(['Rarity'], { kind: 'condition', shape: 'rarity', item: 'rarity' });
+  var numbers = {
+    ItemLevel: 'itemLevel', AreaLevel: 'areaLevel', DropLevel: 'dropLevel', Quality: 'quality',
+    WaystoneTier: 'waystoneTier', UnidentifiedItemTier: 'unidTier', Sockets: 'sockets', GemLevel: 'gemLevel',
+    Width: 'width', Height: 'height', BaseArmour: 'baseArmour', BaseEvasion: 'baseEvasion',
+    BaseEnergyShield: 'baseEnergyShield',
+  };
+  Object.keys(numbers).forEach(function (n) {
+    add([n], { kind: 'condition', shape: 'number', range: [0, 1000], item: numbers[n] });
+  });
+  // A stack of gold counts far higher than any other number.
+  add(['StackSize'], { kind: 'condition', shape: 'number', range: [0, 1000000], item: 'stackSize' });
+  var flags = {
+    AlwaysShow: 'alwaysShow', Corrupted: 'corrupted', AnyEnchantment: 'anyEnchantment', Mirrored: 'mirrored',
+    Identified: 'identified', TwiceCorrupted: 'twiceCorrupted', HasVaalUniqueMod: 'hasVaalUniqueMod',
+    IsVaalUnique: 'isVaalUnique',
+  };
+  Object.keys(flags).forEach(function (n) { add([n], { kind: 'condition', shape: 'flag', item: flags[n] }); });
+  add(['SetTextColor'], { kind: 'action', shape: 'color', range: [0, 255], style: 'text' });
+  add(['SetBorderColor'], { kind: 'action', shape: 'color', range: [0, 255], style: 'border' });
+  add(['SetBackgroundColor'], { kind: 'action', shape: 'color', range: [0, 255], style: 'bg' });
+  add(['SetFontSize'], { kind: 'action', shape: 'font', range: [18, 45] });
+  add(['PlayAlertSound', 'PlayAlertSoundPositional'], { kind: 'action', shape: 'sound', range: [1, 16] });
+  add(['CustomAlertSound', 'CustomAlertSoundOptional'], { kind: 'action', shape: 'file' });
+  add(['PlayEffect'], { kind: 'action', shape: 'effect' });
+  add(['MinimapIcon'], { kind: 'action', shape: 'icon', range: [0, 2] });
+  add(['DisableDropSound', 'EnableDropSound', 'DisableDropSoundIfAlertSound', 'EnableDropSoundIfAlertSound'],
+    { kind: 'action', shape: 'flag', bare: true });
+  add(['Continue'], { kind: 'action', shape: 'none' });
+  return t;
+})();
+
+function commandOf(word) {
+  return Object.prototype.hasOwnProperty.call(LANGUAGE, word) ? LANGUAGE[word] : null;
+}
+
+// The commands of one shape, in table order.
+function commandsShaped(shape, test) {
+  return Object.keys(LANGUAGE).filter(function (n) {
+    return LANGUAGE[n].shape === shape && (!test || test(LANGUAGE[n]));
+  });
+}
+
+// Messages that name a range are made from it: "字号须 18-45 整数".
+function rangeText(r) {
+  return r[0] + '-' + r[1];
+}
+
+// ---------------------------------------------------------------------------
 // Filter syntax checker: a line checker for the game's filter language as
 // game-released filters write it, not a block parser. It knows every command
 // of the language and checks the whole argument list of each one; a command
 // it does not know is an error, as the game refuses the whole file for one.
-
-// Commands by the shape of their arguments.
-var NAME_CONDS = new Set(['Class', 'BaseType', 'HasExplicitMod']);
-var NUMERIC_CONDS = new Set([
-  'ItemLevel', 'AreaLevel', 'DropLevel', 'Quality', 'StackSize', 'WaystoneTier',
-  'UnidentifiedItemTier', 'Sockets', 'GemLevel', 'Width', 'Height', 'BaseArmour', 'BaseEvasion',
-  'BaseEnergyShield',
-]);
-// Conditions that take True or False.
-var FLAG_CONDS = new Set([
-  'Corrupted', 'AnyEnchantment', 'Mirrored', 'Identified', 'TwiceCorrupted', 'HasVaalUniqueMod',
-  'IsVaalUnique',
-]);
-// Actions that take True or False, or nothing at all (their older form).
-var FLAG_ACTS = new Set([
-  'DisableDropSound', 'EnableDropSound', 'DisableDropSoundIfAlertSound', 'EnableDropSoundIfAlertSound',
-  'AlwaysShow',
-]);
-var COLOR_ACTS = new Set(['SetTextColor', 'SetBorderColor', 'SetBackgroundColor']);
-var SOUND_ACTS = new Set(['PlayAlertSound', 'PlayAlertSoundPositional']);
-var FILE_SOUND_ACTS = new Set(['CustomAlertSound', 'CustomAlertSoundOptional']);
-var CONDS = new Set(['Rarity'].concat(Array.from(NAME_CONDS), Array.from(NUMERIC_CONDS), Array.from(FLAG_CONDS)));
-var ACTS = new Set(['SetFontSize', 'PlayEffect', 'MinimapIcon', 'Continue'].concat(
-  Array.from(COLOR_ACTS), Array.from(SOUND_ACTS), Array.from(FILE_SOUND_ACTS), Array.from(FLAG_ACTS)));
+// Besides its errors it gives warnings (validate(text).warnings): lines the
+// game may read, but whose names no game-released filter uses.
 
 var OPERATORS = new Set(['==', '=', '!=', '<', '<=', '>', '>=']);
 // With names, "==" matches exactly; "=", "!=" and no operator match parts.
 var NAME_OPS = new Set(['==', '=', '!=']);
 var RARITIES = new Set(['Normal', 'Magic', 'Rare', 'Unique']);
-var EFFECTS = new Set(['Red', 'Green', 'Blue', 'Brown', 'White', 'Yellow', 'Cyan', 'Grey', 'Orange', 'Pink', 'Purple']);
-var SHAPES = new Set([
-  'Circle', 'Diamond', 'Hexagon', 'Square', 'Star', 'Triangle', 'Cross', 'Moon', 'Raindrop',
-  'Kite', 'Pentagon', 'UpsideDownHouse',
-]);
-// Numeric conditions lie from 0 to 1000, but a stack of gold counts far higher.
-var NUMBER_MAX = 1000;
-var STACK_SIZE_MAX = 1000000;
+var EFFECTS = new Set(LINE_COLORS);
+var SHAPES = new Set(ICON_SHAPE_NAMES);
 
-// Class names that game-released filters which load use after "==", and the
-// weapon classes the form writes.
+// Class names that game-released filters which load use after "==".
 var EXACT_CLASS_NAMES = [
   'Amulets', 'Augment', 'Belts', 'Body Armours', 'Boots', 'Bows', 'Breachstone', 'Bucklers', 'Charms',
   'Claws', 'Crossbows', 'Daggers', 'Expedition Logbook', 'Fishing Rods', 'Flails', 'Foci', 'Gloves',
@@ -419,35 +660,47 @@ var CLASS_PARTS = [
   'Trial Coin', 'Two Hand Axe', 'Two Hand Axes', 'Two Hand Mace', 'Two Hand Sword', 'Two Hand Swords',
   'Uncut Skill Gem', 'Uncut Spirit Gem', 'Uncut Support Gem', 'Vault Key', 'Wand', 'Waystone', 'Wombgifts',
 ];
-var EXACT_CLASSES = new Set(EXACT_CLASS_NAMES.concat(WEAPONS));
+var EXACT_CLASSES = new Set(EXACT_CLASS_NAMES);
 // Every name a part may come from, one a line, searched in one step.
-var CLASS_TEXT = '\n' + Array.from(EXACT_CLASSES).concat(CLASS_PARTS).join('\n') + '\n';
+var CLASS_TEXT = '\n' + EXACT_CLASS_NAMES.concat(CLASS_PARTS).join('\n') + '\n';
 
 function isClassPart(value) {
   return value.indexOf('\n') < 0 && CLASS_TEXT.indexOf(value) >= 0;
 }
 
-// A quoted string (both quotes kept, ending at the closing quote even when a
-// non-blank follows), else a run of non-white-space; an unpaired quote starts
-// an ordinary run. \s is the same white space set that trim() removes.
-var TOKEN_RE = /"[^"]*"|\S+/g;
+// Mod names that game-released filters use, looked up as a set.
+var KNOWN_MODS = new Set(KNOWN_NAMES && Array.isArray(KNOWN_NAMES.hasExplicitMod) ? KNOWN_NAMES.hasExplicitMod : []);
 
-// HasExplicitMod may first say how many of its mods: ">=2", or ">=" and "2".
-var MOD_COUNT_RE = /^(?:[<>]=?|[!=]?=)?[0-9]+$/;
-var DIGITS_RE = /^[0-9]+$/;
+// A quoted string (both quotes kept, ending at the closing quote even when a
+// non-blank follows), else a run of anything but the two separators the game
+// knows, ASCII space and tab.
+var TOKEN_RE = /"[^"]*"|[^ \t]+/g;
+
+// White space the game does not read as a separator, and characters that
+// show as nothing: a name or a word with one of them is not the one it looks
+// like. The C1 controls (U+0085 among them) come first.
+var ODD_SPACE_CLASS = '\\u0080-\\u00a0\\u00ad\\u1680\\u180e\\u2000-\\u200f\\u2028-\\u202f\\u205f-\\u206f\\u3000\\ufeff';
+var ODD_SPACE_RE = new RegExp('[' + ODD_SPACE_CLASS + ']');
+var ODD_SPACE_OUTSIDE_QUOTES_RE = new RegExp('^(?:"[^"]*"|[^"' + ODD_SPACE_CLASS + '])*?[' + ODD_SPACE_CLASS + ']');
+
+// "HasExplicitMod >=2": the count glued to its operator. "!=" and "=" are no
+// count operators of the game's.
+var MOD_COUNT_RE = /^(?:==|[<>]=?)[0-9]+$/;
+// An operator written onto its number, as in "<=69".
+var GLUED_OP_RE = /^(==|!=|<=|>=|=|<|>)(.+)$/;
+var NON_BLANK_RE = /[^ \t]/;
 
 // Control characters in the code part of a line. A tab is white space there
 // (game-released filters indent with tabs) but not inside quotes; a carriage
 // return is white space only at the line end.
 // eslint-disable-next-line no-control-regex -- control characters are what it finds
 var LINE_CONTROL_RE = /[\u0000-\u0008\u000a-\u001f\u007f]/;
-// A line without any of these has neither a control character nor a quote.
-// eslint-disable-next-line no-control-regex -- control characters are what it finds
-var CONTROL_OR_QUOTE_RE = /["\u0000-\u0008\u000a-\u001f\u007f]/;
-var NON_BLANK_RE = /\S/;
+// A line without any of these has neither a control character, nor an odd
+// space, nor a quote.
+var CONTROL_OR_QUOTE_RE = new RegExp('["\\u0000-\\u0008\\u000a-\\u001f\\u007f' + ODD_SPACE_CLASS + ']');
 
-// The value of a text of decimal digits only, else NaN. Digit runs of any
-// length compare by value: a very long one is simply out of range.
+// The value of a text of ASCII decimal digits only, else NaN. Digit runs of
+// any length compare by value: a very long one is simply out of range.
 function digitsValue(s) {
   if (typeof s !== 'string' || s === '') return NaN;
   var v = 0;
@@ -459,24 +712,8 @@ function digitsValue(s) {
   return v;
 }
 
-// The value of the optional sign and the digits at the start; what follows
-// them is ignored. NaN without digits.
-function leadingIntOf(s) {
-  if (typeof s !== 'string') return NaN;
-  var i = s.charCodeAt(0) === 43 || s.charCodeAt(0) === 45 ? 1 : 0;
-  var from = i;
-  var v = 0;
-  for (; i < s.length; i++) {
-    var d = s.charCodeAt(i) - 48;
-    if (d < 0 || d > 9) break;
-    v = v * 10 + d;
-  }
-  if (i === from) return NaN;
-  return s.charCodeAt(0) === 45 ? -v : v;
-}
-
-function inRange(n, lo, hi) {
-  return n >= lo && n <= hi;
+function inRange(n, r) {
+  return n >= r[0] && n <= r[1];
 }
 
 function codePoint(c) {
@@ -487,13 +724,12 @@ function tooMany(t, most, out) {
   if (t.length > most + 1) out.push(t[0] + ' 参数过多');
 }
 
-function checkVolume(t, out) {
-  if (t.length > 2 && !inRange(digitsValue(t[2]), 0, 300)) out.push('音量须 0-300 整数');
+function checkVolume(t, at, out) {
+  if (t.length > at && !inRange(digitsValue(t[at]), VOLUME_RANGE)) out.push('音量须 ' + rangeText(VOLUME_RANGE) + ' 整数');
 }
 
 // A list of names after an optional operator, from t[from] on. Class names
-// are checked: exactly with "==", as parts otherwise. Base types and mods
-// are not, as no list of them is kept here.
+// are checked: exactly with "==", as parts otherwise. Base types are not.
 function checkNames(t, from, out) {
   var cmd = t[0];
   var i = from;
@@ -513,9 +749,24 @@ function checkNames(t, from, out) {
   }
 }
 
-function modNamesStart(t) {
-  if (t.length > 2 && OPERATORS.has(t[1]) && DIGITS_RE.test(t[2])) return 3;
-  return t.length > 1 && MOD_COUNT_RE.test(t[1]) ? 2 : 1;
+// An optional count glued to its operator, then at least one mod name; a
+// name no game-released filter uses is a warning: the game refuses a mod
+// name it does not know, but new mods come with every league.
+function checkMods(t, out, warn) {
+  var i = 1;
+  if (t.length > 1 && MOD_COUNT_RE.test(t[1])) i = 2;
+  else if (t.length > 1 && /^[!=<>]/.test(t[1])) {
+    out.push('HasExplicitMod 参数非法 ' + t[1]);
+    // A count written apart from its operator is no mod name.
+    i = t.length > 2 && digitsValue(t[2]) >= 0 ? 3 : 2;
+  }
+  if (i >= t.length) out.push('HasExplicitMod 缺少值');
+  for (; i < t.length; i++) {
+    var v = t[i];
+    var name = v.charCodeAt(0) === 34 ? v.slice(1, -1) : v;
+    if (OPERATORS.has(v) || !NON_BLANK_RE.test(name)) out.push('HasExplicitMod 参数非法 ' + v);
+    else if (!KNOWN_MODS.has(name)) warn.push('词缀名未见于游戏发布的过滤器 ' + name);
+  }
 }
 
 function checkRarity(t, out) {
@@ -526,10 +777,26 @@ function checkRarity(t, out) {
   }
 }
 
-function checkFlag(t, out) {
+// An operator (alone or glued to the number), then exactly one whole number.
+function checkNumber(t, spec, out) {
+  var cmd = t[0];
+  var value = t.length > 1 ? t[1] : '';
+  var rest = 2;
+  if (OPERATORS.has(value)) {
+    value = t.length > 2 ? t[2] : '';
+    rest = 3;
+  } else {
+    var glued = GLUED_OP_RE.exec(value);
+    if (glued) value = glued[2];
+  }
+  if (!inRange(digitsValue(value), spec.range)) out.push(cmd + ' 数值非法');
+  else tooMany(t, rest - 1, out);
+}
+
+function checkFlag(t, spec, out) {
   tooMany(t, 1, out);
   if (t.length === 1) {
-    if (!FLAG_ACTS.has(t[0])) out.push(t[0] + ' 缺少值');
+    if (!spec.bare) out.push(t[0] + ' 缺少值');
   } else if (t[1] !== 'True' && t[1] !== 'False') {
     out.push(t[0] + ' 参数非法 ' + t[1]);
   }
@@ -544,7 +811,7 @@ function checkFileSound(t, out) {
   // The global name on purpose: the English page replaces safeVoiceName.
   var problem = file === 'None' ? null : safeVoiceName(file);
   if (problem != null) out.push(t[0] + ' ' + problem);
-  checkVolume(t, out);
+  checkVolume(t, 2, out);
 }
 
 function checkEffect(t, out) {
@@ -557,13 +824,11 @@ function checkEffect(t, out) {
   if (t.length > 2 && t[2] !== 'Temp') out.push('PlayEffect 参数非法 ' + t[2]);
 }
 
-function checkIcon(t, out) {
-  if (t[1] === '-1') {
-    tooMany(t, 1, out);
-    return;
-  }
+// "-1" switches the icon off, alone or with a colour and a shape.
+function checkIcon(t, spec, out) {
   tooMany(t, 3, out);
-  if (!inRange(leadingIntOf(t[1]), 0, 2)) out.push('小地图图标尺寸须 0-2');
+  if (t[1] === '-1' && t.length === 2) return;
+  if (t[1] !== '-1' && !inRange(digitsValue(t[1]), spec.range)) out.push('小地图图标尺寸须 ' + rangeText(spec.range));
   if (!EFFECTS.has(t[2])) out.push('未知图标颜色 ' + t[2]);
   if (!SHAPES.has(t[3])) out.push('未知图标形状 ' + t[3]);
 }
@@ -578,37 +843,39 @@ function checkImport(t, out) {
 
 // Messages (without the line prefix) for one line of a block; t[0] is the
 // command, the rest its arguments.
-function checkCommand(t, out) {
+function checkCommand(t, spec, out, warn) {
   var cmd = t[0];
+  var shape = spec.shape;
   var i;
-  if (NAME_CONDS.has(cmd)) {
-    checkNames(t, cmd === 'HasExplicitMod' ? modNamesStart(t) : 1, out);
-  } else if (cmd === 'Rarity') {
+  if (shape === 'names') {
+    checkNames(t, 1, out);
+  } else if (shape === 'mods') {
+    checkMods(t, out, warn);
+  } else if (shape === 'rarity') {
     checkRarity(t, out);
-  } else if (NUMERIC_CONDS.has(cmd)) {
-    var max = cmd === 'StackSize' ? STACK_SIZE_MAX : NUMBER_MAX;
-    if (!inRange(leadingIntOf(t.length > 1 ? t[t.length - 1] : undefined), 0, max)) out.push(cmd + ' 数值非法');
-  } else if (FLAG_CONDS.has(cmd) || FLAG_ACTS.has(cmd)) {
-    checkFlag(t, out);
-  } else if (COLOR_ACTS.has(cmd)) {
+  } else if (shape === 'number') {
+    checkNumber(t, spec, out);
+  } else if (shape === 'flag') {
+    checkFlag(t, spec, out);
+  } else if (shape === 'color') {
     if (t.length < 4 || t.length > 5) out.push(cmd + ' 需 3-4 个数值');
     for (i = 1; i < t.length; i++) {
-      if (!inRange(digitsValue(t[i]), 0, 255)) out.push('颜色值须为 0-255 整数 ' + t[i]);
+      if (!inRange(digitsValue(t[i]), spec.range)) out.push('颜色值须为 ' + rangeText(spec.range) + ' 整数 ' + t[i]);
     }
-  } else if (cmd === 'SetFontSize') {
+  } else if (shape === 'font') {
     tooMany(t, 1, out);
-    if (!inRange(digitsValue(t[1]), 18, 45)) out.push('字号须 18-45 整数');
-  } else if (SOUND_ACTS.has(cmd)) {
+    if (!inRange(digitsValue(t[1]), spec.range)) out.push('字号须 ' + rangeText(spec.range) + ' 整数');
+  } else if (shape === 'sound') {
     tooMany(t, 2, out);
-    if (!inRange(leadingIntOf(t[1]), 1, 16)) out.push('音效编号须 1-16');
-    checkVolume(t, out);
-  } else if (FILE_SOUND_ACTS.has(cmd)) {
+    if (!inRange(digitsValue(t[1]), spec.range)) out.push('音效编号须 ' + rangeText(spec.range));
+    checkVolume(t, 2, out);
+  } else if (shape === 'file') {
     checkFileSound(t, out);
-  } else if (cmd === 'PlayEffect') {
+  } else if (shape === 'effect') {
     checkEffect(t, out);
-  } else if (cmd === 'MinimapIcon') {
-    checkIcon(t, out);
-  } else if (cmd === 'Continue') {
+  } else if (shape === 'icon') {
+    checkIcon(t, spec, out);
+  } else {
     tooMany(t, 0, out);
   }
 }
@@ -631,9 +898,24 @@ function quoteFault(code, cut, t) {
   return null;
 }
 
+// An odd space or invisible character in the code part: outside quotes it
+// is no separator of the game's; inside a name it makes another name.
+function oddSpaceFault(code) {
+  var m = ODD_SPACE_OUTSIDE_QUOTES_RE.exec(code);
+  var c = m ? m[0].charAt(m[0].length - 1) : null;
+  if (!c) {
+    var cmd = /^[ \t]*([A-Za-z]+)/.exec(code);
+    if (cmd && (cmd[1] === 'BaseType' || cmd[1] === 'Class' || cmd[1] === 'HasExplicitMod')) {
+      var inside = ODD_SPACE_RE.exec(code);
+      if (inside) c = inside[0];
+    }
+  }
+  return c ? '不能含特殊空白或不可见字符 ' + codePoint(c) : null;
+}
+
 // Findings for one line: pushes its messages (without the line prefix) and
-// tells whether the line is a Show or Hide line.
-function lineFindings(line, inBlock, out) {
+// its warnings, and tells whether the line is a Show or Hide line.
+function lineFindings(line, inBlock, out, warn) {
   // "#" starts a comment wherever it stands, inside a quoted value too.
   var hash = line.indexOf('#');
   var code = hash >= 0 ? line.slice(0, hash) : line;
@@ -644,7 +926,7 @@ function lineFindings(line, inBlock, out) {
   var opens = t !== null && (t[0] === 'Show' || t[0] === 'Hide');
   if (CONTROL_OR_QUOTE_RE.test(code)) {
     var control = LINE_CONTROL_RE.exec(code);
-    var fault = control ? '不能含控制字符 ' + codePoint(control[0]) : quoteFault(code, hash >= 0, t);
+    var fault = control ? '不能含控制字符 ' + codePoint(control[0]) : oddSpaceFault(code) || quoteFault(code, hash >= 0, t);
     if (fault) {
       out.push(fault);
       return opens;
@@ -652,16 +934,19 @@ function lineFindings(line, inBlock, out) {
   }
   if (t === null) return false;
   var cmd = t[0];
+  var spec = commandOf(cmd);
   if (opens) {
     if (t.length > 1) out.push('Show/Hide 后不应有参数');
   } else if (cmd === 'Import') {
-    checkImport(t, out);
+    // The game reads other filters only ahead of the first block.
+    if (inBlock) out.push('Import 须写在所有 Show/Hide 块之前');
+    else checkImport(t, out);
   } else if (!inBlock) {
     out.push('指令不在 Show/Hide 块内: ' + cmd);
-  } else if (!CONDS.has(cmd) && !ACTS.has(cmd)) {
+  } else if (!spec) {
     out.push('未知指令 ' + cmd);
   } else {
-    checkCommand(t, out);
+    checkCommand(t, spec, out, warn);
   }
   return opens;
 }
@@ -672,39 +957,89 @@ function lineFindings(line, inBlock, out) {
 // ever accepts a subset of what lineFindings accepts: anything unusual
 // (white space other than blanks and indenting or trailing tabs, leading
 // zeros, quotes in odd places, HasExplicitMod, a file sound, whose file check
-// may be replaced by the page) takes the long way.
+// may be replaced by the page) takes the long way. It is built from the
+// command table: each shape's pattern, with the table's names and ranges.
+function reEscape(s) {
+  return s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+}
+
 function reAlternatives(list) {
+  return '(?:' + list.map(reEscape).join('|') + ')';
+}
+
+// The whole numbers lo..hi in plain decimal (no leading zeros, no sign) as a
+// pattern, built digit by digit from ranges of numbers of the same length.
+function reRange(lo, hi) {
   var parts = [];
-  list.forEach(function (name) {
-    parts.push(name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
-  });
+  for (var len = String(lo).length; len <= String(hi).length; len++) {
+    var from = Math.max(lo, len === 1 ? 0 : Math.pow(10, len - 1));
+    var to = Math.min(hi, Math.pow(10, len) - 1);
+    if (from <= to) parts.push(reSameLength(String(from), String(to)));
+  }
   return '(?:' + parts.join('|') + ')';
 }
 
+function reDigit(a, b) {
+  return a === b ? a : '[' + a + '-' + b + ']';
+}
+
+// Numbers from a to b, both written with the same count of digits.
+function reSameLength(a, b) {
+  var n = a.length - 1;
+  if (n === 0) return reDigit(a, b);
+  var lows = '0'.repeat(n);
+  var highs = '9'.repeat(n);
+  if (a.slice(1) === lows && b.slice(1) === highs) return reDigit(a[0], b[0]) + '[0-9]{' + n + '}';
+  if (a[0] === b[0]) return a[0] + '(?:' + reSameLength(a.slice(1), b.slice(1)) + ')';
+  var parts = [a[0] + '(?:' + reSameLength(a.slice(1), highs) + ')'];
+  var a1 = Number(a[0]) + 1;
+  var b1 = Number(b[0]) - 1;
+  if (a1 <= b1) parts.push(reDigit(String(a1), String(b1)) + '[0-9]{' + n + '}');
+  parts.push(b[0] + '(?:' + reSameLength(lows, b.slice(1)) + ')');
+  return '(?:' + parts.join('|') + ')';
+}
+
+// Commands of one shape whose ranges are the same, as pattern pieces.
+function byRange(shape, each) {
+  var groups = {};
+  commandsShaped(shape).forEach(function (n) {
+    var key = rangeText(LANGUAGE[n].range);
+    (groups[key] = groups[key] || []).push(n);
+  });
+  return Object.keys(groups).map(function (key) {
+    var r = LANGUAGE[groups[key][0]].range;
+    return each(reAlternatives(groups[key]), reRange(r[0], r[1]));
+  });
+}
+
 var ACCEPTED_LINE_RE = (function () {
-  var byte = '(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])';
   var ops = reAlternatives(Array.from(OPERATORS));
-  var effects = reAlternatives(Array.from(EFFECTS));
-  // A quoted name that starts with a non-blank and holds no "#" or control character.
-  var name = '"[^"#\\s\\u0000-\\u001f\\u007f][^"#\\u0000-\\u001f\\u007f]*"';
-  var otherNumbers = Array.from(NUMERIC_CONDS).filter(function (c) { return c !== 'StackSize'; });
+  var colors = reAlternatives(LINE_COLORS);
+  var shapes = reAlternatives(ICON_SHAPE_NAMES);
+  var volume = reRange(VOLUME_RANGE[0], VOLUME_RANGE[1]);
+  // A quoted name that starts with a non-blank and holds no "#", control
+  // character or odd space.
+  var plain = '"#\\u0000-\\u001f\\u007f' + ODD_SPACE_CLASS;
+  var name = '"[^ ' + plain + '][^' + plain + ']*"';
   var content = [
-    'Show', 'Hide', 'Continue',
-    'Import ' + name + '(?: Optional)?',
+    'Show', 'Hide',
     'BaseType(?: ==| =| !=)?(?: ' + name + ')+',
-    'Class ==(?: "' + reAlternatives(Array.from(EXACT_CLASSES)) + '")+',
-    'Class(?: =| !=)?(?: "' + reAlternatives(Array.from(EXACT_CLASSES).concat(CLASS_PARTS)) + '")+',
+    'Class ==(?: "' + reAlternatives(EXACT_CLASS_NAMES) + '")+',
+    'Class(?: =| !=)?(?: "' + reAlternatives(EXACT_CLASS_NAMES.concat(CLASS_PARTS)) + '")+',
     'Rarity(?: ' + ops + ')?(?: ' + reAlternatives(Array.from(RARITIES)) + ')+',
-    reAlternatives(otherNumbers) + '(?: ' + ops + ')? (?:1000|[1-9]?[0-9]?[0-9])',
-    'StackSize(?: ' + ops + ')? (?:1000000|[1-9][0-9]{0,5}|0)',
-    reAlternatives(Array.from(FLAG_CONDS)) + ' (?:True|False)',
-    reAlternatives(Array.from(FLAG_ACTS)) + '(?: True| False)?',
-    'Set(?:Text|Border|Background)Color(?: ' + byte + '){3,4}',
-    'SetFontSize (?:1[89]|[23][0-9]|4[0-5])',
-    'PlayAlertSound(?:Positional)? (?:1[0-6]|[1-9])(?: (?:300|[12]?[0-9]?[0-9]))?',
-    'PlayEffect (?:' + effects + '(?: Temp)?|None)',
-    'MinimapIcon (?:[0-2] ' + effects + ' ' + reAlternatives(Array.from(SHAPES)) + '|-1)',
-  ];
+    reAlternatives(commandsShaped('flag', function (s) { return !s.bare; })) + ' (?:True|False)',
+    reAlternatives(commandsShaped('flag', function (s) { return s.bare; })) + '(?: True| False)?',
+    reAlternatives(commandsShaped('none')),
+    'PlayEffect (?:' + colors + '(?: Temp)?|None)',
+  ].concat(
+    byRange('number', function (cmds, n) { return cmds + ' (?:' + ops + ' ?)?' + n; }),
+    byRange('color', function (cmds, n) { return cmds + '(?: ' + n + '){3,4}'; }),
+    byRange('font', function (cmds, n) { return cmds + ' ' + n; }),
+    byRange('sound', function (cmds, n) { return cmds + ' ' + n + '(?: ' + volume + ')?'; }),
+    byRange('icon', function (cmds, n) {
+      return cmds + ' (?:' + n + ' ' + colors + ' ' + shapes + '|-1(?: ' + colors + ' ' + shapes + ')?)';
+    })
+  );
   var line = '[ \\t]*(?:(?:' + content.join('|') + ')[ \\t]*)?(?:#[^\\n]*)?\\r?(?:\\n|$)';
   // Bounded, so that a huge text never needs a deep backtracking stack.
   return new RegExp('(?:' + line + '){0,512}', 'y');
@@ -714,7 +1049,8 @@ var ACCEPTED_LINE_RE = (function () {
 // printable ASCII other than quote and "#". Only the file check is left to
 // do, and that is safeVoiceName's, called by its global name because the
 // English page replaces it.
-var PLAIN_SOUND_LINE_RE = /[ \t]*(CustomAlertSound(?:Optional)?) "([!$-~]*)"(?: (?:300|[12]?[0-9]?[0-9]))?[ \t]*(?:#[^\n]*)?\r?(?:\n|$)/y;
+var PLAIN_SOUND_LINE_RE = new RegExp('[ \\t]*(' + reAlternatives(commandsShaped('file')) + ') "([!$-~]*)"(?: ' +
+  reRange(VOLUME_RANGE[0], VOLUME_RANGE[1]) + ')?[ \\t]*(?:#[^\\n]*)?\\r?(?:\\n|$)', 'y');
 
 // The position after the run of plainly accepted lines that starts at pos.
 function skipAcceptedLines(src, pos) {
@@ -728,12 +1064,17 @@ function skipAcceptedLines(src, pos) {
   return pos;
 }
 
+// The messages of a text, in line order; the list's member warnings holds
+// the warnings the same way. A byte order mark is read only as the text's
+// first character.
 function validate(text) {
   var src = typeof text === 'string' ? text : text === undefined || text === null ? '' : String(text);
   var messages = [];
+  var warnings = [];
   var found = [];
+  var noted = [];
   var inBlock = false;
-  var pos = 0;
+  var pos = src.charCodeAt(0) === 0xfeff ? 1 : 0;
   var next;
   // Line numbers are counted only when a message needs one.
   var countedPos = 0;
@@ -754,20 +1095,78 @@ function validate(text) {
     } else {
       var end = src.indexOf('\n', pos);
       if (end < 0) end = src.length;
-      if (lineFindings(src.slice(pos, end), inBlock, found)) inBlock = true;
+      if (lineFindings(src.slice(pos, end), inBlock, found, noted)) inBlock = true;
       next = end + 1;
     }
-    if (found.length) {
+    if (found.length || noted.length) {
       for (var nl = src.indexOf('\n', countedPos); nl >= 0 && nl < pos; nl = src.indexOf('\n', countedPos)) {
         countedLine++;
         countedPos = nl + 1;
       }
-      for (var i = 0; i < found.length; i++) messages.push('第' + countedLine + '行: ' + found[i]);
+      var prefix = '第' + countedLine + '行: ';
+      for (var i = 0; i < found.length; i++) messages.push(prefix + found[i]);
+      for (var j = 0; j < noted.length; j++) warnings.push(prefix + noted[j]);
       found.length = 0;
+      noted.length = 0;
     }
     pos = next;
   }
+  // Beside the list, not in it: whatever reads the messages sees only errors.
+  Object.defineProperty(messages, 'warnings', { value: warnings });
   return messages;
+}
+
+// ---------------------------------------------------------------------------
+// Sounds that never refuse: the game refuses a whole filter whose
+// CustomAlertSound file is missing, while CustomAlertSoundOptional plays the
+// file when it is there and leaves the block's built-in sound otherwise.
+// softenSounds(text) writes every CustomAlertSound of a text in the optional
+// form; a block with no built-in sound of its own gets the one the generator
+// writes before its own optional files (sound 1, at the file's volume).
+//   -> { text, files: the distinct file names, in the order met, count: lines changed }
+// "None" (the switch-off) stays as it is.
+var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
+
+function softenSounds(text) {
+  var lines = String(text).split('\n');
+  var files = [];
+  var count = 0;
+  var blockStart = -1;
+  var hasBuiltIn = false;
+  var out = [];
+  for (var i = 0; i < lines.length; i++) {
+    var line = lines[i];
+    var t = (line.indexOf('#') < 0 ? line : line.slice(0, line.indexOf('#'))).match(TOKEN_RE);
+    if (t && (t[0] === 'Show' || t[0] === 'Hide')) {
+      blockStart = i;
+      hasBuiltIn = blockHasBuiltIn(lines, i + 1);
+    }
+    var m = blockStart >= 0 && t && t[0] === 'CustomAlertSound' ? FILE_SOUND_LINE_RE.exec(line) : null;
+    var file = m ? (m[3] !== undefined ? m[3] : m[4]) : 'None';
+    if (file !== 'None') {
+      if (files.indexOf(file) < 0) files.push(file);
+      count++;
+      if (!hasBuiltIn) {
+        out.push(m[1] + 'PlayAlertSound 1 ' + (m[5] !== undefined ? m[5] : VOLUME_RANGE[1]));
+        hasBuiltIn = true;
+      }
+      line = m[1] + 'CustomAlertSoundOptional' + m[2] + (m[6] || '');
+    }
+    out.push(line);
+  }
+  return { text: out.join('\n'), files: files, count: count };
+}
+
+// Whether the block whose lines start at from has a built-in sound line.
+function blockHasBuiltIn(lines, from) {
+  for (var i = from; i < lines.length; i++) {
+    var t = lines[i].split('#')[0].match(TOKEN_RE);
+    if (!t) continue;
+    if (t[0] === 'Show' || t[0] === 'Hide') return false;
+    var spec = commandOf(t[0]);
+    if (spec && spec.shape === 'sound') return true;
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -808,31 +1207,16 @@ function safeVoiceName(fn) {
 //   firstMatch(text, item) -> null, or { line, show, style, continued }
 //     item:  { itemClass, baseType, rarity, itemLevel, areaLevel, stackSize,
 //              waystoneTier, quality, sockets, corrupted, identified, gemLevel }
-//            (any may be left out; unidTier for UnidentifiedItemTier too)
+//            (any may be left out; the command table's item member of every
+//            other condition too: unidTier, alwaysShow...)
 //     line:  1-based line of the deciding block's Show or Hide
 //     style: { text, border, bg } as [r, g, b, a] or null, font (number or
 //            null), sound (the sound line as written), effect and icon (the
 //            line's arguments), each null when no block set it
 //     continued: lines of the Continue blocks that matched before it
 
-var EVAL_NAMES = { Class: 'itemClass', BaseType: 'baseType' };
-var EVAL_NUMBERS = {
-  ItemLevel: 'itemLevel', AreaLevel: 'areaLevel', StackSize: 'stackSize', WaystoneTier: 'waystoneTier',
-  Quality: 'quality', Sockets: 'sockets', GemLevel: 'gemLevel', UnidentifiedItemTier: 'unidTier',
-  DropLevel: 'dropLevel', Width: 'width', Height: 'height',
-};
-var EVAL_FLAGS = {
-  Corrupted: 'corrupted', Identified: 'identified', Mirrored: 'mirrored', AnyEnchantment: 'anyEnchantment',
-  TwiceCorrupted: 'twiceCorrupted',
-};
+// What the evaluator reads of the command table.
 var EVAL_RARITY = { Normal: 0, Magic: 1, Rare: 2, Unique: 3 };
-var EVAL_OPS = new Set(['==', '=', '!=', '<', '<=', '>', '>=']);
-var EVAL_COLORS = { SetTextColor: 'text', SetBorderColor: 'border', SetBackgroundColor: 'bg' };
-var EVAL_SOUNDS = new Set([
-  'PlayAlertSound', 'PlayAlertSoundPositional', 'CustomAlertSound', 'CustomAlertSoundOptional',
-]);
-// An operator written onto its first value, as in ">=5".
-var EVAL_GLUED_OP = /^(==|!=|<=|>=|=|<|>)(.+)$/;
 
 // The words of one line up to its comment ("#" starts one wherever it
 // stands); a quoted value is one word without its quotes.
@@ -864,16 +1248,17 @@ function evalWords(line) {
 function evalCondition(words) {
   var op = '';
   var values = words.slice(1);
-  if (values.length && EVAL_OPS.has(values[0])) {
+  var spec = commandOf(words[0]);
+  if (values.length && OPERATORS.has(values[0])) {
     op = values.shift();
   } else if (values.length) {
-    var glued = EVAL_GLUED_OP.exec(values[0]);
-    if (glued && EVAL_NAMES[words[0]] === undefined) {
+    var glued = GLUED_OP_RE.exec(values[0]);
+    if (glued && spec && spec.shape === 'number') {
       op = glued[1];
       values[0] = glued[2];
     }
   }
-  return { key: words[0], op: op, values: values };
+  return { key: words[0], spec: spec, op: op, values: values };
 }
 
 function evalCompare(a, op, b) {
@@ -898,37 +1283,34 @@ function evalAny(have, op, values, read) {
 }
 
 function evalHolds(c, item) {
-  var key = c.key;
-  var prop = EVAL_NAMES[key];
-  if (prop !== undefined) {
-    var name = item[prop];
-    if (typeof name !== 'string') return false;
+  var spec = c.spec;
+  // A condition on something the evaluator does not model (explicit mods
+  // and the like), or not of the language: the sample item has none of it.
+  if (!spec || !spec.item) return false;
+  var have = item[spec.item];
+  if (spec.shape === 'names') {
+    if (typeof have !== 'string') return false;
     var exact = c.op === '==' || c.op === '!=';
     var hit = false;
     for (var i = 0; i < c.values.length && !hit; i++) {
-      hit = exact ? name === c.values[i] : name.indexOf(c.values[i]) >= 0;
+      hit = exact ? have === c.values[i] : have.indexOf(c.values[i]) >= 0;
     }
     return c.op === '!=' ? !hit : hit;
   }
-  if (key === 'Rarity') {
-    var r = EVAL_RARITY[item.rarity];
+  if (spec.shape === 'rarity') {
+    var r = EVAL_RARITY[have];
     if (r === undefined) return false;
     return evalAny(r, c.op, c.values, function (w) { return EVAL_RARITY[w]; });
   }
-  prop = EVAL_NUMBERS[key];
-  if (prop !== undefined) {
-    var have = item[prop];
+  if (spec.shape === 'number') {
     if (typeof have !== 'number') return false;
-    return evalAny(have, c.op, c.values, function (w) { return w === '' ? NaN : Number(w); });
+    return evalAny(have, c.op, c.values, digitsValue);
   }
-  prop = EVAL_FLAGS[key];
-  if (prop !== undefined) {
+  if (spec.shape === 'flag') {
     var want = c.values[0];
     if (want !== 'True' && want !== 'False') return false;
-    return (item[prop] === true) === (want === 'True');
+    return (have === true) === (want === 'True');
   }
-  // A condition on something the evaluator does not model (explicit mods,
-  // base defences and the like): the sample item has none of it.
   return false;
 }
 
@@ -945,13 +1327,13 @@ function evalActions(actions) {
   var st = {};
   for (var i = 0; i < actions.length; i++) {
     var w = actions[i];
-    var cmd = w[0];
+    var shape = commandOf(w[0]).shape;
     var args = w.slice(1).join(' ');
-    if (EVAL_COLORS[cmd]) st[EVAL_COLORS[cmd]] = evalColor(w);
-    else if (cmd === 'SetFontSize') st.font = Number(w[1]);
-    else if (EVAL_SOUNDS.has(cmd)) st.sound = w.line;
-    else if (cmd === 'PlayEffect') st.effect = w[1] === 'None' ? null : args;
-    else if (cmd === 'MinimapIcon') st.icon = Number(w[1]) < 0 ? null : args;
+    if (shape === 'color') st[commandOf(w[0]).style] = evalColor(w);
+    else if (shape === 'font') st.font = Number(w[1]);
+    else if (shape === 'sound' || shape === 'file') st.sound = w.line;
+    else if (shape === 'effect') st.effect = w[1] === 'None' ? null : args;
+    else if (shape === 'icon') st.icon = Number(w[1]) < 0 ? null : args;
   }
   return st;
 }
@@ -997,10 +1379,6 @@ function evalBlocks(text) {
   return blocks;
 }
 
-// Lines that act rather than test; AlwaysShow changes nothing the
-// evaluator reports. Every other line of a block is a condition.
-var EVAL_ACTION_RE = /^(?:Set|Play|Custom|Minimap|Disable|Enable|AlwaysShow$)/;
-
 // What one line of a block holds, read once per distinct line: lines are
 // kept from the text before, so a keystroke that changes one line of the
 // generated filter, or new tier rules ahead of the same opened filter, read
@@ -1013,7 +1391,11 @@ function evalReadLine(line) {
   var w = evalWords(line);
   if (!w.length) return EVAL_EMPTY;
   if (w[0] === 'Continue') return EVAL_CONTINUE;
-  if (EVAL_ACTION_RE.test(w[0])) {
+  // Lines that act rather than test, by the command table; every other line
+  // of a block is a condition (AlwaysShow too: it holds only for items the
+  // game marks so).
+  var spec = commandOf(w[0]);
+  if (spec && spec.kind === 'action') {
     // A sound keeps its line as written: the quotes around a file name.
     w.line = line.split('#')[0].trim();
     return { kind: 'action', words: w };
@@ -1099,5 +1481,13 @@ if (typeof module === 'object' && module && module.exports) {
     safeVoiceName: safeVoiceName,
     firstMatch: firstMatch,
     KNOWN_NAMES: KNOWN_NAMES,
+    LANGUAGE: LANGUAGE,
+    LINE_COLORS: LINE_COLORS,
+    ICON_SHAPE_NAMES: ICON_SHAPE_NAMES,
+    watchList: watchList,
+    suggestNames: suggestNames,
+    plainName: plainName,
+    softenSounds: softenSounds,
+    WATCH_NAME_MAX: WATCH_NAME_MAX,
   };
 }

@@ -58,6 +58,8 @@ function planImport(j) {
     custom: Array.isArray(j.custom) ? j.custom.filter(function (n) {
       return typeof n === 'string' || typeof n === 'number';
     }).map(String).join('\n') : '',
+    // The watched names kept although released filters do not write them.
+    keep: Array.isArray(j.keep) ? j.keep.filter(function (n) { return typeof n === 'string'; }) : [],
     voices: {},
     // A value that matches no option leaves none selected: built-in sounds.
     voice: isPresent(j.voice) ? plainText(j.voice) : null,
@@ -91,6 +93,7 @@ function applyImport(j, plan) {
   Object.keys(plan.numbers).forEach(function (id) { byId(id).value = plan.numbers[id]; });
   weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
   byId('custom').value = plan.custom;
+  setKeptNames(plan.keep);
   setVoiceFileNames(plan.voices);
   if (plan.voice !== null) byId('voice').value = plan.voice;
   applyColors(j);

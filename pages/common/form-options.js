@@ -7,11 +7,13 @@
 var NUM_FALLBACK = { volume: 0, gemLevel: 18, waystoneTier: 11, quality: 0, unidTier: 0, gold: 0 };
 
 // The decimal reading of the field's text; bounds are hints only, so nothing
-// is clamped: the validator is the one gate before a download.
+// is clamped: the validator is the one gate before a download. The game
+// takes whole numbers only: a fraction is refused beside its box (the
+// notices' piece) and never written, the default stands for it.
 function numField(id) {
   var text = byId(id).value.trim();
   var n = text === '' ? NaN : Number(text);
-  return isNaN(n) || n === 0 ? NUM_FALLBACK[id] : n;
+  return isNaN(n) || n === 0 || !Number.isInteger(n) ? NUM_FALLBACK[id] : n;
 }
 
 function isChecked(id) { return byId(id).checked; }
@@ -35,39 +37,15 @@ function checkedWeapons() {
 }
 
 // The watched bases as typed, for the record and the config file. Names the
-// game would refuse (baseNameFault) stay in the list but never reach the
-// filter: the generator leaves them out, and the line under the box says
-// which and why.
+// game would refuse or may not know stay in the list but never reach the
+// filter unless kept: the generator leaves them out, and the note under the
+// box (the watch list's piece) says which and why.
 function customBases() {
   var names = byId('custom').value.split('\n')
     .map(function (line) { return line.trim(); })
     .filter(function (line) { return line !== ''; });
-  showLeftOutBases(names);
+  showWatchNote(names);
   return names;
-}
-
-var leftOutNote = null;
-
-// Control characters cannot be shown; each stands as U+FFFD in the note.
-// eslint-disable-next-line no-control-regex -- control characters are what it finds
-var UNSHOWABLE_RE = /[\u0000-\u001f\u007f]/g;
-
-function showLeftOutBases(names) {
-  var parts = [];
-  names.forEach(function (name) {
-    var fault = baseNameFault(name);
-    if (fault) parts.push('“' + name.replace(UNSHOWABLE_RE, '\ufffd') + '”' + FORM_TX.baseFaults[fault]);
-  });
-  var text = parts.length ? FORM_TX.basesLeftOut + parts.join(FORM_TX.listSep) : '';
-  if (!leftOutNote) {
-    if (!text) return;
-    var box = byId('custom');
-    leftOutNote = el('p', { id: 'customWarn', className: 'warn', attrs: { role: 'status' } });
-    box.parentNode.insertBefore(leftOutNote, box.nextSibling);
-    box.setAttribute('aria-describedby', box.getAttribute('aria-describedby') + ' customWarn');
-  }
-  setText(leftOutNote, text);
-  leftOutNote.hidden = !text;
 }
 
 // File names only: previews are local object URLs that must never leave the page.
@@ -78,6 +56,7 @@ function customVoiceFiles() {
 }
 
 function opts() {
+  var custom = customBases();
   return {
     strictness: strictness(),
     theme: byId('theme').value,
@@ -96,9 +75,10 @@ function opts() {
     unidTier: numField('unidTier'),
     gold: numField('gold'),
     weapons: checkedWeapons(),
-    custom: customBases(),
+    custom: custom,
     colors: customColors,
-    customVoice: customVoiceFiles()
+    customVoice: customVoiceFiles(),
+    keep: keptFor(custom)
   };
 }
 

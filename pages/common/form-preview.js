@@ -9,6 +9,21 @@ function showStatus(out) {
   st.textContent = bad ? FORM_TX.syntaxFail + out.errs[0] : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes;
   st.classList.toggle('err', bad);
   st.classList.toggle('ok', !bad);
+  showWarnings(st, out.errs.warnings || []);
+}
+
+// Warnings (lines the game may read, with names no released filter uses)
+// stand on a line of their own after the status and never block anything.
+var warnLine = null;
+
+function showWarnings(st, warnings) {
+  if (!warnLine) {
+    if (!warnings.length) return;
+    warnLine = el('p', { id: 'statusWarn', className: 'warn', attrs: { role: 'status' } });
+    st.parentNode.insertBefore(warnLine, st.nextSibling);
+  }
+  setText(warnLine, warnings.length ? fillText(FORM_TX.warnings, { n: warnings.length }) + warnings.slice(0, 3).join(' · ') : '');
+  warnLine.hidden = !warnings.length;
 }
 
 // The text a download gives: the form's own, or, once price tiers are

@@ -25,6 +25,7 @@ function currentChoices() {
   CONFIG_NUMBERS.forEach(function (id) { c[id] = byId(id).value; });
   c.weapons = checkedWeapons();
   c.custom = byId('custom').value;
+  c.keep = keptNames.slice();
   c.customVoice = customVoiceFiles();
   return c;
 }
@@ -75,6 +76,7 @@ function restoreChoices() {
     weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
   }
   if (typeof c.custom === 'string') byId('custom').value = c.custom;
+  if (Array.isArray(c.keep)) setKeptNames(c.keep);
   if (c.customVoice && typeof c.customVoice === 'object') setVoiceFileNames(plan.voices);
   if (typeof c.voice === 'string' && hasOption(byId('voice'), c.voice)) byId('voice').value = c.voice;
   voiceUI();

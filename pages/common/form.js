@@ -11,6 +11,7 @@
 //@include {lang}/config-text.js
 //@include {lang}/help-text.js
 //@include common/form-options.js
+//@include common/form-watch.js
 //@include common/form-sim.js
 //@include common/form-preview.js
 //@include common/form-output.js

@@ -14,7 +14,7 @@ document.addEventListener('quorbel-generated', function (e) {
 });
 
 function currentBase() {
-  return baseOpen ? baseOpen.text : generated;
+  return baseOpen ? openedBase(baseOpen.text) : generated;
 }
 
 // The same text object while neither part changed, so that the form can see
@@ -285,7 +285,8 @@ window.__fmv2 = {
   state: state,
   get applied() { return applied; },
   restore: restore,
-  record: record
+  record: record,
+  englishNames: englishNames
 };
 
 // The form rendered before the editor existed: asking it to draw its output

@@ -160,18 +160,22 @@ var DEF = {
     C: { text: '#ffffff', bg: '#d96a00', border: '#ff8c1a', font: 40, beam: 'Orange', sound: 2, icon: 'Orange Diamond' },
     D: { text: '#101a00', bg: '#9db300', border: '#c6d900', font: 38, beam: '', sound: 0, icon: '' },
     E: { text: '#c9c9c9', bg: '#101014', border: '#555555', font: 34, beam: '', sound: 0, icon: '' }
-  }
+  },
+  // Names no game-released filter writes are left out unless asked for; the
+  // file sounds of an opened base go in the optional form.
+  unseen: false,
+  softSounds: true
 };
 
-var BEAMS = ['', 'Red', 'Purple', 'Yellow', 'Orange', 'Green', 'Blue', 'Cyan', 'Pink', 'White', 'Brown', 'Grey'];
+// What a tier's style may choose, as the filter language has it (the core's
+// command table): beam and icon colours, icon shapes, font sizes, sounds (0:
+// none).
+var BEAMS = [''].concat(LINE_COLORS);
 var STYLE_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound', 'icon'];
-
-// What a tier's minimap icon may name: a colour and a shape of the game's.
-var ICON_COLORS = ['Red', 'Green', 'Blue', 'Brown', 'White', 'Yellow', 'Cyan', 'Grey', 'Orange', 'Pink', 'Purple'];
-var ICON_SHAPES = ['Circle', 'Diamond', 'Hexagon', 'Square', 'Star', 'Triangle', 'Cross', 'Moon', 'Raindrop',
-  'Kite', 'Pentagon', 'UpsideDownHouse'];
-var FONT_RANGE = [18, 45];
-var SOUND_RANGE = [0, 16];
+var ICON_COLORS = LINE_COLORS;
+var ICON_SHAPES = ICON_SHAPE_NAMES;
+var FONT_RANGE = LANGUAGE.SetFontSize.range;
+var SOUND_RANGE = [0, LANGUAGE.PlayAlertSound.range[1]];
 
 var CAT_KEYS = ['all', 'cur', 'season', 'abyss', 'breach', 'vaal', 'alloy'];
 

@@ -16,5 +16,6 @@
 //@include common/tier-view.js
 //@include common/tier-prices-panel.js
 //@include common/tier-summary.js
+//@include common/tier-options.js
 //@include common/tier-controls.js
 })();

@@ -113,6 +113,13 @@ function cleanStyle(v) {
   return out;
 }
 
+// The tier settings' two switches, each from a record when it says true or
+// false there, else its default.
+function cleanSwitches(v, into) {
+  into.unseen = typeof v.unseen === 'boolean' ? v.unseen : DEF.unseen;
+  into.softSounds = typeof v.softSounds === 'boolean' ? v.softSounds : DEF.softSounds;
+}
+
 // What a record says of the applied flag and the base; null where it says
 // nothing usable.
 function cleanFlags(v) {
@@ -143,6 +150,7 @@ function fromStored(text) {
   out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, restyle: rec.restyle === true, style: cleanStyle(rec.style) };
   // Checked by the price file piece, which knows what prices may hold.
   out.prices = rec.prices;
+  cleanSwitches(rec, out.state);
   var flags = cleanFlags(rec);
   out.applied = flags.applied === true;
   out.base = flags.base || 'generated';
@@ -184,6 +192,8 @@ function restoreState(v) {
   if (style) state.style = style;
   if (prices) state.prices = prices;
   else if (!named) delete state.prices;
+  if (typeof v.unseen === 'boolean') state.unseen = v.unseen;
+  if (typeof v.softSounds === 'boolean') state.softSounds = v.softSounds;
   if (flags.applied !== null) applied = flags.applied;
   if (flags.base) {
     baseOpen = null;

@@ -44,6 +44,18 @@ function tierBlock(t, items, callout) {
   return block(true, ['BaseType == ' + names], acts);
 }
 
+// Names that no game-released filter writes (the core's known names): one
+// the game does not have refuses the whole merged filter, so they are
+// written only when the player asks for them. Items left out fall to the
+// base filter's rules.
+function unseenItems() {
+  return ITEMS.filter(function (it) { return !isKnownBase(it[0]); });
+}
+
+function writtenItems(t) {
+  return itemsOf(t).filter(function (it) { return state.unseen === true || isKnownBase(it[0]); });
+}
+
 // A snapshot item as the game sees it on the ground in an endgame area.
 function groundItem(it) {
   return { itemClass: 'Stackable Currency', baseType: it[0], stackSize: 1, areaLevel: 80, identified: true, corrupted: false };
@@ -85,7 +97,7 @@ function tierBlocks(base) {
     if (!writesTier(t)) return;
     var groups = { '': [] };
     var order = [''];
-    itemsOf(t).forEach(function (it) {
+    writtenItems(t).forEach(function (it) {
       var c = voice[it[0]] || '';
       if (!groups[c]) {
         groups[c] = [];
@@ -108,14 +120,30 @@ function asBase(text) {
   return s.replace(/\r\n/g, '\n');
 }
 
+// An opened base with its file sounds in the optional form when the player
+// wants that (the default), as it is otherwise; made once per text.
+var softened = { text: null, r: null };
+
+function baseSounds(text) {
+  if (softened.text !== text) softened = { text: text, r: softenSounds(text) };
+  return softened.r;
+}
+
+function openedBase(text) {
+  return state.softSounds === false ? text : baseSounds(text).text;
+}
+
 // The tier rules, one line feed, then the base: one empty line between them.
 function mergeOnto(tiers, base) {
   return tiers + '\n' + base;
 }
 
-// The number of items in tiers that write blocks.
+// The number of items in tiers that write blocks, names not yet seen in
+// released filters only once they are included.
 function tieredCount() {
-  return ITEMS.filter(function (it) { return writesTier(tierOf(it)); }).length;
+  return ITEMS.filter(function (it) {
+    return writesTier(tierOf(it)) && (state.unseen === true || isKnownBase(it[0]));
+  }).length;
 }
 
 // "S:4 A:21 ..." with empty tiers included.

@@ -192,6 +192,7 @@ function renderBase() {
   overrideLine.hidden = !applied;
   if (applied) setText(overrideLine, L.override(tieredCount()));
   if (restyleBox.checked !== (state.restyle === true)) restyleBox.checked = state.restyle === true;
+  renderTierOptions();
 }
 
 var EFFECT_KEYS = ['louder', 'quieter', 'brighter', 'dimmer', 'hidden', 'shown'];
@@ -416,9 +417,9 @@ function styleControl(t, k) {
     c = BEAM_SELECT.cloneNode(true);
     c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
   } else if (k === 'font') {
-    c = el('input', { type: 'number', min: '18', max: '45', title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
+    c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
   } else if (k === 'sound') {
-    c = el('input', { type: 'number', min: '0', max: '16', title: 'sound 0-16', attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
+    c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: 'sound ' + SOUND_RANGE.join('-'), attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
   } else {
     c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
   }

@@ -22,7 +22,8 @@
   ];
 
   // Applied in this order, every occurrence; the blanks at the ends belong to
-  // the texts. The line prefix is the one row with a variable part.
+  // the texts. The line prefix and the ranges (the core makes them from its
+  // command table) are the variable parts.
   var ERR = [
     [/第([0-9]+)行: /g, 'Line $1: '],
     ['Show/Hide 后不应有参数', 'Show/Hide must not have parameters'],
@@ -32,13 +33,13 @@
     ['未知稀有度 ', 'unknown rarity '],
     [' 数值非法', ' has an invalid value'],
     [' 需 3-4 个数值', ' needs 3-4 values'],
-    ['颜色值须为 0-255 整数 ', 'color values must be integers 0-255: '],
-    ['字号须 18-45 整数', 'font size must be an integer 18-45'],
+    [/颜色值须为 ([0-9]+-[0-9]+) 整数 /g, 'color values must be integers $1: '],
+    [/字号须 ([0-9]+-[0-9]+) 整数/g, 'font size must be an integer $1'],
     [' 参数过多', ' has too many parameters'],
-    ['音效编号须 1-16', 'sound id must be 1-16'],
-    ['音量须 0-300 整数', 'volume must be an integer 0-300'],
+    [/音效编号须 ([0-9]+-[0-9]+)/g, 'sound id must be $1'],
+    [/音量须 ([0-9]+-[0-9]+) 整数/g, 'volume must be an integer $1'],
     ['未知光柱颜色 ', 'unknown beam color '],
-    ['小地图图标尺寸须 0-2', 'minimap icon size must be 0-2'],
+    [/小地图图标尺寸须 ([0-9]+-[0-9]+)/g, 'minimap icon size must be $1'],
     ['未知图标颜色 ', 'unknown icon color '],
     ['未知图标形状 ', 'unknown icon shape '],
     [' 参数非法 ', ' has an invalid parameter '],
@@ -47,6 +48,9 @@
     ['引号未闭合', 'unclosed quote'],
     ['引号须包住整个值 ', 'quotes must enclose a whole value: '],
     ['不能含控制字符 ', 'control character not allowed: '],
+    ['不能含特殊空白或不可见字符 ', 'only ASCII spaces and tabs may separate words, not: '],
+    ['Import 须写在所有 Show/Hide 块之前', 'Import must stand before the first Show/Hide block'],
+    ['词缀名未见于游戏发布的过滤器 ', 'no game-released filter uses this mod name: '],
   ];
 
   var FN = {
@@ -87,7 +91,8 @@
     var done = [];
     return new Proxy(messages, {
       get: function (target, key, receiver) {
-        if (typeof key === 'string' && key !== 'length' && !done[key] && Object.prototype.hasOwnProperty.call(target, key)) {
+        if (typeof key === 'string' && key !== 'length' && key !== 'warnings' && !done[key] &&
+          Object.prototype.hasOwnProperty.call(target, key)) {
           target[key] = tr(target[key]);
           done[key] = true;
         }
@@ -96,8 +101,12 @@
     });
   }
 
+  // The warnings beside the list are few: translated at once, in place.
   window.validate = function (text) {
-    return translatedOnRead(coreValidate(text));
+    var messages = coreValidate(text);
+    var warnings = messages.warnings;
+    if (warnings) for (var i = 0; i < warnings.length; i++) warnings[i] = tr(warnings[i]);
+    return translatedOnRead(messages);
   };
 
   window.safeVoiceName = function (fn) {

@@ -18,11 +18,24 @@ var FORM_TX = {
   copyRefused: 'Syntax check failed:',
   voiceReminder: 'Downloaded — remember to put the imported mp3 files with the .filter in Documents\\My Games\\Path of Exile 2',
   copied: 'Copied to clipboard',
-  basesLeftOut: 'Left out of the filter, as the game would refuse the whole file: ',
-  baseFaults: {
-    hash: ' (a # starts a comment in the filter)',
-    quote: ' (a double quote cannot stand in a name)',
-    control: ' (a control character such as a tab)'
+  watch: {
+    intro: 'Left out of the filter: the game refuses the whole file for one name it does not have.',
+    faults: {
+      long: ' (longer than any base name: 200 characters at most)',
+      empty: ' (nothing but invisible characters)',
+      hash: ' (a # starts a comment in the filter)',
+      quote: ' (a double quote cannot stand in a name)',
+      control: ' (a control character such as a tab)'
+    },
+    unknown: ' is not a base name released filters write.',
+    suggest: 'Did you mean:',
+    useLabel: 'Use {known} in place of {name}',
+    keep: 'Keep anyway',
+    keepLabel: 'Keep {name} anyway',
+    kept: ' is kept anyway: the game refuses the whole filter if it has no such base.',
+    unkeep: 'Leave out',
+    unkeepLabel: 'Leave {name} out'
   },
+  warnings: '{n} warning(s), the download is not blocked: ',
   listSep: '; '
 };

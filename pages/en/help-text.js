@@ -10,7 +10,7 @@ var HELP_TX = {
     volume: 'volume', gemLevel: 'gem level', waystoneTier: 'waystone tier',
     quality: 'quality', unidTier: 'unidentified tier', gold: 'gold'
   },
-  fieldRange: '{name} is {min}–{max}',
+  fieldRange: '{name}: a whole number {min}–{max}',
   choicesNotKept: 'Your choices are not kept in this browser. ',
   themeReset: 'Colors reset to the {theme} theme.',
   undo: 'Undo'

@@ -26,11 +26,24 @@ var FORM_TX = {
   copyRefused: '語法驗證未通過：',
   voiceReminder: '已下載；記得把匯入的 mp3 與 .filter 一起放進 文件\\My Games\\Path of Exile 2',
   copied: '已複製到剪貼簿',
-  basesLeftOut: '以下名稱未寫入過濾器（遊戲會拒絕整個檔案）：',
-  baseFaults: {
-    hash: '（# 在過濾器裡會開始註解）',
-    quote: '（名稱裡不能有雙引號）',
-    control: '（含定位字元等控制字元）'
+  watch: {
+    intro: '以下名稱未寫入過濾器：遊戲遇到一個不認識的名稱就會拒絕整個檔案。',
+    faults: {
+      long: '（比任何基底名稱都長：最多 200 個字元）',
+      empty: '（只有不可見字元）',
+      hash: '（# 在過濾器裡會開始註解）',
+      quote: '（名稱裡不能有雙引號）',
+      control: '（含定位字元等控制字元）'
+    },
+    unknown: ' 不是已發布過濾器使用的基底名稱。',
+    suggest: '你是不是要找：',
+    useLabel: '用 {known} 取代 {name}',
+    keep: '仍然保留',
+    keepLabel: '仍然保留 {name}',
+    kept: ' 已依你的要求保留：如果遊戲沒有這個基底，會拒絕整個過濾器。',
+    unkeep: '不再保留',
+    unkeepLabel: '不再保留 {name}'
   },
+  warnings: '{n} 則提醒（不影響下載）：',
   listSep: '；'
 };

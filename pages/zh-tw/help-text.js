@@ -10,7 +10,7 @@ var HELP_TX = {
     volume: '音量', gemLevel: '寶石等級', waystoneTier: '引路石階級',
     quality: '品質', unidTier: '未鑑定階層', gold: '金幣堆'
   },
-  fieldRange: '{name}須為 {min}–{max}',
+  fieldRange: '{name}須為 {min}–{max} 的整數',
   choicesNotKept: '選項無法儲存在本瀏覽器。',
   themeReset: '配色已換成「{theme}」主題的預設色。',
   undo: '復原'

@@ -25,11 +25,24 @@ var FORM_TX = {
   copyRefused: '语法校验未通过：',
   voiceReminder: '已下载；记得把导入的 mp3 与 .filter 一起放进 文档\\My Games\\Path of Exile 2',
   copied: '已复制到剪贴板',
-  basesLeftOut: '以下名称未写入过滤器（游戏会拒绝整个文件）：',
-  baseFaults: {
-    hash: '（# 在过滤器里会开始注释）',
-    quote: '（名称里不能有双引号）',
-    control: '（含制表符等控制字符）'
+  watch: {
+    intro: '以下名称未写入过滤器：游戏遇到一个不认识的名称就会拒绝整个文件。',
+    faults: {
+      long: '（比任何底材名都长：最多 200 个字符）',
+      empty: '（只有不可见字符）',
+      hash: '（# 在过滤器里会开始注释）',
+      quote: '（名称里不能有双引号）',
+      control: '（含制表符等控制字符）'
+    },
+    unknown: ' 不是已发布过滤器使用的底材名。',
+    suggest: '你是不是要找：',
+    useLabel: '用 {known} 替换 {name}',
+    keep: '仍然保留',
+    keepLabel: '仍然保留 {name}',
+    kept: ' 已按你的要求保留：如果游戏没有这个底材，会拒绝整个过滤器。',
+    unkeep: '不再保留',
+    unkeepLabel: '不再保留 {name}'
   },
+  warnings: '{n} 条提醒（不影响下载）：',
   listSep: '；'
 };

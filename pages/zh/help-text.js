@@ -10,7 +10,7 @@ var HELP_TX = {
     volume: '音量', gemLevel: '宝石等级', waystoneTier: '寻路石阶级',
     quality: '品质', unidTier: '未鉴定阶层', gold: '金币堆'
   },
-  fieldRange: '{name}须为 {min}–{max}',
+  fieldRange: '{name}须为 {min}–{max} 的整数',
   choicesNotKept: '选项无法保存在本浏览器。',
   themeReset: '配色已换成「{theme}」主题的默认色。',
   undo: '撤销'

@@ -14,31 +14,31 @@ after(closeBrowser);
 // [field, keys typed one by one, the line beside the field afterwards]
 const RANGES = {
   en: [
-    ['volume', '400', 'volume is 0–300'],
+    ['volume', '400', 'volume: a whole number 0–300'],
     ['volume', '300', ''],
-    ['gold', '10001', 'gold is 0–10000'],
+    ['gold', '10001', 'gold: a whole number 0–10000'],
     ['gold', '10000', ''],
-    ['gemLevel', '0', 'gem level is 1–21'],
-    ['waystoneTier', '17', 'waystone tier is 1–16'],
-    ['quality', '2.5', 'quality is 0–20'],
-    ['unidTier', '-1', 'unidentified tier is 0–5'],
+    ['gemLevel', '0', 'gem level: a whole number 1–21'],
+    ['waystoneTier', '17', 'waystone tier: a whole number 1–16'],
+    ['quality', '2.5', 'quality: a whole number 0–20'],
+    ['unidTier', '-1', 'unidentified tier: a whole number 0–5'],
     ['unidTier', '', ''],
   ],
   zh: [
-    ['volume', '400', '音量须为 0–300'],
-    ['gold', '20000', '金币堆须为 0–10000'],
-    ['gemLevel', '22', '宝石等级须为 1–21'],
-    ['waystoneTier', '0', '寻路石阶级须为 1–16'],
-    ['quality', '21', '品质须为 0–20'],
-    ['unidTier', '6', '未鉴定阶层须为 0–5'],
+    ['volume', '400', '音量须为 0–300 的整数'],
+    ['gold', '20000', '金币堆须为 0–10000 的整数'],
+    ['gemLevel', '22', '宝石等级须为 1–21 的整数'],
+    ['waystoneTier', '0', '寻路石阶级须为 1–16 的整数'],
+    ['quality', '21', '品质须为 0–20 的整数'],
+    ['unidTier', '6', '未鉴定阶层须为 0–5 的整数'],
   ],
   'zh-tw': [
-    ['volume', '301', '音量須為 0–300'],
-    ['gold', '10001', '金幣堆須為 0–10000'],
-    ['gemLevel', '22', '寶石等級須為 1–21'],
-    ['waystoneTier', '0', '引路石階級須為 1–16'],
-    ['quality', '21', '品質須為 0–20'],
-    ['unidTier', '6', '未鑑定階層須為 0–5'],
+    ['volume', '301', '音量須為 0–300 的整數'],
+    ['gold', '10001', '金幣堆須為 0–10000 的整數'],
+    ['gemLevel', '22', '寶石等級須為 1–21 的整數'],
+    ['waystoneTier', '0', '引路石階級須為 1–16 的整數'],
+    ['quality', '21', '品質須為 0–20 的整數'],
+    ['unidTier', '6', '未鑑定階層須為 0–5 的整數'],
   ],
 };
 
@@ -72,7 +72,7 @@ describe('a number out of its range says so beside the field', () => {
     await act.typeKeys(p.page, 'volume', '30');
     assert.equal((await rangeLine(p.page, 'volume')).text, '');
     await p.page.type('#volume', '1');
-    assert.equal((await rangeLine(p.page, 'volume')).text, 'volume is 0–300');
+    assert.equal((await rangeLine(p.page, 'volume')).text, 'volume: a whole number 0–300');
     await p.page.keyboard.press('Backspace');
     assert.equal((await rangeLine(p.page, 'volume')).text, '');
     await p.close();

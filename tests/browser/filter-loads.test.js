@@ -10,6 +10,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { openPage, closeBrowser, LANGS } = require('../support/browser');
 const act = require('./form-actions');
+const { downloadFrom } = require('../support/actions');
 const tier = require('./tier-actions');
 
 after(closeBrowser);
@@ -69,39 +70,109 @@ describe('downloads', () => {
   });
 });
 
-describe('the watch list leaves out names that would break a line, and says so', () => {
-  const TYPED = 'Siege Crossbow\nA#B\nSay "hi"\nTab\tName\n\u0001\n';
-  const NOTE = {
-    en: 'Left out of the filter, as the game would refuse the whole file: “A#B” (a # starts a comment in the filter); '
-      + '“Say "hi"” (a double quote cannot stand in a name); “Tab\ufffdName” (a control character such as a tab); '
-      + '“\ufffd” (a control character such as a tab)',
-    zh: '以下名称未写入过滤器（游戏会拒绝整个文件）：“A#B”（# 在过滤器里会开始注释）；“Say "hi"”（名称里不能有双引号）；'
-      + '“Tab\ufffdName”（含制表符等控制字符）；“\ufffd”（含制表符等控制字符）',
-    'zh-tw': '以下名稱未寫入過濾器（遊戲會拒絕整個檔案）：“A#B”（# 在過濾器裡會開始註解）；“Say "hi"”（名稱裡不能有雙引號）；'
-      + '“Tab\ufffdName”（含定位字元等控制字元）；“\ufffd”（含定位字元等控制字元）',
+describe('the watch list leaves out names the game would refuse or may not know, and says so', () => {
+  const TYPED = 'Siege Crossbow\nA#B\nSay "hi"\nTab\tName\n\u0001\nSiege Crosbow\n';
+  const TX = {
+    en: {
+      intro: 'Left out of the filter: the game refuses the whole file for one name it does not have.',
+      faults: ['“A#B” (a # starts a comment in the filter)', '“Say "hi"” (a double quote cannot stand in a name)',
+        '“Tab\ufffdName” (a control character such as a tab)', '“\ufffd” (a control character such as a tab)'],
+      unknown: '“Siege Crosbow” is not a base name released filters write. Did you mean: Siege Crossbow',
+      keep: 'Keep anyway',
+      kept: '“Siege Crosbow” is kept anyway: the game refuses the whole filter if it has no such base. Leave out',
+    },
+    zh: {
+      intro: '以下名称未写入过滤器：游戏遇到一个不认识的名称就会拒绝整个文件。',
+      faults: ['“A#B”（# 在过滤器里会开始注释）', '“Say "hi"”（名称里不能有双引号）', '“Tab\ufffdName”（含制表符等控制字符）',
+        '“\ufffd”（含制表符等控制字符）'],
+      unknown: '“Siege Crosbow” 不是已发布过滤器使用的底材名。 你是不是要找： Siege Crossbow',
+      keep: '仍然保留',
+      kept: '“Siege Crosbow” 已按你的要求保留：如果游戏没有这个底材，会拒绝整个过滤器。 不再保留',
+    },
+    'zh-tw': {
+      intro: '以下名稱未寫入過濾器：遊戲遇到一個不認識的名稱就會拒絕整個檔案。',
+      faults: ['“A#B”（# 在過濾器裡會開始註解）', '“Say "hi"”（名稱裡不能有雙引號）', '“Tab\ufffdName”（含定位字元等控制字元）',
+        '“\ufffd”（含定位字元等控制字元）'],
+      unknown: '“Siege Crosbow” 不是已發布過濾器使用的基底名稱。 你是不是要找： Siege Crossbow',
+      keep: '仍然保留',
+      kept: '“Siege Crosbow” 已依你的要求保留：如果遊戲沒有這個基底，會拒絕整個過濾器。 不再保留',
+    },
   };
+  const entries = (page) => page.$$eval('#customWarn li', (li) => li.map((x) => x.textContent));
+
   for (const lang of LANGS) {
-    test(lang, async () => {
+    test(`${lang}: left out, suggested, kept anyway and left out again`, async () => {
+      const T = TX[lang];
       const p = await openPage(lang);
       assert.equal(await p.page.$('#customWarn'), null, 'no note while nothing is left out');
       await act.typeBases(p.page, TYPED);
       const note = p.page.locator('#custom + #customWarn');
-      assert.equal(await note.textContent(), NOTE[lang]);
+      assert.equal(await note.locator('p').textContent(), T.intro);
+      const shown = await entries(p.page);
+      assert.deepEqual(shown.slice(0, 4), T.faults);
+      assert.ok(shown[4].startsWith(T.unknown) && shown[4].endsWith(T.keep), shown[4]);
       assert.ok(await note.isVisible());
       assert.equal(await note.getAttribute('role'), 'status');
       assert.match(await p.page.getAttribute('#custom', 'aria-describedby'), /(^| )customWarn$/);
-      const out = await act.outText(p.page);
+      let out = await act.outText(p.page);
       assert.match(out, /\n {4}BaseType == "Siege Crossbow"\n/);
-      assert.doesNotMatch(out, /A#B|Say|Name/);
+      assert.doesNotMatch(out, /A#B|Say|Name|Crosbow/);
       assert.ok(!out.includes('\u0001'));
       assert.equal(await p.page.getAttribute('#status', 'class'), 'ok');
 
-      await act.typeBases(p.page, 'Siege Crossbow\nRuby Ring');
+      // Kept anyway: written, and the note says so with a way back.
+      const keep = note.locator('li').nth(4).getByRole('button').last();
+      assert.equal(await keep.textContent(), T.keep);
+      await keep.click();
+      await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('Crosbow'));
+      assert.match(await act.outText(p.page), /\n {4}BaseType == "Siege Crossbow" "Siege Crosbow"\n/);
+      assert.equal((await entries(p.page))[4], T.kept);
+      await note.locator('li').nth(4).getByRole('button').click();
+      await p.page.waitForFunction(() => !document.getElementById('out').textContent.includes('Crosbow'));
+
+      // A suggestion takes the name's place.
+      await act.typeBases(p.page, 'Ruby Ring\nSiege Crosbow');
+      await note.getByRole('button', { name: /Siege Crossbow/ }).first().click();
+      await p.page.waitForFunction(() => document.getElementById('custom').value === 'Ruby Ring\nSiege Crossbow');
       assert.ok(await note.isHidden(), 'the note goes once every name is usable');
+      out = await act.outText(p.page);
+      assert.match(out, /\n {4}BaseType == "Ruby Ring" "Siege Crossbow"\n/);
+      assert.deepEqual(p.dialogs(), []);
       assert.deepEqual(p.problems(), []);
       await p.close();
     });
   }
+
+  test('en: a kept name goes with the config file and comes back after a reload', async () => {
+    const p = await openPage('en');
+    await act.typeBases(p.page, 'Siege Crosbow\nOther Crosbow');
+    await p.page.locator('#customWarn li').first().getByRole('button').last().click();
+    await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('Crosbow'));
+    await act.openTab(p.page, 'output');
+    const file = JSON.parse((await downloadFrom(p.page, '#cfgExport')).text);
+    assert.deepEqual(file.keep, ['Siege Crosbow'], 'only kept names still in the list');
+    await p.page.reload();
+    await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('"Siege Crosbow"'));
+    await p.page.fill('#custom', '');
+    await p.page.dispatchEvent('#custom', 'input');
+    await p.page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
+    await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('"Siege Crosbow"'));
+    assert.deepEqual(p.dialogs(), []);
+    await p.close();
+  });
+
+  test('zh: a Chinese currency name suggests its English name; odd spaces are made plain', async () => {
+    const p = await openPage('zh');
+    await act.typeBases(p.page, '神圣石\nDivine\u00a0Orb\u200b');
+    const shown = await entries(p.page);
+    assert.equal(shown.length, 1);
+    assert.ok(shown[0].startsWith('“神圣石” 不是已发布过滤器使用的底材名。 你是不是要找： Divine Orb'), shown[0]);
+    assert.match(await act.outText(p.page), /\n {4}BaseType == "Divine Orb"\n/);
+    // A name of 100,000 characters is left out at once, with a note.
+    await p.page.fill('#custom', 'x'.repeat(100000));
+    await p.page.waitForFunction(() => /最多 200 个字符/.test(document.getElementById('customWarn').textContent));
+    await p.close();
+  });
 });
 
 describe('the tier editor reads a filter in the style of game-released ones', () => {

@@ -12,7 +12,7 @@ const FRESH = {
   strictness: 'semi', theme: 'classic', sound: true, volume: 300, beam: true, icon: true,
   midCurrency: true, lowCurrency: true, socketables: true, gems: true, gemLevel: 18,
   waystoneTier: 11, quality: 15, unidTier: 3, gold: 100, weapons: ['Crossbows', 'Bows'],
-  custom: [], customVoice: {},
+  custom: [], customVoice: {}, keep: [],
 };
 const VOICE = { en: 'en', zh: 'zh', 'zh-tw': 'tw' };
 
@@ -34,7 +34,7 @@ describe('a fresh page hands the generator the defaults', () => {
       assert.equal(voice, VOICE[lang]);
       assert.deepEqual(Object.keys(o), ['strictness', 'theme', 'sound', 'volume', 'voice', 'beam',
         'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems', 'gemLevel', 'waystoneTier',
-        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice']);
+        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep']);
       assert.deepEqual(colors, await p.page.evaluate(() => window.defaultColors('classic')));
       assert.deepEqual(p.problems(), []);
       await p.close();
@@ -53,7 +53,9 @@ describe('number fields: fallbacks and no clamping', () => {
     ['volume', '', 0],
     ['quality', '0', 0],
     ['quality', '', 0],
-    ['unidTier', '2.5', 2.5],
+    ['unidTier', '2.5', 0],
+    ['gemLevel', '18.5', 18],
+    ['unidTier', '3', 3],
     ['gold', '-5', -5],
     ['gold', '20000', 20000],
     ['volume', '1e2', 100],

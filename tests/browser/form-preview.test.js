@@ -154,11 +154,14 @@ describe('a filter the validator refuses', () => {
     const p = await openPage('en');
     const hostile = '<img src=x onerror=window.__hit=1>\n<b onclick="window.__hit=2">Bad</b>\n# comment\n\\\u0000\u202e';
     await act.typeBases(p.page, hostile);
+    assert.ok((await p.page.textContent('#customWarn')).includes('“<b onclick="window.__hit=2">Bad</b>”'),
+      'the names left out are text');
+    // Kept anyway, a name reaches the filter as it is typed.
+    await p.page.locator('#customWarn li').first().getByRole('button').last().click();
+    await p.page.waitForFunction(() => document.getElementById('out').textContent.includes('<img'));
     const out = await act.outText(p.page);
     assert.ok(out.includes('"<img src=x onerror=window.__hit=1>"'), 'markup stays text');
-    assert.ok((await p.page.textContent('#customWarn')).includes('“<b onclick="window.__hit=2">Bad</b>”'),
-      'the names left out are text too');
-    assert.equal(await p.page.$$eval('#out *, #sim img, #customWarn *', (els) => els.length), 0);
+    assert.equal(await p.page.$$eval('#out *, #sim img, #customWarn img, #customWarn b', (els) => els.length), 0);
     assert.equal(await p.page.evaluate(() => window.__hit), undefined);
     assert.ok((await act.statusText(p.page)).length > 0);
     await act.typeBases(p.page, 'Siege Crossbow');

@@ -95,7 +95,8 @@ describe('what applying does, said before it', () => {
     await page.check('#v2restyle');
     const all = await summary(page);
     assert.equal(all.shown, '3 shown', 'Regal Orb, tier E, now shown too');
-    assert.ok(Number.parseInt(all.dimmer, 10) > 100, 'the rest at 34 under the base\'s 36');
+    // (the names not yet seen in released filters stay out of the tier blocks)
+    assert.ok(Number.parseInt(all.dimmer, 10) > 80, 'the rest at 34 under the base\'s 36');
     assert.equal((await t.state(page)).restyle, true, 'kept with the tier settings');
   }));
 

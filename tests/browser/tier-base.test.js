@@ -133,6 +133,51 @@ describe('price tiers onto an opened filter', () => {
   }));
 });
 
+describe('an opened filter that plays sound files with CustomAlertSound', () => {
+  const OPENED = '# opened\nShow\n\tBaseType == "Divine Orb"\n\tCustomAlertSound "divine.mp3" 300\n\nShow\n\tRarity Unique\n' +
+    '\tPlayAlertSound 3 200\n\tCustomAlertSound "unique.mp3"\n';
+  const SAID = {
+    en: 'The opened filter plays 2 sound files with CustomAlertSound: divine.mp3, unique.mp3. ' +
+      'The game refuses the whole filter when one of them is missing.',
+    zh: '打开的过滤器用 CustomAlertSound 播放 2 个音效文件：divine.mp3、unique.mp3。缺少其中任何一个，游戏都会拒绝整个过滤器。',
+    'zh-tw': '開啟的過濾器用 CustomAlertSound 播放 2 個音效檔案：divine.mp3、unique.mp3。缺少其中任何一個，遊戲都會拒絕整個過濾器。',
+  };
+  for (const lang of LANGS) {
+    test(`${lang}: the panel names the files; the merge writes them in the optional form unless asked not to`, () =>
+      withPage(lang, {}, async (page) => {
+        assert.equal(await page.locator('#v2sounds').isVisible(), false);
+        await t.parsePaste(page, OPENED);
+        assert.equal(await page.textContent('#v2sounds'), SAID[lang]);
+        assert.equal(await page.isChecked('#v2soft'), true, 'on by default');
+        await page.click('#v2apply');
+        let text = await t.merged(page);
+        assert.equal(text.slice(t.tierPart(text).length + 1), '# opened\nShow\n\tBaseType == "Divine Orb"\n\tPlayAlertSound 1 300\n' +
+          '\tCustomAlertSoundOptional "divine.mp3" 300\n\nShow\n\tRarity Unique\n\tPlayAlertSound 3 200\n' +
+          '\tCustomAlertSoundOptional "unique.mp3"\n');
+        assert.equal((await downloadFrom(page, '#v2dl')).text, text);
+        await page.uncheck('#v2soft');
+        text = await t.merged(page);
+        assert.equal(text.slice(t.tierPart(text).length + 1), OPENED);
+        assert.equal((await t.state(page)).softSounds, false, 'kept with the tier settings');
+      }));
+  }
+});
+
+test('a warning stands apart from the status and blocks no download', () => withPage('en', {}, async (page) => {
+  const opened = '# opened\nShow\n\tHasExplicitMod >=1 "of Nowhere"\n\tSetFontSize 40\n';
+  await t.parsePaste(page, opened);
+  await page.click('#v2apply');
+  const text = await t.merged(page);
+  await page.waitForFunction(() => document.getElementById('statusWarn') && !document.getElementById('statusWarn').hidden);
+  assert.equal(await page.textContent('#statusWarn'),
+    `1 warning(s), the download is not blocked: Line ${text.split('\n').indexOf('\tHasExplicitMod >=1 "of Nowhere"') + 1}: ` +
+    'no game-released filter uses this mod name: of Nowhere');
+  assert.equal(await page.textContent('#status'), `Syntax OK · ${bytes(text)} bytes`);
+  assert.equal((await downloadFrom(page, '#download')).text, text);
+  await page.click('#v2useGen');
+  await page.waitForFunction(() => document.getElementById('statusWarn').hidden);
+}));
+
 describe('the drop simulation shows the text a download gives', () => {
   const rgb = (r, g, b) => `rgb(${r}, ${g}, ${b})`;
   test('with tiers on the opened filter: tiered currency by its tier, tier E and the rest by the filter', () => withPage('en', {}, async (page) => {
@@ -223,7 +268,7 @@ describe('hostile records', () => {
     ['rate 0', JSON.stringify({ th: {}, rate: 0 }), (s) => s.rate === 249],
     ['rate below 0', JSON.stringify({ th: {}, rate: -249 }), (s) => s.rate === 249],
   ];
-  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,restyle,style' &&
+  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,restyle,style,unseen,softSounds' &&
     Object.keys(s.style).join() === 'S,A,B,C,D,E' && Object.values(s.style).every((st) => Object.keys(st).join() === 'text,bg,border,font,beam,sound,icon');
 
   for (const [what, record, holds] of cases) {

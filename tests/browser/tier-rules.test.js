@@ -31,7 +31,7 @@ describe('tier rule text', () => {
 
     assert.deepEqual(t.blockOf(text, 'Mirror of Kalandra'), [
       'Show',
-      '    BaseType == "Mirror of Kalandra" "Hinekora\'s Lock" "Mark of Silas" "Perfect Flux"',
+      '    BaseType == "Mirror of Kalandra" "Hinekora\'s Lock" "Perfect Flux"',
       '    SetFontSize 45',
       '    SetTextColor 255 255 255 255',
       '    SetBorderColor 255 45 45 255',
@@ -40,7 +40,7 @@ describe('tier rule text', () => {
       '    PlayEffect Red',
       '    MinimapIcon 0 Red Star',
     ]);
-    assert.deepEqual(t.blockOf(text, 'Bloodstone of Sevira').slice(2), [
+    assert.deepEqual(t.blockOf(text, 'Perfect Jeweller\'s Orb').slice(2), [
       '    SetFontSize 42',
       '    SetTextColor 26 18 0 255',
       '    SetBorderColor 217 164 65 255',
@@ -91,7 +91,23 @@ describe('tier rule text', () => {
     rules = t.tierPart(await t.merged(page));
     const parts = rules.slice(0, -1).split('\n\n');
     assert.equal(parts.length, 2);
-    assert.equal(parts[1].split('\n')[1].match(/"[^"]+"/g).length, 129);
+    // Names no released filter writes are left out until the player includes them.
+    assert.equal(parts[1].split('\n')[1].match(/"[^"]+"/g).length, 101);
+    assert.ok(!parts[1].includes('"Mark of Silas"'));
+    await page.check('#v2unseen');
+    rules = t.tierPart(await t.merged(page));
+    assert.equal(rules.split('\n\n')[1].split('\n')[1].match(/"[^"]+"/g).length, 129);
+    assert.equal((await t.state(page)).unseen, true);
+  }));
+
+  test('the panel lists the names not yet seen with their English names; off by default', () => withPage('zh', {}, async (page) => {
+    assert.equal(await page.isChecked('#v2unseen'), false);
+    const label = await page.evaluate(() => document.getElementById('v2unseen').parentNode.textContent);
+    assert.match(label, /包含 28 个尚未在已发布过滤器中出现的名称/);
+    const items = await page.$$eval('#v2unseenList li', (li) => li.map((x) => x.textContent));
+    assert.equal(items.length, 28);
+    assert.ok(items.includes('不朽兽皮（待确认） — Undying Hide'), items.join('|'));
+    assert.ok(items.includes('待确认 Mark of Silas'.replace('待确认', '待确认（约80D·成交量极薄）')), items.join('|'));
   }));
 
   // style member and typed value -> the block line it gives (null: no line)

@@ -109,12 +109,11 @@ test('lines of the option-dependent blocks', () => {
       { gemLevel: 2000, waystoneTier: 1, quality: 20, unidTier: 5, gold: 5000 },
       { gems: 'GemLevel >= 2000', way: 'WaystoneTier >= 1', quality: 'Quality >= 20',
         unid: 'UnidentifiedItemTier >= 5', goldHide: 'StackSize < 5000' }],
-    ['fractions keep their point', { gemLevel: 18.5, waystoneTier: 2.25 },
-      { gems: 'GemLevel >= 18.5', way: 'WaystoneTier >= 2.25' }],
-    ['numbers JavaScript would write with an exponent are written out',
-      { gemLevel: 1e21, quality: 1.5e22, unidTier: 1e-7, gold: 2.5e-9, volume: 3e21, voice: '' },
+    ['a fraction is never written: its default stands', { gemLevel: 18.5, waystoneTier: 2.25, volume: 99.5, voice: '' },
+      { gems: 'GemLevel >= 18', way: 'WaystoneTier >= 11', mirror: 'PlayAlertSound 6 300' }],
+    ['whole numbers JavaScript would write with an exponent are written out',
+      { gemLevel: 1e21, quality: 1.5e22, volume: 3e21, voice: '' },
       { gems: 'GemLevel >= 1000000000000000000000', quality: 'Quality >= 15000000000000000000000',
-        unid: 'UnidentifiedItemTier >= 0.0000001', goldHide: 'StackSize < 0.0000000025',
         mirror: 'PlayAlertSound 6 3000000000000000000000' }],
     ['low waystones: the same tier, below it, endgame only', { strictness: 'very', waystoneTier: 7 },
       { wayHide: ['Class == "Waystones"', 'WaystoneTier < 7', 'AreaLevel >= 65', 'SetFontSize 18'] }],
@@ -122,10 +121,15 @@ test('lines of the option-dependent blocks', () => {
       { goldHide: ['BaseType == "Gold"', 'StackSize < 250', 'AreaLevel >= 65', 'SetFontSize 18'] }],
     ['weapon classes in the given order, each quoted', { weapons: ['Bows', 'Talismans'] },
       { weaponRares: 'Class == "Bows" "Talismans"', weaponMagics: 'Class == "Bows" "Talismans"' }],
-    ['watched bases keep order and duplicates; names that would break the line are left out',
+    ['watched bases keep order, once each; names that would break the line or that the game may not know are left out',
       { custom: ['Ruby Ring', 'Say "hi"', 'A#B', 'Tab\tName', 'Nul\u0000', 'Del\u007f', '""', '', '   ', 'Ruby Ring',
-        'Jade Amulet (Level 20)', '语 Sapphire\u3000Ring'] },
-      { watched: 'BaseType == "Ruby Ring" "Ruby Ring" "Jade Amulet (Level 20)" "语 Sapphire\u3000Ring"' }],
+        'Jade Amulet (Level 20)', '语 Sapphire\u3000Ring', 'Siege Crosbow', '神圣石', 'Sapphire\u00a0\u3000Ring',
+        '\u200bGold\u2028 Ring\ufeff', ' Heavy Belt\u0085'] },
+      { watched: 'BaseType == "Ruby Ring" "Sapphire Ring" "Gold Ring" "Heavy Belt"' }],
+    ['names the player keeps are written as made plain; a kept name must still fit in a line',
+      { custom: ['Jade Amulet (Level 20)', 'Siege\u3000Crosbow', 'A#B', 'x'.repeat(201)],
+        keep: ['Jade Amulet (Level 20)', 'Siege Crosbow', 'A#B', 'x'.repeat(201)] },
+      { watched: 'BaseType == "Jade Amulet (Level 20)" "Siege Crosbow"' }],
     ['the gems are matched as parts, by gem level', { gemLevel: 14 },
       { gems: ['BaseType "Uncut Skill Gem" "Uncut Spirit Gem" "Uncut Support Gem"', 'GemLevel >= 14', 'SetFontSize 40',
         'SetTextColor 0 225 225 255', 'SetBorderColor 0 225 225 255', 'SetBackgroundColor 10 10 14 255',
@@ -264,11 +268,23 @@ test('generate never throws on records the form cannot build', () => {
   }
 });
 
-test('module exports exactly these names; weapons are known classes', () => {
-  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'KNOWN_NAMES', 'THEMES', 'WEAPONS', 'defaultColors', 'firstMatch',
-    'generate', 'mergeColors', 'safeVoiceName', 'validate']);
+test('module exports exactly these names; every weapon choice gives lines the checker takes', () => {
+  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'ICON_SHAPE_NAMES', 'KNOWN_NAMES', 'LANGUAGE',
+    'LINE_COLORS', 'THEMES', 'WATCH_NAME_MAX', 'WEAPONS', 'defaultColors', 'firstMatch', 'generate', 'mergeColors',
+    'plainName', 'safeVoiceName', 'softenSounds', 'suggestNames', 'validate', 'watchList']);
   assert.equal(core.CLASSES.length, 42);
   assert.equal(WEAPONS.length, 17);
-  const text = 'Show\n' + WEAPONS.map((w) => `    Class == "${w}"\n`).join('');
-  assert.deepEqual(validate(text), []);
+  for (const w of WEAPONS) {
+    const text = generate({ ...defaultOptions(), weapons: [w] });
+    assert.deepEqual(validate(text), [], w);
+  }
+});
+
+test('two-hand swords and axes by part, in blocks of their own with the same looks', () => {
+  const text = generate({ ...defaultOptions(), weapons: ['Bows', 'Two Hand Swords', 'Two Hand Axes'] });
+  const blocks = text.split('\n\n').filter((b) => b.includes('Class') && b.includes('Rarity Rare'));
+  assert.deepEqual(blocks.map((b) => b.split('\n')[1]),
+    ['    Class == "Bows"', '    Class "Two Hand Swords" "Two Hand Axes"']);
+  assert.equal(blocks[0].split('\n').slice(2).join('\n'), blocks[1].split('\n').slice(2).join('\n'));
+  assert.ok(!/Class == .*Two Hand (Swords|Axes)/.test(text));
 });

@@ -8,6 +8,7 @@ const { loadCore, pageScope } = require('./support/core');
 const { seeded } = require('./support/random');
 
 const core = loadCore();
+const KNOWN = new Set(core.KNOWN_NAMES.exact);
 const SEED = 20261221;
 const RUNS = 400;
 
@@ -31,6 +32,7 @@ function formRecord(r) {
     for (let n = r.int(1, 12); n > 0; n--) name += r.pick(BASE_CHARS);
     name = name.trim();
     if (name) custom.push(name);
+    if (r.chance(0.3)) custom.push(r.pick(core.KNOWN_NAMES.exact));
   }
   const customVoice = {};
   for (const v of VOICE_NAMES) if (r.chance(0.3)) customVoice[v] = r.pick(FILE_NAMES);
@@ -60,7 +62,8 @@ const SHAPE = ['Circle', 'Diamond', 'Star', 'Kite', 'UpsideDownHouse', 'star', '
 const VOLUME = ['0', '99', '199', '200', '299', '300', '301', '310', '1000', '005', 'x'];
 const FILE = ['"a.mp3"', '"Mirror_01.mp3"', '"quorbel-top-currency-en.mp3"', 'a.mp3', '"a.b.mp3"', '"a..mp3"',
   '"x/a.mp3"', '"my file.mp3"', '""', '"None"', 'None', '"a\u0001.mp3"'];
-const NUMBER = ['0', '1', '99', '999', '1000', '1001', '05', '-1', '+5', '12abc', 'x', '-0'];
+const NUMBER = ['0', '1', '99', '999', '1000', '1001', '05', '-1', '+5', '12abc', 'x', '-0', '>=5', '<=69', '=>7', '5.5',
+  '1e3', '\u0665'];
 const STACK = ['0', '5000', '999999', '1000000', '1000001', '0100', '-5'];
 const NAME = ['"Divine Orb"', '"A#B"', '"A', 'x', '""', '"  "', 'A"B', '"a\tb"', '"Thaumaturgic Flux (Level 20)"', '2'];
 const FLAG = ['True', 'False', 'true', 'x'];
@@ -70,7 +73,7 @@ const LINE_SHAPES = {
   Show: [[], ['x']], Hide: [[], ['1']],
   Class: [['==', '=', '!=', '>', '"Jewel"'], CLASS, CLASS],
   BaseType: [['==', '=', '!=', '"Gold"'], NAME, NAME],
-  HasExplicitMod: [['>=2', '>=', '==', '"Hale"'], ['1', '"of the Sky"', 'x'], NAME],
+  HasExplicitMod: [['>=2', '>=', '==', '"Hale"', '!=2', '==1', '2'], ['1', '"of the Sky"', 'x', '"Tyrannical"'], NAME],
   Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '!=', '<', '>', '=', 'rare', '"Rare"', '=<'],
     ['Normal', 'Rare', '<']],
   ItemLevel: [['>=', '<', '==', '=', '!='], NUMBER], StackSize: [['<', '>='], STACK], Sockets: [NUMBER],
@@ -86,11 +89,11 @@ const LINE_SHAPES = {
   CustomAlertSound: [FILE, VOLUME, ['x']],
   CustomAlertSoundOptional: [FILE, VOLUME, ['x']],
   PlayEffect: [EFFECT, ['Temp', 'temp', 'Red'], ['x']],
-  MinimapIcon: [['0', '1', '2', '3', '-0', '2x', '-1'], EFFECT, SHAPE, ['x']],
+  MinimapIcon: [['0', '1', '2', '3', '-0', '2x', '-1', '-2'], EFFECT, SHAPE, ['x']],
   Continue: [['x']], show: [[]],
 };
 const ENDINGS = ['', '', '', '', ' ', ' # note', '#x', '\r', '\t', '\r\r', '\u0000', ' # "'];
-const SPACES = [' ', ' ', ' ', ' ', ' ', ' ', '  ', '\t', '\u3000', '\u2028'];
+const SPACES = [' ', ' ', ' ', ' ', ' ', ' ', '  ', '\t', '\u3000', '\u2028', '\u00a0', '\u200b'];
 
 function nearLine(r) {
   const command = r.pick(Object.keys(LINE_SHAPES));
@@ -114,24 +117,37 @@ test('every filter the form can ask for passes validate', () => {
   for (let i = 0; i < RUNS; i++) {
     const o = formRecord(r);
     for (const [lang, page] of Object.entries(scopes)) {
-      const messages = Array.from(page.validate(page.generate(o)));
+      const text = page.generate(o);
+      const messages = Array.from(page.validate(text));
       assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
+      // Every exact base name is one the game is known to have.
+      for (const line of text.split('\n').filter((l) => l.startsWith('    BaseType =='))) {
+        for (const [, name] of line.matchAll(/"([^"]*)"/g)) assert.ok(KNOWN.has(name), `run ${i}: ${name}`);
+      }
     }
   }
 });
 
-test('plain lines and the same lines in an unusual shape give the same messages', () => {
-  // An ideographic space at the start of a line changes nothing for the rules
-  // (it is white space) but keeps the line out of every shortcut for lines of
-  // the usual shape.
+// A page scope whose checker has no shortcut: every line takes the
+// line-by-line rules.
+function withoutShortcut(lang) {
+  const page = pageScope(lang);
+  page.ACCEPTED_LINE_RE = /(?:)/y;
+  page.PLAIN_SOUND_LINE_RE = /(?!)/y;
+  return page;
+}
+
+test('the shortcut for lines of the usual shape agrees with the line-by-line rules', () => {
   const r = seeded(SEED + 2);
-  for (const page of [core, pageScope('en')]) {
+  for (const [page, slow] of [[core, withoutShortcut('zh')], [pageScope('en'), withoutShortcut('en')]]) {
     for (let i = 0; i < RUNS * 10; i++) {
       const lines = ['Show'];
       for (let n = r.int(1, 12); n > 0; n--) lines.push(nearLine(r));
       const text = lines.join(r.chance(0.2) ? '\r\n' : '\n') + (r.chance(0.5) ? '\n' : '');
-      const unusual = text.split('\n').map((l) => `\u3000${l}`).join('\n');
-      assert.deepEqual(Array.from(page.validate(text)), Array.from(page.validate(unusual)), JSON.stringify(text));
+      const fast = page.validate(text);
+      const full = slow.validate(text);
+      assert.deepEqual(Array.from(fast), Array.from(full), JSON.stringify(text));
+      assert.deepEqual(Array.from(fast.warnings), Array.from(full.warnings), JSON.stringify(text));
     }
   }
 });

@@ -15,16 +15,15 @@ const HASH = '引号内不能有 #（# 起注释，会截断此行）';
 test('lines of the game language that pass inside a block', () => {
   const lines = [
     // names: exact with ==, parts without; base types and mods are not listed here
-    'Class == "Body Armours"', 'Class == "Omen" "Incubators" "Skill Gems" "Two Hand Swords"',
+    'Class == "Body Armours"', 'Class == "Omen" "Incubators" "Skill Gems" "Two Hand Maces"', 'Class "Two Hand Swords"',
     'Class "Currency" "Tablet" "Jewel" "Quarterstaff"', 'Class = "Boots"', 'Class != "Trap"',
     'Class "Bows""Wands" "Amulets"', 'Class Body Armours',
     'BaseType anything at all 1001', 'BaseType Breachstone', 'BaseType = 2 "Thaumaturgic Flux (Level 20)"',
-    'BaseType != "Gold"', 'BaseType "A\u2028B"',
-    'HasExplicitMod "of the Sky"', 'HasExplicitMod >=5 "A" "B"', 'HasExplicitMod >= 2 "A"',
-    'HasExplicitMod == "Hale"',
+    'BaseType != "Gold"',
+    'HasExplicitMod "of the Sky"', 'HasExplicitMod >=5 "A" "B"', 'HasExplicitMod ==1 "Hale"', 'HasExplicitMod <3 "A"',
     // rarities, numbers, flags
     'Rarity <= Rare', 'Rarity != Normal Magic', 'Rarity Normal Magic Rare Unique',
-    'ItemLevel >= 12abc', 'Sockets >= +5', 'StackSize >= 5000', 'StackSize < 1000000', 'AreaLevel 0',
+    'ItemLevel >=12', 'AreaLevel <=69', 'Sockets == 5', 'StackSize >= 5000', 'StackSize < 1000000', 'AreaLevel 0',
     'Quality >= 0000000000000000000000000000000000015', 'UnidentifiedItemTier >= 3', 'GemLevel 20',
     'Width <= 2', 'Height >= 3', 'BaseArmour > 0', 'BaseEvasion 0', 'BaseEnergyShield > 0', 'DropLevel == 65',
     'Corrupted True', 'Mirrored False', 'Identified True', 'TwiceCorrupted True', 'AnyEnchantment False',
@@ -33,14 +32,14 @@ test('lines of the game language that pass inside a block', () => {
     'EnableDropSoundIfAlertSound True',
     // actions
     'SetTextColor 1 2 3', 'SetBorderColor 0 0 0 255', 'SetFontSize 18',
-    'PlayAlertSound 6', 'PlayAlertSound 16 300', 'PlayAlertSound 3x 0', 'PlayAlertSoundPositional 2 150',
+    'PlayAlertSound 6', 'PlayAlertSound 16 300', 'PlayAlertSound 3 0', 'PlayAlertSoundPositional 2 150',
     'CustomAlertSound "Mirror_01.mp3" 300', 'CustomAlertSound Mirror_01.mp3', 'CustomAlertSound "None"',
     'CustomAlertSoundOptional "quorbel-divine-en.mp3" 300', 'CustomAlertSoundOptional "a.mp3"',
     'CustomAlertSoundOptional None',
     'PlayEffect Red', 'PlayEffect Red Temp', 'PlayEffect None',
-    'MinimapIcon 2 Grey UpsideDownHouse', 'MinimapIcon -1', 'Continue', 'Import "other.filter" Optional',
+    'MinimapIcon 2 Grey UpsideDownHouse', 'MinimapIcon -1', 'MinimapIcon -1 Red Star', 'Continue',
     // white space and comments
-    'Hide # a comment', '   \t SetFontSize 20 \u3000 ', '\ufeffSetFontSize 20', '# only a comment',
+    'Hide # a comment', '   \t SetFontSize 20 \t ', '# only a comment', 'SetFontSize 20 # \u00a0 in a comment',
     'SetFontSize 20 # "open # quote', 'SetFontSize 20\r',
   ];
   for (const line of lines) assert.deepEqual(validate(`Show\n${line}\n`), [], JSON.stringify(line));
@@ -82,7 +81,7 @@ test('faulty lines inside a block: messages after the line prefix, in rule order
     ['GemLevel >= 1001', ['GemLevel 数值非法']],
     ['StackSize < 1000001', ['StackSize 数值非法']],
     ['DropLevel >= 99999999999999999999999999999999', ['DropLevel 数值非法']],
-    ['WaystoneTier 5 >= x', ['WaystoneTier 数值非法']],
+    ['WaystoneTier 5 >= x', ['WaystoneTier 参数过多']],
     ['Corrupted', ['Corrupted 缺少值']],
     ['Mirrored Yes', ['Mirrored 参数非法 Yes']],
     ['Identified True False', ['Identified 参数过多']],
@@ -118,23 +117,67 @@ test('faulty lines inside a block: messages after the line prefix, in rule order
     ['PlayEffect Red Blue', ['PlayEffect 参数非法 Blue']],
     ['PlayEffect None Temp', ['PlayEffect 参数过多']],
     ['MinimapIcon 0 Red Star Continue', ['MinimapIcon 参数过多']],
-    ['MinimapIcon -1 Red Star', ['MinimapIcon 参数过多']],
+    ['MinimapIcon -1 Red', ['未知图标形状 undefined']],
+    ['MinimapIcon -2 Red Star', ['小地图图标尺寸须 0-2']],
     ['MinimapIcon 3 red star', ['小地图图标尺寸须 0-2', '未知图标颜色 red', '未知图标形状 star']],
     ['MinimapIcon', ['小地图图标尺寸须 0-2', '未知图标颜色 undefined', '未知图标形状 undefined']],
     // commands
     ['Continue Show', ['Continue 参数过多']],
-    ['Import', ['Import 缺少值']],
-    ['Import other.filter', ['Import 参数非法 other.filter']],
-    ['Import "a.filter" optional', ['Import 参数非法 optional']],
-    ['Import "" Optional x', ['Import 参数过多', 'Import 参数非法 ""']],
     ['show', ['未知指令 show']],
     ['SetFontsize 30', ['未知指令 SetFontsize']],
     ['ItemLvl >= 3', ['未知指令 ItemLvl']],
     ['"Show"', ['未知指令 "Show"']],
     ['Show extra', ['Show/Hide 后不应有参数']],
+    // What the game refuses although it reads like the lines above, one row a kind.
+    // numbers: ASCII digits only, exactly one, after one of the seven operators
+    ['AreaLevel => 70', ['AreaLevel 数值非法']],
+    ['AreaLevel < = 75', ['AreaLevel 数值非法']],
+    ['AreaLevel >= foo 65', ['AreaLevel 数值非法']],
+    ['AreaLevel >= 65 70', ['AreaLevel 参数过多']],
+    ['ItemLevel >= 5a', ['ItemLevel 数值非法']],
+    ['ItemLevel >= 5.5', ['ItemLevel 数值非法']],
+    ['Quality >= 2.5', ['Quality 数值非法']],
+    ['StackSize >= 1e3', ['StackSize 数值非法']],
+    ['Sockets >= +5', ['Sockets 数值非法']],
+    ['GemLevel >= \u0661\u0668', ['GemLevel 数值非法']],
+    ['DropLevel == 7=2', ['DropLevel 数值非法']],
+    ['PlayAlertSound 1x 300', ['音效编号须 1-16']],
+    ['PlayAlertSound 3x 0', ['音效编号须 1-16']],
+    ['MinimapIcon 1x Red Star', ['小地图图标尺寸须 0-2']],
+    // separators: ASCII space and tab only, also inside names
+    ['SetFontSize\u00a040', ['不能含特殊空白或不可见字符 U+00A0']],
+    ['Class\u3000"Rings"', ['不能含特殊空白或不可见字符 U+3000']],
+    ['\ufeffSetFontSize 20', ['不能含特殊空白或不可见字符 U+FEFF']],
+    ['SetFontSize 20\u200b', ['不能含特殊空白或不可见字符 U+200B']],
+    ['SetFontSize 20\u0085', ['不能含特殊空白或不可见字符 U+0085']],
+    ['BaseType == "Divine\u00a0Orb"', ['不能含特殊空白或不可见字符 U+00A0']],
+    ['Class == "Rings\u2028"', ['不能含特殊空白或不可见字符 U+2028']],
+    ['HasExplicitMod "Hale\u200d"', ['不能含特殊空白或不可见字符 U+200D']],
+    // HasExplicitMod: the count glued to ==, <, <=, > or >=, then names
+    ['HasExplicitMod >= 6 "Populated"', ['HasExplicitMod 参数非法 >=']],
+    ['HasExplicitMod != 2 "Populated"', ['HasExplicitMod 参数非法 !=']],
+    ['HasExplicitMod !=2 "Populated"', ['HasExplicitMod 参数非法 !=2']],
+    ['HasExplicitMod == "Hale"', ['HasExplicitMod 参数非法 ==']],
+    ['HasExplicitMod >=6', ['HasExplicitMod 缺少值']],
+    // Import belongs ahead of the blocks
+    ['Import "x.filter"', ['Import 须写在所有 Show/Hide 块之前']],
+    ['Import "other.filter" Optional', ['Import 须写在所有 Show/Hide 块之前']],
+    // classes the game-released filters write only as parts
+    ['Class == "Two Hand Swords"', ['未知物品类别 Two Hand Swords']],
+    ['Class == "Two Hand Axes"', ['未知物品类别 Two Hand Axes']],
   ];
   for (const [line, messages] of cases) {
     assert.deepEqual(validate(`Show\n${line}\n`), messages.map((m) => `第2行: ${m}`), JSON.stringify(line));
+  }
+  // Import, ahead of the first block
+  const imports = [
+    ['Import', ['Import 缺少值']],
+    ['Import other.filter', ['Import 参数非法 other.filter']],
+    ['Import "a.filter" optional', ['Import 参数非法 optional']],
+    ['Import "" Optional x', ['Import 参数过多', 'Import 参数非法 ""']],
+  ];
+  for (const [line, messages] of imports) {
+    assert.deepEqual(validate(`${line}\nShow\n`), messages.map((m) => `第1行: ${m}`), JSON.stringify(line));
   }
 });
 
@@ -157,7 +200,8 @@ test('whole texts: blocks, line numbers, line ends, comments', () => {
     ['comments and empty lines only', '# a\n\n   # b\n\t\n', []],
     ['a command before the first Show', 'BaseType == "Divine Orb"\nShow\nBaseType == "Divine Orb"',
       ['第1行: 指令不在 Show/Hide 块内: BaseType']],
-    ['Import stands outside blocks and between them', 'Import "a.filter"\nShow\nImport "b.filter" Optional\n', []],
+    ['Import stands ahead of the blocks', 'Import "a.filter"\n# x\nImport "b.filter" Optional\nShow\n', []],
+    ['a byte order mark starts a text', '\ufeffShow\nSetFontSize 20\n', []],
     ['Show with an argument still opens the block', 'Show Now\nSetFontSize 99\n',
       ['第1行: Show/Hide 后不应有参数', '第2行: 字号须 18-45 整数']],
     ['a faulty Show line still opens the block', 'Show "#"\nSetFontSize 20\n', [`第1行: ${HASH}`]],
@@ -169,7 +213,7 @@ test('whole texts: blocks, line numbers, line ends, comments', () => {
     ['a lone CR is no line end but a control character', 'Show\nPlayEffect Red\rSetFontSize 9\nSetFontSize 1',
       ['第2行: 不能含控制字符 U+000D', '第3行: 字号须 18-45 整数']],
     ['U+2028 is no line end', 'Show\nPlayEffect Red\u2028SetFontSize 9\nSetFontSize 1',
-      ['第2行: PlayEffect 参数过多', '第2行: PlayEffect 参数非法 SetFontSize', '第3行: 字号须 18-45 整数']],
+      ['第2行: 不能含特殊空白或不可见字符 U+2028', '第3行: 字号须 18-45 整数']],
     ['a final line without a line feed counts', 'Show\nSetFontSize 50', ['第2行: 字号须 18-45 整数']],
   ];
   for (const [name, text, messages] of cases) assert.deepEqual(validate(text), messages, name);
@@ -181,6 +225,21 @@ test('a filter in the style of game-released ones passes, with LF or CRLF line e
   const text = fs.readFileSync(path.join(ROOT, 'tests', 'fixtures', 'game-style.filter'), 'utf8');
   assert.deepEqual(validate(text), []);
   assert.deepEqual(validate(text.split('\n').join('\r\n')), []);
+});
+
+test('warnings: mod names no game-released filter uses, beside the messages', () => {
+  const cases = [
+    ['HasExplicitMod >=1 "Flaring" "of Nowhere"', [], ['第2行: 词缀名未见于游戏发布的过滤器 of Nowhere']],
+    ['HasExplicitMod "Hale"', [], ['第2行: 词缀名未见于游戏发布的过滤器 Hale']],
+    ["HasExplicitMod >=2 \"Amazon's\" \"Empowering\"", [], []],
+    ['HasExplicitMod >= 6 "Flaring"', ['第2行: HasExplicitMod 参数非法 >='], []],
+  ];
+  for (const [line, messages, warnings] of cases) {
+    const r = validate(`Show\n${line}`);
+    assert.deepEqual([[...r], r.warnings], [messages, warnings], line);
+  }
+  // The warnings are not members of the list: nothing that reads the list sees them.
+  assert.deepEqual(Object.keys(validate('Show\nHasExplicitMod "x"')), []);
 });
 
 test('validate takes anything and never throws', () => {

@@ -28,9 +28,10 @@ test('header: English lines with the host the page was built with, the rest unch
 });
 
 test('header replacements touch the first occurrence only', () => {
-  // The one header phrase without a "#", which no watched name may hold.
-  const phrase = ' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效';
-  const text = en.generate({ ...defaultOptions('en'), custom: [phrase] });
+  // The one header phrase without a "#", which no watched name may hold; a
+  // name the player keeps although the game may not know it.
+  const phrase = 'X | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效';
+  const text = en.generate({ ...defaultOptions('en'), custom: [phrase], keep: [phrase] });
   assert.ok(text.startsWith('# quorbel loot filter — generated at '));
   assert.ok(text.includes(`\n    BaseType == "${phrase}"\n`));
 });
@@ -65,6 +66,8 @@ test('every validate message in English', () => {
     [2, 'PlayEffect', 'unknown beam color undefined'],
     [2, 'MinimapIcon 1 Gold Star', 'unknown icon color Gold'],
     [2, 'MinimapIcon 1 Red Blob', 'unknown icon shape Blob'],
+    [2, 'SetFontSize\u00a040', 'only ASCII spaces and tabs may separate words, not: U+00A0'],
+    [3, 'Import "x.filter"', 'Import must stand before the first Show/Hide block'],
   ];
   for (const [n, line, message] of cases) {
     assert.deepEqual(plain(en.validate(onLine(n, line))), [`Line ${n}: ${message}`], line);
@@ -76,6 +79,10 @@ test('every validate message in English', () => {
   // Echoed tokens are translated too when they hold a table text.
   assert.deepEqual(plain(en.validate('Show\nClass "第3行: x"')), ['Line 2: unknown item class Line 3: x']);
   assert.deepEqual(plain(en.validate(en.generate(defaultOptions('en')))), []);
+  // Warnings beside the list, in English as well.
+  const warned = en.validate('Show\nHasExplicitMod >=1 "of Nowhere"');
+  assert.deepEqual(plain(warned), []);
+  assert.deepEqual(plain(warned.warnings), ['Line 2: no game-released filter uses this mod name: of Nowhere']);
 });
 
 test('every way of reading the message list gives the English texts', () => {

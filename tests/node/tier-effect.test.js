@@ -73,7 +73,8 @@ test('the summary of what applying does', () => {
     t.state.restyle = restyle;
     const e = t.effectOf(BASE, t.mergeOnto(t.tierBlocks(BASE), BASE));
     for (const k of ['louder', 'quieter', 'brighter', 'dimmer', 'hidden', 'shown', 'lost']) {
-      if (want[k] === 'many') assert.ok(e[k].length > 100, `${what}: ${k}`);
+      // (the names not yet seen in released filters stay out of the tier blocks)
+      if (want[k] === 'many') assert.ok(e[k].length > 80, `${what}: ${k} ${e[k].length}`);
       else assert.deepEqual(names(e[k]), want[k] || [], `${what}: ${k}`);
     }
   }

@@ -15,7 +15,7 @@ test('the default S block, D without sound, beam or icon, and E only when restyl
   assert.equal(blocks.length, 7);
   assert.deepEqual(blocks[1].split('\n'), [
     'Show',
-    '    BaseType == "Mirror of Kalandra" "Hinekora\'s Lock" "Mark of Silas" "Perfect Flux"',
+    '    BaseType == "Mirror of Kalandra" "Hinekora\'s Lock" "Perfect Flux"',
     '    SetFontSize 45',
     '    SetTextColor 255 255 255 255',
     '    SetBorderColor 255 45 45 255',
@@ -56,4 +56,33 @@ test('whatever a record held, the tier rules pass the checker', () => {
   t.restoreState({ ...hostile, restyle: true });
   assert.deepEqual(plain(t.validate(t.tierBlocks())), []);
   assert.equal(shows(t.tierBlocks()), 1, 'restore leaves the bounds out: every item is E');
+});
+
+test('names no released filter writes are left out unless the player includes them', () => {
+  const t = loadTier();
+  const { KNOWN_NAMES } = require('./support/core').loadCore();
+  const written = (text) => [...text.matchAll(/"([^"]+)"/g)].map((m) => m[1]);
+  const unseen = t.unseenItems().map((it) => it[0]);
+  assert.equal(unseen.length, 28);
+  assert.ok(unseen.includes('Mark of Silas') && !unseen.includes('Divine Orb'));
+  t.restoreState({ restyle: true });
+  const names = written(t.tierBlocks());
+  assert.equal(names.length, t.ITEMS.length - unseen.length);
+  assert.equal(t.tieredCount(), names.length);
+  assert.ok(names.every((n) => KNOWN_NAMES.exact.includes(n)));
+  t.restoreState({ unseen: true });
+  assert.equal(written(t.tierBlocks()).length, t.ITEMS.length);
+  assert.equal(t.tieredCount(), t.ITEMS.length);
+  // Kept in the stored record.
+  const kept = loadTier({ stored: JSON.stringify({ ...plain(t.record()), unseen: true }) });
+  assert.equal(kept.state.unseen, true);
+});
+
+test('an opened base: file sounds in the optional form by default, as they are on request', () => {
+  const t = loadTier();
+  const base = 'Show\n    BaseType == "Chaos Orb"\n    CustomAlertSound "chaos.mp3" 300\n';
+  assert.equal(t.openedBase(base), 'Show\n    BaseType == "Chaos Orb"\n    PlayAlertSound 1 300\n' +
+    '    CustomAlertSoundOptional "chaos.mp3" 300\n');
+  t.restoreState({ softSounds: false });
+  assert.equal(t.openedBase(base), base);
 });

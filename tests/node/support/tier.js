@@ -18,7 +18,8 @@ const PIECES = ['page-kit.js', 'tier-data.js', 'tier-model.js', 'tier-prices.js'
 const NAMES = [
   'D0', 'TIERS', 'BOUNDED', 'ITEMS', 'DEF', 'BEAMS', 'STYLE_KEYS', 'CAT_KEYS', 'TEXTS', 'LANG', 'L',
   'name', 'state', 'fromStored', 'restoreState', 'record', 'cleanStyle', 'priceE', 'tierOf', 'fmt', 'byPrice',
-  'tierBlocks', 'mergeOnto', 'asBase', 'validate', 'tierCounts', 'tieredCount', 'effectOf',
+  'tierBlocks', 'mergeOnto', 'asBase', 'validate', 'tierCounts', 'tieredCount', 'effectOf', 'unseenItems',
+  'openedBase',
   'PRICE_TEXTS', 'readPrices', 'cleanPrices', 'tierMoves', 'movesText', 'priceMark', 'pricesFile', 'isThin',
 ];
 
