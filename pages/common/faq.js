@@ -1,22 +1,34 @@
 // FAQ strip: six of the forty beginner questions at a time, starting at a
-// random one and moving on by six every few seconds. The fade itself is the
-// style sheet's opacity transition; this script only drops the opacity, waits
-// for the fade to end and puts the next six cards in.
+// random one and moving on by six every few seconds, until the reader pauses
+// it with the strip's own button. The fade itself is the style sheet's
+// opacity transition; this script only dims the cards, waits for the fade to
+// end and puts the next six in. The cards are dimmed, never faded out: at
+// the lowest opacity their text still reads at 4.5:1 on its background.
 (function () {
   'use strict';
 //@include {lang}/faq-entries.js
   var PER_VIEW = 6;
   var EVERY_MS = 5000;
   var FADE_MS = 350;
+  var DIMMED = '0.8';
   var box = document.getElementById('qa-cards');
   var strip = box.closest('.qa-strip') || box;
   var start = Math.floor(Math.random() * FAQ_ENTRIES.length);
-  // A card being read under the pointer stays, like one with the focus.
+  // A card being read under the pointer stays, like one with the focus, and
+  // all stay while the pause button is pressed.
   var pointerOver = false;
+  var paused = false;
+  var pause = strip.querySelector('.qa-pause');
   strip.addEventListener('pointerenter', function () { pointerOver = true; });
   strip.addEventListener('pointerleave', function () { pointerOver = false; });
+  if (pause) {
+    pause.addEventListener('click', function () {
+      paused = !paused;
+      pause.setAttribute('aria-pressed', String(paused));
+    });
+  }
 
-  function held() { return pointerOver || box.contains(document.activeElement); }
+  function held() { return paused || pointerOver || box.contains(document.activeElement); }
 
   function card(n) {
     var a = document.createElement('a');
@@ -55,7 +67,7 @@
     // Swapping the cards under a keyboard user's focus would drop the focus
     // to the page start; the strip waits until focus and pointer have left it.
     if (held()) return;
-    box.style.opacity = '0';
+    box.style.opacity = DIMMED;
     setTimeout(next, FADE_MS);
   }, EVERY_MS);
 })();

@@ -155,6 +155,125 @@ var HEADER_LINE_1 = '# quorbel 物品过滤器 — 生成于 ';
 var HEADER_LINE_2 = '# 严格程度: ';
 var HEADER_LINE_2_END = ' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效';
 
+// The header's comment lines, one table per page language: the two lines
+// above, then one line per group of choices, so that a player who opens the
+// file sees what made it. The core writes the Simplified Chinese table unless
+// the page's root element names another one that is here (the Traditional
+// Chinese page's below; the English layer adds its own as HEADER_TEXTS.en).
+var HEADER_TEXTS = {
+  zh: {
+    title: HEADER_LINE_1, strictness: HEADER_LINE_2, strictnessEnd: HEADER_LINE_2_END,
+    on: '开', off: '关', none: '无', sep: ' · ', listSep: '、',
+    weapons: '# 武器: ',
+    weaponNames: {
+      'Crossbows': '弩', 'Bows': '弓', 'Quarterstaves': '细杖', 'One Hand Maces': '单手锤',
+      'Two Hand Maces': '双手锤', 'Staves': '长杖', 'Wands': '法杖', 'Sceptres': '权杖',
+      'Spears': '长矛', 'Flails': '链枷', 'Daggers': '匕首', 'Claws': '爪',
+      'One Hand Swords': '单手剑', 'One Hand Axes': '单手斧', 'Two Hand Swords': '双手剑',
+      'Two Hand Axes': '双手斧', 'Talismans': '魔符',
+    },
+    currency: '# 通货: ', midCurrency: '中阶通货 ', lowCurrency: '低阶通货 ', socketables: '镶嵌物 ',
+    gems: '未切割宝石 ', gemLevel: '（等级 ≥ {n}）', waystoneTier: '寻路石 ≥ {n} 阶', quality: '品质 ≥ {n}%',
+    unidTier: '未鉴定阶层 ≥ {n}', gold: '金币堆 < {n} 隐藏',
+    sound: '# 声音: ', volume: '音量 {n}', beam: '光柱 ', icon: '小地图图标 ',
+    voice: '# 语音包: ', voiceBuiltIn: '无（游戏内置音效）', voiceOff: '无（声音已关闭）', voiceCustom: '自己的 mp3',
+    voiceFiles: '，需要的 mp3: ', voiceNoFiles: '，未指定 mp3',
+    packNames: { zh: '简体中文', tw: '繁体中文', en: '英文', ja: '日语', ko: '韩语', festive: '喜庆版', melody: '旋律分级版' },
+    tiers: '# 价格分级: ', tiersOff: '未应用', tiersOnGenerated: '已应用，基础：本页生成的过滤器',
+    overrides: '# 覆盖: ', overrideCount: '{n} 项',
+  },
+  tw: {
+    title: '# quorbel 物品過濾器 — 產生於 ', strictness: '# 嚴格程度: ',
+    strictnessEnd: ' | 適用: Path of Exile 2 1.0 | 規則由上而下第一個符合的生效',
+    on: '開', off: '關', none: '無', sep: ' · ', listSep: '、',
+    weapons: '# 武器: ',
+    weaponNames: {
+      'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '長棍', 'One Hand Maces': '單手錘',
+      'Two Hand Maces': '雙手錘', 'Staves': '長杖', 'Wands': '法杖', 'Sceptres': '權杖',
+      'Spears': '長矛', 'Flails': '連枷', 'Daggers': '匕首', 'Claws': '爪',
+      'One Hand Swords': '單手劍', 'One Hand Axes': '單手斧', 'Two Hand Swords': '雙手劍',
+      'Two Hand Axes': '雙手斧', 'Talismans': '護符',
+    },
+    currency: '# 通貨: ', midCurrency: '中階通貨 ', lowCurrency: '低階通貨 ', socketables: '鑲嵌物 ',
+    gems: '未切割寶石 ', gemLevel: '（等級 ≥ {n}）', waystoneTier: '引路石 ≥ {n} 階', quality: '品質 ≥ {n}%',
+    unidTier: '未鑑定階層 ≥ {n}', gold: '金幣堆 < {n} 隱藏',
+    sound: '# 聲音: ', volume: '音量 {n}', beam: '光柱 ', icon: '小地圖圖示 ',
+    voice: '# 語音包: ', voiceBuiltIn: '無（遊戲內建音效）', voiceOff: '無（聲音已關閉）', voiceCustom: '自己的 mp3',
+    voiceFiles: '，需要的 mp3: ', voiceNoFiles: '，未指定 mp3',
+    packNames: { zh: '簡體中文', tw: '繁體中文', en: '英文', ja: '日語', ko: '韓語', festive: '喜慶版', melody: '旋律分級版' },
+    tiers: '# 價格分級: ', tiersOff: '未套用', tiersOnGenerated: '已套用，基礎：本頁產生的過濾器',
+    overrides: '# 覆寫: ', overrideCount: '{n} 項',
+  },
+};
+
+// The header table of the page the core runs in: its root element's lang
+// ("zh-TW" the Traditional table, "en" the English one where the layer has
+// added it); anywhere else, Node included, the Simplified Chinese table.
+function headerTexts() {
+  var lang = typeof document === 'object' && document && document.documentElement ? String(document.documentElement.lang) : '';
+  if (/^zh-(TW|Hant)/i.test(lang) && HEADER_TEXTS.tw) return HEADER_TEXTS.tw;
+  if (/^en/i.test(lang) && HEADER_TEXTS.en) return HEADER_TEXTS.en;
+  return HEADER_TEXTS.zh;
+}
+
+// A value as it may stand inside a comment line: one line, no control characters.
+// eslint-disable-next-line no-control-regex -- control characters are what it finds
+var HEADER_UNSAFE = /[\u0000-\u001f\u007f\u2028\u2029]+/g;
+function headerValue(v) {
+  return String(v).replace(HEADER_UNSAFE, ' ');
+}
+
+// The header lines for options o; files: the sound files the filter's own
+// lines name, in order. o.tiers ({ applied }) says whether the page's tier
+// rules stand ahead of this text; o.overrides counts the player's overrides.
+function headerLines(o, files, T) {
+  function n(template, v) { return template.replace('{n}', headerValue(plainDecimal(v))); }
+  function onOff(label, v) { return label + (v ? T.on : T.off); }
+  var weapons = (Array.isArray(o.weapons) ? o.weapons : []).filter(function (w) { return WEAPONS.indexOf(w) >= 0; })
+    .map(function (w) { return Object.prototype.hasOwnProperty.call(T.weaponNames, w) ? T.weaponNames[w] : w; });
+  var currency = [onOff(T.midCurrency, o.midCurrency), onOff(T.lowCurrency, o.lowCurrency),
+    onOff(T.socketables, o.socketables), onOff(T.gems, o.gems) + (o.gems ? n(T.gemLevel, o.gemLevel) : ''),
+    n(T.waystoneTier, o.waystoneTier), n(T.quality, o.quality), n(T.unidTier, o.unidTier), n(T.gold, o.gold)];
+  var sound = [o.sound ? T.on : T.off];
+  if (o.sound) sound.push(n(T.volume, o.volume));
+  sound.push(onOff(T.beam, o.beam), onOff(T.icon, o.icon));
+  var voice;
+  if (!o.sound) voice = T.voiceOff;
+  else if (!o.voice) voice = T.voiceBuiltIn;
+  else {
+    var pack = o.voice === 'custom' ? T.voiceCustom
+      : Object.prototype.hasOwnProperty.call(T.packNames, o.voice) ? T.packNames[o.voice] : headerValue(o.voice);
+    voice = pack + (files.length ? T.voiceFiles + files.join(' ') : T.voiceNoFiles);
+  }
+  var overrides = Array.isArray(o.overrides) ? o.overrides.length
+    : o.overrides && typeof o.overrides === 'object' ? Object.keys(o.overrides).length : 0;
+  return [
+    T.title + SITE_HOST,
+    T.strictness + headerValue(o.strictness) + T.strictnessEnd,
+    T.weapons + (weapons.length ? weapons.join(T.listSep) : T.none),
+    T.currency + currency.join(T.sep),
+    T.sound + sound.join(T.sep),
+    T.voice + voice,
+    T.tiers + (o.tiers && o.tiers.applied ? T.tiersOnGenerated : T.tiersOff),
+    T.overrides + (overrides ? T.overrideCount.replace('{n}', String(overrides)) : T.none),
+  ];
+}
+
+// The sound files a filter's lines name, each once, in the order met.
+var SOUND_FILE_LINE = /^ {4}CustomAlertSound(?:Optional)? "([^"]*)"/;
+function soundFilesOf(lines) {
+  var seen = {};
+  var files = [];
+  lines.forEach(function (line) {
+    var m = SOUND_FILE_LINE.exec(line);
+    if (m && !seen[m[1]]) {
+      seen[m[1]] = true;
+      files.push(m[1]);
+    }
+  });
+  return files;
+}
+
 // The game's filter syntax has no escape for a quote inside a quoted name.
 var QUOTE_RE = /"/g;
 
@@ -424,7 +543,8 @@ function generate(o) {
   var strictness = o.strictness;
   var L = FIXED_LINES;
   // The text as lines; an empty line stands before every block.
-  var lines = [HEADER_LINE_1 + SITE_HOST, HEADER_LINE_2 + strictness + HEADER_LINE_2_END];
+  // The header comes last, once the lines it speaks of are written.
+  var lines = [];
 
   // Most categories color several blocks: their lines are made once a call.
   var colLines = {};
@@ -513,7 +633,7 @@ function generate(o) {
   show(['Rarity Rare'], 38, 'rare');
   strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 
-  return lines.join('\n') + '\n';
+  return headerLines(o, soundFilesOf(lines), headerTexts()).concat(lines).join('\n') + '\n';
 }
 
 // Below area level 65 (the campaign) nothing is hidden; the final Show with no
@@ -1481,6 +1601,7 @@ if (typeof module === 'object' && module && module.exports) {
     safeVoiceName: safeVoiceName,
     firstMatch: firstMatch,
     KNOWN_NAMES: KNOWN_NAMES,
+    HEADER_TEXTS: HEADER_TEXTS,
     LANGUAGE: LANGUAGE,
     LINE_COLORS: LINE_COLORS,
     ICON_SHAPE_NAMES: ICON_SHAPE_NAMES,

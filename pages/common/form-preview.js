@@ -45,6 +45,19 @@ function outputOf(text) {
   return shown;
 }
 
+// The options as the header of the generated text tells them: with whether
+// the tier rules stand ahead of it (they do once applied onto this text; on
+// an opened filter this text is not in the download at all).
+function tiersApplied() {
+  var editor = window.__fmv2;
+  return !!(editor && editor.applied);
+}
+
+function withTierNote(o) {
+  o.tiers = { applied: tiersApplied() };
+  return o;
+}
+
 // The output as a download would give it, from the form's generated text:
 // the output box, the status line, the colour warning and the simulation.
 // Returns that text and its check.
@@ -61,22 +74,25 @@ function showOutput(text) {
 // whoever listens (the tier editor), with the event that caused it; then
 // the output shows the text a download would give.
 var generated = null;
+var generatedApplied = false;
 
 function handOn(cause) {
   document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: generated, cause: cause || null } }));
 }
 
 function render(cause) {
-  generated = generate(opts());
+  generatedApplied = tiersApplied();
+  generated = generate(withTierNote(opts()));
   handOn(cause);
   return showOutput(generated);
 }
 
 // A change of the tier rules leaves the options, and so the generated
 // text, as they were: it is handed on again (the editor may have started
-// after the form's first render) and shown, but not made anew.
+// after the form's first render) and shown, but not made anew, unless the
+// tier rules were applied or taken back, which its header tells.
 function renderTiers(cause) {
-  if (generated === null) return render(cause);
+  if (generated === null || generatedApplied !== tiersApplied()) return render(cause);
   handOn(cause);
   return showOutput(generated);
 }

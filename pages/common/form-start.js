@@ -28,4 +28,5 @@ render();
 
 wireOutput();
 wireNotices();
+wireNextSteps();
 wireChoicesStore();

@@ -52,12 +52,17 @@ function packFileUrl(name, code) {
   return dir + 'quorbel-' + name + '-' + code + '.mp3';
 }
 
+function packArchiveUrl(code) {
+  return VOICE_ARCHIVE_BASE + 'voice-quorbel-' + code + '.zip';
+}
+
 function voiceUI() {
   var code = byId('voice').value;
   var box = byId('voiceBox');
   var zip = byId('voiceZip');
   box.textContent = '';
   zip.textContent = '';
+  byId('voiceHelp').textContent = Object.prototype.hasOwnProperty.call(CV.packHelp, code) ? CV.packHelp[code] : '';
   if (code === 'custom') {
     box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxCustom]));
     zip.textContent = CV.voiceZipCustom;
@@ -75,7 +80,7 @@ function voiceUI() {
     // Held with its note, if it gets one, so the two wrap to a new line together.
     box.appendChild(el('span', { className: 'vpair' }, [button]));
   });
-  zip.appendChild(el('a', { href: VOICE_ARCHIVE_BASE + 'voice-quorbel-' + code + '.zip' }, [fillText(CV.zipLink, {
+  zip.appendChild(el('a', { href: packArchiveUrl(code) }, [fillText(CV.zipLink, {
     name: Object.prototype.hasOwnProperty.call(ZIPCN, code) ? ZIPCN[code] : code.toUpperCase(),
   })]));
 }

@@ -19,6 +19,8 @@
 //@include common/form-voice.js
 //@include common/form-config.js
 //@include common/form-notices.js
+//@include {lang}/next-steps-text.js
+//@include common/form-next-steps.js
 //@include common/form-store.js
 //@include common/form-start.js
 })();

@@ -23,7 +23,7 @@ var lastMerge = { tiers: null, base: null, text: '' };
 
 function merged() {
   var base = currentBase();
-  var tiers = tierBlocks(base);
+  var tiers = tierBlocks(base, baseOpen ? baseOpen.name : null);
   if (tiers !== lastMerge.tiers || base !== lastMerge.base) {
     lastMerge = { tiers: tiers, base: base, text: mergeOnto(tiers, base) };
   }
@@ -195,7 +195,7 @@ function apply() {
   var errs = validate(merged());
   renderBase();
   outputChanged();
-  msg(errs.length ? failure(errs, 8) : '✓ ' + tierCounts() + ' · ' + ITEMS.length + ' items · validate OK');
+  msg(errs.length ? failure(errs, 8) : L.appliedOk(tierCounts(), ITEMS.length));
 }
 
 // An opened or pasted filter as the base, or none (null) for the generated
@@ -220,6 +220,7 @@ function download() {
     return;
   }
   saveTextFile(FILE_NAME, text, 'text/plain;charset=utf-8');
+  document.dispatchEvent(new CustomEvent('quorbel-downloaded', { detail: { text: text } }));
 }
 
 function copyMerged() {
@@ -257,7 +258,7 @@ fileInput.addEventListener('change', openChosen);
 btn.save.addEventListener('click', save);
 btn.paste.addEventListener('click', function () { pasteBox.hidden = !pasteBox.hidden; });
 btn.parse.addEventListener('click', function () {
-  if (!readPastedPrices(pasteArea.value)) parseFilter(pasteArea.value, 'Paste');
+  if (!readPastedPrices(pasteArea.value)) parseFilter(pasteArea.value, L.pasteLabel);
 });
 btn.apply.addEventListener('click', apply);
 btn.useGen.addEventListener('click', useGenerated);

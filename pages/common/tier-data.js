@@ -181,6 +181,16 @@ var CAT_KEYS = ['all', 'cur', 'season', 'abyss', 'breach', 'vaal', 'alloy'];
 
 var TEXTS = {
   en: {
+    // What the editor reports after reading a filter and after applying.
+    pasteLabel: 'Paste',
+    parsed: function (label, shows, hides, names, known) {
+      return label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names + ' · recognized currency ' + known;
+    },
+    deadNames: '⚠ dead 1.0.0c names: ',
+    syntaxOk: '✓ syntax validate OK',
+    appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
+    rest: 'E = rest',
+    onOpened: 'Price tiers applied onto the opened filter: ',
     cats: { all: 'All', cur: 'Currency', season: 'League currency', abyss: 'Abyss', breach: 'Breach catalysts', vaal: 'Vaal/Temple', alloy: 'Alloys/Runes' },
     title: 'Price-Tier Editor',
     open: 'Open filter',
@@ -223,6 +233,16 @@ var TEXTS = {
     }
   },
   zh: {
+    // What the editor reports after reading a filter and after applying.
+    pasteLabel: '粘贴',
+    parsed: function (label, shows, hides, names, known) {
+      return label + '：显示块 ' + shows + ' / 隐藏块 ' + hides + ' · 基底名 ' + names + ' · 识别的通货 ' + known;
+    },
+    deadNames: '⚠ 已失效的 1.0.0c 名称：',
+    syntaxOk: '✓ 语法校验通过',
+    appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 种物品 · 校验通过'; },
+    rest: 'E = 其余',
+    onOpened: '价格分级已应用，基础：打开的过滤器 ',
     cats: { all: '全部', cur: '通货', season: '赛季通货', abyss: '深渊', breach: '裂隙催化剂', vaal: '瓦尔/神庙', alloy: '合金/符文' },
     title: '物价分级编辑器',
     open: '打开过滤',
@@ -265,6 +285,16 @@ var TEXTS = {
     }
   },
   tw: {
+    // What the editor reports after reading a filter and after applying.
+    pasteLabel: '貼上',
+    parsed: function (label, shows, hides, names, known) {
+      return label + '：顯示區塊 ' + shows + ' / 隱藏區塊 ' + hides + ' · 基底名 ' + names + ' · 識別的通貨 ' + known;
+    },
+    deadNames: '⚠ 已失效的 1.0.0c 名稱：',
+    syntaxOk: '✓ 語法驗證通過',
+    appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 種物品 · 驗證通過'; },
+    rest: 'E = 其餘',
+    onOpened: '價格分級已套用，基礎：開啟的過濾器 ',
     cats: { all: '全部', cur: '通貨', season: '賽季通貨', abyss: '深淵', breach: '裂隙催化劑', vaal: '瓦爾/神廟', alloy: '合金/符文' },
     title: '物價分級編輯器',
     open: '開啟過濾',

@@ -122,7 +122,7 @@ function exportPrices() {
 // A pasted text that begins as JSON is a price file; a filter never does.
 function readPastedPrices(text) {
   if (!/^\uFEFF?\s*[[{]/.test(String(text))) return false;
-  readPriceText(text, 'Paste');
+  readPriceText(text, L.pasteLabel);
   return true;
 }
 

@@ -89,9 +89,11 @@ function writesTier(t) {
 
 // The header, then each tier's blocks, an empty line between each two; ends
 // with one line feed. Items whose base look carries a voice callout get a
-// block per callout, after the tier's plain block.
-function tierBlocks(base) {
-  var parts = [tierHeader() + oneLine(plainDecimal(state.rate)) + ' | not live prices\n'];
+// block per callout, after the tier's plain block. On an opened filter
+// (openedName) the header says so.
+function tierBlocks(base, openedName) {
+  var parts = [tierHeader() + oneLine(plainDecimal(state.rate)) + ' | not live prices\n' +
+    (openedName === undefined || openedName === null ? '' : '# ' + L.onOpened + oneLine(openedName) + '\n')];
   var voice = calloutsOf(typeof base === 'string' ? base : '');
   TIERS.forEach(function (t) {
     if (!writesTier(t)) return;

@@ -55,10 +55,9 @@ function parseFilter(text, label) {
   var known = names.filter(function (n) { return KNOWN[n] === true; }).length;
   var dead = names.filter(function (n) { return DEAD.test(n); });
   var errs = validate(text);
-  var lines = [label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names.length +
-    ' · recognized currency ' + known];
-  if (dead.length) lines.push('⚠ dead 1.0.0c names: ' + dead.join(', '));
-  lines.push(errs.length ? failure(errs, 6) : '✓ syntax validate OK');
+  var lines = [L.parsed(label, shows, hides, names.length, known)];
+  if (dead.length) lines.push(L.deadNames + dead.join(', '));
+  lines.push(errs.length ? failure(errs, 6) : L.syntaxOk);
   msg(lines.join('\n'));
   // What the player opened or pasted is the base from now on, until the
   // way back to the generated filter.

@@ -298,7 +298,7 @@ function renderThresholds() {
       thBoxes[t] = el('input', { type: 'number', className: 'th', min: '0', step: 'any', data: { th: t } });
       kids.push(el('label', null, [t + ' ≥ ', thBoxes[t]]), ' ');
     });
-    kids.push('E = rest');
+    kids.push(L.rest);
     fill(thsLine, kids);
   }
   BOUNDED.forEach(function (t) {

@@ -39,8 +39,21 @@ var CV = {
   voiceZipCustom: '— (your own mp3 files)',
   voiceBoxBuiltin: 'Using built-in game sounds; no voice pack download needed.',
   voiceZipBuiltin: '—',
+  // What the chosen pack is, under the menu (keys: the menu's codes, '' the
+  // game's own sounds).
+  packHelp: {
+    '': 'The game\'s own drop sounds: nothing to download.',
+    en: 'English voice: a synthesized voice says what dropped ("Divine Orb", "Exalted Orb"…), eleven short mp3 files.',
+    zh: 'Simplified Chinese voice: a synthesized voice says what dropped in the mainland client\'s names (神圣石, 崇高石…), eleven short mp3 files.',
+    tw: 'Traditional Chinese voice: a synthesized voice says what dropped in the Taiwan client\'s names (神聖石, 崇高石…), eleven short mp3 files.',
+    ja: 'Japanese voice: a synthesized voice says what dropped in Japanese, eleven short mp3 files.',
+    ko: 'Korean voice: a synthesized voice says what dropped in Korean, eleven short mp3 files.',
+    festive: 'Festive: an original gong arpeggio plus lucky-phrase callouts, loudest for top drops and kept under 2.5 seconds. Synthesized by this site, with no existing song material.',
+    melody: 'Melody tiers: original tunes graded by value — Mirror/Divine most ornate, low tiers simplest — so you can judge a drop by ear. Synthesized by this site, with no existing song material.',
+    custom: 'Your own mp3 files, one for each kind of drop.',
+  },
   previewButton: '▶ {label}',
-  zipLink: 'Download {name} voice pack zip',
+  zipLink: 'Download the {name} voice pack (zip)',
   previewFailed: '⚠ This sound could not be played',
   rowNoPreview: ' (filename saved; re-select the file to preview)',
   rowUnassigned: 'Not assigned (built-in sound)',

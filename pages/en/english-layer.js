@@ -1,25 +1,36 @@
-// English message layer: the filter rule core writes its header comment and
-// its messages in Simplified Chinese. This script runs right after the core on
-// the English page and replaces the three global functions by wrappers that
-// call the core's own version and translate the result. Every later script
+// English message layer: the filter rule core writes its messages in
+// Simplified Chinese. This script runs right after the core on the English
+// page, gives the core the English texts of its header, and replaces the two
+// checking functions by wrappers that call the core's own version and
+// translate the result. Every later script
 // calls them by their global names and so gets English without knowing of
 // this layer; the core's generate and validate call safeVoiceName by its
 // global name too, so a file-name problem reaches tr already in English.
 (function () {
   'use strict';
 
-  var coreGenerate = generate;
   var coreValidate = validate;
   var coreSafeVoiceName = safeVoiceName;
 
-  // Applied in this order, first occurrence only, so a watched base name that
-  // happens to contain a header phrase keeps it. The first row changes only
-  // the words before the host name, which stays as the core wrote it.
-  var HEADER = [
-    ['# quorbel 物品过滤器 — 生成于 ', '# quorbel loot filter — generated at '],
-    ['# 严格程度: ', '# Strictness: '],
-    [' | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效', ' | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins'],
-  ];
+  // The header's lines in English: the core writes them from this table on
+  // this page (it picks its header table by the page's language), so no
+  // watched name or other line of the filter is ever rewritten.
+  HEADER_TEXTS.en = {
+    title: '# quorbel loot filter — generated at ', strictness: '# Strictness: ',
+    strictnessEnd: ' | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
+    on: 'on', off: 'off', none: 'none', sep: ' · ', listSep: ', ',
+    weapons: '# Weapons: ',
+    weaponNames: {},
+    currency: '# Currency: ', midCurrency: 'mid-tier currency ', lowCurrency: 'low-tier currency ', socketables: 'socketables ',
+    gems: 'uncut gems ', gemLevel: ' (level ≥ {n})', waystoneTier: 'waystones tier ≥ {n}', quality: 'quality ≥ {n}%',
+    unidTier: 'unidentified tier ≥ {n}', gold: 'gold piles < {n} hidden',
+    sound: '# Sound: ', volume: 'volume {n}', beam: 'beams ', icon: 'minimap icons ',
+    voice: '# Voice pack: ', voiceBuiltIn: 'none (the game\'s own sounds)', voiceOff: 'none (sound off)', voiceCustom: 'your own mp3 files',
+    voiceFiles: '; mp3 files needed: ', voiceNoFiles: '; no mp3 files named',
+    packNames: { zh: 'Simplified Chinese', tw: 'Traditional Chinese', en: 'English', ja: 'Japanese', ko: 'Korean', festive: 'Festive', melody: 'Melody tiers' },
+    tiers: '# Price tiers: ', tiersOff: 'not applied', tiersOnGenerated: 'applied, onto the generated filter',
+    overrides: '# Overrides: ', overrideCount: '{n}',
+  };
 
   // Applied in this order, every occurrence; the blanks at the ends belong to
   // the texts. The line prefix and the ranges (the core makes them from its
@@ -63,11 +74,6 @@
     '文件名只能含一个扩展名点': 'Filename must contain exactly one extension dot',
   };
 
-  function replaceFirst(s, from, to) {
-    var at = s.indexOf(from);
-    return at < 0 ? s : s.slice(0, at) + to + s.slice(at + from.length);
-  }
-
   function tr(message) {
     var s = String(message);
     for (var i = 0; i < ERR.length; i++) {
@@ -76,12 +82,6 @@
     }
     return s;
   }
-
-  window.generate = function (o) {
-    var text = coreGenerate(o);
-    for (var i = 0; i < HEADER.length; i++) text = replaceFirst(text, HEADER[i][0], HEADER[i][1]);
-    return text;
-  };
 
   // The messages are translated when they are read, one by one: a page shows
   // the first few, and a file with a million faults must not wait for the

@@ -15,7 +15,10 @@ var VOICE_LABELS = {
   socketable: '符文／靈魂核心', gem: '未切割寶石', waystone: '引路石', custom: '關注基底',
 };
 // Codes missing here are shown in upper case.
-var ZIPCN = { festive: '喜慶版', melody: '旋律分級版' };
+var ZIPCN = {
+  festive: '喜慶版', melody: '旋律分級版', en: '英文', zh: '簡體中文',
+  tw: '繁體中文', ja: '日語', ko: '韓語',
+};
 // One folder up: this page stands one folder below the site's root.
 var VOICE_PREVIEW_DIR = '../filter-voice/';
 var CV_LANG = 'tw';
@@ -38,8 +41,20 @@ var CV = {
   voiceZipCustom: '—（用你自己的 mp3）',
   voiceBoxBuiltin: '目前使用遊戲內建音效，無需下載語音包。',
   voiceZipBuiltin: '—',
+  // 選單下對所選語音包的說明（鍵為選單的代碼，'' 為遊戲內建音效）。
+  packHelp: {
+    '': '遊戲內建的掉落音效，不需下載。',
+    en: '英文語音：合成語音依國際服英文名念出掉落物名稱，共 11 個短 mp3。',
+    zh: '簡體中文語音：合成語音依國服譯名念出掉落物名稱（神圣石、崇高石…），共 11 個短 mp3。',
+    tw: '繁體中文語音：合成語音依台服譯名念出掉落物名稱（神聖石、崇高石…），共 11 個短 mp3。',
+    ja: '日語語音：合成語音用日語念出掉落物名稱，共 11 個短 mp3。',
+    ko: '韓語語音：合成語音用韓語念出掉落物名稱，共 11 個短 mp3。',
+    festive: '喜慶版：本站原創的鑼鼓琶音加吉祥話播報，頂級掉落最響亮，每段不超過 2.5 秒。由本站合成，不含任何現有歌曲素材。',
+    melody: '旋律分級版：依價值分級的原創旋律——魔鏡／神聖石最華麗，低階最簡單——聽音就能分辨掉落貴賤。由本站合成，不含任何現有歌曲素材。',
+    custom: '用你自己的 mp3，每類掉落一個。',
+  },
   previewButton: '▶ {label}',
-  zipLink: '下載 {name} 語音包 zip',
+  zipLink: '下載{name}語音包（zip）',
   previewFailed: '⚠ 這段聲音無法播放',
   rowNoPreview: '（已記檔名，重新選檔案可試聽）',
   rowUnassigned: '未分配（退回內建音效）',

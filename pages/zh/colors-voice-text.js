@@ -15,7 +15,10 @@ var VOICE_LABELS = {
   socketable: '符文/灵魂核心', gem: '未切割宝石', waystone: '寻路石', custom: '关注底材',
 };
 // Codes missing here are shown in upper case.
-var ZIPCN = { festive: '喜庆版', melody: '旋律分级版' };
+var ZIPCN = {
+  festive: '喜庆版', melody: '旋律分级版', en: '英文', zh: '简体中文',
+  tw: '繁体中文', ja: '日语', ko: '韩语',
+};
 // Beside the page: this page stands at the site's root.
 var VOICE_PREVIEW_DIR = 'filter-voice/';
 var CV_LANG = 'zh';
@@ -37,8 +40,20 @@ var CV = {
   voiceZipCustom: '—（用你自己的 mp3）',
   voiceBoxBuiltin: '当前使用游戏内置音效，无需下载语音包。',
   voiceZipBuiltin: '—',
+  // 菜单下对所选语音包的说明（键为菜单的代码，'' 为游戏内置音效）。
+  packHelp: {
+    '': '游戏自带的掉落音效，无需下载。',
+    en: '英文语音：合成语音按国际服英文名念出掉落物名称，共 11 个短 mp3。',
+    zh: '简体中文语音：合成语音按国服译名念出掉落物名称（神圣石、崇高石…），共 11 个短 mp3。',
+    tw: '繁体中文语音：合成语音按台服译名念出掉落物名称（神聖石、崇高石…），共 11 个短 mp3。',
+    ja: '日语语音：合成语音用日语念出掉落物名称，共 11 个短 mp3。',
+    ko: '韩语语音：合成语音用韩语念出掉落物名称，共 11 个短 mp3。',
+    festive: '喜庆版：本站原创的锣鼓琶音加吉祥话播报，顶级掉落最响亮，每段不超过 2.5 秒。由本站合成，不含任何现有歌曲素材。',
+    melody: '旋律分级版：按价值分级的原创旋律——魔镜/神圣最华丽，低阶最简单——听音就能分辨掉落贵贱。由本站合成，不含任何现有歌曲素材。',
+    custom: '用你自己的 mp3，每类掉落一个。',
+  },
   previewButton: '▶ {label}',
-  zipLink: '下载 {name} 语音包 zip',
+  zipLink: '下载{name}语音包（zip）',
   previewFailed: '⚠ 这段声音无法播放',
   rowNoPreview: '（已记文件名，重新选文件可试听）',
   rowUnassigned: '未分配（回退内置音效）',

@@ -13,6 +13,8 @@ const FRESH = {
   midCurrency: true, lowCurrency: true, socketables: true, gems: true, gemLevel: 18,
   waystoneTier: 11, quality: 15, unidTier: 3, gold: 100, weapons: ['Crossbows', 'Bows'],
   custom: [], customVoice: {}, keep: [],
+  // Not one of the form's fields: what the header says of the tier rules.
+  tiers: { applied: false },
 };
 const VOICE = { en: 'en', zh: 'zh', 'zh-tw': 'tw' };
 
@@ -34,7 +36,7 @@ describe('a fresh page hands the generator the defaults', () => {
       assert.equal(voice, VOICE[lang]);
       assert.deepEqual(Object.keys(o), ['strictness', 'theme', 'sound', 'volume', 'voice', 'beam',
         'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems', 'gemLevel', 'waystoneTier',
-        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep']);
+        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep', 'tiers']);
       assert.deepEqual(colors, await p.page.evaluate(() => window.defaultColors('classic')));
       assert.deepEqual(p.problems(), []);
       await p.close();

@@ -1,6 +1,8 @@
 'use strict';
 // The page frame around the tool, in every language: head, top header, badge,
 // FAQ strip, countdown, footer, the script slots and the layout at phone widths.
+// What a visitor sees of the frame is tested on the page as the site serves
+// it; the offline copy folds the frame away (local-copy suite).
 /* global validate, escHtml */
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -39,7 +41,7 @@ const PAGE = {
     nav: ['poe2-tool.html', 'poe2-classes.html', 'poe2-guides.html', 'poe2-faq.html', 'poe2-tools.html'],
     member: '/zh-tw/member.html', about: '/zh-tw/about.html', privacy: '/zh-tw/privacy.html',
     alternates: ['zh-CN', 'zh-TW', 'en', 'x-default'], related: 2, sideMark: ['台服', '國際服'],
-    siteName: SITE.siteName, header: '# quorbel 物品过滤器 — 生成于 ', lineMsg: '第1行: ',
+    siteName: SITE.siteName, header: '# quorbel 物品過濾器 — 產生於 ', lineMsg: '第1行: ',
     appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'datePublished', 'offers', 'description', 'isPartOf'],
     crumbs: [['首頁', '/zh-tw/'], ['工具導航', '/zh-tw/poe2-tools.html'], ['物品過濾器製作', '/zh-tw/poe2-filter-maker.html']],
   },
@@ -81,6 +83,9 @@ async function faqCards(page) {
   return page.$$eval('#qa-cards .qa-card', (cards) => cards.map((a) => Number(a.getAttribute('href').split('#q')[1])));
 }
 
+// The cards' opacity between two sets.
+const DIMMED = '0.8';
+
 // Math.random fixed so that the strip starts at index 36 (entry 37).
 function startAt36() {
   Math.random = () => 36 / 40;
@@ -90,7 +95,7 @@ for (const lang of LANGS) {
   const want = PAGE[lang];
   describe(`frame of the ${lang} page`, () => {
     test('loads with no error, no request beyond its own file and no serious accessibility finding', async () => {
-      const { page, problems, close } = await openPage(lang);
+      const { page, problems, close } = await openPage(lang, { served: true });
       // The tool's own panels have their suites; this one answers for the frame.
       assert.deepEqual(await axeSerious(page, null, { exclude: [['#editorHost'], ['#sim'], ['#simNote'], ['.fmv2tabs']] }), []);
       await keepScreenshot(page, `frame-${lang}-1280`);
@@ -101,7 +106,7 @@ for (const lang of LANGS) {
     });
 
     test('head: metadata, social cards, alternates and structured data in page order', async () => {
-      const { page, close } = await openPage(lang);
+      const { page, close } = await openPage(lang, { served: true });
       const head = await page.$$eval('head > *', (els) => els.map((e) => {
         const a = (n) => e.getAttribute(n);
         if (e.tagName === 'META') return a('charset') ? 'charset ' + a('charset') : `${a('name') || a('property')}=${a('content')}`;
@@ -129,6 +134,7 @@ for (const lang of LANGS) {
         `link alternate application/rss+xml ${O}/feed.xml ${feedTitle}`,
         'style', 'style',
         ...(lang === 'en' ? [ld] : alternates),
+        'script null',
         'tdm-reservation=1',
       ]);
       if (lang === 'en') assert.equal(title, 'PoE2 Loot Filter Download: Custom Filter Maker & Voice Packs (1.0)');
@@ -176,14 +182,16 @@ for (const lang of LANGS) {
     });
 
     test('related tools and footer', async () => {
-      const { page, close } = await openPage(lang);
-      const related = await page.$$eval('nav.kw-related-tools a', (as) => as.map((a) => a.getAttribute('href')));
+      // Served, the links are read against the page's address on the site;
+      // the offline copy writes the same addresses into them.
+      const { page, close } = await openPage(lang, { served: true });
+      const related = await page.$$eval('nav.kw-related-tools a', (as) => as.map((a) => a.href));
       assert.deepEqual(related, (want.related === 6
         ? ['poe2-currency-converter.html', 'poe2-dps-compare.html', 'poe2-regex-generator.html',
           'poe2-resistance-checker.html', 'poe2-farming-calculator.html', 'poe2-tools.html']
         : ['poe2-currency-converter.html', 'poe2-tools.html']).map((href) => onSite(lang, href)));
       assert.match(await page.innerText('nav.kw-related-tools'), new RegExp(`^\\S.*( · \\S.*){${want.related - 1}}$`));
-      const footer = await page.$$eval('#footer-nav > li > a', (as) => as.map((a) => [a.getAttribute('href'), !!a.querySelector('svg.ico')]));
+      const footer = await page.$$eval('#footer-nav > li > a', (as) => as.map((a) => [a.href, !!a.querySelector('svg.ico')]));
       assert.deepEqual(footer, [
         [want.home, true], ['poe2-tool.html', true], ['poe2-classes.html', true], ['poe2-guides.html', true],
         ['poe2-faq.html', true], ['poe2-tools.html', true],
@@ -218,6 +226,20 @@ for (const lang of LANGS) {
     });
   });
 }
+
+describe('the frame on the site', () => {
+  for (const lang of LANGS) {
+    test(`${lang}: served, the whole frame shows, the heading says online and the offline line's link stays away`, async () => {
+      const { page, close } = await openPage(lang, { served: true });
+      const shown = await page.evaluate(() => ['#top-header .top-menu', '#header', 'nav.primary', '.qa-strip', '.kw-related-tools', '#footer', '.site-link']
+        .map((sel) => document.querySelector(sel).getClientRects().length > 0));
+      assert.deepEqual(shown, [true, true, true, true, true, true, false]);
+      assert.equal(await page.innerText('#fm > h1'), { en: 'PoE2 Filter Maker: Build Your Loot Filter Online', zh: '流放之路2过滤器制作：物品过滤器在线生成', 'zh-tw': '流亡黯道2過濾器製作：物品過濾器線上產生' }[lang]);
+      assert.equal(await page.evaluate(() => document.documentElement.classList.contains('offline')), false);
+      await close();
+    });
+  }
+});
 
 describe('escHtml', () => {
   test('escapes the five markup characters in one pass and turns anything into text', async () => {
@@ -323,7 +345,7 @@ describe('member badge', () => {
 describe('member-center link and layout by width', () => {
   for (const lang of LANGS) {
     test(`${lang}: the member-center link is invisible at every width; the 960 px minimum goes at 980 px; no sideways scroll on phones`, async () => {
-      const { page, close } = await openPage(lang);
+      const { page, close } = await openPage(lang, { served: true });
       for (const width of [1600, 1280, 981, 980, 760, 640, 400, 320]) {
         await resize(page, width);
         assert.equal(await page.isVisible('.member-lang'), false, `member link at ${width}`);
@@ -343,7 +365,7 @@ describe('member-center link and layout by width', () => {
   }
 
   test('phone top header links are 44 px touch targets at 400 px', async () => {
-    const { page, close } = await openPage('zh-tw', { viewport: { width: 400, height: 800 } });
+    const { page, close } = await openPage('zh-tw', { viewport: { width: 400, height: 800 }, served: true });
     const links = await page.$$eval('#top-header .top-menu a', (as) => as.map((a) => [a.getBoundingClientRect().height, getComputedStyle(a).fontSize]));
     assert.equal(links.length, 6);
     for (const [h, size] of links) {
@@ -357,13 +379,13 @@ describe('member-center link and layout by width', () => {
 describe('FAQ strip', () => {
   for (const lang of LANGS) {
     test(`${lang}: starts at the random entry, fades, moves on by six every 5 s`, async () => {
-      const { page, problems, close } = await openPage(lang, { init: startAt36, clock: true });
+      const { page, problems, close } = await openPage(lang, { init: startAt36, clock: true, served: true });
       assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2]);
       const card = await page.$eval('.qa-card', (a) => [a.children.length, a.children[0].tagName, a.children[1].tagName, a.children[1].textContent.endsWith('…')]);
       assert.deepEqual(card, [2, 'B', 'SPAN', true]);
       assert.equal(await page.$eval('#qa-cards', (b) => getComputedStyle(b).transitionDuration), '0.35s');
       await waitFaqTick(page);
-      assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), '0');
+      assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), DIMMED);
       assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2], 'the old cards fade out first');
       await waitFaqFade(page);
       assert.deepEqual(await faqCards(page), [3, 4, 5, 6, 7, 8]);
@@ -375,10 +397,10 @@ describe('FAQ strip', () => {
 
   test('under reduced motion the cards change every 5 s with no transition, and the countdown does not pulse', async () => {
     const pulse = (page) => page.$eval('#cdS', (n) => getComputedStyle(n, '::after').animationName);
-    const moving = await openPage('en');
+    const moving = await openPage('en', { served: true });
     assert.equal(await pulse(moving.page), 'poe-cd-pulse');
     await moving.close();
-    const { page, close } = await openPage('en', { init: startAt36, clock: true, reducedMotion: 'reduce' });
+    const { page, close } = await openPage('en', { init: startAt36, clock: true, reducedMotion: 'reduce', served: true });
     assert.equal(await page.$eval('#qa-cards', (b) => getComputedStyle(b).transitionDuration), '0s');
     assert.equal(await pulse(page), 'none');
     await waitFaqTick(page);
@@ -388,12 +410,12 @@ describe('FAQ strip', () => {
   });
 
   test('a card holding the keyboard focus is not swapped away', async () => {
-    const { page, close } = await openPage('zh', { init: startAt36, clock: true });
+    const { page, close } = await openPage('zh', { init: startAt36, clock: true, served: true });
     await page.focus('.qa-card:nth-child(2)');
     await waitFaqTick(page);
     await waitFaqFade(page);
     assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2]);
-    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('href')), onSite('zh', 'poe2-faq.html#q38'));
+    assert.equal(await page.evaluate(() => document.activeElement.href), onSite('zh', 'poe2-faq.html#q38'));
     await page.focus('.qa-more');
     await waitFaqTick(page);
     await waitFaqFade(page);
@@ -402,7 +424,7 @@ describe('FAQ strip', () => {
   });
 
   test('the strip holds still while the pointer is over it, also when it comes in during the fade', async () => {
-    const { page, close } = await openPage('en', { init: startAt36, clock: true });
+    const { page, close } = await openPage('en', { init: startAt36, clock: true, served: true });
     await page.hover('.qa-card:nth-child(3)');
     await waitFaqTick(page);
     await waitFaqFade(page);
@@ -410,7 +432,7 @@ describe('FAQ strip', () => {
     await page.mouse.move(5, 700);
     // The next tick comes 5 s after the last, which was a fade ago.
     await page.clock.runFor(5000 - 350);
-    assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), '0');
+    assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), DIMMED);
     await page.hover('.qa-more');
     await waitFaqFade(page);
     assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2], 'came in during the fade');
@@ -422,8 +444,58 @@ describe('FAQ strip', () => {
     await close();
   });
 
+  test('the pause button holds the cards until it is pressed again, from the keyboard too', async () => {
+    const { page, close } = await openPage('zh-tw', { init: startAt36, clock: true, served: true });
+    const pressed = () => page.getAttribute('.qa-pause', 'aria-pressed');
+    assert.equal(await pressed(), 'false');
+    await page.click('.qa-pause');
+    await page.mouse.move(5, 700);
+    assert.equal(await pressed(), 'true');
+    for (let i = 0; i < 3; i++) {
+      await waitFaqTick(page);
+      await waitFaqFade(page);
+    }
+    assert.deepEqual(await faqCards(page), [37, 38, 39, 40, 1, 2]);
+    assert.equal(await page.$eval('#qa-cards', (b) => b.style.opacity), '1');
+    await page.focus('.qa-pause');
+    await page.keyboard.press('Enter');
+    await page.focus('#tabOptions');
+    assert.equal(await pressed(), 'false');
+    await waitFaqTick(page);
+    await waitFaqFade(page);
+    assert.deepEqual(await faqCards(page), [3, 4, 5, 6, 7, 8]);
+    await close();
+  });
+
+  test('dimmed between two sets, every card text still reads at 4.5:1 or more', async () => {
+    const { page, close } = await openPage('en', { init: startAt36, clock: true, served: true });
+    await waitFaqTick(page);
+    const ratios = await page.evaluate(() => {
+      const rgb = (c) => c.match(/[\d.]+/g).slice(0, 3).map(Number);
+      const lum = (c) => {
+        const [r, g, b] = c.map((v) => {
+          const x = v / 255;
+          return x <= 0.04045 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      const box = document.getElementById('qa-cards');
+      const o = Number(box.style.opacity);
+      const under = rgb(getComputedStyle(box.closest('.qa-strip')).backgroundColor);
+      const mix = (c) => c.map((v, i) => o * v + (1 - o) * under[i]);
+      return [...box.querySelectorAll('.qa-card b, .qa-card span')].map((el) => {
+        const fg = lum(mix(rgb(getComputedStyle(el).color)));
+        const bg = lum(mix(rgb(getComputedStyle(el.parentElement).backgroundColor)));
+        return (Math.max(fg, bg) + 0.05) / (Math.min(fg, bg) + 0.05);
+      });
+    });
+    assert.equal(ratios.length, 12);
+    for (const r of ratios) assert.ok(r >= 4.5, `contrast ${r.toFixed(2)}`);
+    await close();
+  });
+
   test('three columns on the desktop, two at 640 px and below', async () => {
-    const { page, close } = await openPage('zh');
+    const { page, close } = await openPage('zh', { served: true });
     const columns = () => page.$$eval('.qa-card', (cs) => new Set(cs.map((c) => Math.round(c.getBoundingClientRect().left))).size);
     for (const [width, n] of [[1280, 3], [641, 3], [640, 2], [400, 2]]) {
       await resize(page, width);

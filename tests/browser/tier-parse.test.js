@@ -91,8 +91,8 @@ describe('open a filter file', () => {
     await page.setInputFiles('#v2file', file);
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('我的过滤器.filter'));
     assert.deepEqual((await t.message(page)).split('\n'), [
-      '我的过滤器.filter: Show 1 / Hide 1 · BaseType 2 · recognized currency 2',
-      '✓ syntax validate OK',
+      '我的过滤器.filter：显示块 1 / 隐藏块 1 · 基底名 2 · 识别的通货 2',
+      '✓ 语法校验通过',
     ]);
     assert.equal(await page.inputValue('#v2file'), '', 'the chooser is cleared');
     await page.evaluate(() => { document.getElementById('fmv2msg').textContent = ''; });

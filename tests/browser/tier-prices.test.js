@@ -89,11 +89,11 @@ describe('a currency overview', () => {
         '✗ none.json：檔案裡沒有這 129 件物品中的任何一件，未作任何變更。');
       assert.ok(await page.isHidden('#v2pricesPending'));
       assert.deepEqual(await t.state(page), before);
-      assert.match(await t.parsePaste(page, JSON.stringify(DAY)), /^✓ Paste：6 件按檔案定價/);
+      assert.match(await t.parsePaste(page, JSON.stringify(DAY)), /^✓ 貼上：6 件按檔案定價/);
       assert.ok(await page.isVisible('#v2pricesPending'));
       await page.click('#v2pricesKeep');
       assert.deepEqual(await t.state(page), before, 'kept the current prices');
-      assert.match(await t.parsePaste(page, 'Show\n    BaseType == "Chaos Orb"\n'), /^Paste: Show 1/, 'a filter is still summed up');
+      assert.match(await t.parsePaste(page, 'Show\n    BaseType == "Chaos Orb"\n'), /^貼上.*Show 1/, 'a filter is still summed up');
     }));
 });
 

@@ -143,10 +143,12 @@ describe('tier rule text', () => {
   }));
 });
 
+const APPLIED_OK = { en: '129 items · validate OK', zh: '129 种物品 · 校验通过', 'zh-tw': '129 種物品 · 驗證通過' };
+
 describe('apply', () => {
   for (const lang of LANGS) {
     test(`apply on ${lang}: the message, the output box, twice equals once`, () => withPage(lang, {}, async (page) => {
-      assert.equal(await t.pressApply(page), '✓ S:4 A:21 B:16 C:37 D:29 E:22 · 129 items · validate OK');
+      assert.equal(await t.pressApply(page), '✓ S:4 A:21 B:16 C:37 D:29 E:22 · ' + APPLIED_OK[lang]);
       const once = await t.outText(page);
       assert.ok(once.startsWith(t.HEADER_START));
       assert.equal(once, await t.merged(page));

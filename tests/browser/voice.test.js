@@ -12,7 +12,8 @@ after(closeBrowser);
 const TEXTS = {
   en: {
     code: 'en',
-    zipLink: 'Download English voice pack zip',
+    zipLink: 'Download the English voice pack (zip)',
+    help: 'English voice: ',
     firstButton: '▶ Divine Orb',
     builtinBox: 'Using built-in game sounds; no voice pack download needed.',
     customBox: 'Custom voice pack selected: assign mp3 files by type in the import section below; unassigned types fall back to built-in sounds.',
@@ -29,7 +30,8 @@ const TEXTS = {
   },
   zh: {
     code: 'zh',
-    zipLink: '下载 ZH 语音包 zip',
+    zipLink: '下载简体中文语音包（zip）',
+    help: '简体中文语音：',
     firstButton: '▶ 神圣石',
     builtinBox: '当前使用游戏内置音效，无需下载语音包。',
     customBox: '已选导入自己的语音包：在下方「导入自己的语音包」区按类型选 mp3，未分配类型回退内置音效。',
@@ -46,7 +48,8 @@ const TEXTS = {
   },
   'zh-tw': {
     code: 'tw',
-    zipLink: '下載 TW 語音包 zip',
+    zipLink: '下載繁體中文語音包（zip）',
+    help: '繁體中文語音：',
     firstButton: '▶ 神聖石',
     builtinBox: '目前使用遊戲內建音效，無需下載語音包。',
     customBox: '已選匯入自己的語音包：在下方「匯入自己的語音包」區依類型選 mp3，未分配類型退回內建音效。',
@@ -134,6 +137,7 @@ describe('voice box and archive link', () => {
       assert.deepEqual(buttons, ['divine', 'exalted', 'chaos', 'mirror', 'top-currency', 'mid-currency', 'unique',
         'socketable', 'gem', 'waystone', 'custom']);
       assert.equal(await act.textOf(page, '#voiceBox button'), t.firstButton);
+      assert.ok((await act.textOf(page, '#voiceHelp')).startsWith(t.help), 'the help line describes the page\'s own pack');
       assert.deepEqual(await zipLink(page), [{
         text: t.zipLink, href: besidePage(lang, `downloads/voice-quorbel-${t.code}.zip`), target: '',
       }]);
@@ -156,16 +160,22 @@ describe('voice box and archive link', () => {
   it('en: festive names its archive and plays its own files', () => withPage('en', async (session) => {
     await act.pickVoice(session.page, 'festive');
     assert.deepEqual(await zipLink(session.page), [{
-      text: 'Download Festive voice pack zip', href: besidePage('en', 'downloads/voice-quorbel-festive.zip'), target: '',
+      text: 'Download the Festive voice pack (zip)', href: besidePage('en', 'downloads/voice-quorbel-festive.zip'), target: '',
     }]);
     assert.equal(await playPackPreview(session, 'mirror'), besidePage('en', 'filter-voice/quorbel-mirror-festive.mp3'));
   }, { allowFileRequests: true }));
 
-  it('zh-tw: melody has its page name; ja falls back to the code in capitals', () => withPage('zh-tw', async ({ page }) => {
+  it('zh-tw: the archive link and the help line name the pack chosen', () => withPage('zh-tw', async ({ page }) => {
+    const help = () => act.textOf(page, '#voiceHelp');
     await act.pickVoice(page, 'melody');
-    assert.equal((await zipLink(page))[0].text, '下載 旋律分級版 語音包 zip');
+    assert.equal((await zipLink(page))[0].text, '下載旋律分級版語音包（zip）');
+    assert.match(await help(), /^旋律分級版：/);
     await act.pickVoice(page, 'ja');
-    assert.equal((await zipLink(page))[0].text, '下載 JA 語音包 zip');
+    assert.equal((await zipLink(page))[0].text, '下載日語語音包（zip）');
+    assert.match(await help(), /^日語語音：/);
+    assert.doesNotMatch(await help(), /喜慶|旋律/, 'the other packs are not described');
+    await act.pickVoice(page, '');
+    assert.equal(await help(), '遊戲內建的掉落音效，不需下載。');
   }));
 
   for (const lang of LANGS) {

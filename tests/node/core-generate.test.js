@@ -7,6 +7,8 @@ const { loadCore, defaultOptions, SITE } = require('./support/core');
 
 const core = loadCore();
 const { generate, validate, WEAPONS } = core;
+// Comment lines at the top of every text.
+const HEADER_LENGTH = 8;
 
 // Each block of a text: its first line and the rest.
 function blocks(text) {
@@ -250,12 +252,61 @@ test('text shape: header, one empty line between pieces, one final line feed', (
     const lines = text.split('\n');
     assert.equal(lines[0], `# quorbel 物品过滤器 — 生成于 ${SITE.host}`);
     assert.equal(lines[1], `# 严格程度: ${strictness} | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效`);
-    assert.equal(lines[2], '');
+    assert.ok(lines.slice(2, HEADER_LENGTH).every((l) => l.startsWith('# ')), strictness);
+    assert.equal(lines[HEADER_LENGTH], '');
     assert.ok(text.endsWith('\n') && !text.endsWith('\n\n'), strictness);
     assert.ok(!text.includes('\r') && !text.includes('\n\n\n'), strictness);
     // Pieces split at the empty lines: every block but the last loses its final line feed.
     for (const b of text.split('\n\n').slice(1)) assert.match(b, /^(Show|Hide)(\n {4}\S.*)+\n?$/);
   }
+});
+
+// [case, options over the defaults, the header's lines 3 to 8]
+const HEADERS = [
+  ['defaults', {}, [
+    '# 武器: 弩、弓',
+    '# 通货: 中阶通货 开 · 低阶通货 开 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 寻路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+    '# 声音: 开 · 音量 300 · 光柱 开 · 小地图图标 开',
+    '# 语音包: 简体中文，需要的 mp3: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency', 'unique',
+      'socketable', 'gem', 'waystone'].map((v) => `quorbel-${v}-zh.mp3`).join(' '),
+    '# 价格分级: 未应用',
+    '# 覆盖: 无',
+  ]],
+  ['switches off, no weapons, sound off, tiers applied, two overrides',
+    { midCurrency: false, lowCurrency: false, socketables: false, gems: false, beam: false, icon: false, sound: false,
+      weapons: [], tiers: { applied: true }, overrides: [{}, {}] }, [
+      '# 武器: 无',
+      '# 通货: 中阶通货 关 · 低阶通货 关 · 镶嵌物 关 · 未切割宝石 关 · 寻路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+      '# 声音: 关 · 光柱 关 · 小地图图标 关',
+      '# 语音包: 无（声音已关闭）',
+      '# 价格分级: 已应用，基础：本页生成的过滤器',
+      '# 覆盖: 2 项',
+    ]],
+  ['built-in sounds', { voice: '' }, null, '# 语音包: 无（游戏内置音效）'],
+  ['own files: only those the filter names, each once; a refused name is not one',
+    { voice: 'custom', customVoice: { divine: 'a.mp3', mirror: 'a.mp3', unique: 'my song.mp3', custom: 'w.mp3' }, custom: ['Ruby Ring'] },
+    null, '# 语音包: 自己的 mp3，需要的 mp3: a.mp3 w.mp3'],
+  ['own files, none given', { voice: 'custom', customVoice: {} }, null, '# 语音包: 自己的 mp3，未指定 mp3'],
+  ['a pack names no file of a block the options leave out (mid currency off: no Exalted, no Chaos)', { midCurrency: false }, null,
+    (line) => !/exalted|chaos/.test(line) && line.includes('quorbel-divine-zh.mp3')],
+];
+
+test('header: the choices that made the text, one comment line per group', () => {
+  for (const [name, over, lines, voiceLine] of HEADERS) {
+    const header = generate({ ...defaultOptions('zh'), ...over }).split('\n').slice(0, HEADER_LENGTH + 1);
+    assert.equal(header[HEADER_LENGTH], '', name);
+    if (lines) assert.deepEqual(header.slice(2, HEADER_LENGTH), lines, name);
+    if (typeof voiceLine === 'string') assert.equal(header[5], voiceLine, name);
+    if (typeof voiceLine === 'function') assert.ok(voiceLine(header[5]), `${name}: ${header[5]}`);
+  }
+});
+
+test('header: a value from a config file stays inside its comment line, and no unknown weapon is listed', () => {
+  const text = generate({ ...defaultOptions('zh'), strictness: 'semi\nShow', gemLevel: '18\r\nHide', weapons: ['Bows', 'Show\nX'], voice: 'x\u2028y' });
+  const header = text.split('\n').slice(0, HEADER_LENGTH);
+  assert.ok(header.every((l) => l.startsWith('# ')), header.join('\n'));
+  assert.equal(header[2], '# 武器: 弓');
+  assert.equal(text.split('\n')[HEADER_LENGTH], '');
 });
 
 test('generate never throws on records the form cannot build', () => {
@@ -269,7 +320,7 @@ test('generate never throws on records the form cannot build', () => {
 });
 
 test('module exports exactly these names; every weapon choice gives lines the checker takes', () => {
-  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'ICON_SHAPE_NAMES', 'KNOWN_NAMES', 'LANGUAGE',
+  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'HEADER_TEXTS', 'ICON_SHAPE_NAMES', 'KNOWN_NAMES', 'LANGUAGE',
     'LINE_COLORS', 'THEMES', 'WATCH_NAME_MAX', 'WEAPONS', 'defaultColors', 'firstMatch', 'generate', 'mergeColors',
     'plainName', 'safeVoiceName', 'softenSounds', 'suggestNames', 'validate', 'watchList']);
   assert.equal(core.CLASSES.length, 42);

@@ -13,6 +13,10 @@ const CHINESE_HEADER = [
   `# quorbel 物品过滤器 — 生成于 ${SITE.host}`,
   '# 严格程度: semi | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效',
 ];
+const TRADITIONAL_HEADER = [
+  `# quorbel 物品過濾器 — 產生於 ${SITE.host}`,
+  '# 嚴格程度: semi | 適用: Path of Exile 2 1.0 | 規則由上而下第一個符合的生效',
+];
 const ENGLISH_HEADER = [
   `# quorbel loot filter — generated at ${SITE.host}`,
   '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
@@ -20,6 +24,14 @@ const ENGLISH_HEADER = [
 
 function golden(name) {
   return fs.readFileSync(readCase(name).file, 'utf8');
+}
+
+// The first two header lines; the header's comment lines end at the first empty line.
+function headerStart(text) {
+  const lines = text.split('\n');
+  const end = lines.indexOf('');
+  assert.ok(lines.slice(0, end).every((l) => l.startsWith('# ')));
+  return lines.slice(0, 2);
 }
 
 function body(text) {
@@ -37,20 +49,20 @@ test('every golden case gives its text exactly and passes validate', () => {
 
 test('English default filter: English header, 21 blocks, the core body unchanged', () => {
   const en = golden('en-default');
-  assert.deepEqual(en.split('\n').slice(0, 3), [...ENGLISH_HEADER, '']);
+  assert.deepEqual(headerStart(en), ENGLISH_HEADER);
   assert.equal(en.split('\n\n').length, 1 + 21);
   assert.ok(en.endsWith('    SetFontSize 32\n') && !en.endsWith('\n\n'));
 
   const coreText = loadCore().generate(defaultOptions('en'));
-  assert.deepEqual(coreText.split('\n').slice(0, 3), [...CHINESE_HEADER, '']);
+  assert.deepEqual(headerStart(coreText), CHINESE_HEADER);
   assert.equal(body(coreText), body(en));
 });
 
 test('Chinese defaults differ from the English one only in header and voice code', () => {
   const enBody = body(golden('en-default'));
-  for (const [name, code] of [['zh-default', 'zh'], ['zh-tw-default', 'tw']]) {
+  for (const [name, code, header] of [['zh-default', 'zh', CHINESE_HEADER], ['zh-tw-default', 'tw', TRADITIONAL_HEADER]]) {
     const text = golden(name);
-    assert.deepEqual(text.split('\n').slice(0, 2), CHINESE_HEADER, name);
+    assert.deepEqual(headerStart(text), header, name);
     assert.equal(body(text), enBody.split('-en.mp3"').join(`-${code}.mp3"`), name);
     assert.notEqual(body(text), enBody, name);
   }

@@ -17,9 +17,17 @@ test('header: English lines with the host the page was built with, the rest unch
   const page = pageScope('en', { host: 'filters.test' });
   const text = page.generate(defaultOptions('en'));
   const core = pageScope('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
-  assert.deepEqual(text.split('\n').slice(0, 3), [
+  assert.deepEqual(text.split('\n').slice(0, 9), [
     '# quorbel loot filter — generated at filters.test',
     '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
+    '# Weapons: Crossbows, Bows',
+    '# Currency: mid-tier currency on · low-tier currency on · socketables on · uncut gems on (level ≥ 18) · ' +
+      'waystones tier ≥ 11 · quality ≥ 15% · unidentified tier ≥ 3 · gold piles < 100 hidden',
+    '# Sound: on · volume 300 · beams on · minimap icons on',
+    '# Voice pack: English; mp3 files needed: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency',
+      'unique', 'socketable', 'gem', 'waystone'].map((v) => `quorbel-${v}-en.mp3`).join(' '),
+    '# Price tiers: not applied',
+    '# Overrides: none',
     '',
   ]);
   assert.equal(text.slice(text.indexOf('\n\n')), core.slice(core.indexOf('\n\n')));
@@ -143,11 +151,12 @@ test('generate and validate reach safeVoiceName through the global name', () => 
   assert.deepEqual(seen.sort(), ['ok.mp3', 'veto.mp3', 'veto.mp3']);
 });
 
-test('the Chinese pages keep the core header and messages', () => {
+test('the Chinese pages keep the core messages; the header is each page\'s own', () => {
+  const title = { zh: `# quorbel 物品过滤器 — 生成于 ${SITE.host}`, 'zh-tw': `# quorbel 物品過濾器 — 產生於 ${SITE.host}` };
   for (const lang of ['zh', 'zh-tw']) {
     const page = pageScope(lang);
     const text = page.generate(defaultOptions(PAGE_VOICE[lang]));
-    assert.equal(text.split('\n')[0], `# quorbel 物品过滤器 — 生成于 ${SITE.host}`, lang);
+    assert.equal(text.split('\n')[0], title[lang], lang);
     assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), ['第12行: 小地图图标尺寸须 0-2'], lang);
     assert.equal(page.safeVoiceName('a.b.mp3'), '文件名只能含一个扩展名点', lang);
     assert.deepEqual(plain(page.validate(onLine(3, 'Corrupted'))), ['第3行: Corrupted 缺少值'], lang);

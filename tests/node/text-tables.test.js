@@ -168,7 +168,9 @@ test('tables in the shared scripts hold the same keys for each language', () => 
       if (byLang.size < 2 || [...byLang.values()].some((v) => v.type !== 'ObjectExpression')) return;
       tables++;
       const at = `pages/common/${name}:${node.loc.start.line}`;
-      const lack = SIDE_BY_SIDE.filter((l) => !byLang.has(l));
+      // The core's header table gets its English entry from the English layer
+      // (compared in the next test).
+      const lack = SIDE_BY_SIDE.filter((l) => !byLang.has(l) && !(name === 'filter-maker.js' && l === 'en'));
       if (lack.length) out.push(`${at}: no ${lack.join(', ')} entry`);
       const found = [];
       compare(Object.fromEntries([...byLang].map(([l, v]) => [l, shapeOfNode(v)])), '', found);
@@ -177,6 +179,19 @@ test('tables in the shared scripts hold the same keys for each language', () => 
   }
   assert.ok(tables > 0);
   assert.deepEqual(out, []);
+});
+
+test('the core\'s header table holds the same texts in the three pages, the English page\'s from its layer', () => {
+  const { pageScope, plain } = require('./support/core');
+  const tables = vm.runInContext('HEADER_TEXTS', pageScope('en'));
+  assert.deepEqual(Object.keys(tables).sort(), SIDE_BY_SIDE.slice().sort());
+  const found = [];
+  // The English page shows the game's class names as they are.
+  const shapes = Object.fromEntries(Object.entries(tables).map(([l, t]) => [l, shapeOfValue({ ...t, weaponNames: {} })]));
+  compare(shapes, '', found);
+  assert.deepEqual(found, []);
+  const weapons = plain(vm.runInContext('WEAPONS', pageScope('zh')));
+  for (const l of ['zh', 'tw']) assert.deepEqual(Object.keys(tables[l].weaponNames), weapons, l);
 });
 
 // The category, preset and voice lists are written once (the core's CATS and

@@ -12,7 +12,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { requireOrSkip, onPath, PAGES_DIR, ARTIFACTS_DIR } = require('./prereq');
+const { requireOrSkip, onPath, ROOT, PAGES_DIR, ARTIFACTS_DIR } = require('./prereq');
 
 const PAGE_FILES = { zh: 'filter-zh.html', en: 'filter-en.html', 'zh-tw': 'filter-zh-tw.html' };
 const LANGS = Object.keys(PAGE_FILES);
@@ -46,6 +46,13 @@ function pageUrl(lang, dir) {
   return dir ? pathToFileURL(path.join(dir, PAGE_FILES[lang])).href : 'file://' + pagePath(lang);
 }
 
+// Each page's address on the site.
+const SITE_PATHS = { zh: '/poe2-filter-maker.html', en: '/en/poe2-filter-maker.html', 'zh-tw': '/zh-tw/poe2-filter-maker.html' };
+function siteUrl(lang) {
+  const site = JSON.parse(fs.readFileSync(path.join(process.env.SOURCE_DIR || ROOT, 'site.json'), 'utf8'));
+  return site.origin + SITE_PATHS[lang];
+}
+
 let browserPromise = null;
 function browser() {
   if (!browserPromise) {
@@ -71,9 +78,11 @@ async function closeBrowser() {
 //   localStorage before any page script runs, init (a function run in the page
 //   before its scripts, as page.addInitScript), contextOptions (merged in),
 //   clock (true: fake timers from the first script on, paused, so that only
-//   page.clock.runFor moves time), dir (open the page from this folder).
+//   page.clock.runFor moves time), dir (open the page from this folder),
+//   served (true: the built page answered at its own address on the site, as
+//   a visitor of the site gets it; nothing leaves the machine).
 async function openPage(lang, opts = {}) {
-  const address = pageUrl(lang, opts.dir);
+  const address = opts.served ? siteUrl(lang) : pageUrl(lang, opts.dir);
   const b = await browser();
   const context = await b.newContext({
     acceptDownloads: true,
@@ -83,12 +92,17 @@ async function openPage(lang, opts = {}) {
     ...(opts.contextOptions || {}),
   });
   const issues = [];
-  await context.route((url) => !url.href.startsWith('file:'), (route) => {
+  if (opts.served) {
+    const file = pagePath(lang);
+    await context.route(address, (route) => route.fulfill({ path: file, contentType: 'text/html; charset=utf-8' }));
+  }
+  await context.route((url) => !url.href.startsWith('file:') && url.href !== address, (route) => {
     issues.push(`request: ${route.request().url()}`);
     return route.abort();
   });
   context.on('request', (req) => {
     const url = req.url();
+    if (url === address) return;
     if (!url.startsWith('file:') && !url.startsWith('blob:') && !url.startsWith('data:')) {
       if (!issues.includes(`request: ${url}`)) issues.push(`request: ${url}`);
     } else if (url.startsWith('file:') && url !== address && !opts.allowFileRequests) {
@@ -160,5 +174,5 @@ async function keepScreenshot(page, name, opts = {}) {
 }
 
 module.exports = {
-  LANGS, PAGE_FILES, pagePath, pageUrl, openPage, closeBrowser, axeSerious, axeModerate, keepScreenshot, browser,
+  LANGS, PAGE_FILES, SITE_PATHS, pagePath, pageUrl, siteUrl, openPage, closeBrowser, axeSerious, axeModerate, keepScreenshot, browser,
 };

@@ -23,10 +23,14 @@ function loadCore() {
   return require(CORE_FILE);
 }
 
+const ROOT_LANG = { zh: 'zh-CN', en: 'en', 'zh-tw': 'zh-TW' };
+
 function pageScope(lang, opts = {}) {
   const host = opts.host || SITE.host;
   const scope = vm.createContext({});
   scope.window = scope;
+  // The one thing of the page the core reads: its language.
+  scope.document = { documentElement: { lang: ROOT_LANG[lang] || '' } };
   scope.GAME_NAMES = JSON.parse(fs.readFileSync(NAMES_FILE, 'utf8'));
   const core = fs.readFileSync(CORE_FILE, 'utf8').split('{{site.host}}').join(host);
   vm.runInContext(core, scope, { filename: CORE_FILE });
