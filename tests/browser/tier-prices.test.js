@@ -93,7 +93,7 @@ describe('a currency overview', () => {
       assert.ok(await page.isVisible('#v2pricesPending'));
       await page.click('#v2pricesKeep');
       assert.deepEqual(await t.state(page), before, 'kept the current prices');
-      assert.match(await t.parsePaste(page, 'Show\n    BaseType == "Chaos Orb"\n'), /^貼上.*Show 1/, 'a filter is still summed up');
+      assert.match(await t.parsePaste(page, 'Show\n    BaseType == "Chaos Orb"\n'), /^貼上：顯示區塊 1 /, 'a filter is still summed up');
     }));
 });
 
