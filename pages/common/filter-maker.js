@@ -630,15 +630,24 @@ function generate(o) {
     classLines.forEach(function (classLine) { show([classLine, 'Rarity Magic'], 36, 'magic'); });
   }
   if (gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(gold)]);
-  show(['Rarity Rare'], 38, 'rare');
   strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 
   return headerLines(o, soundFilesOf(lines), headerTexts()).concat(lines).join('\n') + '\n';
 }
 
 // Below area level 65 (the campaign) nothing is hidden; the final Show with no
-// condition takes whatever the tail's Hide left.
+// condition takes whatever the tail's Hide left. Every rare that no block
+// above took gets the rare look, except in "very": there the endgame hides
+// them first (the rares of the chosen weapon classes and the watched bases
+// were taken above and stay shown), and only the campaign's reach the look.
 function strictnessTail(strictness, theme, show, hide, emit) {
+  if (strictness !== 'loose' && strictness !== 'semi' && strictness !== 'strict') {
+    hide(['Rarity Normal Magic Rare']);
+    show(['Rarity Rare'], 38, 'rare');
+    show([], 34);
+    return;
+  }
+  show(['Rarity Rare'], 38, 'rare');
   if (strictness === 'loose') {
     show(['Rarity Magic'], 34, 'magic');
     // Plain items keep the theme's own background, whatever the user's colors.
@@ -647,11 +656,8 @@ function strictnessTail(strictness, theme, show, hide, emit) {
     hide(['Rarity Normal']);
     show(['Rarity Magic'], 34, 'magic');
     show([], 32);
-  } else if (strictness === 'strict') {
-    hide(['Rarity Normal Magic']);
-    show([], 34);
   } else {
-    hide(['Rarity Normal Magic Rare']);
+    hide(['Rarity Normal Magic']);
     show([], 34);
   }
 }
@@ -1580,6 +1586,547 @@ function firstMatch(text, item) {
 }
 
 // ---------------------------------------------------------------------------
+// Why an item is shown or hidden: an item as the game copies it (Ctrl+C over
+// an item) read into the record the block evaluator takes, the lines of the
+// block that decides it, and the blocks of a filter that can never apply.
+//
+//   parseItemText(text, currency) -> { item, unread }
+//     currency: optional rows [English, Simplified, Traditional, ...] (the
+//               tier data's) that name currency on a Chinese client
+//     item:     { itemClass, baseType, rarity, itemLevel, stackSize, quality,
+//                 sockets, waystoneTier, gemLevel, corrupted, identified,
+//                 mirrored }, only what the text says
+//     unread:   [{ line, text }] lines it could not read (mods and the like)
+//   blockParts(text, line) -> [{ line, text, kind }] the block whose Show or
+//     Hide stands on line; kind 'head', 'condition', 'action', 'continue' or
+//     'other' (comments, empty lines)
+//   deadBlocks(text) -> [{ line, by, duplicate }] every Show or Hide block
+//     that an earlier block without Continue always takes first (by: that
+//     block's first line), and every exact copy of an earlier block (by: the
+//     copy's line, duplicate true)
+
+// Labels of the lines the item text holds, in the English client and both
+// Chinese ones, with or without a full-width colon after them.
+var ITEM_LABELS = {
+  'Item Class': 'class', '物品类别': 'class', '物品類別': 'class', '物品种类': 'class', '物品種類': 'class',
+  Rarity: 'rarity', '稀有度': 'rarity',
+  'Item Level': 'itemLevel', '物品等级': 'itemLevel', '物品等級': 'itemLevel',
+  'Stack Size': 'stackSize', '堆叠数量': 'stackSize', '堆疊數量': 'stackSize',
+  Quality: 'quality', '品质': 'quality', '品質': 'quality',
+  Sockets: 'sockets', '插槽': 'sockets', '镶孔': 'sockets', '鑲孔': 'sockets',
+  'Waystone Tier': 'waystoneTier', '换界石阶级': 'waystoneTier', '換界石階級': 'waystoneTier',
+  '换界石等阶': 'waystoneTier', '換界石等階': 'waystoneTier',
+  Level: 'level', '等级': 'level', '等級': 'level',
+  Requirements: 'requirements', Requires: 'requirements', '需求': 'requirements', '需要': 'requirements',
+};
+// A requirement's own lines ("Str: 20") under Requirements.
+var ITEM_REQUIREMENTS = new Set(['Level', 'Str', 'Dex', 'Int', '等级', '等級', '力量', '敏捷', '智慧', '智力']);
+var ITEM_RARITY_WORDS = {
+  Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique',
+  '普通': 'Normal', '魔法': 'Magic', '稀有': 'Rare', '传奇': 'Unique', '傳奇': 'Unique',
+};
+// Rarities the game writes for items that have none in the filter's sense.
+var ITEM_NO_RARITY = new Set(['Currency', 'Gem', 'Quest', '通货', '通貨', '宝石', '寶石', '任务', '任務']);
+var ITEM_FLAG_LINES = {
+  Unidentified: ['identified', false], '未鉴定': ['identified', false], '未鑑定': ['identified', false],
+  Corrupted: ['corrupted', true], '已腐化': ['corrupted', true], '已污染': ['corrupted', true],
+  '已汙染': ['corrupted', true], '已腐蚀': ['corrupted', true], '已腐蝕': ['corrupted', true],
+  Mirrored: ['mirrored', true], '已复制': ['mirrored', true], '已複製': ['mirrored', true],
+  '镜像': ['mirrored', true], '鏡像': ['mirrored', true],
+};
+var ITEM_LABEL_RE = /^([^:：]{1,40}?)\s*[:：]\s*(.*)$/;
+var ITEM_SEPARATOR_RE = /^-{4,}$/;
+// A Chinese name the tier data has not confirmed yet.
+var ITEM_UNSURE_RE = /待|确认|確認|[?？]/;
+
+var itemNames = { currency: null, map: null };
+
+// English base names the checker knows, and every currency name of the
+// given rows in both scripts, to their English base name.
+function itemNameMap(currency) {
+  if (itemNames.currency === currency && itemNames.map) return itemNames.map;
+  var map = new Map();
+  var exact = KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : [];
+  for (var i = 0; i < exact.length; i++) map.set(exact[i], { base: exact[i], currency: false });
+  var rows = Array.isArray(currency) ? currency : [];
+  for (var r = 0; r < rows.length; r++) {
+    var row = rows[r];
+    if (!Array.isArray(row) || typeof row[0] !== 'string') continue;
+    map.set(row[0], { base: row[0], currency: true });
+    for (var k = 1; k <= 2; k++) {
+      if (typeof row[k] !== 'string') continue;
+      var local = row[k].split(' / ');
+      for (var j = 0; j < local.length; j++) {
+        var n = local[j].trim();
+        if (n && !ITEM_UNSURE_RE.test(n) && !map.has(n)) map.set(n, { base: row[0], currency: true });
+      }
+    }
+  }
+  itemNames = { currency: currency, map: map };
+  return map;
+}
+
+// The known base a name stands for: the name itself, or with `inside` (a
+// magic item's name) the longest run of its words that is a known name
+// ("Swift Recurve Bow of the Fox"). A name without spaces (Chinese) is only
+// taken whole.
+function itemBaseOf(name, map, inside) {
+  var whole = map.get(name);
+  if (whole || !inside) return whole || null;
+  var words = name.split(/\s+/);
+  var best = null;
+  var bestLength = 0;
+  for (var i = 0; i < words.length; i++) {
+    for (var j = words.length; j > i; j--) {
+      var part = words.slice(i, j).join(' ');
+      if (part.length <= bestLength) break;
+      var hit = map.get(part);
+      if (hit) {
+        best = hit;
+        bestLength = part.length;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+// The first whole number of a value: "+12% (augmented)" is 12, "1,234/5,000" 1234.
+function itemNumber(value) {
+  var m = /\d[\d,]*/.exec(value);
+  return m ? Number(m[0].replace(/,/g, '')) : NaN;
+}
+
+function parseItemText(text, currency) {
+  var lines = String(typeof text === 'string' ? text : text == null ? '' : text).split(/\r?\n/);
+  var item = {};
+  var unread = [];
+  var names = [];
+  var nameLines = [];
+  var section = 0;
+  var inRequirements = false;
+  var rarityWord = null;
+  for (var i = 0; i < lines.length; i++) {
+    var line = lines[i].trim();
+    if (line === '') continue;
+    if (ITEM_SEPARATOR_RE.test(line)) {
+      section++;
+      inRequirements = false;
+      continue;
+    }
+    var flag = ITEM_FLAG_LINES[line];
+    if (flag) {
+      item[flag[0]] = flag[1];
+      continue;
+    }
+    var m = ITEM_LABEL_RE.exec(line);
+    var label = m ? m[1] : null;
+    var field = m && Object.prototype.hasOwnProperty.call(ITEM_LABELS, label) ? ITEM_LABELS[label] : null;
+    var value = m ? m[2].trim() : '';
+    var read = true;
+    if (inRequirements && label !== null && ITEM_REQUIREMENTS.has(label)) {
+      // What it takes to wear the item: no filter condition tests it.
+    } else if (field === 'requirements') {
+      inRequirements = true;
+    } else if (field === 'class') {
+      // Read only where it can be sure: a Chinese client's class names are
+      // its own, the filter's are English.
+      if (/^[ -~]+$/.test(value)) item.itemClass = value;
+      else read = false;
+    } else if (field === 'rarity') {
+      if (Object.prototype.hasOwnProperty.call(ITEM_RARITY_WORDS, value)) item.rarity = ITEM_RARITY_WORDS[value];
+      else if (!ITEM_NO_RARITY.has(value)) read = false;
+      rarityWord = value;
+    } else if (field === 'sockets') {
+      // One letter a socket: "S S".
+      item.sockets = value.split(/\s+/).filter(function (w) { return w !== ''; }).length;
+    } else if (field !== null) {
+      var n = itemNumber(value);
+      if (n !== n) read = false;
+      else if (field === 'level') item.gemLevel = n;
+      else item[field] = n;
+    } else if (section === 0 && label === null) {
+      names.push(line);
+      nameLines.push(i + 1);
+      continue;
+    } else {
+      read = false;
+    }
+    if (!read) unread.push({ line: i + 1, text: line });
+  }
+  if (item.identified === undefined) item.identified = true;
+  if (item.corrupted === undefined) item.corrupted = false;
+  if (item.mirrored === undefined) item.mirrored = false;
+  // Rares and uniques carry their own name above the base; an unidentified
+  // one shows only the base. Magic names carry affixes around it.
+  var map = itemNameMap(currency);
+  if (names.length) {
+    var name = names[names.length - 1];
+    var found = itemBaseOf(name, map, item.rarity === 'Magic' || item.rarity === undefined && rarityWord === null);
+    if (found) {
+      item.baseType = found.base;
+      if (found.currency && item.itemClass === undefined) item.itemClass = 'Stackable Currency';
+    } else if (/^[ -~]+$/.test(name)) {
+      item.baseType = name;
+    } else {
+      unread.push({ line: nameLines[nameLines.length - 1], text: name });
+    }
+  }
+  // A Chinese class line is read after all once the base says it is currency.
+  if (item.itemClass === 'Stackable Currency' && rarityWord !== null && ITEM_NO_RARITY.has(rarityWord)) {
+    unread = unread.filter(function (u) {
+      var lm = ITEM_LABEL_RE.exec(u.text);
+      return !(lm && ITEM_LABELS[lm[1]] === 'class');
+    });
+  }
+  return { item: item, unread: unread };
+}
+
+// Which line of a text starts where: found once per text.
+var blockLineStarts = { text: null, starts: null };
+
+function lineStartsOf(text) {
+  if (blockLineStarts.text === text) return blockLineStarts.starts;
+  var starts = [0];
+  for (var nl = text.indexOf('\n'); nl >= 0; nl = text.indexOf('\n', nl + 1)) starts.push(nl + 1);
+  blockLineStarts = { text: text, starts: starts };
+  return starts;
+}
+
+// By the command table: every line of a block that does not act tests.
+function lineKind(words) {
+  if (!words.length) return 'other';
+  if (words[0] === 'Continue') return 'continue';
+  var spec = commandOf(words[0]);
+  return spec && spec.kind === 'action' ? 'action' : 'condition';
+}
+
+function blockParts(text, line) {
+  var src = typeof text === 'string' ? text : '';
+  var starts = lineStartsOf(src);
+  var out = [];
+  for (var n = line; n >= 1 && n <= starts.length; n++) {
+    var from = starts[n - 1];
+    var to = n < starts.length ? starts[n] - 1 : src.length;
+    var s = src.slice(from, to).replace(/\r$/, '');
+    var i = 0;
+    while (i < s.length && evalBlank(s.charCodeAt(i))) i++;
+    var head = evalHead(s, i, s.length);
+    if (n === line ? !head : head) break;
+    out.push({ line: n, text: s, kind: n === line ? 'head' : lineKind(evalWords(s)) });
+  }
+  // Comments and empty lines after the last command belong to no block.
+  while (out.length > 1 && out[out.length - 1].kind === 'other') out.pop();
+  return out;
+}
+
+// deadBlocks reads each condition as the set of items it lets through, each
+// dimension on its own: numbers as runs of whole numbers from 0 up, rarity
+// and True/False as small sets, class and base names as a finite list (after
+// "==") or as parts that must stand in the name. A block takes every item of
+// a later one when, on every dimension it tests, the later block's set lies
+// inside its own; a dimension the later block leaves open is never inside,
+// since an item may lack the number (the game then lets no test hold). A
+// condition it cannot reason about (mods, base defences, AlwaysShow, "!="
+// on names, an unknown keyword) leaves a block undecided: it is then never
+// dead (but for an exact copy) and takes nothing.
+
+// The conditions it reasons about, each a dimension (a bit): those of the
+// command table that test a member of the item, but base defences (how the
+// game reads them on items without any is not known here) and AlwaysShow
+// (it holds for items the game itself marks).
+var DEAD_UNDECIDED = new Set(['BaseArmour', 'BaseEvasion', 'BaseEnergyShield', 'AlwaysShow']);
+var DEAD_DIMS = (function () {
+  var dims = {};
+  var bit = 1;
+  Object.keys(LANGUAGE).forEach(function (k) {
+    var spec = LANGUAGE[k];
+    if (spec.kind !== 'condition' || !spec.item || DEAD_UNDECIDED.has(k)) return;
+    dims[k] = bit;
+    bit *= 2;
+  });
+  return dims;
+})();
+var DEAD_INTEGER_RE = /^\d{1,9}$/;
+
+function runsUnion(runs) {
+  runs.sort(function (a, b) { return a[0] - b[0]; });
+  var out = [];
+  for (var i = 0; i < runs.length; i++) {
+    var last = out[out.length - 1];
+    if (last && runs[i][0] <= last[1] + 1) last[1] = Math.max(last[1], runs[i][1]);
+    else out.push([runs[i][0], runs[i][1]]);
+  }
+  return out;
+}
+
+function runsIntersect(a, b) {
+  var out = [];
+  for (var i = 0; i < a.length; i++) {
+    for (var j = 0; j < b.length; j++) {
+      var lo = Math.max(a[i][0], b[j][0]);
+      var hi = Math.min(a[i][1], b[j][1]);
+      if (lo <= hi) out.push([lo, hi]);
+    }
+  }
+  return runsUnion(out);
+}
+
+function runsWithin(inner, outer) {
+  for (var i = 0; i < inner.length; i++) {
+    var inside = false;
+    for (var j = 0; j < outer.length && !inside; j++) inside = outer[j][0] <= inner[i][0] && inner[i][1] <= outer[j][1];
+    if (!inside) return false;
+  }
+  return true;
+}
+
+// The whole numbers one comparison lets through.
+function runsOf(op, v) {
+  if (op === '<') return v > 0 ? [[0, v - 1]] : [];
+  if (op === '<=') return [[0, v]];
+  if (op === '>') return [[v + 1, Infinity]];
+  if (op === '>=') return [[v, Infinity]];
+  return [[v, v]];
+}
+
+// One condition into the model m; false when it cannot be reasoned about.
+function deadCondition(m, c) {
+  var key = c.key;
+  var bit = DEAD_DIMS[key];
+  if (bit === undefined || !c.values.length) return false;
+  var i;
+  var shape = c.spec.shape;
+  if (shape === 'names') {
+    if (c.op === '!=') return false;
+    var names = m.names[key] || (m.names[key] = { exact: null, parts: [] });
+    if (c.op === '==') {
+      names.exact = names.exact === null ? c.values.slice()
+        : names.exact.filter(function (n) { return c.values.indexOf(n) >= 0; });
+    } else {
+      names.parts.push(c.values);
+    }
+  } else if (shape === 'rarity') {
+    var ranks = 0;
+    for (i = 0; i < c.values.length; i++) {
+      var r = EVAL_RARITY[c.values[i]];
+      if (r === undefined) return false;
+      for (var k = 0; k < 4; k++) if (c.op === '!=' ? k === r : evalCompare(k, c.op || '==', r)) ranks |= 1 << k;
+    }
+    if (c.op === '!=') ranks = 15 & ~ranks;
+    m.rarity = (m.mask & bit ? m.rarity : 15) & ranks;
+  } else if (shape === 'number') {
+    var runs = [];
+    for (i = 0; i < c.values.length; i++) {
+      if (!DEAD_INTEGER_RE.test(c.values[i])) return false;
+      var v = Number(c.values[i]);
+      if (c.op === '!=') runs.push([v, v]);
+      else runs = runs.concat(runsOf(c.op, v));
+    }
+    runs = runsUnion(runs);
+    if (c.op === '!=') {
+      var rest = [];
+      var from = 0;
+      for (i = 0; i < runs.length; i++) {
+        if (runs[i][0] > from) rest.push([from, runs[i][0] - 1]);
+        from = runs[i][1] + 1;
+      }
+      rest.push([from, Infinity]);
+      runs = rest;
+    }
+    m.nums[key] = m.nums[key] ? runsIntersect(m.nums[key], runs) : runs;
+  } else {
+    var want = c.values[0];
+    if (c.values.length !== 1 || (want !== 'True' && want !== 'False')) return false;
+    m.flags[key] = (m.mask & bit ? m.flags[key] : 3) & (want === 'True' ? 1 : 2);
+  }
+  m.mask |= bit;
+  return true;
+}
+
+function namesHaveAPart(name, parts) {
+  for (var i = 0; i < parts.length; i++) if (name.indexOf(parts[i]) >= 0) return true;
+  return false;
+}
+
+// After all of a block's conditions: the finite name lists cut to the names
+// its part conditions let through, and whether it lets any item through.
+function deadSettle(m) {
+  m.empty = (m.mask & DEAD_DIMS.Rarity) !== 0 && m.rarity === 0;
+  Object.keys(m.flags).forEach(function (k) { if (m.flags[k] === 0) m.empty = true; });
+  Object.keys(m.nums).forEach(function (k) { if (!m.nums[k].length) m.empty = true; });
+  ['Class', 'BaseType'].forEach(function (k) {
+    var names = m.names[k];
+    if (!names || names.exact === null) return;
+    names.exact = names.exact.filter(function (n) {
+      return names.parts.every(function (p) { return namesHaveAPart(n, p); });
+    });
+    if (!names.exact.length) m.empty = true;
+  });
+}
+
+// Whether every name the later block (b) lets through, the earlier (a) does too.
+function namesWithin(b, a) {
+  if (b.exact !== null) {
+    return b.exact.every(function (n) {
+      return (a.exact === null || a.exact.indexOf(n) >= 0) &&
+        a.parts.every(function (p) { return namesHaveAPart(n, p); });
+    });
+  }
+  if (a.exact !== null) return false;
+  // Every name holding one of a later part holds an earlier part as well.
+  return a.parts.every(function (pa) {
+    return b.parts.some(function (pb) {
+      return pb.every(function (part) { return namesHaveAPart(part, pa); });
+    });
+  });
+}
+
+function modelWithin(b, a) {
+  if ((a.mask & ~b.mask) !== 0) return false;
+  var k;
+  for (k in a.names) if (!namesWithin(b.names[k], a.names[k])) return false;
+  if ((a.mask & DEAD_DIMS.Rarity) && (b.rarity & ~a.rarity) !== 0) return false;
+  for (k in a.nums) if (!runsWithin(b.nums[k], a.nums[k])) return false;
+  for (k in a.flags) if ((b.flags[k] & ~a.flags[k]) !== 0) return false;
+  return true;
+}
+
+// What deadBlocks needs of one block, read from its text (its Show or Hide
+// line and the lines up to the next): the key its exact copies share, its
+// Continue, and its model (null: undecided).
+function deadReadBlock(s) {
+  var r = { cont: false, key: '', model: { mask: 0, names: {}, rarity: 15, nums: {}, flags: {} } };
+  var first = true;
+  for (var pos = 0; pos < s.length;) {
+    var end = s.indexOf('\n', pos);
+    if (end < 0) end = s.length;
+    var i = pos;
+    while (i < end && evalBlank(s.charCodeAt(i))) i++;
+    if (first) {
+      r.key = s.charAt(i);
+      first = false;
+    } else if (i < end && s.charCodeAt(i) !== 35) {
+      var words = evalWords(s.slice(i, end));
+      var kind = lineKind(words);
+      if (kind !== 'other') {
+        r.key += '\n' + words.join('\u0001');
+        if (kind === 'continue') r.cont = true;
+        else if (kind === 'condition' && r.model && !deadCondition(r.model, evalCondition(words))) r.model = null;
+      }
+    }
+    pos = end + 1;
+  }
+  if (r.model) deadSettle(r.model);
+  return r;
+}
+
+// Blocks read before, by their text: kept from the text before, so that a
+// keystroke that changes one block of the generated filter, or new tier
+// rules ahead of the same opened filter, read only the blocks that are new.
+var deadRead = { before: new Map(), now: new Map() };
+
+function deadBlockOf(s) {
+  var r = deadRead.now.get(s);
+  if (r === undefined) {
+    r = deadRead.before.get(s);
+    if (r === undefined) r = deadReadBlock(s);
+    deadRead.now.set(s, r);
+  }
+  return r;
+}
+
+// The blocks of a text with what deadBlocks needs of each.
+function deadScan(src) {
+  deadRead = { before: deadRead.now, now: new Map() };
+  var blocks = [];
+  var from = -1;
+  var fromLine = 0;
+  var lineNo = 0;
+  function close(to) {
+    if (from < 0) return;
+    var r = deadBlockOf(src.slice(from, to));
+    blocks.push({ line: fromLine, cont: r.cont, key: r.key, model: r.model });
+  }
+  for (var pos = 0; pos <= src.length;) {
+    var end = src.indexOf('\n', pos);
+    if (end < 0) end = src.length;
+    lineNo++;
+    var i = pos;
+    while (i < end && evalBlank(src.charCodeAt(i))) i++;
+    if (evalHead(src, i, end)) {
+      close(pos);
+      from = pos;
+      fromLine = lineNo;
+    }
+    pos = end + 1;
+  }
+  close(src.length);
+  return blocks;
+}
+
+function deadAdd(map, key, at) {
+  var list = map.get(key);
+  if (list) list.push(at);
+  else map.set(key, [at]);
+}
+
+// The first catcher on a list (block numbers in order) before `before` that
+// takes every item of model m; -1 when none does.
+function deadFirstOn(list, blocks, m, before) {
+  if (!list) return -1;
+  for (var i = 0; i < list.length && list[i] < before; i++) {
+    if (modelWithin(m, blocks[list[i]].model)) return list[i];
+  }
+  return -1;
+}
+
+function deadBlocks(text) {
+  var blocks = deadScan(typeof text === 'string' ? text : '');
+  var out = [];
+  var copies = new Map();
+  // Blocks without Continue that can take items, found by what a later
+  // block must have for them to take it all: a finite list of bases (by
+  // the first of them), else a finite list of classes, else neither.
+  var byBase = new Map();
+  var byClass = new Map();
+  var loose = [];
+  for (var n = 0; n < blocks.length; n++) {
+    var b = blocks[n];
+    var m = b.model;
+    var by = -1;
+    var duplicate = false;
+    var copy = copies.get(b.key);
+    if (m && !m.empty) {
+      var base = m.names.BaseType && m.names.BaseType.exact;
+      var cls = m.names.Class && m.names.Class.exact;
+      var before = copy === undefined ? n : copy + 1;
+      var hits = [
+        base ? deadFirstOn(byBase.get(base[0]), blocks, m, before) : -1,
+        cls ? deadFirstOn(byClass.get(cls[0]), blocks, m, before) : -1,
+        deadFirstOn(loose, blocks, m, before),
+      ].filter(function (x) { return x >= 0; });
+      if (hits.length) by = Math.min.apply(null, hits);
+    }
+    if (by < 0 && copy !== undefined) {
+      by = copy;
+      duplicate = true;
+    } else if (by >= 0 && by === copy) {
+      duplicate = true;
+    }
+    if (by >= 0) out.push({ line: b.line, by: blocks[by].line, duplicate: duplicate });
+    if (copy === undefined) copies.set(b.key, n);
+    if (!m || m.empty || b.cont || by >= 0) continue;
+    var bases = m.names.BaseType && m.names.BaseType.exact;
+    var classes = m.names.Class && m.names.Class.exact;
+    if (bases) bases.forEach(function (name) { deadAdd(byBase, name, n); });
+    else if (classes) classes.forEach(function (name) { deadAdd(byClass, name, n); });
+    else loose.push(n);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
 // Outside a browser: the same file as a Node module. Unassembled, the host
 // placeholder is still in place, so take the host from the site settings.
 
@@ -1610,5 +2157,8 @@ if (typeof module === 'object' && module && module.exports) {
     plainName: plainName,
     softenSounds: softenSounds,
     WATCH_NAME_MAX: WATCH_NAME_MAX,
+    parseItemText: parseItemText,
+    blockParts: blockParts,
+    deadBlocks: deadBlocks,
   };
 }

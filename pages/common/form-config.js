@@ -20,6 +20,7 @@ function exportConfig() {
   try {
     var o = opts();
     o.v2 = tierRecord();
+    o.overrides = overrideList();
     o.type = CONFIG_TYPE;
     o.version = 1;
     downloadJSON(CONFIG_FILE_NAME, o);
@@ -63,7 +64,9 @@ function planImport(j) {
     voices: {},
     // A value that matches no option leaves none selected: built-in sounds.
     voice: isPresent(j.voice) ? plainText(j.voice) : null,
-    v2: j.v2 ? j.v2 : null
+    v2: j.v2 ? j.v2 : null,
+    // The player's rules, each checked on its own; none when the file has none.
+    overrides: cleanOverrides(j.overrides) || []
   };
   CONFIG_SWITCHES.forEach(function (id) {
     if (typeof j[id] === 'boolean') plan.switches[id] = j[id];
@@ -97,6 +100,7 @@ function applyImport(j, plan) {
   setVoiceFileNames(plan.voices);
   if (plan.voice !== null) byId('voice').value = plan.voice;
   applyColors(j);
+  setOverrides(plan.overrides);
   voiceUI();
   voiceRowsUI();
 }

@@ -11,6 +11,7 @@ wireVoice();
 wireThemeUndo();
 wireColors();
 wireConfig();
+wireItem();
 
 buildColorGrid();
 

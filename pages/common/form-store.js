@@ -27,6 +27,7 @@ function currentChoices() {
   c.custom = byId('custom').value;
   c.keep = keptNames.slice();
   c.customVoice = customVoiceFiles();
+  c.overrides = overrideList();
   return c;
 }
 
@@ -79,6 +80,7 @@ function restoreChoices() {
   if (Array.isArray(c.keep)) setKeptNames(c.keep);
   if (c.customVoice && typeof c.customVoice === 'object') setVoiceFileNames(plan.voices);
   if (typeof c.voice === 'string' && hasOption(byId('voice'), c.voice)) byId('voice').value = c.voice;
+  if (Array.isArray(c.overrides)) setOverrides(plan.overrides);
   voiceUI();
   voiceRowsUI();
 }

@@ -10,6 +10,7 @@
 //@include common/colors-voice-lists.js
 //@include {lang}/config-text.js
 //@include {lang}/help-text.js
+//@include {lang}/item-text.js
 //@include common/form-options.js
 //@include common/form-watch.js
 //@include common/form-sim.js
@@ -21,6 +22,7 @@
 //@include common/form-notices.js
 //@include {lang}/next-steps-text.js
 //@include common/form-next-steps.js
+//@include common/form-item.js
 //@include common/form-store.js
 //@include common/form-start.js
 })();

@@ -5,12 +5,15 @@
 
 // The form publishes the text of each render it makes, with the event that
 // caused it; the tier rules go ahead of the latest one. Without a form on
-// the page nothing is published and the generated base stays empty.
+// the page nothing is published and the generated base stays empty. The
+// player's own rules (lead) go ahead of everything, tier rules included.
 var generated = '';
+var lead = '';
 
 document.addEventListener('quorbel-generated', function (e) {
   var d = e.detail || {};
   generated = typeof d.text === 'string' ? d.text : '';
+  lead = typeof d.lead === 'string' ? d.lead : '';
 });
 
 function currentBase() {
@@ -19,13 +22,14 @@ function currentBase() {
 
 // The same text object while neither part changed, so that the form can see
 // at a glance that there is nothing to check or draw again.
-var lastMerge = { tiers: null, base: null, text: '' };
+var lastMerge = { tiers: null, base: null, lead: '', text: '' };
 
 function merged() {
   var base = currentBase();
   var tiers = tierBlocks(base, baseOpen ? baseOpen.name : null);
-  if (tiers !== lastMerge.tiers || base !== lastMerge.base) {
-    lastMerge = { tiers: tiers, base: base, text: mergeOnto(tiers, base) };
+  if (tiers !== lastMerge.tiers || base !== lastMerge.base || lead !== lastMerge.lead) {
+    var text = mergeOnto(tiers, base);
+    lastMerge = { tiers: tiers, base: base, lead: lead, text: lead ? mergeOnto(lead, text) : text };
   }
   return lastMerge.text;
 }
@@ -287,7 +291,11 @@ window.__fmv2 = {
   get applied() { return applied; },
   restore: restore,
   record: record,
-  englishNames: englishNames
+  englishNames: englishNames,
+  // For the form's item panel: a tier's look as action lines, and the
+  // currency names (English, Simplified, Traditional) an item text may carry.
+  tierLook: tierActions,
+  currencyNames: ITEMS
 };
 
 // The form rendered before the editor existed: asking it to draw its output

@@ -26,9 +26,10 @@ function styleOf(t) {
   return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
 }
 
-// A tier's look; `callout` (a CustomAlertSound line of the base, or '')
-// goes after the tier's own sound, so that a voice pack still speaks.
-function tierBlock(t, items, callout) {
+// A tier's look as action lines; `callout` (a CustomAlertSound line of the
+// base, or '') goes after the tier's own sound, so that a voice pack still
+// speaks. The player's rules of the form take the look without one.
+function tierActions(t, callout) {
   var st = styleOf(t);
   var acts = [
     'SetFontSize ' + oneLine(st.font),
@@ -40,6 +41,11 @@ function tierBlock(t, items, callout) {
   if (callout) acts.push(oneLine(callout));
   if (st.beam) acts.push('PlayEffect ' + oneLine(st.beam));
   if (st.icon) acts.push('MinimapIcon ' + (t === 'S' || t === 'A' ? 0 : 1) + ' ' + oneLine(st.icon));
+  return acts;
+}
+
+function tierBlock(t, items, callout) {
+  var acts = tierActions(t, callout);
   var names = items.map(function (it) { return '"' + it[0] + '"'; }).join(' ');
   return block(true, ['BaseType == ' + names], acts);
 }

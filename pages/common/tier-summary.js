@@ -58,6 +58,10 @@ function parseFilter(text, label) {
   var lines = [L.parsed(label, shows, hides, names.length, known)];
   if (dead.length) lines.push(L.deadNames + dead.join(', '));
   lines.push(errs.length ? failure(errs, 6) : L.syntaxOk);
+  // Notes, not errors: the game loads such a filter, those rules just never act.
+  var never = deadBlocks(text);
+  never.slice(0, 6).forEach(function (d) { lines.push(L.deadNote(d)); });
+  if (never.length > 6) lines.push(L.deadMore(never.length - 6));
   msg(lines.join('\n'));
   // What the player opened or pasted is the base from now on, until the
   // way back to the generated filter.

@@ -8,7 +8,7 @@ const { LANGS, openPage, closeBrowser, axeModerate } = require('../support/brows
 
 after(closeBrowser);
 
-const TABS = ['tabOptions', 'tabColors', 'tabVoice', 'tabOutput'];
+const TABS = ['tabOptions', 'tabColors', 'tabVoice', 'tabOutput', 'tabItem'];
 const SCREENS = [{ width: 1280, height: 800 }, { width: 390, height: 844 }];
 
 for (const lang of LANGS) {

@@ -145,7 +145,7 @@ describe('round trip', () => {
       const file = await exportConfig(a.page);
       assert.equal(await a.page.textContent('#cfgStatus'), TX[lang].exported);
       const j = JSON.parse(file);
-      assert.deepEqual(Object.keys(j).slice(-3), ['v2', 'type', 'version']);
+      assert.deepEqual(Object.keys(j).slice(-4), ['v2', 'overrides', 'type', 'version']);
       assert.equal(j.type, TYPE);
       assert.equal(j.version, 1);
       assert.deepEqual(j.customVoice, { divine: 'my-divine.mp3' });

@@ -12,11 +12,11 @@ const act = require('./form-actions');
 
 after(closeBrowser);
 
-const ORDER = ['options', 'colors', 'voice', 'output'];
+const ORDER = ['options', 'colors', 'voice', 'output', 'item'];
 const LABELS = {
-  en: ['Strictness/Weapons/Currency/Sound', 'Custom colors', 'Voice packs', 'Config & output'],
-  zh: ['严格/武器/通货/声音', '自定义配色', '语音包', '配置与输出'],
-  'zh-tw': ['嚴格/武器/通貨/聲音', '自訂配色', '語音包', '設定與輸出'],
+  en: ['Strictness/Weapons/Currency/Sound', 'Custom colors', 'Voice packs', 'Config & output', 'Why shown/hidden'],
+  zh: ['严格/武器/通货/声音', '自定义配色', '语音包', '配置与输出', '为何显示/隐藏'],
+  'zh-tw': ['嚴格/武器/通貨/聲音', '自訂配色', '語音包', '設定與輸出', '為何顯示/隱藏'],
 };
 
 function tabState(page) {
@@ -73,7 +73,7 @@ describe('tabs switch panels and nothing else', () => {
       await act.typeNumber(p.page, 'gold', '42');
       await act.typeBases(p.page, 'Siege Crossbow');
       const before = await formSnapshot(p.page);
-      for (const i of [3, 1, 2, 0, 3]) {
+      for (const i of [3, 4, 1, 2, 0, 3]) {
         await act.openTab(p.page, ORDER[i]);
         s = await tabState(p.page);
         assert.deepEqual([s.on, s.panelOn, s.shown], [only(i), only(i), only(i)]);
@@ -89,22 +89,22 @@ describe('tabs switch panels and nothing else', () => {
     const p = await openPage('en');
     await p.page.focus('#tabOptions');
     // [key, tab that is then open and focused]
-    const STEPS = [['ArrowRight', 1], ['ArrowRight', 2], ['End', 3], ['ArrowRight', 0],
-      ['ArrowLeft', 3], ['Home', 0], ['ArrowLeft', 3]];
+    const STEPS = [['ArrowRight', 1], ['ArrowRight', 2], ['End', 4], ['ArrowRight', 0],
+      ['ArrowLeft', 4], ['Home', 0], ['ArrowLeft', 4]];
     for (const [key, i] of STEPS) {
       await p.page.keyboard.press(key);
       const s = await tabState(p.page);
       assert.deepEqual([key, s.focused, s.shown], [key, i, only(i)]);
     }
     const tabIndexes = await p.page.$$eval('.fmv2tabs .tabbar > button', (b) => b.map((x) => x.tabIndex));
-    assert.deepEqual(tabIndexes, [-1, -1, -1, 0], 'Tab enters the tab list at the open tab only');
+    assert.deepEqual(tabIndexes, [-1, -1, -1, -1, 0], 'Tab enters the tab list at the open tab only');
     await p.close();
   });
 
   // A browser that knows no @scope drops those blocks of the body's sheets whole.
   test('without @scope support one panel still shows at a time', async () => {
     const e = await openEdited('en', (html) => html.replaceAll('@scope {', '@media not all {'));
-    for (const i of [0, 3, 1]) {
+    for (const i of [0, 4, 1]) {
       if (i) await act.openTab(e.page, ORDER[i]);
       assert.deepEqual((await tabState(e.page)).shown, only(i));
     }

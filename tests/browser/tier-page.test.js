@@ -28,7 +28,8 @@ describe('the output once tiers are applied', () => {
     out = await t.outText(page);
     assert.equal(out, await t.merged(page));
     assert.ok(out.includes('ItemLevel >= 180') || out.includes('GemLevel >= 180'), 'the typed level is in it');
-    assert.equal(await page.textContent('#status'), `Syntax OK · ${Buffer.byteLength(out, 'utf8')} bytes`);
+    // The generated blocks the tier rules take first are noted after the size.
+    assert.match(await page.textContent('#status'), new RegExp(`^Syntax OK · ${Buffer.byteLength(out, 'utf8')} bytes( · Note: |$)`));
   }));
 
   test('before the first apply, form changes leave the form text alone', () => withPage('en', {}, async (page) => {
@@ -156,11 +157,13 @@ describe('hostile records', () => {
     },
   };
 
-  // Tag names and attribute names of every element in the page.
+  // Tag names and attribute names of every element in the page but the list
+  // of rules that never apply, which follows the merged text the tiers give.
   const shape = (page) => page.evaluate(() => {
     const tags = {};
     const attrs = new Set();
     document.querySelectorAll('*').forEach((e) => {
+      if (e.closest('#deadList')) return;
       tags[e.tagName] = (tags[e.tagName] || 0) + 1;
       for (const a of e.attributes) attrs.add(a.name);
     });

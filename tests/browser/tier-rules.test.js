@@ -182,7 +182,8 @@ describe('apply', () => {
     await t.chooseTier(page, 'Chaos Orb', 'S');
     const text = await t.merged(page);
     assert.equal(await t.outText(page), text);
-    assert.equal(await page.textContent('#status'), `Syntax OK · ${Buffer.byteLength(text, 'utf8')} bytes`);
+    // The generated blocks the tier rules take first are noted after the size.
+    assert.match(await page.textContent('#status'), new RegExp(`^Syntax OK · ${Buffer.byteLength(text, 'utf8')} bytes( · Note: |$)`));
     const chaos = await page.$eval('#sim span:nth-child(3)', (c) => [c.style.color, c.style.backgroundColor]);
     assert.deepEqual(chaos, ['rgb(255, 255, 255)', 'rgb(196, 0, 0)'], 'the S tier look');
     await t.editStyle(page, 'S', 'bg', '#102030');

@@ -81,11 +81,13 @@ test('blocks present, in order, per option', () => {
       [...MIDDLE, ...AFTER_WAY, 'weaponMagics', 'goldHide', 'rare', 'magicTail', 'normalTail']],
     ['strict: low waystones hidden, no weapon magics', { strictness: 'strict' },
       [...MIDDLE, 'wayHide', ...AFTER_WAY, 'goldHide', 'rare', 'hideNM', 'rest']],
-    ['very: no low currency as well', { strictness: 'very' },
+    // In the endgame the tail hides the rares no block above took; only the
+    // campaign's reach the rare look after it.
+    ['very: no low currency as well, endgame rares hidden before the rare look', { strictness: 'very' },
       [...HEAD, ...MID, 'catchAll', 'unique', 'socket', 'gems', 'way', 'wayHide', ...AFTER_WAY,
-        'goldHide', 'rare', 'hideNMR', 'rest']],
+        'goldHide', 'hideNMR', 'rare', 'rest']],
     ['unknown strictness: low currency kept, neither extra block, the very tail', { strictness: 'extreme' },
-      [...MIDDLE, ...AFTER_WAY, 'goldHide', 'rare', 'hideNMR', 'rest']],
+      [...MIDDLE, ...AFTER_WAY, 'goldHide', 'hideNMR', 'rare', 'rest']],
     ['mid currency off', { midCurrency: false }, DEFAULT.filter((b) => !MID.includes(b))],
     ['low currency off', { lowCurrency: false }, DEFAULT.filter((b) => b !== 'low')],
     ['socketables off', { socketables: false }, DEFAULT.filter((b) => b !== 'socket')],
@@ -320,9 +322,10 @@ test('generate never throws on records the form cannot build', () => {
 });
 
 test('module exports exactly these names; every weapon choice gives lines the checker takes', () => {
-  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'HEADER_TEXTS', 'ICON_SHAPE_NAMES', 'KNOWN_NAMES', 'LANGUAGE',
-    'LINE_COLORS', 'THEMES', 'WATCH_NAME_MAX', 'WEAPONS', 'defaultColors', 'firstMatch', 'generate', 'mergeColors',
-    'plainName', 'safeVoiceName', 'softenSounds', 'suggestNames', 'validate', 'watchList']);
+  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'HEADER_TEXTS', 'ICON_SHAPE_NAMES', 'KNOWN_NAMES',
+    'LANGUAGE', 'LINE_COLORS', 'THEMES', 'WATCH_NAME_MAX', 'WEAPONS', 'blockParts', 'deadBlocks', 'defaultColors',
+    'firstMatch', 'generate', 'mergeColors', 'parseItemText', 'plainName', 'safeVoiceName', 'softenSounds',
+    'suggestNames', 'validate', 'watchList']);
   assert.equal(core.CLASSES.length, 42);
   assert.equal(WEAPONS.length, 17);
   for (const w of WEAPONS) {

@@ -5,7 +5,7 @@
 // Each action goes through the real control and waits for the page to answer.
 const fs = require('node:fs');
 
-const PANELS = { options: 'panelOptions', colors: 'panelColors', voice: 'panelVoice', output: 'panelOutput' };
+const PANELS = { options: 'panelOptions', colors: 'panelColors', voice: 'panelVoice', output: 'panelOutput', item: 'panelItem' };
 
 async function openTab(page, name) {
   const panel = PANELS[name];

@@ -1,0 +1,217 @@
+'use strict';
+// The item panel: an item pasted from the game or described in the builder,
+// answered against the text a download gives; the player's rules ahead of
+// everything, in and out of both downloads, kept after a reload and carried
+// by the config file; the blocks that never apply as notes.
+const { test, describe, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { openPage, closeBrowser, axeModerate } = require('../support/browser');
+const { openTab, outText, downloadFrom } = require('../support/actions');
+const { parsePaste } = require('./tier-actions');
+
+after(closeBrowser);
+
+const SEP = '--------';
+const BOW = ['Item Class: Bows', 'Rarity: Rare', 'Doom Song', 'Recurve Bow', SEP, 'Quality: +12% (augmented)', SEP,
+  'Requirements:', 'Level: 33', SEP, 'Sockets: S S', SEP, 'Item Level: 80', SEP, '+31% increased Physical Damage', SEP,
+  'Corrupted'].join('\n');
+const BOOTS = ['Item Class: Boots', 'Rarity: Normal', 'Cinched Boots', SEP, 'Item Level: 80'].join('\n');
+
+// The answer as the panel shows it, once it shows one for this item text.
+async function answerFor(page, text) {
+  await openTab(page, 'item');
+  await page.fill('#itemText', text);
+  return readAnswer(page);
+}
+
+function readAnswer(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('itemResult');
+    return { shown: box.dataset.shown, line: box.dataset.line, text: box.textContent };
+  });
+}
+
+// Clicks a control of the panel and waits until the answer's line changes.
+async function clickAndAnswer(page, selector) {
+  const before = (await readAnswer(page)).line;
+  await page.click(selector);
+  await page.waitForFunction((b) => document.getElementById('itemResult').dataset.line !== b, before);
+  return readAnswer(page);
+}
+
+// The block whose Show or Hide stands on line n (1-based), as its lines.
+function blockAt(text, n) {
+  const lines = text.split('\n');
+  const out = [lines[n - 1]];
+  for (let i = n; i < lines.length && /^\s/.test(lines[i]); i++) out.push(lines[i].trim());
+  return out;
+}
+
+const rulesList = (page) => page.$$eval('#overrides li:not(.none) span', (els) => els.map((e) => e.textContent));
+
+describe('the answer, in each language', () => {
+  const cases = [
+    ['en', BOW, 'true', ['Show', 'Class == "Crossbows" "Bows"', 'Rarity Rare'], 'Decided by the block on line'],
+    ['zh', ['物品类别: 可堆叠通货', '稀有度: 通货', '神圣石', SEP, '堆叠数量: 2/20'].join('\n'), 'true',
+      ['Show', 'BaseType == "Divine Orb"'], '由第'],
+    ['zh-tw', ['物品種類：可堆疊通貨', '稀有度：通貨', '神聖石', SEP, '堆疊數量：2/20'].join('\n'), 'true',
+      ['Show', 'BaseType == "Divine Orb"'], '由第'],
+    ['en', BOOTS, 'false', ['Hide', 'Rarity Normal', 'AreaLevel >= 65'], 'Hidden'],
+  ];
+  for (const [lang, text, shown, head, says] of cases) {
+    test(`${lang}: ${text.split('\n')[2]} is answered by the block that decides it in the output`, async () => {
+      const { page, problems, close } = await openPage(lang);
+      const a = await answerFor(page, text);
+      assert.equal(a.shown, shown);
+      assert.deepEqual(blockAt(await outText(page), Number(a.line)).slice(0, head.length), head);
+      assert.ok(a.text.includes(says) && a.text.includes(a.line), a.text);
+      // The short answer a screen reader is given when it changes.
+      assert.ok((await page.textContent('#itemVerdict')).includes(a.line));
+      assert.deepEqual(problems(), []);
+      await close();
+    });
+  }
+
+  test('the builder answers for an item not at hand, and the area level counts', async () => {
+    const { page, problems, close } = await openPage('en');
+    await openTab(page, 'item');
+    assert.equal(await page.inputValue('#itemArea'), '80');
+    await page.fill('#itemClass', 'Boots');
+    await page.fill('#itemBase', 'Cinched Boots');
+    await page.selectOption('#itemRarity', 'Normal');
+    await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'false');
+    // In the campaign nothing is hidden: the last Show takes it.
+    await page.fill('#itemArea', '20');
+    await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'true');
+    const a = await readAnswer(page);
+    assert.deepEqual(blockAt(await outText(page), Number(a.line)), ['Show', 'SetFontSize 32']);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('against an opened filter: an item that no block takes says so', async () => {
+    const { page, problems, close } = await openPage('en');
+    await parsePaste(page, 'Show\n    BaseType == "Divine Orb"\n    SetFontSize 45\n');
+    await page.click('#v2apply');
+    await page.waitForFunction(() => document.getElementById('out').textContent.includes('BaseType == "Divine Orb"\n    SetFontSize 45'));
+    const a = await answerFor(page, BOW);
+    assert.equal(a.shown, 'true');
+    assert.equal(a.line, '');
+    assert.ok(a.text.includes('No block of this filter takes the item'), a.text);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+});
+
+describe('the player\'s rules', () => {
+  test('always show, a tier look and removal: in and out of both downloads, the answer following', async () => {
+    const { page, problems, close } = await openPage('en');
+    assert.equal((await answerFor(page, BOOTS)).shown, 'false');
+
+    let a = await clickAndAnswer(page, '#itemAlwaysShow');
+    assert.deepEqual([a.shown, a.line], ['true', '2']);
+    assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots']);
+    let file = await downloadFrom(page, '#download');
+    assert.deepEqual(blockAt(file.text, 2).slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
+    assert.deepEqual(await axeModerate(page), [], 'with an answer and a rule listed');
+
+    // The same item again: the tier look replaces the rule, ahead of the tier part too.
+    await page.selectOption('#itemTier', 'A');
+    await page.click('#itemTierApply');
+    await page.waitForFunction(() => document.querySelector('#overrides li span').textContent.startsWith('Tier A'));
+    await page.click('#v2apply');
+    file = await downloadFrom(page, '#v2dl');
+    const lines = file.text.split('\n');
+    const tierAt = lines.findIndex((l) => l.startsWith('# quorbel price tiers'));
+    assert.ok(tierAt > 2, 'the player rules come before the tier header');
+    const rule = blockAt(file.text, 2);
+    assert.deepEqual(rule.slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
+    assert.deepEqual(rule.slice(3), await page.evaluate(() => window.__fmv2.tierLook('A')), 'the tier\'s look');
+    assert.deepEqual((await downloadFrom(page, '#download')).text, file.text, 'the form downloads the same text');
+    a = await readAnswer(page);
+    assert.equal(a.line, '2');
+
+    await page.click('#overrides button');
+    await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'false');
+    assert.deepEqual(await rulesList(page), []);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'itemAlwaysShow', 'focus stays in the panel');
+    file = await downloadFrom(page, '#download');
+    assert.ok(file.text.startsWith('# quorbel price tiers'), file.text.slice(0, 80));
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('gear with an unknown base gets a rule by class and rarity; without a class none is made', async () => {
+    const { page, problems, close } = await openPage('zh');
+    await answerFor(page, ['Item Class: Rings', 'Rarity: Rare', 'Storm Loop', 'Moonlit Band', SEP, 'Item Level: 80'].join('\n'));
+    const a = await clickAndAnswer(page, '#itemAlwaysHide');
+    assert.deepEqual([a.shown, a.line], ['false', '2']);
+    assert.deepEqual(blockAt(await outText(page), 2), ['Hide', 'Class == "Rings"', 'Rarity Rare', 'SetFontSize 18']);
+    await page.fill('#itemClass', '');
+    await page.click('#itemAlwaysShow');
+    await page.waitForFunction(() => document.getElementById('itemRuleMsg').textContent.includes('物品类别'));
+    assert.equal((await rulesList(page)).length, 1);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('kept after a reload, exported in the config and checked on import', async () => {
+    const { page, problems, close } = await openPage('zh-tw');
+    await answerFor(page, BOW);
+    await clickAndAnswer(page, '#itemAlwaysHide');
+    await page.reload();
+    await page.waitForFunction(() => document.querySelectorAll('#overrides li:not(.none)').length === 1);
+    assert.ok((await outText(page)).startsWith('# quorbel player rules'));
+
+    const [dl] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => document.getElementById('cfgExport').click())]);
+    const config = JSON.parse(fs.readFileSync(await dl.path(), 'utf8'));
+    assert.deepEqual(config.overrides, [{ act: 'hide', itemClass: 'Bows', baseType: 'Recurve Bow' }]);
+
+    config.overrides = [
+      { act: 'tier', tier: 'S', itemClass: 'Stackable Currency', baseType: 'Chaos Orb' },
+      { act: 'show', itemClass: 'Rings', rarity: 'Magic' },
+      { act: 'burn', itemClass: 'Rings', rarity: 'Magic' },
+      { act: 'tier', tier: 'Z', itemClass: 'Rings', rarity: 'Rare' },
+      { act: 'show', itemClass: 'Rings"\nHide', baseType: 'Ruby' },
+      { act: 'show', itemClass: 'Rings', rarity: 'Legendary' },
+      'show everything',
+      { act: 'hide', itemClass: 'Rings', rarity: 'Magic' },
+    ];
+    await page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(config)) });
+    await page.waitForFunction(() => document.getElementById('cfgImport').files.length === 0);
+    assert.deepEqual(await rulesList(page), ['S 級外觀：Stackable Currency · Chaos Orb', '總是顯示：Rings · Magic']);
+    const out = await outText(page);
+    assert.deepEqual(blockAt(out, 2).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
+    assert.ok(!out.includes('"Recurve Bow"'), 'the imported file replaced the rules');
+    assert.match(await page.textContent('#status'), /^語法驗證通過/);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+});
+
+describe('rules that never apply', () => {
+  test('listed as notes with their lines: the Why tab, the status line and the tier editor\'s Paste & parse', async () => {
+    const { page, problems, close } = await openPage('en');
+    await openTab(page, 'item');
+    assert.deepEqual(await page.$$eval('#deadList li', (els) => els.map((e) => e.className)), ['none'],
+      'the generated filter has none');
+    const filter = 'Show\n    Rarity Rare\n\nShow\n    Rarity Rare\n    ItemLevel >= 80\n\nShow\n    Rarity Rare\n';
+    const msg = await parsePaste(page, filter);
+    assert.ok(msg.includes('✓ syntax validate OK'), msg);
+    assert.ok(msg.includes('line 4 never applies: the block on line 1'), msg);
+    assert.ok(msg.includes('line 8 is an exact copy of the block on line 1'), msg);
+    await page.click('#v2apply');
+    await page.waitForFunction(() => document.querySelectorAll('#deadList li[data-line]').length >= 2);
+    const notes = await page.$$eval('#deadList li[data-line]', (els) => els.map((e) => [e.dataset.line, e.dataset.by]));
+    const out = (await outText(page)).split('\n');
+    for (const [line, by] of notes) {
+      assert.equal(out[line - 1], 'Show');
+      assert.equal(out[by - 1], 'Show');
+    }
+    const status = await page.textContent('#status');
+    assert.match(status, /^Syntax OK · \d+ bytes · Note: Line \d+ never applies/);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+});
