@@ -15,17 +15,25 @@
 //    250 KB filter whose blocks they pass by until its last part: on a new
 //    filter, on new tier rules ahead of the same filter, and on the same
 //    text again.
+// 5. A 5 MB currency overview chosen in the price file input and read (the
+//    file read, checked and summed up as what it would move), then "Use these
+//    prices": every tier worked out again and the panel redrawn, with and
+//    without the browser's style and layout pass. Two overviews take turns,
+//    so that every use moves items: as much as prices move in a day, and
+//    with every price far off.
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 const { openPage, closeBrowser } = require('../tests/support/browser');
 const { median } = require('./support/stats');
+const { overview } = require('../tests/support/price-files');
 
 const LANG = process.argv[2] || 'en';
 const KEYSTROKES = 300;
 const REDRAWS = 200;
 const PARSES = 25;
 const EVALS = 50;
+const PRICE_READS = 30;
 
 // The drop simulation's sample drops, read from the form's own fragment: its
 // table and the loop that places every drop in the same area.
@@ -118,6 +126,63 @@ async function evaluations(page) {
   }, [DROPS, EVALS]);
 }
 
+// An overview of every item of the snapshot and enough others to reach
+// 5 MB, each price scaled by scale(i) (in Divine Orbs at 250 E each).
+function bigOverview(scale, items) {
+  const prices = {};
+  items.forEach(([n, e], i) => { prices[n] = [(e || 1) * scale(i) / 250, i % 7 === 0 ? 0.1 : 500]; });
+  const make = (filler) => JSON.stringify(overview({ rates: { exalted: 250, chaos: 8 }, prices, filler }));
+  let filler = 10000;
+  let text = make(filler);
+  while (text.length < 5 * 1024 * 1024) {
+    filler = Math.ceil(filler * (5 * 1024 * 1024 / text.length)) + 1;
+    text = make(filler);
+  }
+  return text;
+}
+
+// `far`: the second overview prices everything at 0.4 of the first, so
+// that every use moves nearly every chip; otherwise prices move as on a
+// day of a league, by up to a tenth either way.
+async function priceReads(page, far) {
+  const items = await page.evaluate(() => [...document.querySelectorAll('#v2plist .prow')]
+    .map((r) => [r.children[0].title, parseFloat(r.children[1].textContent.replace(/,/g, ''))]));
+  const files = [bigOverview(() => 1, items), bigOverview(far ? () => 0.4 : (i) => 1 + Math.sin(i * 1.7) / 10, items)];
+  return page.evaluate(async ([texts, n]) => {
+    const input = document.getElementById('v2prices');
+    const msg = document.getElementById('fmv2msg');
+    const reads = [];
+    const bare = [];
+    const laidOut = [];
+    const moved = [];
+    for (let i = 0; i < n; i++) {
+      // Chosen in the file input as a player does; timed from the choice to
+      // the message that tells what the file holds, the file read included.
+      const dt = new DataTransfer();
+      dt.items.add(new File([texts[i % 2]], `overview-${i}.json`, { type: 'application/json' }));
+      input.files = dt.files;
+      const told = new Promise((resolve) => {
+        const obs = new MutationObserver(() => { obs.disconnect(); resolve(performance.now()); });
+        obs.observe(msg, { childList: true, characterData: true, subtree: true });
+      });
+      const t0 = performance.now();
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+      reads.push((await told) - t0);
+      void document.body.offsetHeight;
+      const before = [...document.querySelectorAll('#v2tiers .chip')].map((c) => c.closest('.trow').dataset.tier).join();
+      const t1 = performance.now();
+      document.getElementById('v2pricesUse').click();
+      const t2 = performance.now();
+      void document.body.offsetHeight;
+      bare.push(t2 - t1);
+      laidOut.push(performance.now() - t1);
+      const after = [...document.querySelectorAll('#v2tiers .chip')].map((c) => c.closest('.trow').dataset.tier).join();
+      moved.push(before.split(',').filter((tier, k) => tier !== after.split(',')[k]).length);
+    }
+    return { reads, bare, laidOut, moved, bytes: new TextEncoder().encode(texts[0]).length, msg: msg.textContent };
+  }, [files, PRICE_READS]);
+}
+
 (async () => {
   const { page, problems, close } = await openPage(LANG);
   await page.waitForSelector('#v2tiers .chip');
@@ -128,6 +193,13 @@ async function evaluations(page) {
   const r = await edits(page, 'tier', REDRAWS);
   const p = await parses(page);
   const e = await evaluations(page);
+  // Price files in a page of their own, not in one that holds the large
+  // filters of the runs above.
+  const fresh = await openPage(LANG);
+  await fresh.page.waitForSelector('#v2tiers .chip');
+  const pr = await priceReads(fresh.page, false);
+  const pf = await priceReads(fresh.page, true);
+  await fresh.close();
   console.log(`tier editor benchmarks, page ${LANG}, headless Chromium`);
   console.log(`style keystroke -> template area, ${KEYSTROKES} runs: median ${ms(median(k.bare))}` +
     `, with style and layout ${ms(median(k.laidOut))}`);
@@ -138,6 +210,13 @@ async function evaluations(page) {
   console.log(`firstMatch, ${DROPS.length} sample drops, ${(e.bytes / 1024).toFixed(0)} KB filter, ${EVALS} runs: ` +
     `median ${ms(median(e.fresh))} on a filter never seen before, ${ms(median(e.shared))} with new tier rules ` +
     `ahead of the same filter, ${ms(median(e.again))} on the same text again`);
+  console.log(`price file chosen -> read and summed up, ${(pr.bytes / 1024 / 1024).toFixed(1)} MB overview, ${PRICE_READS} runs: ` +
+    `median ${ms(median(pr.reads))}`);
+  console.log(`  (${pr.msg.split('\n')[0]})`);
+  for (const [what, r] of [['a day\'s prices', pr], ['every price far off', pf]]) {
+    console.log(`"Use these prices" -> re-tier and render(), ${what} (median ${median(r.moved)} chips to another tier), ` +
+      `${PRICE_READS} runs: median ${ms(median(r.bare))}, with style and layout ${ms(median(r.laidOut))}`);
+  }
   const issues = problems();
   if (issues.length) console.log('page problems:', issues);
   await close();

@@ -259,7 +259,9 @@ btn.open.addEventListener('click', function () { fileInput.click(); });
 fileInput.addEventListener('change', openChosen);
 btn.save.addEventListener('click', save);
 btn.paste.addEventListener('click', function () { pasteBox.hidden = !pasteBox.hidden; });
-btn.parse.addEventListener('click', function () { parseFilter(pasteArea.value, L.pasteLabel); });
+btn.parse.addEventListener('click', function () {
+  if (!readPastedPrices(pasteArea.value)) parseFilter(pasteArea.value, L.pasteLabel);
+});
 btn.apply.addEventListener('click', apply);
 btn.useGen.addEventListener('click', useGenerated);
 noteGen.addEventListener('click', useGenerated);

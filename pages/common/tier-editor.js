@@ -10,9 +10,11 @@
   'use strict';
 //@include common/tier-data.js
 //@include common/tier-model.js
+//@include common/tier-prices.js
 //@include common/tier-rules.js
 //@include common/tier-effect.js
 //@include common/tier-view.js
+//@include common/tier-prices-panel.js
 //@include common/tier-summary.js
 //@include common/tier-options.js
 //@include common/tier-controls.js

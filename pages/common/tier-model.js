@@ -148,6 +148,8 @@ function fromStored(text) {
   var manual = cleanManual(rec.manual);
   Object.keys(DEF.manual).forEach(function (n) { if (!own(manual, n)) manual[n] = DEF.manual[n]; });
   out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, restyle: rec.restyle === true, style: cleanStyle(rec.style) };
+  // Checked by the price file piece, which knows what prices may hold.
+  out.prices = rec.prices;
   cleanSwitches(rec, out.state);
   var flags = cleanFlags(rec);
   out.applied = flags.applied === true;
@@ -179,11 +181,17 @@ function restoreState(v) {
   var manual = cleanManual(v.manual);
   var style = isMap(v.style) ? cleanStyle(v.style) : null;
   var flags = cleanFlags(v);
+  // No prices in the record: the built-in snapshot, as before prices could
+  // be read from a file; prices that fail their checks change nothing.
+  var named = own(v, 'prices') && v.prices !== null;
+  var prices = named ? cleanPrices(v.prices) : null;
   if (rate !== null) state.rate = rate;
   if (th) state.th = th;
   state.manual = manual;
   if (typeof v.restyle === 'boolean') state.restyle = v.restyle;
   if (style) state.style = style;
+  if (prices) state.prices = prices;
+  else if (!named) delete state.prices;
   if (typeof v.unseen === 'boolean') state.unseen = v.unseen;
   if (typeof v.softSounds === 'boolean') state.softSounds = v.softSounds;
   if (flags.applied !== null) applied = flags.applied;
@@ -205,8 +213,25 @@ function record() {
 
 // ---- prices and tiers -------------------------------------------------------------
 
-function priceE(it) {
+function snapshotE(it) {
   return it[4] * (state.rate / D0);
+}
+
+// Prices read from a file stand on the rate they were read at; the rate
+// box scales them like the snapshot's.
+function priceE(it) {
+  var p = state.prices;
+  if (!p || !own(p.items, it[0])) return snapshotE(it);
+  return p.items[it[0]][0] * (state.rate / p.rate);
+}
+
+// Traded so thinly that its price says little: such an item may rise above
+// its snapshot tier but never falls below it.
+function isThin(it) {
+  var p = state.prices;
+  if (!p || !own(p.items, it[0])) return false;
+  var v = p.items[it[0]][1];
+  return v !== null && v * (state.rate / p.rate) < p.thin;
 }
 
 // A manual entry that is not a tier letter (dropped page text) is ignored,
@@ -220,7 +245,7 @@ function manualOf(it) {
 function tierOf(it) {
   var m = manualOf(it);
   if (m) return m;
-  var p = priceE(it);
+  var p = isThin(it) ? Math.max(priceE(it), snapshotE(it)) : priceE(it);
   var th = isMap(state.th) ? state.th : {};
   for (var i = 0; i < BOUNDED.length; i++) {
     if (p >= th[BOUNDED[i]]) return BOUNDED[i];

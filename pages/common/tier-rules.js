@@ -15,6 +15,13 @@ function hexRGB(hex) {
   return [0, 2, 4].map(function (i) { return parseInt(h.substr(i, 2), 16); }).join(' ') + ' 255';
 }
 
+// The header names the prices the tiers stand on: the snapshot, or the
+// price file in use.
+function tierHeader() {
+  if (!state.prices) return TIER_HEADER;
+  return '# quorbel price tiers S/A/B/C/D/E | prices ' + oneLine(priceOrigin(state.prices, '')) + ' | D:E=';
+}
+
 function styleOf(t) {
   return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
 }
@@ -91,7 +98,7 @@ function writesTier(t) {
 // block per callout, after the tier's plain block. On an opened filter
 // (openedName) the header says so.
 function tierBlocks(base, openedName) {
-  var parts = [TIER_HEADER + oneLine(plainDecimal(state.rate)) + ' | not live prices\n' +
+  var parts = [tierHeader() + oneLine(plainDecimal(state.rate)) + ' | not live prices\n' +
     (openedName === undefined || openedName === null ? '' : '# ' + L.onOpened + oneLine(openedName) + '\n')];
   var voice = calloutsOf(typeof base === 'string' ? base : '');
   TIERS.forEach(function (t) {

@@ -283,7 +283,7 @@ function renderPrices() {
   var rows = ITEMS.filter(chosen);
   arrange(plist, 0, byPrice(rows).map(function (it) {
     var r = prowOf(it);
-    setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it));
+    setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it) + priceMark(it));
     return r.el;
   }));
 }
@@ -332,14 +332,43 @@ function chipOf(it) {
   return c;
 }
 
-// Puts exactly `kids` after the first `skip` children of box, in order,
-// moving only the nodes that are out of place.
+// Puts exactly `kids` after the first `skip` children of box, in order.
+// The longest run of them already in order stays where it is and only the
+// others move: a chip that moves, or a row that new prices re-sort, then
+// costs the browser few nodes to style and lay out again.
 function arrange(box, skip, kids) {
-  kids.forEach(function (k, i) {
-    var at = box.childNodes[skip + i] || null;
-    if (at !== k) box.insertBefore(k, at);
+  var wanted = new Set(kids);
+  for (var n = box.childNodes.length - 1; n >= skip; n--) {
+    if (!wanted.has(box.childNodes[n])) box.removeChild(box.childNodes[n]);
+  }
+  var at = new Map();
+  for (var c = skip; c < box.childNodes.length; c++) at.set(box.childNodes[c], c);
+  var stay = inOrder(kids.map(function (k) { return at.has(k) ? at.get(k) : -1; }));
+  for (var i = kids.length - 1; i >= 0; i--) {
+    if (!stay[i]) box.insertBefore(kids[i], kids[i + 1] || null);
+  }
+}
+
+// Which places of seq (indices, -1 for none) belong to one longest strictly
+// rising run: the standard patience method, O(n log n).
+function inOrder(seq) {
+  var tails = [];
+  var prev = [];
+  seq.forEach(function (v, i) {
+    if (v < 0) return;
+    var lo = 0;
+    var hi = tails.length;
+    while (lo < hi) {
+      var mid = (lo + hi) >> 1;
+      if (seq[tails[mid]] < v) lo = mid + 1;
+      else hi = mid;
+    }
+    prev[i] = lo > 0 ? tails[lo - 1] : -1;
+    tails[lo] = i;
   });
-  while (box.childNodes.length > skip + kids.length) box.removeChild(box.lastChild);
+  var stay = seq.map(function () { return false; });
+  for (var k = tails.length ? tails[tails.length - 1] : -1; k >= 0; k = prev[k]) stay[k] = true;
+  return stay;
 }
 
 function renderTiers() {
@@ -464,6 +493,7 @@ function render() {
   renderThresholds();
   renderTiers();
   renderTemplates();
+  renderPriceFile();
   if (held && document.activeElement !== held && (!document.activeElement || document.activeElement === document.body)) {
     held.focus();
   }

@@ -14,12 +14,13 @@ const path = require('node:path');
 const vm = require('node:vm');
 const { ROOT, SITE, pageScope } = require('./core');
 
-const PIECES = ['page-kit.js', 'tier-data.js', 'tier-model.js', 'tier-rules.js', 'tier-effect.js'];
+const PIECES = ['page-kit.js', 'tier-data.js', 'tier-model.js', 'tier-prices.js', 'tier-rules.js', 'tier-effect.js'];
 const NAMES = [
   'D0', 'TIERS', 'BOUNDED', 'ITEMS', 'DEF', 'BEAMS', 'STYLE_KEYS', 'CAT_KEYS', 'TEXTS', 'LANG', 'L',
   'name', 'state', 'fromStored', 'restoreState', 'record', 'cleanStyle', 'priceE', 'tierOf', 'fmt', 'byPrice',
   'tierBlocks', 'mergeOnto', 'asBase', 'validate', 'tierCounts', 'tieredCount', 'effectOf', 'unseenItems',
   'openedBase',
+  'PRICE_TEXTS', 'readPrices', 'cleanPrices', 'tierMoves', 'movesText', 'priceMark', 'pricesFile', 'isThin',
 ];
 
 function source() {
