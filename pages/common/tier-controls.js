@@ -230,13 +230,13 @@ function download() {
 function copyMerged() {
   var text = merged();
   if (!navigator.clipboard || !navigator.clipboard.writeText) return;
-  navigator.clipboard.writeText(text).then(function () { msg('✓ copied'); }, function () {});
+  navigator.clipboard.writeText(text).then(function () { msg(L.copiedOk); }, function () {});
 }
 
 // Every edit is kept as it happens; the button writes the record at once
 // all the same, and says whether this browser took it.
 function save() {
-  if (tierKept.keep(true)) msg('✓ saved');
+  if (tierKept.keep(true)) msg(L.savedOk);
 }
 
 // A record from a config file or another script; what it cannot hold is

@@ -249,7 +249,7 @@ describe('save', () => {
     await t.chooseTier(page, 'Chaos Orb', 'S');
     await t.editStyle(page, 'B', 'font', 40);
     await page.click('#v2save');
-    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved');
+    await page.waitForFunction(() => document.getElementById('fmv2msg').textContent === '✓ saved in this browser');
     const saved = await page.evaluate(() => localStorage.getItem('quorbel-filter-v2'));
     assert.equal(saved, JSON.stringify({ ...await t.state(page), applied: false, base: 'generated' }));
     await kept.reloadKept(h, ['quorbel-filter-v2']);
