@@ -4,6 +4,8 @@
 // the drop simulation's looks in the first tab.
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { closeBrowser, LANGS } = require('../support/browser');
 const { downloadFrom } = require('../support/actions');
 const t = require('./tier-actions');
@@ -14,23 +16,7 @@ const { withPage } = t;
 
 // A small opened filter: Divine Orb loud and bright with a voice file,
 // three currencies hidden, the rest of the currency shown at 36.
-const OPENED = [
-  'Show',
-  '    BaseType == "Divine Orb"',
-  '    SetFontSize 45',
-  '    PlayAlertSound 1 300',
-  '    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300',
-  '    PlayEffect Red',
-  '    MinimapIcon 0 Red Star',
-  '',
-  'Hide',
-  '    BaseType == "Exalted Orb" "Chaos Orb" "Regal Orb"',
-  '',
-  'Show',
-  '    Class "Stackable Currency"',
-  '    SetFontSize 36',
-  '',
-].join('\n');
+const OPENED = fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'callout-base.filter'), 'utf8');
 const FILE = { name: 'mine.filter', mimeType: 'text/plain', buffer: Buffer.from(OPENED) };
 
 async function openFile(page) {

@@ -4,6 +4,8 @@
 // summary of what applying does, on small bases whose effect is known.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { loadTier } = require('./support/tier');
 const { plain } = require('./support/core');
 
@@ -14,23 +16,7 @@ function tiered(manual) {
   return t;
 }
 
-const BASE = [
-  'Show',
-  '    BaseType == "Divine Orb"',
-  '    SetFontSize 45',
-  '    PlayAlertSound 1 300',
-  '    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300',
-  '    PlayEffect Red',
-  '    MinimapIcon 0 Red Star',
-  '',
-  'Hide',
-  '    BaseType == "Exalted Orb" "Chaos Orb" "Regal Orb"',
-  '',
-  'Show',
-  '    Class "Stackable Currency"',
-  '    SetFontSize 36',
-  '',
-].join('\n');
+const BASE = fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'callout-base.filter'), 'utf8');
 
 const names = (list) => plain(list.map((it) => it[0]));
 
