@@ -35,13 +35,11 @@ const PARSES = 25;
 const EVALS = 50;
 const PRICE_READS = 30;
 
-// The drop simulation's sample drops, read from the form's own fragment: its
-// table and the loop that places every drop in the same area.
+// The drop simulation's sample drops: the form's own data piece, loaded as
+// the page loads it.
 function sampleDrops() {
-  const src = fs.readFileSync(path.join(__dirname, '..', 'pages', 'common', 'form-sim.js'), 'utf8');
-  const table = src.match(/^var SIM_ITEMS = \[[\s\S]*?^\];\n\s*SIM_ITEMS\.forEach\([\s\S]*?^\}\);$/m);
-  if (!table) throw new Error('no SIM_ITEMS table in pages/common/form-sim.js');
-  return vm.runInNewContext(`${table[0]}\nSIM_ITEMS;`);
+  const src = fs.readFileSync(path.join(__dirname, '..', 'pages', 'common', 'sim-items.js'), 'utf8');
+  return vm.runInNewContext(`${src}\nSIM_ITEMS;`);
 }
 const DROPS = sampleDrops();
 

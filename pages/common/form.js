@@ -13,6 +13,7 @@
 //@include {lang}/item-text.js
 //@include common/form-options.js
 //@include common/form-watch.js
+//@include common/sim-items.js
 //@include common/form-sim.js
 //@include common/form-preview.js
 //@include common/form-output.js
