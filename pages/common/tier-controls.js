@@ -195,7 +195,7 @@ tplBox.addEventListener('input', function (e) {
 
 // Onto the base in use, whichever it is.
 function apply() {
-  applied = true;
+  applyTiers();
   var errs = validate(merged());
   renderBase();
   outputChanged();
@@ -205,8 +205,7 @@ function apply() {
 // An opened or pasted filter as the base, or none (null) for the generated
 // filter again.
 function useBase(b) {
-  baseOpen = b;
-  baseLost = false;
+  setBase(b);
   renderBase();
   effectDue();
   if (applied) outputChanged();

@@ -171,6 +171,28 @@ var applied = loaded.applied;
 var baseOpen = null;
 var baseLost = loaded.base === 'opened';
 
+// The flag and the base change through these alone (and restoreState):
+// tier rules applied, a base put in use (an opened filter { text, name },
+// or null for the generated one), and the base as it stands, to be put
+// back as it was.
+function applyTiers() {
+  applied = true;
+}
+
+function setBase(b) {
+  baseOpen = b;
+  baseLost = false;
+}
+
+function baseNow() {
+  return { open: baseOpen, lost: baseLost };
+}
+
+function putBase(b) {
+  baseOpen = b.open;
+  baseLost = b.lost;
+}
+
 // Puts a record in place: everything is checked first, then the members are
 // replaced one by one (never the state object itself). Tells whether the
 // record was used at all.

@@ -57,13 +57,11 @@ function freshRecord() {
 // Back to the defaults, not applied, onto the generated filter; the undo
 // brings the filter this tab had opened back as the base too.
 function resetTiers() {
-  var opened = baseOpen;
-  var lost = baseLost;
+  var base = baseNow();
   var undo = tierKept.reset();
   return function () {
     undo();
-    baseOpen = opened;
-    baseLost = lost;
+    putBase(base);
     renderBase();
     outputChanged();
   };
