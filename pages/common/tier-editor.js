@@ -13,6 +13,7 @@
 //@include common/tier-prices.js
 //@include common/tier-rules.js
 //@include common/tier-effect.js
+  var effectOf = TierEffect(firstMatch, ITEMS, groundItem, CALLOUT).effectOf;
 //@include common/tier-view.js
 //@include common/tier-prices-panel.js
 //@include common/tier-summary.js

@@ -18,7 +18,7 @@ const PIECES = ['page-kit.js', 'tier-data.js', 'tier-model.js', 'tier-prices.js'
 const NAMES = [
   'D0', 'TIERS', 'BOUNDED', 'ITEMS', 'DEF', 'BEAMS', 'STYLE_KEYS', 'CAT_KEYS', 'TEXTS', 'LANG', 'L',
   'name', 'state', 'fromStored', 'restoreState', 'record', 'cleanStyle', 'priceE', 'tierOf', 'fmt', 'byPrice',
-  'tierBlocks', 'mergeOnto', 'asBase', 'validate', 'tierCounts', 'tieredCount', 'effectOf', 'unseenItems',
+  'tierBlocks', 'mergeOnto', 'asBase', 'validate', 'tierCounts', 'tieredCount', 'unseenItems',
   'openedBase',
   'PRICE_TEXTS', 'readPrices', 'cleanPrices', 'tierMoves', 'movesText', 'priceMark', 'pricesFile', 'isThin',
 ];
@@ -39,6 +39,7 @@ function loadTier(opts = {}) {
     },
   };
   const body = `'use strict';\n${source()}\nreturn { ${NAMES.join(', ')},
+    effectOf: TierEffect(firstMatch, ITEMS, groundItem, CALLOUT).effectOf,
     flags: function () { return { applied: applied, baseLost: baseLost, baseOpen: baseOpen }; } };`;
   return vm.runInContext(`(function () {\n${body}\n})()`, scope, { filename: 'tier-pieces.js' });
 }
