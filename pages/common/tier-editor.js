@@ -3,7 +3,9 @@
 // or of a filter the player opened. The same block runs in all three pages;
 // it carries the texts of every page and picks them by the root element's
 // lang. The assembler composes the pieces below into this one script, in
-// the order they build on each other; their state stays private, and the
+// the order they build on each other (a piece that is a factory is called
+// right below its include, with what it takes, and what it gives is named
+// here for the pieces after it); their state stays private, and the
 // rest of the page reaches it through window.__fmv2 alone. The small helpers
 // shared with the form (el, setText, saveTextFile...) are the page kit's.
 (function () {
@@ -17,7 +19,16 @@
 //@include common/tier-view.js
 //@include common/tier-prices-panel.js
 //@include common/tier-summary.js
+  var summary = TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, msg, fileInput, useBase);
+  var failure = summary.failure;
+  var parseFilter = summary.parseFilter;
+  var openChosen = summary.openChosen;
 //@include common/tier-options.js
+  var options = TierOptions({ el: el, setText: setText },
+    { state: state, LANG: LANG, ITEMS: ITEMS, UNCONFIRMED: UNCONFIRMED, label: label, own: own, baseNow: baseNow },
+    unseenItems, baseSounds, panel, pasteBox, changed);
+  var renderTierOptions = options.renderTierOptions;
+  var englishNames = options.englishNames;
 //@include common/tier-controls.js
 //@include common/tier-store.js
 })();

@@ -4,104 +4,120 @@
 // opened filter (written in the optional form unless the player keeps them
 // as they are). Both are kept with the tier settings and in the config.
 //
-//   takes: state, LANG, ITEMS, label, unseenItems, baseSounds, baseOpen,
-//          changed (the editor's), panel and pasteBox (the view's)
-//   gives: renderTierOptions(), drawn with the base line; englishNames()
+//   TierOptions(kit, model, unseenItems, baseSounds, panel, pasteBox, changed)
+//   takes: kit { el, setText }; model { state, LANG, ITEMS, UNCONFIRMED,
+//          label, own, baseNow }; unseenItems and baseSounds (the rules);
+//          panel and pasteBox (the view's), where its switches go ahead of
+//          the paste box; changed() (the controls'), after a switch is set
+//   gives: { renderTierOptions(), drawn with the base line; englishNames() }
 
-var TIER_OPTION_TEXTS = {
-  en: {
-    unseen: function (n) { return 'Include the ' + n + ' names not yet seen in released filters'; },
-    unseenWhy: 'The game refuses a whole filter for one name it does not have; left out, these items fall to the base filter\u2019s rules.',
-    unseenList: 'Which names',
-    sounds: function (n, files) {
-      return 'The opened filter plays ' + n + ' sound ' + (n === 1 ? 'file' : 'files') + ' with CustomAlertSound: ' +
-        files.join(', ') + '. The game refuses the whole filter when ' + (n === 1 ? 'it is' : 'one of them is') + ' missing.';
+function TierOptions(kit, model, unseenItems, baseSounds, panel, pasteBox, changed) {
+  var el = kit.el;
+  var setText = kit.setText;
+  var state = model.state;
+  var ITEMS = model.ITEMS;
+  var UNCONFIRMED = model.UNCONFIRMED;
+  var label = model.label;
+  var own = model.own;
+
+  var TIER_OPTION_TEXTS = {
+    en: {
+      unseen: function (n) { return 'Include the ' + n + ' names not yet seen in released filters'; },
+      unseenWhy: 'The game refuses a whole filter for one name it does not have; left out, these items fall to the base filter\u2019s rules.',
+      unseenList: 'Which names',
+      sounds: function (n, files) {
+        return 'The opened filter plays ' + n + ' sound ' + (n === 1 ? 'file' : 'files') + ' with CustomAlertSound: ' +
+          files.join(', ') + '. The game refuses the whole filter when ' + (n === 1 ? 'it is' : 'one of them is') + ' missing.';
+      },
+      soft: 'Write them as CustomAlertSoundOptional (the file plays when it is there, the built-in sound otherwise)'
     },
-    soft: 'Write them as CustomAlertSoundOptional (the file plays when it is there, the built-in sound otherwise)'
-  },
-  zh: {
-    unseen: function (n) { return '包含 ' + n + ' 个尚未在已发布过滤器中出现的名称'; },
-    unseenWhy: '游戏遇到一个不认识的名称就会拒绝整个过滤器；不写入时，这些物品按基础过滤器的规则显示。',
-    unseenList: '查看名单',
-    sounds: function (n, files) {
-      return '打开的过滤器用 CustomAlertSound 播放 ' + n + ' 个音效文件：' + files.join('、') + '。缺少其中任何一个，游戏都会拒绝整个过滤器。';
+    zh: {
+      unseen: function (n) { return '包含 ' + n + ' 个尚未在已发布过滤器中出现的名称'; },
+      unseenWhy: '游戏遇到一个不认识的名称就会拒绝整个过滤器；不写入时，这些物品按基础过滤器的规则显示。',
+      unseenList: '查看名单',
+      sounds: function (n, files) {
+        return '打开的过滤器用 CustomAlertSound 播放 ' + n + ' 个音效文件：' + files.join('、') + '。缺少其中任何一个，游戏都会拒绝整个过滤器。';
+      },
+      soft: '改写为 CustomAlertSoundOptional（文件存在时播放，否则使用内置音效）'
     },
-    soft: '改写为 CustomAlertSoundOptional（文件存在时播放，否则使用内置音效）'
-  },
-  tw: {
-    unseen: function (n) { return '包含 ' + n + ' 個尚未在已發布過濾器中出現的名稱'; },
-    unseenWhy: '遊戲遇到一個不認識的名稱就會拒絕整個過濾器；不寫入時，這些物品按基礎過濾器的規則顯示。',
-    unseenList: '查看名單',
-    sounds: function (n, files) {
-      return '開啟的過濾器用 CustomAlertSound 播放 ' + n + ' 個音效檔案：' + files.join('、') + '。缺少其中任何一個，遊戲都會拒絕整個過濾器。';
-    },
-    soft: '改寫為 CustomAlertSoundOptional（檔案存在時播放，否則使用內建音效）'
-  }
-};
-var TO = TIER_OPTION_TEXTS[LANG];
+    tw: {
+      unseen: function (n) { return '包含 ' + n + ' 個尚未在已發布過濾器中出現的名稱'; },
+      unseenWhy: '遊戲遇到一個不認識的名稱就會拒絕整個過濾器；不寫入時，這些物品按基礎過濾器的規則顯示。',
+      unseenList: '查看名單',
+      sounds: function (n, files) {
+        return '開啟的過濾器用 CustomAlertSound 播放 ' + n + ' 個音效檔案：' + files.join('、') + '。缺少其中任何一個，遊戲都會拒絕整個過濾器。';
+      },
+      soft: '改寫為 CustomAlertSoundOptional（檔案存在時播放，否則使用內建音效）'
+    }
+  };
+  var TO = TIER_OPTION_TEXTS[model.LANG];
 
-var unseenBox = el('input', { type: 'checkbox', id: 'v2unseen' });
-var softBox = el('input', { type: 'checkbox', id: 'v2soft' });
-var soundsLine = el('p', { id: 'v2sounds', className: 'sub2', hidden: true });
-var softLine = el('label', { id: 'v2softL', className: 'ctl', hidden: true }, [softBox, ' ', TO.soft]);
-var unseenNames = unseenItems();
-var optionsBox = el('div', { id: 'v2opts' }, [
-  // The switch and the list it speaks of share a row until the list opens.
-  el('style', { textContent: '.fmv2 #v2opts{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 14px;' +
-    'margin:0;font-size:12px;line-height:1.4;color:#9aa8bd}.fmv2 #v2opts input{margin:0 4px 0 0}' +
-    '.fmv2 #v2opts label.ctl{flex-wrap:nowrap;align-items:baseline}' +
-    '.fmv2 #v2opts>details[open],.fmv2 #v2opts>p{flex-basis:100%}.fmv2 #v2opts summary{cursor:pointer}' +
-    '.fmv2 #v2unseenList{columns:16em;column-gap:20px;margin:4px 0;padding-left:18px}' }),
-  el('label', { className: 'ctl' }, [unseenBox, ' ', TO.unseen(unseenNames.length)]),
-  el('details', null, [
-    el('summary', null, [TO.unseenList + ' (' + unseenNames.length + ')']),
-    el('p', null, [TO.unseenWhy]),
-    el('ul', { id: 'v2unseenList' }, unseenNames.map(function (it) {
-      // The English name is what the rule would match; a label that is only
-      // "to be confirmed" holds it already.
-      var shown = label(it);
-      return el('li', null, [shown.indexOf(it[0]) >= 0 ? shown : shown + ' — ' + it[0]]);
-    }))
-  ]),
-  soundsLine,
-  softLine
-]);
-panel.insertBefore(optionsBox, pasteBox);
+  var unseenBox = el('input', { type: 'checkbox', id: 'v2unseen' });
+  var softBox = el('input', { type: 'checkbox', id: 'v2soft' });
+  var soundsLine = el('p', { id: 'v2sounds', className: 'sub2', hidden: true });
+  var softLine = el('label', { id: 'v2softL', className: 'ctl', hidden: true }, [softBox, ' ', TO.soft]);
+  var unseenNames = unseenItems();
+  var optionsBox = el('div', { id: 'v2opts' }, [
+    // The switch and the list it speaks of share a row until the list opens.
+    el('style', { textContent: '.fmv2 #v2opts{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 14px;' +
+      'margin:0;font-size:12px;line-height:1.4;color:#9aa8bd}.fmv2 #v2opts input{margin:0 4px 0 0}' +
+      '.fmv2 #v2opts label.ctl{flex-wrap:nowrap;align-items:baseline}' +
+      '.fmv2 #v2opts>details[open],.fmv2 #v2opts>p{flex-basis:100%}.fmv2 #v2opts summary{cursor:pointer}' +
+      '.fmv2 #v2unseenList{columns:16em;column-gap:20px;margin:4px 0;padding-left:18px}' }),
+    el('label', { className: 'ctl' }, [unseenBox, ' ', TO.unseen(unseenNames.length)]),
+    el('details', null, [
+      el('summary', null, [TO.unseenList + ' (' + unseenNames.length + ')']),
+      el('p', null, [TO.unseenWhy]),
+      el('ul', { id: 'v2unseenList' }, unseenNames.map(function (it) {
+        // The English name is what the rule would match; a label that is only
+        // "to be confirmed" holds it already.
+        var shown = label(it);
+        return el('li', null, [shown.indexOf(it[0]) >= 0 ? shown : shown + ' — ' + it[0]]);
+      }))
+    ]),
+    soundsLine,
+    softLine
+  ]);
+  panel.insertBefore(optionsBox, pasteBox);
 
-unseenBox.addEventListener('change', function () {
-  state.unseen = unseenBox.checked;
-  changed();
-});
-softBox.addEventListener('change', function () {
-  state.softSounds = softBox.checked;
-  changed();
-});
+  unseenBox.addEventListener('change', function () {
+    state.unseen = unseenBox.checked;
+    changed();
+  });
+  softBox.addEventListener('change', function () {
+    state.softSounds = softBox.checked;
+    changed();
+  });
 
-// The snapshot's Chinese names (both scripts) with the English name each
-// stands for, for the watch list's suggestions; names that are only the mark
-// "to be confirmed" are none. A remark in brackets is no part of a name.
-var englishByName = null;
+  // The snapshot's Chinese names (both scripts) with the English name each
+  // stands for, for the watch list's suggestions; names that are only the mark
+  // "to be confirmed" are none. A remark in brackets is no part of a name.
+  var englishByName = null;
 
-function englishNames() {
-  if (!englishByName) {
-    englishByName = Object.create(null);
-    ITEMS.forEach(function (it) {
-      [it[1], it[2]].forEach(function (n) {
-        n.split(/\s*\/\s*/).forEach(function (part) {
-          var plain = part.replace(/（[^）]*）/g, '').trim();
-          if (plain && !UNCONFIRMED.test(plain) && !own(englishByName, plain)) englishByName[plain] = it[0];
+  function englishNames() {
+    if (!englishByName) {
+      englishByName = Object.create(null);
+      ITEMS.forEach(function (it) {
+        [it[1], it[2]].forEach(function (n) {
+          n.split(/\s*\/\s*/).forEach(function (part) {
+            var plain = part.replace(/（[^）]*）/g, '').trim();
+            if (plain && !UNCONFIRMED.test(plain) && !own(englishByName, plain)) englishByName[plain] = it[0];
+          });
         });
       });
-    });
+    }
+    return englishByName;
   }
-  return englishByName;
-}
 
-// The opened filter in use says which sound files it names.
-function renderTierOptions() {
-  unseenBox.checked = state.unseen === true;
-  softBox.checked = state.softSounds !== false;
-  var files = baseOpen ? baseSounds(baseOpen.text).files : [];
-  soundsLine.hidden = softLine.hidden = !files.length;
-  setText(soundsLine, files.length ? TO.sounds(files.length, files) : '');
+  // The opened filter in use says which sound files it names.
+  function renderTierOptions() {
+    unseenBox.checked = state.unseen === true;
+    softBox.checked = state.softSounds !== false;
+    var open = model.baseNow().open;
+    var files = open ? baseSounds(open.text).files : [];
+    soundsLine.hidden = softLine.hidden = !files.length;
+    setText(soundsLine, files.length ? TO.sounds(files.length, files) : '');
+  }
+
+  return { renderTierOptions: renderTierOptions, englishNames: englishNames };
 }
