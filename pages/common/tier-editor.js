@@ -18,8 +18,17 @@
   var effectOf = TierEffect(firstMatch, ITEMS, groundItem, CALLOUT).effectOf;
 //@include common/tier-view.js
 //@include common/tier-prices-panel.js
+  var pricesPanel = TierPricesPanel(
+    { el: el, setText: setText, saveTextFile: saveTextFile, readChosenFile: readChosenFile, plainDecimal: plainDecimal },
+    { state: state, ITEMS: ITEMS, D0: D0, L: L, isThin: isThin, usePrices: usePrices, setThin: setThin },
+    { readPrices: readPrices, tierMoves: tierMoves, movesText: movesText, pricesFile: pricesFile, priceOrigin: priceOrigin,
+      fileText: fileText, PT: PT, PRICES_MAX_BYTES: PRICES_MAX_BYTES, PRICES_FILE_NAME: PRICES_FILE_NAME },
+    { button: button, pasteBox: pasteBox, rateBox: rateBox, msg: msg },
+    changed);
+  var readPastedPrices = pricesPanel.readPastedPrices;
+  var renderPriceFile = pricesPanel.renderPriceFile;
 //@include common/tier-summary.js
-  var summary = TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, msg, fileInput, useBase);
+  var summary = TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, asBase, msg, fileInput, useBase);
   var failure = summary.failure;
   var parseFilter = summary.parseFilter;
   var openChosen = summary.openChosen;

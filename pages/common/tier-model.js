@@ -193,6 +193,18 @@ function putBase(b) {
   baseLost = b.lost;
 }
 
+// The prices in use (null: the snapshot's) at the D:E rate they are
+// counted at, and the traded volume under which a market counts as thin.
+function usePrices(prices, rate) {
+  if (prices) state.prices = prices;
+  else delete state.prices;
+  state.rate = rate;
+}
+
+function setThin(n) {
+  if (state.prices) state.prices.thin = n;
+}
+
 // Puts a record in place: everything is checked first, then the members are
 // replaced one by one (never the state object itself). Tells whether the
 // record was used at all.

@@ -2,145 +2,174 @@
 // see what it would move, use it or keep the prices in use, set the volume
 // under which a market is thin, export the prices, go back to the snapshot.
 //
-// Takes: the price file piece (readPrices, tierMoves, movesText, pricesFile,
-// PT, PRICES_MAX_BYTES, PRICES_FILE_NAME), the view's panel, pasteBox,
-// rateBox and msg, the model's state, and changed() of the controls, which
-// redraws the panel and, once tiers are applied, the form's output.
-// Gives: readPastedPrices(text), which the paste box's parse button hands a
-// text to first, and renderPriceFile(), which render() calls.
+//   TierPricesPanel(kit, model, prices, view, changed)
+//   takes: kit { el, setText, saveTextFile, readChosenFile, plainDecimal };
+//          model { state, ITEMS, D0, L, isThin, usePrices, setThin }; the
+//          price file piece { readPrices, tierMoves, movesText, pricesFile,
+//          priceOrigin, fileText, PT, PRICES_MAX_BYTES, PRICES_FILE_NAME };
+//          the view { button, pasteBox, rateBox, msg }; changed() of the
+//          controls, which redraws the panel and, once tiers are applied,
+//          the form's output
+//   gives: { readPastedPrices(text), which the paste box's parse button
+//          hands a text to first; renderPriceFile(), which render() calls }
 
-var pricesInput = el('input', { type: 'file', id: 'v2prices', accept: '.json,.txt,application/json', hidden: true });
-var pricesBtn = {
-  open: button('v2pricesOpen', PT.open),
-  exportBtn: button('v2pricesExport', PT.exportBtn),
-  reset: button('v2pricesReset', PT.reset),
-  use: button('v2pricesUse', PT.use, 'pri'),
-  keep: button('v2pricesKeep', PT.keep)
-};
-var thinBox = el('input', { type: 'number', id: 'v2pricesThin', min: '0', step: 'any' });
-var thinLabel = el('label', { className: 'thin' }, [PT.thin + ' ', thinBox]);
-var pricesInfo = el('span', { id: 'v2pricesInfo', className: 'pinfo' });
-var pendingText = el('p', { className: 'pinfo' });
-var movesBox = el('div', { id: 'v2pricesSum', className: 'moves', tabIndex: 0,
-  attrs: { role: 'region', 'aria-label': PT.movedTitle } });
-var pendingBox = el('div', { id: 'v2pricesPending', hidden: true },
-  [pendingText, movesBox, el('div', { className: 'bar' }, [pricesBtn.use, pricesBtn.keep])]);
-// One row under the buttons: where the prices come from, and what to do
-// with them; what a file would move opens below it until it is decided.
-var pricesBox = el('div', { id: 'v2pricesBox', className: 'pricebar' }, [
-  el('style', { textContent: [
-    '.fmv2 .pricebar{display:flex;flex-wrap:wrap;gap:6px 8px;align-items:center;margin:6px 0}',
-    '.fmv2 .pricebar .thin:not([hidden]){display:inline-flex;align-items:center;gap:4px;color:#9aa8bd}',
-    '.fmv2 #v2pricesThin{width:80px!important;height:28px;padding:2px 5px}',
-    '.fmv2 .pinfo{margin:0;color:#9aa8bd;line-height:1.5;overflow-wrap:anywhere;min-width:0}',
-    '.fmv2 #v2pricesPending{flex-basis:100%;border:1px solid #262d3d;border-radius:6px;padding:6px 8px;background:#151a24}',
-    '.fmv2 #v2pricesPending .pinfo{margin-bottom:4px}',
-    '.fmv2 .moves{white-space:pre-line;max-height:180px;overflow:auto;line-height:1.5;color:#dfe6f2;overflow-wrap:anywhere;' +
-      'column-width:240px;column-gap:16px}'
-  ].join('\n') }),
-  el('b', { className: 'phead' }, [PT.head]),
-  pricesInfo, pricesBtn.open, pricesInput, pricesBtn.exportBtn, pricesBtn.reset, thinLabel,
-  pendingBox
-]);
-pricesBtn.open.title = PT.hint;
-pasteBox.parentNode.insertBefore(pricesBox, pasteBox.nextSibling);
+function TierPricesPanel(kit, model, prices, view, changed) {
+  var el = kit.el;
+  var setText = kit.setText;
+  var saveTextFile = kit.saveTextFile;
+  var readChosenFile = kit.readChosenFile;
+  var plainDecimal = kit.plainDecimal;
+  var state = model.state;
+  var ITEMS = model.ITEMS;
+  var D0 = model.D0;
+  var L = model.L;
+  var isThin = model.isThin;
+  var readPrices = prices.readPrices;
+  var tierMoves = prices.tierMoves;
+  var movesText = prices.movesText;
+  var pricesFile = prices.pricesFile;
+  var priceOrigin = prices.priceOrigin;
+  var fileText = prices.fileText;
+  var PT = prices.PT;
+  var PRICES_MAX_BYTES = prices.PRICES_MAX_BYTES;
+  var PRICES_FILE_NAME = prices.PRICES_FILE_NAME;
+  var button = view.button;
+  var pasteBox = view.pasteBox;
+  var rateBox = view.rateBox;
+  var msg = view.msg;
 
-// What the file just read would do, until it is used or set aside.
-var pendingPrices = null;
+  var pricesInput = el('input', { type: 'file', id: 'v2prices', accept: '.json,.txt,application/json', hidden: true });
+  var pricesBtn = {
+    open: button('v2pricesOpen', PT.open),
+    exportBtn: button('v2pricesExport', PT.exportBtn),
+    reset: button('v2pricesReset', PT.reset),
+    use: button('v2pricesUse', PT.use, 'pri'),
+    keep: button('v2pricesKeep', PT.keep)
+  };
+  var thinBox = el('input', { type: 'number', id: 'v2pricesThin', min: '0', step: 'any' });
+  var thinLabel = el('label', { className: 'thin' }, [PT.thin + ' ', thinBox]);
+  var pricesInfo = el('span', { id: 'v2pricesInfo', className: 'pinfo' });
+  var pendingText = el('p', { className: 'pinfo' });
+  var movesBox = el('div', { id: 'v2pricesSum', className: 'moves', tabIndex: 0,
+    attrs: { role: 'region', 'aria-label': PT.movedTitle } });
+  var pendingBox = el('div', { id: 'v2pricesPending', hidden: true },
+    [pendingText, movesBox, el('div', { className: 'bar' }, [pricesBtn.use, pricesBtn.keep])]);
+  // One row under the buttons: where the prices come from, and what to do
+  // with them; what a file would move opens below it until it is decided.
+  var pricesBox = el('div', { id: 'v2pricesBox', className: 'pricebar' }, [
+    el('style', { textContent: [
+      '.fmv2 .pricebar{display:flex;flex-wrap:wrap;gap:6px 8px;align-items:center;margin:6px 0}',
+      '.fmv2 .pricebar .thin:not([hidden]){display:inline-flex;align-items:center;gap:4px;color:#9aa8bd}',
+      '.fmv2 #v2pricesThin{width:80px!important;height:28px;padding:2px 5px}',
+      '.fmv2 .pinfo{margin:0;color:#9aa8bd;line-height:1.5;overflow-wrap:anywhere;min-width:0}',
+      '.fmv2 #v2pricesPending{flex-basis:100%;border:1px solid #262d3d;border-radius:6px;padding:6px 8px;background:#151a24}',
+      '.fmv2 #v2pricesPending .pinfo{margin-bottom:4px}',
+      '.fmv2 .moves{white-space:pre-line;max-height:180px;overflow:auto;line-height:1.5;color:#dfe6f2;overflow-wrap:anywhere;' +
+        'column-width:240px;column-gap:16px}'
+    ].join('\n') }),
+    el('b', { className: 'phead' }, [PT.head]),
+    pricesInfo, pricesBtn.open, pricesInput, pricesBtn.exportBtn, pricesBtn.reset, thinLabel,
+    pendingBox
+  ]);
+  pricesBtn.open.title = PT.hint;
+  pasteBox.parentNode.insertBefore(pricesBox, pasteBox.nextSibling);
 
-function renderPriceFile() {
-  var p = state.prices;
-  pricesBtn.reset.hidden = !p;
-  thinLabel.hidden = !p;
-  if (p && document.activeElement !== thinBox && Number(thinBox.value) !== p.thin) thinBox.value = String(p.thin);
-  var text = PT.builtIn;
-  if (p) {
-    var whence = priceOrigin(p, PT.read);
-    var priced = Object.keys(p.items).length;
-    text = whence + ' · D:E ' + plainDecimal(p.rate) + ' · ' +
-      PT.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);
+  // What the file just read would do, until it is used or set aside.
+  var pendingPrices = null;
+
+  function renderPriceFile() {
+    var p = state.prices;
+    pricesBtn.reset.hidden = !p;
+    thinLabel.hidden = !p;
+    if (p && document.activeElement !== thinBox && Number(thinBox.value) !== p.thin) thinBox.value = String(p.thin);
+    var text = PT.builtIn;
+    if (p) {
+      var whence = priceOrigin(p, PT.read);
+      var priced = Object.keys(p.items).length;
+      text = whence + ' · D:E ' + plainDecimal(p.rate) + ' · ' +
+        PT.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);
+    }
+    setText(pricesInfo, text);
   }
-  setText(pricesInfo, text);
-}
 
-function showPending(got, lbl) {
-  pendingPrices = got;
-  pendingText.textContent = PT.pending(lbl);
-  movesBox.textContent = movesText(tierMoves(got.prices, got.rate));
-  pendingBox.hidden = false;
-  var lines = [PT.ok(lbl, got.priced, got.kept)];
-  if (got.bad.length) lines.push(PT.warnBad(got.bad.join(', ')));
-  msg(lines.join('\n'));
-}
-
-function readPriceText(text, lbl) {
-  var got = readPrices(text, lbl);
-  if (got.error) {
-    msg(got.error);
-    return;
+  function showPending(got, lbl) {
+    pendingPrices = got;
+    pendingText.textContent = PT.pending(lbl);
+    movesBox.textContent = movesText(tierMoves(got.prices, got.rate));
+    pendingBox.hidden = false;
+    var lines = [PT.ok(lbl, got.priced, got.kept)];
+    if (got.bad.length) lines.push(PT.warnBad(got.bad.join(', ')));
+    msg(lines.join('\n'));
   }
-  showPending(got, fileText(lbl));
-}
 
-function usePending() {
-  var got = pendingPrices;
-  if (!got) return;
-  pendingPrices = null;
-  pendingBox.hidden = true;
-  // The volume limit stays the one the player set meanwhile.
-  if (got.prices && state.prices) got.prices.thin = state.prices.thin;
-  if (got.prices) state.prices = got.prices;
-  else delete state.prices;
-  state.rate = got.rate;
-  rateBox.value = String(state.rate);
-  changed();
-}
+  function readPriceText(text, lbl) {
+    var got = readPrices(text, lbl);
+    if (got.error) {
+      msg(got.error);
+      return;
+    }
+    showPending(got, fileText(lbl));
+  }
 
-function keepCurrent() {
-  pendingPrices = null;
-  pendingBox.hidden = true;
-}
+  function usePending() {
+    var got = pendingPrices;
+    if (!got) return;
+    pendingPrices = null;
+    pendingBox.hidden = true;
+    // The volume limit stays the one the player set meanwhile.
+    if (got.prices && state.prices) got.prices.thin = state.prices.thin;
+    model.usePrices(got.prices, got.rate);
+    rateBox.value = String(state.rate);
+    changed();
+  }
 
-// Back to the snapshot at its own rate.
-function resetPrices() {
-  keepCurrent();
-  if (!state.prices) return;
-  var moves = tierMoves(null, D0);
-  delete state.prices;
-  state.rate = D0;
-  rateBox.value = String(state.rate);
-  changed();
-  msg(PT.okReset + '\n' + movesText(moves));
-}
+  function keepCurrent() {
+    pendingPrices = null;
+    pendingBox.hidden = true;
+  }
 
-function exportPrices() {
-  var name = PRICES_FILE_NAME;
-  saveTextFile(name, JSON.stringify(pricesFile(), null, 1) + '\n', 'application/json;charset=utf-8');
-  msg(PT.exported + name);
-}
+  // Back to the snapshot at its own rate.
+  function resetPrices() {
+    keepCurrent();
+    if (!state.prices) return;
+    var moves = tierMoves(null, D0);
+    model.usePrices(null, D0);
+    rateBox.value = String(state.rate);
+    changed();
+    msg(PT.okReset + '\n' + movesText(moves));
+  }
 
-// A pasted text that begins as JSON is a price file; a filter never does.
-function readPastedPrices(text) {
-  if (!/^\uFEFF?\s*[[{]/.test(String(text))) return false;
-  readPriceText(text, L.pasteLabel);
-  return true;
-}
+  function exportPrices() {
+    var name = PRICES_FILE_NAME;
+    saveTextFile(name, JSON.stringify(pricesFile(), null, 1) + '\n', 'application/json;charset=utf-8');
+    msg(PT.exported + name);
+  }
 
-pricesBtn.open.addEventListener('click', function () { pricesInput.click(); });
-pricesInput.addEventListener('change', function () {
-  var file = pricesInput.files && pricesInput.files[0];
-  if (file && file.size > PRICES_MAX_BYTES) msg(PT.errBig(fileText(file.name)));
-  else readChosenFile(pricesInput, function (text, f) { readPriceText(text, f.name); });
-  // Cleared at once, so choosing the same file again reads it again.
-  pricesInput.value = '';
-});
-pricesBtn.use.addEventListener('click', usePending);
-pricesBtn.keep.addEventListener('click', keepCurrent);
-pricesBtn.reset.addEventListener('click', resetPrices);
-pricesBtn.exportBtn.addEventListener('click', exportPrices);
-thinBox.addEventListener('change', function () {
-  if (!state.prices) return;
-  var n = thinBox.value === '' ? 0 : Number(thinBox.value);
-  state.prices.thin = n > 0 ? n : 0;
-  changed();
-});
+  // A pasted text that begins as JSON is a price file; a filter never does.
+  function readPastedPrices(text) {
+    if (!/^\uFEFF?\s*[[{]/.test(String(text))) return false;
+    readPriceText(text, L.pasteLabel);
+    return true;
+  }
+
+  pricesBtn.open.addEventListener('click', function () { pricesInput.click(); });
+  pricesInput.addEventListener('change', function () {
+    var file = pricesInput.files && pricesInput.files[0];
+    if (file && file.size > PRICES_MAX_BYTES) msg(PT.errBig(fileText(file.name)));
+    else readChosenFile(pricesInput, function (text, f) { readPriceText(text, f.name); });
+    // Cleared at once, so choosing the same file again reads it again.
+    pricesInput.value = '';
+  });
+  pricesBtn.use.addEventListener('click', usePending);
+  pricesBtn.keep.addEventListener('click', keepCurrent);
+  pricesBtn.reset.addEventListener('click', resetPrices);
+  pricesBtn.exportBtn.addEventListener('click', exportPrices);
+  thinBox.addEventListener('change', function () {
+    if (!state.prices) return;
+    var n = thinBox.value === '' ? 0 : Number(thinBox.value);
+    model.setThin(n > 0 ? n : 0);
+    changed();
+  });
+
+  return { readPastedPrices: readPastedPrices, renderPriceFile: renderPriceFile };
+}

@@ -1,16 +1,16 @@
 // Price-tier editor, summary of a filter: any filter text, opened from a
 // file or pasted, summed up, then taken as the base of the tier rules.
 //
-//   TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, msg,
-//               fileInput, useBase)
+//   TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, asBase,
+//               msg, fileInput, useBase)
 //   takes: validate and deadBlocks (the core), readChosenFile (the page
-//          kit), own, KNOWN and L (the model), msg and fileInput (the view),
-//          useBase (the controls)
+//          kit), own, KNOWN and L (the model), asBase (the rules), msg and
+//          fileInput (the view), useBase (the controls)
 //   gives: { failure(errs, n) the first n errors as one message,
 //            parseFilter(text, label) sums a filter up and uses it as the base,
 //            openChosen() reads the file chosen in fileInput the same way }
 
-function TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, msg, fileInput, useBase) {
+function TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, asBase, msg, fileInput, useBase) {
   // Lines end at line feeds only: a carriage return before one is white space,
   // and neither a lone carriage return nor U+2028 ends a line, here as in the
   // checker. So no pattern below uses the multiline flag, whose ^ would start
