@@ -40,4 +40,12 @@
   var englishNames = options.englishNames;
 //@include common/tier-controls.js
 //@include common/tier-store.js
+  var store = TierStore({ keptRecord: keptRecord, errorText: errorText },
+    { STORE_KEY: STORE_KEY, DEF: DEF, L: L, state: state, copy: copy, record: record, restoreState: restoreState,
+      fillDefaults: fillDefaults, baseNow: baseNow, putBase: putBase },
+    { panel: panel, rateBox: rateBox, msg: msg, render: render, renderBase: renderBase },
+    outputChanged);
+  var tierKept = store.tierKept;
+  var keepTiers = store.keepTiers;
+  window.__fmv2.reset = store.resetTiers;
 })();

@@ -205,6 +205,13 @@ function setThin(n) {
   if (state.prices) state.prices.thin = n;
 }
 
+// Bounds the state lacks, and the default manual entries, from the
+// defaults, as at the page start.
+function fillDefaults() {
+  BOUNDED.forEach(function (t) { if (!own(state.th, t)) state.th[t] = DEF.th[t]; });
+  Object.keys(DEF.manual).forEach(function (n) { if (!own(state.manual, n)) state.manual[n] = DEF.manual[n]; });
+}
+
 // Puts a record in place: everything is checked first, then the members are
 // replaced one by one (never the state object itself). Tells whether the
 // record was used at all.

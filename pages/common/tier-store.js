@@ -7,69 +7,97 @@
 // nothing added here. The bounds, manual tiers and styles are kept key by
 // key. The base stays each tab's own: the filter a tab opened is in no
 // other tab.
+//
+//   TierStore(kit, model, view, outputChanged)
+//   takes: kit { keptRecord, errorText }; model { STORE_KEY, DEF, L, state,
+//          copy, record, restoreState, fillDefaults, baseNow, putBase };
+//          view { panel, rateBox, msg, render, renderBase }; outputChanged()
+//          of the controls
+//   gives: { tierKept (the kept record), keepTiers() after an edit,
+//          resetTiers() back to the defaults, giving its undo }
 
-// Puts members of a record in place the way a record from outside comes in
-// (the model's restoreState, which checks each member), the others as they
-// stand, and draws the panel and the output again. A member the record
-// lacks goes back to what a record without it gives; as at the page start,
-// missing bounds and the default manual entries come from the defaults.
-function takeTiers(rec, names) {
-  var whole = record();
-  delete whole.base;
-  names.forEach(function (n) {
-    if (rec[n] === undefined) delete whole[n];
-    else whole[n] = rec[n];
-  });
-  if (restoreState(whole)) rateBox.value = String(state.rate);
-  BOUNDED.forEach(function (t) { if (!own(state.th, t)) state.th[t] = DEF.th[t]; });
-  Object.keys(DEF.manual).forEach(function (n) { if (!own(state.manual, n)) state.manual[n] = DEF.manual[n]; });
-  render();
-  outputChanged();
-}
+function TierStore(kit, model, view, outputChanged) {
+  var keptRecord = kit.keptRecord;
+  var errorText = kit.errorText;
+  var STORE_KEY = model.STORE_KEY;
+  var DEF = model.DEF;
+  var L = model.L;
+  var state = model.state;
+  var copy = model.copy;
+  var record = model.record;
+  var restoreState = model.restoreState;
+  var fillDefaults = model.fillDefaults;
+  var baseNow = model.baseNow;
+  var putBase = model.putBase;
+  var panel = view.panel;
+  var rateBox = view.rateBox;
+  var msg = view.msg;
+  var render = view.render;
+  var renderBase = view.renderBase;
 
-var notKept = false;
-
-var tierKept = keptRecord({
-  key: STORE_KEY,
-  current: record,
-  take: takeTiers,
-  byKey: ['th', 'manual', 'style'],
-  local: ['base'],
-  failed: function (e) {
-    if (e) msg('✗ ' + L.notKept + errorText(e));
-    else if (notKept) msg('');
-    notKept = !!e;
-  }
-});
-
-function keepTiers() {
-  tierKept.keep();
-}
-
-// What a page that read nothing holds.
-function freshRecord() {
-  var r = copy(DEF);
-  r.applied = false;
-  r.base = 'generated';
-  return r;
-}
-
-// Back to the defaults, not applied, onto the generated filter; the undo
-// brings the filter this tab had opened back as the base too.
-function resetTiers() {
-  var base = baseNow();
-  var undo = tierKept.reset();
-  return function () {
-    undo();
-    putBase(base);
-    renderBase();
+  // Puts members of a record in place the way a record from outside comes in
+  // (the model's restoreState, which checks each member), the others as they
+  // stand, and draws the panel and the output again. A member the record
+  // lacks goes back to what a record without it gives; as at the page start,
+  // missing bounds and the default manual entries come from the defaults.
+  function takeTiers(rec, names) {
+    var whole = record();
+    delete whole.base;
+    names.forEach(function (n) {
+      if (rec[n] === undefined) delete whole[n];
+      else whole[n] = rec[n];
+    });
+    if (restoreState(whole)) rateBox.value = String(state.rate);
+    fillDefaults();
+    render();
     outputChanged();
-  };
+  }
+
+  var notKept = false;
+
+  var tierKept = keptRecord({
+    key: STORE_KEY,
+    current: record,
+    take: takeTiers,
+    byKey: ['th', 'manual', 'style'],
+    local: ['base'],
+    failed: function (e) {
+      if (e) msg('✗ ' + L.notKept + errorText(e));
+      else if (notKept) msg('');
+      notKept = !!e;
+    }
+  });
+
+  function keepTiers() {
+    tierKept.keep();
+  }
+
+  // What a page that read nothing holds.
+  function freshRecord() {
+    var r = copy(DEF);
+    r.applied = false;
+    r.base = 'generated';
+    return r;
+  }
+
+  // Back to the defaults, not applied, onto the generated filter; the undo
+  // brings the filter this tab had opened back as the base too.
+  function resetTiers() {
+    var base = baseNow();
+    var undo = tierKept.reset();
+    return function () {
+      undo();
+      putBase(base);
+      renderBase();
+      outputChanged();
+    };
+  }
+
+  // Every edit in the panel ends in one of these events reaching the panel,
+  // after the control's own handler has changed the state.
+  ['change', 'input', 'click', 'drop'].forEach(function (type) { panel.addEventListener(type, keepTiers); });
+
+  tierKept.start(freshRecord());
+
+  return { tierKept: tierKept, keepTiers: keepTiers, resetTiers: resetTiers };
 }
-
-// Every edit in the panel ends in one of these events reaching the panel,
-// after the control's own handler has changed the state.
-['change', 'input', 'click', 'drop'].forEach(function (type) { panel.addEventListener(type, keepTiers); });
-
-tierKept.start(freshRecord());
-window.__fmv2.reset = resetTiers;
