@@ -5,9 +5,13 @@
 // lang. The assembler composes the pieces below into this one script, in
 // the order they build on each other (a piece that is a factory is called
 // right below its include, with what it takes, and what it gives is named
-// here for the pieces after it); their state stays private, and the
-// rest of the page reaches it through window.__fmv2 alone. The small helpers
-// shared with the form (el, setText, saveTextFile...) are the page kit's.
+// here for the pieces after it); their state stays private. The rest of
+// the page reaches the editor through window.__fmv2 and two document
+// events: the form announces each text it made (quorbel-generated), the
+// editor announces that the text to show may have changed (quorbel-tiers);
+// the threshold guard, a later script, corrects the bound boxes in place.
+// The small helpers shared with the form (el, setText, saveTextFile...) are
+// the page kit's.
 (function () {
   'use strict';
 //@include common/tier-data.js
