@@ -693,10 +693,10 @@ var VOLUME_RANGE = [0, 300];
 
 var LANGUAGE = (function () {
   var t = {};
-  function add(names, spec) {
+  function add(names, rule) {
     names.forEach(function (n) {
       var own = {};
-      for (var k in spec) own[k] = spec[k];
+      for (var k in rule) own[k] = rule[k];
       t[n] = own;
     });
   }
@@ -904,7 +904,7 @@ function checkRarity(t, out) {
 }
 
 // An operator (alone or glued to the number), then exactly one whole number.
-function checkNumber(t, spec, out) {
+function checkNumber(t, rule, out) {
   var cmd = t[0];
   var value = t.length > 1 ? t[1] : '';
   var rest = 2;
@@ -915,14 +915,14 @@ function checkNumber(t, spec, out) {
     var glued = GLUED_OP_RE.exec(value);
     if (glued) value = glued[2];
   }
-  if (!inRange(digitsValue(value), spec.range)) out.push(cmd + ' 数值非法');
+  if (!inRange(digitsValue(value), rule.range)) out.push(cmd + ' 数值非法');
   else tooMany(t, rest - 1, out);
 }
 
-function checkFlag(t, spec, out) {
+function checkFlag(t, rule, out) {
   tooMany(t, 1, out);
   if (t.length === 1) {
-    if (!spec.bare) out.push(t[0] + ' 缺少值');
+    if (!rule.bare) out.push(t[0] + ' 缺少值');
   } else if (t[1] !== 'True' && t[1] !== 'False') {
     out.push(t[0] + ' 参数非法 ' + t[1]);
   }
@@ -951,10 +951,10 @@ function checkEffect(t, out) {
 }
 
 // "-1" switches the icon off, alone or with a colour and a shape.
-function checkIcon(t, spec, out) {
+function checkIcon(t, rule, out) {
   tooMany(t, 3, out);
   if (t[1] === '-1' && t.length === 2) return;
-  if (t[1] !== '-1' && !inRange(digitsValue(t[1]), spec.range)) out.push('小地图图标尺寸须 ' + rangeText(spec.range));
+  if (t[1] !== '-1' && !inRange(digitsValue(t[1]), rule.range)) out.push('小地图图标尺寸须 ' + rangeText(rule.range));
   if (!EFFECTS.has(t[2])) out.push('未知图标颜色 ' + t[2]);
   if (!SHAPES.has(t[3])) out.push('未知图标形状 ' + t[3]);
 }
@@ -969,9 +969,9 @@ function checkImport(t, out) {
 
 // Messages (without the line prefix) for one line of a block; t[0] is the
 // command, the rest its arguments.
-function checkCommand(t, spec, out, warn) {
+function checkCommand(t, rule, out, warn) {
   var cmd = t[0];
-  var shape = spec.shape;
+  var shape = rule.shape;
   var i;
   if (shape === 'names') {
     checkNames(t, 1, out);
@@ -980,27 +980,27 @@ function checkCommand(t, spec, out, warn) {
   } else if (shape === 'rarity') {
     checkRarity(t, out);
   } else if (shape === 'number') {
-    checkNumber(t, spec, out);
+    checkNumber(t, rule, out);
   } else if (shape === 'flag') {
-    checkFlag(t, spec, out);
+    checkFlag(t, rule, out);
   } else if (shape === 'color') {
     if (t.length < 4 || t.length > 5) out.push(cmd + ' 需 3-4 个数值');
     for (i = 1; i < t.length; i++) {
-      if (!inRange(digitsValue(t[i]), spec.range)) out.push('颜色值须为 ' + rangeText(spec.range) + ' 整数 ' + t[i]);
+      if (!inRange(digitsValue(t[i]), rule.range)) out.push('颜色值须为 ' + rangeText(rule.range) + ' 整数 ' + t[i]);
     }
   } else if (shape === 'font') {
     tooMany(t, 1, out);
-    if (!inRange(digitsValue(t[1]), spec.range)) out.push('字号须 ' + rangeText(spec.range) + ' 整数');
+    if (!inRange(digitsValue(t[1]), rule.range)) out.push('字号须 ' + rangeText(rule.range) + ' 整数');
   } else if (shape === 'sound') {
     tooMany(t, 2, out);
-    if (!inRange(digitsValue(t[1]), spec.range)) out.push('音效编号须 ' + rangeText(spec.range));
+    if (!inRange(digitsValue(t[1]), rule.range)) out.push('音效编号须 ' + rangeText(rule.range));
     checkVolume(t, 2, out);
   } else if (shape === 'file') {
     checkFileSound(t, out);
   } else if (shape === 'effect') {
     checkEffect(t, out);
   } else if (shape === 'icon') {
-    checkIcon(t, spec, out);
+    checkIcon(t, rule, out);
   } else {
     tooMany(t, 0, out);
   }
@@ -1060,7 +1060,7 @@ function lineFindings(line, inBlock, out, warn) {
   }
   if (t === null) return false;
   var cmd = t[0];
-  var spec = commandOf(cmd);
+  var rule = commandOf(cmd);
   if (opens) {
     if (t.length > 1) out.push('Show/Hide 后不应有参数');
   } else if (cmd === 'Import') {
@@ -1069,10 +1069,10 @@ function lineFindings(line, inBlock, out, warn) {
     else checkImport(t, out);
   } else if (!inBlock) {
     out.push('指令不在 Show/Hide 块内: ' + cmd);
-  } else if (!spec) {
+  } else if (!rule) {
     out.push('未知指令 ' + cmd);
   } else {
-    checkCommand(t, spec, out, warn);
+    checkCommand(t, rule, out, warn);
   }
   return opens;
 }
@@ -1289,8 +1289,8 @@ function blockHasBuiltIn(lines, from) {
     var t = lines[i].split('#')[0].match(TOKEN_RE);
     if (!t) continue;
     if (t[0] === 'Show' || t[0] === 'Hide') return false;
-    var spec = commandOf(t[0]);
-    if (spec && spec.shape === 'sound') return true;
+    var rule = commandOf(t[0]);
+    if (rule && rule.shape === 'sound') return true;
   }
   return false;
 }
@@ -1374,17 +1374,17 @@ function evalWords(line) {
 function evalCondition(words) {
   var op = '';
   var values = words.slice(1);
-  var spec = commandOf(words[0]);
+  var rule = commandOf(words[0]);
   if (values.length && OPERATORS.has(values[0])) {
     op = values.shift();
   } else if (values.length) {
     var glued = GLUED_OP_RE.exec(values[0]);
-    if (glued && spec && spec.shape === 'number') {
+    if (glued && rule && rule.shape === 'number') {
       op = glued[1];
       values[0] = glued[2];
     }
   }
-  return { key: words[0], spec: spec, op: op, values: values };
+  return { key: words[0], rule: rule, op: op, values: values };
 }
 
 function evalCompare(a, op, b) {
@@ -1409,12 +1409,12 @@ function evalAny(have, op, values, read) {
 }
 
 function evalHolds(c, item) {
-  var spec = c.spec;
+  var rule = c.rule;
   // A condition on something the evaluator does not model (explicit mods
   // and the like), or not of the language: the sample item has none of it.
-  if (!spec || !spec.item) return false;
-  var have = item[spec.item];
-  if (spec.shape === 'names') {
+  if (!rule || !rule.item) return false;
+  var have = item[rule.item];
+  if (rule.shape === 'names') {
     if (typeof have !== 'string') return false;
     var exact = c.op === '==' || c.op === '!=';
     var hit = false;
@@ -1423,16 +1423,16 @@ function evalHolds(c, item) {
     }
     return c.op === '!=' ? !hit : hit;
   }
-  if (spec.shape === 'rarity') {
+  if (rule.shape === 'rarity') {
     var r = EVAL_RARITY[have];
     if (r === undefined) return false;
     return evalAny(r, c.op, c.values, function (w) { return EVAL_RARITY[w]; });
   }
-  if (spec.shape === 'number') {
+  if (rule.shape === 'number') {
     if (typeof have !== 'number') return false;
     return evalAny(have, c.op, c.values, digitsValue);
   }
-  if (spec.shape === 'flag') {
+  if (rule.shape === 'flag') {
     var want = c.values[0];
     if (want !== 'True' && want !== 'False') return false;
     return (have === true) === (want === 'True');
@@ -1520,8 +1520,8 @@ function evalReadLine(line) {
   // Lines that act rather than test, by the command table; every other line
   // of a block is a condition (AlwaysShow too: it holds only for items the
   // game marks so).
-  var spec = commandOf(w[0]);
-  if (spec && spec.kind === 'action') {
+  var rule = commandOf(w[0]);
+  if (rule && rule.kind === 'action') {
     // A sound keeps its line as written: the quotes around a file name.
     w.line = line.split('#')[0].trim();
     return { kind: 'action', words: w };
@@ -1797,8 +1797,8 @@ function lineStartsOf(text) {
 function lineKind(words) {
   if (!words.length) return 'other';
   if (words[0] === 'Continue') return 'continue';
-  var spec = commandOf(words[0]);
-  return spec && spec.kind === 'action' ? 'action' : 'condition';
+  var rule = commandOf(words[0]);
+  return rule && rule.kind === 'action' ? 'action' : 'condition';
 }
 
 function blockParts(text, line) {
@@ -1840,8 +1840,8 @@ var DEAD_DIMS = (function () {
   var dims = {};
   var bit = 1;
   Object.keys(LANGUAGE).forEach(function (k) {
-    var spec = LANGUAGE[k];
-    if (spec.kind !== 'condition' || !spec.item || DEAD_UNDECIDED.has(k)) return;
+    var rule = LANGUAGE[k];
+    if (rule.kind !== 'condition' || !rule.item || DEAD_UNDECIDED.has(k)) return;
     dims[k] = bit;
     bit *= 2;
   });
@@ -1896,7 +1896,7 @@ function deadCondition(m, c) {
   var bit = DEAD_DIMS[key];
   if (bit === undefined || !c.values.length) return false;
   var i;
-  var shape = c.spec.shape;
+  var shape = c.rule.shape;
   if (shape === 'names') {
     if (c.op === '!=') return false;
     var names = m.names[key] || (m.names[key] = { exact: null, parts: [] });

@@ -20,13 +20,13 @@ function slowScope() {
 test('every range of the command table is the one both checker paths take', () => {
   const slow = slowScope();
   const bounds = [];
-  for (const [cmd, spec] of Object.entries(LANGUAGE)) {
-    if (!spec.range) continue;
-    const [lo, hi] = spec.range;
+  for (const [cmd, rule] of Object.entries(LANGUAGE)) {
+    if (!rule.range) continue;
+    const [lo, hi] = rule.range;
     const line = (n) => {
-      if (spec.shape === 'number') return `${cmd} >= ${n}`;
-      if (spec.shape === 'color') return `${cmd} ${n} ${n} ${n}`;
-      if (spec.shape === 'icon') return `${cmd} ${n} Red Star`;
+      if (rule.shape === 'number') return `${cmd} >= ${n}`;
+      if (rule.shape === 'color') return `${cmd} ${n} ${n} ${n}`;
+      if (rule.shape === 'icon') return `${cmd} ${n} Red Star`;
       return `${cmd} ${n}`;
     };
     for (const [n, ok] of [[lo, true], [hi, true], [Math.floor((lo + hi) / 2), true], [hi + 1, false]]) {
