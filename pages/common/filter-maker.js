@@ -2127,6 +2127,44 @@ function deadBlocks(text) {
 }
 
 // ---------------------------------------------------------------------------
+// What the core gives the page scripts and Node: one object. The other
+// scripts call its members at the moment of the call (core.validate(...)),
+// which is what lets the English page put its translating wrappers in
+// place of generate, validate and safeVoiceName.
+
+var FilterCore = {
+  generate: generate,
+  validate: validate,
+  safeVoiceName: safeVoiceName,
+  firstMatch: firstMatch,
+  deadBlocks: deadBlocks,
+  blockParts: blockParts,
+  parseItemText: parseItemText,
+  CLASSES: CLASSES,
+  EXACT_CLASS_NAMES: EXACT_CLASS_NAMES,
+  WEAPONS: WEAPONS,
+  THEMES: THEMES,
+  CATS: CATS,
+  COLOR_PARTS: COLOR_PARTS,
+  defaultColors: defaultColors,
+  mergeColors: mergeColors,
+  rgb: rgb,
+  plainDecimal: plainDecimal,
+  KNOWN_NAMES: KNOWN_NAMES,
+  HEADER_TEXTS: HEADER_TEXTS,
+  LANGUAGE: LANGUAGE,
+  LINE_COLORS: LINE_COLORS,
+  ICON_SHAPE_NAMES: ICON_SHAPE_NAMES,
+  watchList: watchList,
+  suggestNames: suggestNames,
+  plainName: plainName,
+  nameList: nameList,
+  baseNameFault: baseNameFault,
+  isKnownBase: isKnownBase,
+  softenSounds: softenSounds,
+  WATCH_NAME_MAX: WATCH_NAME_MAX,
+};
+
 // Outside a browser: the same file as a Node module. Unassembled, the host
 // placeholder is still in place, so take the host from the site settings.
 
@@ -2136,29 +2174,5 @@ if (typeof module === 'object' && module && module.exports) {
     var siteFile = nodePath.join(nodePath.dirname(module.filename), '..', '..', 'site.json');
     SITE_HOST = JSON.parse(module.require('fs').readFileSync(siteFile, 'utf8')).host;
   }
-  module.exports = {
-    generate: generate,
-    validate: validate,
-    CLASSES: CLASSES,
-    WEAPONS: WEAPONS,
-    THEMES: THEMES,
-    CATS: CATS,
-    defaultColors: defaultColors,
-    mergeColors: mergeColors,
-    safeVoiceName: safeVoiceName,
-    firstMatch: firstMatch,
-    KNOWN_NAMES: KNOWN_NAMES,
-    HEADER_TEXTS: HEADER_TEXTS,
-    LANGUAGE: LANGUAGE,
-    LINE_COLORS: LINE_COLORS,
-    ICON_SHAPE_NAMES: ICON_SHAPE_NAMES,
-    watchList: watchList,
-    suggestNames: suggestNames,
-    plainName: plainName,
-    softenSounds: softenSounds,
-    WATCH_NAME_MAX: WATCH_NAME_MAX,
-    parseItemText: parseItemText,
-    blockParts: blockParts,
-    deadBlocks: deadBlocks,
-  };
+  module.exports = FilterCore;
 }

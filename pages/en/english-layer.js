@@ -1,16 +1,15 @@
 // English message layer: the filter rule core writes its messages in
 // Simplified Chinese. This script runs right after the core on the English
-// page, gives the core the English texts of its header, and replaces the two
-// checking functions by wrappers that call the core's own version and
-// translate the result. Every later script
-// calls them by their global names and so gets English without knowing of
-// this layer; the core's generate and validate call safeVoiceName by its
-// global name too, so a file-name problem reaches tr already in English.
+// page, gives the core the English texts of its header, and puts wrappers
+// in place of the core's two checking functions (FilterCore.validate and
+// FilterCore.safeVoiceName) that call the core's own version and translate
+// the result. Every later script calls them through the core object at the
+// moment of the call and so gets English without knowing of this layer.
 (function () {
   'use strict';
 
-  var coreValidate = validate;
-  var coreSafeVoiceName = safeVoiceName;
+  var coreValidate = FilterCore.validate;
+  var coreSafeVoiceName = FilterCore.safeVoiceName;
 
   // The header's lines in English: the core writes them from this table on
   // this page (it picks its header table by the page's language), so no
@@ -102,16 +101,19 @@
   }
 
   // The warnings beside the list are few: translated at once, in place.
-  window.validate = function (text) {
+  function englishValidate(text) {
     var messages = coreValidate(text);
     var warnings = messages.warnings;
     if (warnings) for (var i = 0; i < warnings.length; i++) warnings[i] = tr(warnings[i]);
     return translatedOnRead(messages);
-  };
+  }
 
-  window.safeVoiceName = function (fn) {
+  function englishSafeVoiceName(fn) {
     var message = coreSafeVoiceName(fn);
     if (message == null) return message;
     return Object.prototype.hasOwnProperty.call(FN, message) ? FN[message] : message;
-  };
+  }
+
+  FilterCore.validate = window.validate = englishValidate;
+  FilterCore.safeVoiceName = window.safeVoiceName = englishSafeVoiceName;
 })();
