@@ -233,3 +233,5 @@ function keptRecord(o) {
     reset: reset
   };
 }
+
+PageKit.keptRecord = keptRecord;

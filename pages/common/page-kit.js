@@ -1,6 +1,6 @@
 // Page kit: the small helpers the form and the price-tier editor share,
-// written once. Each is a plain function in the page's global scope, so the
-// scripts that come after this one call them by name.
+// written once. The scripts after this one hand them to their pieces as one
+// object, PageKit (at the end); keptRecord, the next script, joins it there.
 
 function byId(id) {
   return document.getElementById(id);
@@ -78,3 +78,14 @@ function readStorage(key) {
     return null;
   }
 }
+
+var PageKit = {
+  byId: byId,
+  el: el,
+  setText: setText,
+  fillText: fillText,
+  errorText: errorText,
+  saveTextFile: saveTextFile,
+  readChosenFile: readChosenFile,
+  readStorage: readStorage,
+};
