@@ -2159,6 +2159,7 @@ var FilterCore = {
   suggestNames: suggestNames,
   plainName: plainName,
   nameList: nameList,
+  block: block,
   baseNameFault: baseNameFault,
   isKnownBase: isKnownBase,
   softenSounds: softenSounds,

@@ -2,346 +2,361 @@
 // player's own rules that go ahead of everything, and the blocks of that
 // text that never apply.
 //
-// Takes: the core's parseItemText, firstMatch, blockParts, block, nameList,
-// validate, mergeColors, rgb; ITEM_TX (the page's texts); through
-// window.__fmv2 the tier editor's tierLook(t) and currencyNames.
-// Gives: playerLead(o), the rules' text ahead of every download;
-// renderItem(out), the answer, the rules list and the never-applying list
-// for the text render() shows; deadStatus(dead), the status line's note;
-// overrideList(), cleanOverrides(list) and setOverrides(list) for the kept
-// choices and the config file.
+//   FormItem(kit, core, texts, editor, options, hooks)
+//   takes: kit { byId, el, setText, fillText }; core { parseItemText,
+//          firstMatch, blockParts, block, nameList, validate, mergeColors,
+//          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES };
+//          texts { ITEM_TX }; editor, the price-tier editor or null: its
+//          tierLook(t) and currencyNames; options { opts, isChecked };
+//          hooks { render() } after the rules changed
+//   gives: { playerLead(o), the rules' text ahead of every download;
+//          renderItem(out), the answer, the rules list and the
+//          never-applying list for the text the page shows; deadStatus(dead),
+//          the status line's note; overrideList(), cleanOverrides(list) and
+//          setOverrides(list) for the kept choices and the config file;
+//          wire() }
 
-var RULE_ACTS = ['show', 'hide', 'tier'];
-var RULE_TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
-var RULE_RARITIES = ['Normal', 'Magic', 'Rare', 'Unique'];
-var RULES_MAX = 200;
-var RULE_NAME_MAX = 120;
-var PLAYER_RULES_HEADER = '# quorbel player rules (item panel) | ahead of everything';
+function FormItem(kit, core, texts, editor, options, hooks) {
+  var byId = kit.byId;
+  var el = kit.el;
+  var setText = kit.setText;
+  var fillText = kit.fillText;
+  var KNOWN_NAMES = core.KNOWN_NAMES;
+  var EXACT_CLASS_NAMES = core.EXACT_CLASS_NAMES;
+  var ITEM_TX = texts.ITEM_TX;
+  var isChecked = options.isChecked;
 
-// Builder fields that hold numbers, with the item member each one fills.
-var ITEM_NUMBER_FIELDS = [
-  ['itemLevel', 'itemLevel'], ['itemStack', 'stackSize'], ['itemQuality', 'quality'],
-  ['itemSockets', 'sockets'], ['itemWaystone', 'waystoneTier'], ['itemGem', 'gemLevel']
-];
+  var RULE_ACTS = ['show', 'hide', 'tier'];
+  var RULE_TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
+  var RULE_RARITIES = ['Normal', 'Magic', 'Rare', 'Unique'];
+  var RULES_MAX = 200;
+  var RULE_NAME_MAX = 120;
+  var PLAYER_RULES_HEADER = '# quorbel player rules (item panel) | ahead of everything';
 
-// Newest first: the rule chosen last decides when two take the same item.
-var overrides = [];
-// What an item text said that the builder has no field for.
-var itemMirrored = false;
+  // Builder fields that hold numbers, with the item member each one fills.
+  var ITEM_NUMBER_FIELDS = [
+    ['itemLevel', 'itemLevel'], ['itemStack', 'stackSize'], ['itemQuality', 'quality'],
+    ['itemSockets', 'sockets'], ['itemWaystone', 'waystoneTier'], ['itemGem', 'gemLevel']
+  ];
 
-function editorOf() {
-  return window.__fmv2 || null;
-}
+  // Newest first: the rule chosen last decides when two take the same item.
+  var overrides = [];
+  // What an item text said that the builder has no field for.
+  var itemMirrored = false;
 
-function currencyRows() {
-  var editor = editorOf();
-  return editor && Array.isArray(editor.currencyNames) ? editor.currencyNames : null;
-}
-
-// ---- the player's rules -------------------------------------------------------
-
-function ruleName(v) {
-  if (typeof v !== 'string') return null;
-  var s = v.trim();
-  return s !== '' && s.length <= RULE_NAME_MAX && baseNameFault(s) === null ? s : null;
-}
-
-// A rule as the page writes it, or null: checked like every member of a
-// config file or a kept record.
-function cleanOverride(r) {
-  if (!r || typeof r !== 'object' || Array.isArray(r) || RULE_ACTS.indexOf(r.act) < 0) return null;
-  var itemClass = ruleName(r.itemClass);
-  if (itemClass === null) return null;
-  var out = { act: r.act, itemClass: itemClass };
-  if (r.act === 'tier') {
-    if (RULE_TIERS.indexOf(r.tier) < 0) return null;
-    out.tier = r.tier;
+  function currencyRows() {
+    return editor && Array.isArray(editor.currencyNames) ? editor.currencyNames : null;
   }
-  var baseType = ruleName(r.baseType);
-  if (baseType !== null) out.baseType = baseType;
-  else if (RULE_RARITIES.indexOf(r.rarity) >= 0) out.rarity = r.rarity;
-  else return null;
-  return out;
-}
 
-function ruleKey(r) {
-  return r.itemClass + '\n' + (r.baseType !== undefined ? 'b' + r.baseType : 'r' + r.rarity);
-}
+  // ---- the player's rules -------------------------------------------------------
 
-// The rules a list holds, each item's first one only; null for no list.
-function cleanOverrides(list) {
-  if (!Array.isArray(list)) return null;
-  var seen = Object.create(null);
-  var out = [];
-  for (var i = 0; i < list.length && out.length < RULES_MAX; i++) {
-    var r = cleanOverride(list[i]);
-    if (r && !seen[ruleKey(r)]) {
-      seen[ruleKey(r)] = true;
-      out.push(r);
+  function ruleName(v) {
+    if (typeof v !== 'string') return null;
+    var s = v.trim();
+    return s !== '' && s.length <= RULE_NAME_MAX && core.baseNameFault(s) === null ? s : null;
+  }
+
+  // A rule as the page writes it, or null: checked like every member of a
+  // config file or a kept record.
+  function cleanOverride(r) {
+    if (!r || typeof r !== 'object' || Array.isArray(r) || RULE_ACTS.indexOf(r.act) < 0) return null;
+    var itemClass = ruleName(r.itemClass);
+    if (itemClass === null) return null;
+    var out = { act: r.act, itemClass: itemClass };
+    if (r.act === 'tier') {
+      if (RULE_TIERS.indexOf(r.tier) < 0) return null;
+      out.tier = r.tier;
     }
+    var baseType = ruleName(r.baseType);
+    if (baseType !== null) out.baseType = baseType;
+    else if (RULE_RARITIES.indexOf(r.rarity) >= 0) out.rarity = r.rarity;
+    else return null;
+    return out;
   }
-  return out;
-}
 
-function overrideList() {
-  return overrides.map(function (r) { return Object.assign({}, r); });
-}
-
-function setOverrides(list) {
-  overrides = list;
-  renderOverrides();
-}
-
-function ruleConditions(r) {
-  return [nameList('Class', [r.itemClass]),
-    r.baseType !== undefined ? nameList('BaseType', [r.baseType]) : 'Rarity ' + r.rarity];
-}
-
-// "Always show" gives the look of the watched bases; a tier rule the tier's
-// look as the tier editor writes it.
-function ruleActions(r, o) {
-  if (r.act === 'hide') return ['SetFontSize 18'];
-  var editor = editorOf();
-  if (r.act === 'tier' && editor && typeof editor.tierLook === 'function') return editor.tierLook(r.tier);
-  var c = mergeColors(o.theme, o.colors).custom;
-  return ['SetFontSize 45', 'SetTextColor ' + rgb(c.text), 'SetBorderColor ' + rgb(c.border),
-    'SetBackgroundColor ' + rgb(c.bg)];
-}
-
-function ruleBlock(r, o) {
-  return block(r.act !== 'hide', ruleConditions(r), ruleActions(r, o));
-}
-
-function playerLead(o) {
-  if (!overrides.length) return '';
-  return PLAYER_RULES_HEADER + '\n' + overrides.map(function (r) { return ruleBlock(r, o); }).join('\n');
-}
-
-// ---- the item -----------------------------------------------------------------
-
-var knownBases = null;
-
-function isKnownBase(name) {
-  if (!knownBases) {
-    knownBases = new Set(KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : []);
-    (currencyRows() || []).forEach(function (row) { knownBases.add(row[0]); });
+  function ruleKey(r) {
+    return r.itemClass + '\n' + (r.baseType !== undefined ? 'b' + r.baseType : 'r' + r.rarity);
   }
-  return knownBases.has(name);
-}
 
-function readItem() {
-  var it = {};
-  var cls = byId('itemClass').value.trim();
-  var base = byId('itemBase').value.trim();
-  if (cls) it.itemClass = cls;
-  if (base) it.baseType = base;
-  if (byId('itemRarity').value) it.rarity = byId('itemRarity').value;
-  ITEM_NUMBER_FIELDS.concat([['itemArea', 'areaLevel']]).forEach(function (f) {
-    var text = byId(f[0]).value.trim();
-    var n = text === '' ? NaN : Number(text);
-    if (isFinite(n)) it[f[1]] = n;
-  });
-  it.corrupted = isChecked('itemCorrupted');
-  it.identified = isChecked('itemIdentified');
-  it.mirrored = itemMirrored;
-  return it;
-}
+  // The rules a list holds, each item's first one only; null for no list.
+  function cleanOverrides(list) {
+    if (!Array.isArray(list)) return null;
+    var seen = Object.create(null);
+    var out = [];
+    for (var i = 0; i < list.length && out.length < RULES_MAX; i++) {
+      var r = cleanOverride(list[i]);
+      if (r && !seen[ruleKey(r)]) {
+        seen[ruleKey(r)] = true;
+        out.push(r);
+      }
+    }
+    return out;
+  }
 
-// A pasted item fills the builder, so the player sees what was read and can
-// change it; what could not be read is said under the box.
-function onItemText() {
-  var text = byId('itemText').value;
-  var r = parseItemText(text, currencyRows());
-  var it = r.item;
-  byId('itemClass').value = it.itemClass || '';
-  byId('itemBase').value = it.baseType || '';
-  byId('itemRarity').value = it.rarity || '';
-  ITEM_NUMBER_FIELDS.forEach(function (f) {
-    byId(f[0]).value = typeof it[f[1]] === 'number' ? String(it[f[1]]) : '';
-  });
-  byId('itemCorrupted').checked = it.corrupted === true;
-  byId('itemIdentified').checked = it.identified !== false;
-  itemMirrored = it.mirrored === true;
-  var unread = r.unread.map(function (u) { return u.line + ': ' + u.text; });
-  setText(byId('itemUnread'), text.trim() === '' ? '' : unread.length ? ITEM_TX.unread + unread.join(ITEM_TX.listSep)
-    : ITEM_TX.unreadNone);
-}
+  function overrideList() {
+    return overrides.map(function (r) { return Object.assign({}, r); });
+  }
 
-// ---- the answer ---------------------------------------------------------------
+  function setOverrides(list) {
+    overrides = list;
+    renderOverrides();
+  }
 
-function cssRGB(c) {
-  return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
-}
+  function ruleConditions(r) {
+    return [core.nameList('Class', [r.itemClass]),
+      r.baseType !== undefined ? core.nameList('BaseType', [r.baseType]) : 'Rarity ' + r.rarity];
+  }
 
-// The label: the game's font sizes run from 18 to 45, drawn here at half
-// again as many pixels as the game's size over two.
-function labelChip(m, name) {
-  var st = m ? m.style : {};
-  var chip = el('span', { className: m && !m.show ? 'drop hide' : 'drop' }, [name]);
-  var css = 'border-color:' + (st.border ? cssRGB(st.border) : '#888') + ';color:' + (st.text ? cssRGB(st.text) : '#ddd') +
-    (st.bg ? ';background:' + cssRGB(st.bg) : '');
-  if (typeof st.font === 'number' && st.font > 0) css += ';font-size:' + Math.round(Math.min(45, Math.max(18, st.font)) * 0.6) + 'px';
-  chip.style.cssText = css;
-  return chip;
-}
+  // "Always show" gives the look of the watched bases; a tier rule the tier's
+  // look as the tier editor writes it.
+  function ruleActions(r, o) {
+    if (r.act === 'hide') return ['SetFontSize 18'];
+    if (r.act === 'tier' && editor && typeof editor.tierLook === 'function') return editor.tierLook(r.tier);
+    var c = core.mergeColors(o.theme, o.colors).custom;
+    return ['SetFontSize 45', 'SetTextColor ' + core.rgb(c.text), 'SetBorderColor ' + core.rgb(c.border),
+      'SetBackgroundColor ' + core.rgb(c.bg)];
+  }
 
-function colorText(c) {
-  return c ? c.slice(0, 3).join(' ') : ITEM_TX.plainColor;
-}
+  function ruleBlock(r, o) {
+    return core.block(r.act !== 'hide', ruleConditions(r), ruleActions(r, o));
+  }
 
-function lookText(st) {
-  var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
-    fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
-  if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: st.effect }));
-  if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: st.icon }));
-  if (st.sound) parts.push(fillText(ITEM_TX.sound, { x: st.sound }));
-  return ITEM_TX.look + parts.join(ITEM_TX.listSep);
-}
+  function playerLead(o) {
+    if (!overrides.length) return '';
+    return PLAYER_RULES_HEADER + '\n' + overrides.map(function (r) { return ruleBlock(r, o); }).join('\n');
+  }
 
-function answerKids(text, it, m) {
-  var name = it.baseType || it.itemClass || ITEM_TX.sample;
-  var kids = [el('p', { className: 'verdict' }, [
-    el('strong', null, [m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown]), ' ', labelChip(m, name)
-  ])];
-  if (!m) {
-    kids.push(el('p', null, [ITEM_TX.noBlock]));
+  // ---- the item -----------------------------------------------------------------
+
+  var knownBases = null;
+
+  function isKnownBase(name) {
+    if (!knownBases) {
+      knownBases = new Set(KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : []);
+      (currencyRows() || []).forEach(function (row) { knownBases.add(row[0]); });
+    }
+    return knownBases.has(name);
+  }
+
+  function readItem() {
+    var it = {};
+    var cls = byId('itemClass').value.trim();
+    var base = byId('itemBase').value.trim();
+    if (cls) it.itemClass = cls;
+    if (base) it.baseType = base;
+    if (byId('itemRarity').value) it.rarity = byId('itemRarity').value;
+    ITEM_NUMBER_FIELDS.concat([['itemArea', 'areaLevel']]).forEach(function (f) {
+      var text = byId(f[0]).value.trim();
+      var n = text === '' ? NaN : Number(text);
+      if (isFinite(n)) it[f[1]] = n;
+    });
+    it.corrupted = isChecked('itemCorrupted');
+    it.identified = isChecked('itemIdentified');
+    it.mirrored = itemMirrored;
+    return it;
+  }
+
+  // A pasted item fills the builder, so the player sees what was read and can
+  // change it; what could not be read is said under the box.
+  function onItemText() {
+    var text = byId('itemText').value;
+    var r = core.parseItemText(text, currencyRows());
+    var it = r.item;
+    byId('itemClass').value = it.itemClass || '';
+    byId('itemBase').value = it.baseType || '';
+    byId('itemRarity').value = it.rarity || '';
+    ITEM_NUMBER_FIELDS.forEach(function (f) {
+      byId(f[0]).value = typeof it[f[1]] === 'number' ? String(it[f[1]]) : '';
+    });
+    byId('itemCorrupted').checked = it.corrupted === true;
+    byId('itemIdentified').checked = it.identified !== false;
+    itemMirrored = it.mirrored === true;
+    var unread = r.unread.map(function (u) { return u.line + ': ' + u.text; });
+    setText(byId('itemUnread'), text.trim() === '' ? '' : unread.length ? ITEM_TX.unread + unread.join(ITEM_TX.listSep)
+      : ITEM_TX.unreadNone);
+  }
+
+  // ---- the answer ---------------------------------------------------------------
+
+  function cssRGB(c) {
+    return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
+  }
+
+  // The label: the game's font sizes run from 18 to 45, drawn here at half
+  // again as many pixels as the game's size over two.
+  function labelChip(m, name) {
+    var st = m ? m.style : {};
+    var chip = el('span', { className: m && !m.show ? 'drop hide' : 'drop' }, [name]);
+    var css = 'border-color:' + (st.border ? cssRGB(st.border) : '#888') + ';color:' + (st.text ? cssRGB(st.text) : '#ddd') +
+      (st.bg ? ';background:' + cssRGB(st.bg) : '');
+    if (typeof st.font === 'number' && st.font > 0) css += ';font-size:' + Math.round(Math.min(45, Math.max(18, st.font)) * 0.6) + 'px';
+    chip.style.cssText = css;
+    return chip;
+  }
+
+  function colorText(c) {
+    return c ? c.slice(0, 3).join(' ') : ITEM_TX.plainColor;
+  }
+
+  function lookText(st) {
+    var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
+      fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
+    if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: st.effect }));
+    if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: st.icon }));
+    if (st.sound) parts.push(fillText(ITEM_TX.sound, { x: st.sound }));
+    return ITEM_TX.look + parts.join(ITEM_TX.listSep);
+  }
+
+  function answerKids(text, it, m) {
+    var name = it.baseType || it.itemClass || ITEM_TX.sample;
+    var kids = [el('p', { className: 'verdict' }, [
+      el('strong', null, [m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown]), ' ', labelChip(m, name)
+    ])];
+    if (!m) {
+      kids.push(el('p', null, [ITEM_TX.noBlock]));
+      return kids;
+    }
+    var parts = core.blockParts(text, m.line);
+    kids.push(el('p', null, [fillText(ITEM_TX.decidedBy, { line: m.line })]));
+    kids.push(el('pre', { className: 'itemblock' }, [parts.map(function (p) { return p.line + '  ' + p.text; }).join('\n')]));
+    var conds = parts.filter(function (p) { return p.kind === 'condition'; }).map(function (p) { return p.text.trim(); });
+    kids.push(el('p', null, [ITEM_TX.matched + (conds.length ? conds.join(ITEM_TX.listSep) : ITEM_TX.takesAll)]));
+    kids.push(el('p', null, [m.continued.length ? ITEM_TX.passed + m.continued.join(', ') : ITEM_TX.nonePassed]));
+    kids.push(el('p', null, [lookText(m.style)]));
     return kids;
   }
-  var parts = blockParts(text, m.line);
-  kids.push(el('p', null, [fillText(ITEM_TX.decidedBy, { line: m.line })]));
-  kids.push(el('pre', { className: 'itemblock' }, [parts.map(function (p) { return p.line + '  ' + p.text; }).join('\n')]));
-  var conds = parts.filter(function (p) { return p.kind === 'condition'; }).map(function (p) { return p.text.trim(); });
-  kids.push(el('p', null, [ITEM_TX.matched + (conds.length ? conds.join(ITEM_TX.listSep) : ITEM_TX.takesAll)]));
-  kids.push(el('p', null, [m.continued.length ? ITEM_TX.passed + m.continued.join(', ') : ITEM_TX.nonePassed]));
-  kids.push(el('p', null, [lookText(m.style)]));
-  return kids;
-}
 
-var lastAnswer = null;
+  var lastAnswer = null;
 
-function renderAnswer(text) {
-  var it = readItem();
-  var box = byId('itemResult');
-  var any = it.itemClass !== undefined || it.baseType !== undefined;
-  var m = any ? firstMatch(text, it) : null;
-  // Drawn again only when the answer itself changed: most keystrokes of the
-  // form leave it as it was.
-  var key = any ? JSON.stringify([it, m]) : '';
-  if (key === lastAnswer) return;
-  lastAnswer = key;
-  box.textContent = '';
-  if (!any) {
-    box.dataset.shown = '';
-    box.dataset.line = '';
-    setText(byId('itemVerdict'), '');
-    box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
-    return;
+  function renderAnswer(text) {
+    var it = readItem();
+    var box = byId('itemResult');
+    var any = it.itemClass !== undefined || it.baseType !== undefined;
+    var m = any ? core.firstMatch(text, it) : null;
+    // Drawn again only when the answer itself changed: most keystrokes of the
+    // form leave it as it was.
+    var key = any ? JSON.stringify([it, m]) : '';
+    if (key === lastAnswer) return;
+    lastAnswer = key;
+    box.textContent = '';
+    if (!any) {
+      box.dataset.shown = '';
+      box.dataset.line = '';
+      setText(byId('itemVerdict'), '');
+      box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
+      return;
+    }
+    box.dataset.shown = m && !m.show ? 'false' : 'true';
+    box.dataset.line = m ? String(m.line) : '';
+    // The short answer is what a screen reader says when it changes; the
+    // whole block stays to be read on demand.
+    var shown = m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown;
+    setText(byId('itemVerdict'), fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
+    answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
   }
-  box.dataset.shown = m && !m.show ? 'false' : 'true';
-  box.dataset.line = m ? String(m.line) : '';
-  // The short answer is what a screen reader says when it changes; the
-  // whole block stays to be read on demand.
-  var shown = m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown;
-  setText(byId('itemVerdict'), fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
-  answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
-}
 
-// ---- rules that never apply -----------------------------------------------------
+  // ---- rules that never apply -----------------------------------------------------
 
-function deadText(d) {
-  return fillText(d.duplicate ? ITEM_TX.dupNote : ITEM_TX.deadNote, d);
-}
-
-function deadStatus(dead) {
-  if (!dead || !dead.length) return '';
-  return ITEM_TX.statusNote + deadText(dead[0]) + (dead.length > 1 ? fillText(ITEM_TX.statusMore, { n: dead.length - 1 }) : '');
-}
-
-var deadShown = null;
-
-// Drawn again only when the list differs: a keystroke gives a new text, but
-// mostly the same (empty) list.
-function renderDead(dead) {
-  var key = dead.map(function (d) { return d.line + ' ' + d.by + (d.duplicate ? '=' : ''); }).join(',');
-  if (key === deadShown) return;
-  deadShown = key;
-  var list = byId('deadList');
-  list.textContent = '';
-  if (!dead.length) list.appendChild(el('li', { className: 'none' }, [ITEM_TX.deadNone]));
-  dead.forEach(function (d) {
-    list.appendChild(el('li', { data: { line: String(d.line), by: String(d.by) } }, [deadText(d)]));
-  });
-}
-
-// ---- the rules list and the buttons -----------------------------------------------
-
-function ruleText(r) {
-  var act = fillText(ITEM_TX.rule[r.act], { t: r.tier || '' });
-  return fillText(ITEM_TX.ruleOf, { act: act, what: r.itemClass + ' · ' + (r.baseType !== undefined ? r.baseType : r.rarity) });
-}
-
-function renderOverrides() {
-  var list = byId('overrides');
-  list.textContent = '';
-  if (!overrides.length) list.appendChild(el('li', { className: 'none' }, [ITEM_TX.noRules]));
-  overrides.forEach(function (r, i) {
-    var text = ruleText(r);
-    var remove = el('button', { type: 'button', className: 'ghost small', data: { rule: String(i) },
-      attrs: { 'aria-label': fillText(ITEM_TX.removeLabel, { rule: text }) } }, [ITEM_TX.remove]);
-    list.appendChild(el('li', null, [el('span', null, [text]), ' ', remove]));
-  });
-}
-
-function rulesChanged() {
-  renderOverrides();
-  render();
-  keepChoices();
-}
-
-function addRule(act, tier) {
-  var msg = byId('itemRuleMsg');
-  var it = readItem();
-  var r = { act: act, itemClass: it.itemClass };
-  if (act === 'tier') r.tier = tier;
-  if (it.baseType !== undefined && isKnownBase(it.baseType)) r.baseType = it.baseType;
-  else if (it.rarity !== undefined) r.rarity = it.rarity;
-  var clean = cleanOverride(r);
-  if (!clean) {
-    setText(msg, it.itemClass === undefined ? ITEM_TX.needsClass : ITEM_TX.needsBase);
-    return;
+  function deadText(d) {
+    return fillText(d.duplicate ? ITEM_TX.dupNote : ITEM_TX.deadNote, d);
   }
-  var errs = validate(ruleBlock(clean, opts()));
-  if (errs.length) {
-    setText(msg, ITEM_TX.refused + errs[0]);
-    return;
+
+  function deadStatus(dead) {
+    if (!dead || !dead.length) return '';
+    return ITEM_TX.statusNote + deadText(dead[0]) + (dead.length > 1 ? fillText(ITEM_TX.statusMore, { n: dead.length - 1 }) : '');
   }
-  overrides = [clean].concat(overrides.filter(function (o) { return ruleKey(o) !== ruleKey(clean); })).slice(0, RULES_MAX);
-  setText(msg, ITEM_TX.added);
-  rulesChanged();
-}
 
-function renderItem(out) {
-  renderAnswer(out.text);
-  renderDead(out.dead);
-}
+  var deadShown = null;
 
-function wireItem() {
-  var classes = byId('itemClasses');
-  EXACT_CLASS_NAMES.forEach(function (name) { classes.appendChild(el('option', { value: name })); });
-  // On the box itself, so the builder is filled before the form's render
-  // (a listener on the document) reads it.
-  byId('itemText').addEventListener('input', onItemText);
-  byId('itemAlwaysShow').addEventListener('click', function () { addRule('show'); });
-  byId('itemAlwaysHide').addEventListener('click', function () { addRule('hide'); });
-  byId('itemTierApply').addEventListener('click', function () { addRule('tier', byId('itemTier').value); });
-  byId('overrides').addEventListener('click', function (e) {
-    var b = e.target.closest('button[data-rule]');
-    if (!b) return;
-    overrides.splice(Number(b.dataset.rule), 1);
+  // Drawn again only when the list differs: a keystroke gives a new text, but
+  // mostly the same (empty) list.
+  function renderDead(dead) {
+    var key = dead.map(function (d) { return d.line + ' ' + d.by + (d.duplicate ? '=' : ''); }).join(',');
+    if (key === deadShown) return;
+    deadShown = key;
+    var list = byId('deadList');
+    list.textContent = '';
+    if (!dead.length) list.appendChild(el('li', { className: 'none' }, [ITEM_TX.deadNone]));
+    dead.forEach(function (d) {
+      list.appendChild(el('li', { data: { line: String(d.line), by: String(d.by) } }, [deadText(d)]));
+    });
+  }
+
+  // ---- the rules list and the buttons -----------------------------------------------
+
+  function ruleText(r) {
+    var act = fillText(ITEM_TX.rule[r.act], { t: r.tier || '' });
+    return fillText(ITEM_TX.ruleOf, { act: act, what: r.itemClass + ' · ' + (r.baseType !== undefined ? r.baseType : r.rarity) });
+  }
+
+  function renderOverrides() {
+    var list = byId('overrides');
+    list.textContent = '';
+    if (!overrides.length) list.appendChild(el('li', { className: 'none' }, [ITEM_TX.noRules]));
+    overrides.forEach(function (r, i) {
+      var text = ruleText(r);
+      var remove = el('button', { type: 'button', className: 'ghost small', data: { rule: String(i) },
+        attrs: { 'aria-label': fillText(ITEM_TX.removeLabel, { rule: text }) } }, [ITEM_TX.remove]);
+      list.appendChild(el('li', null, [el('span', null, [text]), ' ', remove]));
+    });
+  }
+
+  // The render keeps the choices, the rules among them.
+  function rulesChanged() {
+    renderOverrides();
+    hooks.render();
+  }
+
+  function addRule(act, tier) {
+    var msg = byId('itemRuleMsg');
+    var it = readItem();
+    var r = { act: act, itemClass: it.itemClass };
+    if (act === 'tier') r.tier = tier;
+    if (it.baseType !== undefined && isKnownBase(it.baseType)) r.baseType = it.baseType;
+    else if (it.rarity !== undefined) r.rarity = it.rarity;
+    var clean = cleanOverride(r);
+    if (!clean) {
+      setText(msg, it.itemClass === undefined ? ITEM_TX.needsClass : ITEM_TX.needsBase);
+      return;
+    }
+    var errs = core.validate(ruleBlock(clean, options.opts()));
+    if (errs.length) {
+      setText(msg, ITEM_TX.refused + errs[0]);
+      return;
+    }
+    overrides = [clean].concat(overrides.filter(function (o) { return ruleKey(o) !== ruleKey(clean); })).slice(0, RULES_MAX);
+    setText(msg, ITEM_TX.added);
     rulesChanged();
-    // The list is drawn anew: the focus goes to the list's heading region.
-    var next = byId('overrides').querySelector('button') || byId('itemAlwaysShow');
-    next.focus();
-  });
-  renderOverrides();
+  }
+
+  function renderItem(out) {
+    renderAnswer(out.text);
+    renderDead(out.dead);
+  }
+
+  function wire() {
+    var classes = byId('itemClasses');
+    EXACT_CLASS_NAMES.forEach(function (name) { classes.appendChild(el('option', { value: name })); });
+    // On the box itself, so the builder is filled before the form's render
+    // (a listener on the document) reads it.
+    byId('itemText').addEventListener('input', onItemText);
+    byId('itemAlwaysShow').addEventListener('click', function () { addRule('show'); });
+    byId('itemAlwaysHide').addEventListener('click', function () { addRule('hide'); });
+    byId('itemTierApply').addEventListener('click', function () { addRule('tier', byId('itemTier').value); });
+    byId('overrides').addEventListener('click', function (e) {
+      var b = e.target.closest('button[data-rule]');
+      if (!b) return;
+      overrides.splice(Number(b.dataset.rule), 1);
+      rulesChanged();
+      // The list is drawn anew: the focus goes to the list's heading region.
+      var next = byId('overrides').querySelector('button') || byId('itemAlwaysShow');
+      next.focus();
+    });
+    renderOverrides();
+  }
+
+  return {
+    playerLead: playerLead, renderItem: renderItem, deadStatus: deadStatus, overrideList: overrideList,
+    cleanOverrides: cleanOverrides, setOverrides: setOverrides, wire: wire
+  };
 }

@@ -2,194 +2,218 @@
 // the field as it is typed, the problems of a refused download or copy in the
 // page (each problem once, with its lines), and an undo in the bottom bar
 // (when a theme change throws away edited colors, or after a reset).
+//
+//   FormNotices(kit, core, texts, colors, preview)
+//   takes: kit { byId, el, setText, fillText }; core { CATS, COLOR_PARTS,
+//          defaultColors }; texts { HELP_TX, PALETTES }; colors { current,
+//          replaceColors }; preview { lastOutput }
+//   gives: { refreshFieldRanges(), offerUndo(text, undo, after),
+//          showProblems(prefix, errs), wireThemeUndo(), wire() }
 
-// --- ranges beside the number fields
+function FormNotices(kit, core, texts, colors, preview) {
+  var byId = kit.byId;
+  var el = kit.el;
+  var setText = kit.setText;
+  var fillText = kit.fillText;
+  var CATS = core.CATS;
+  var COLOR_PARTS = core.COLOR_PARTS;
+  var HELP_TX = texts.HELP_TX;
+  var PALETTES = texts.PALETTES;
 
-function fieldRange(field) {
-  return { min: Number(field.min), max: Number(field.max) };
-}
+  // --- ranges beside the number fields
 
-// An empty field reads as its default, so only a number says anything.
-function outOfRange(field) {
-  var text = field.value.trim();
-  if (text === '') return false;
-  var n = Number(text);
-  var range = fieldRange(field);
-  return n < range.min || n > range.max || n % 1 !== 0;
-}
-
-function showFieldRange(field) {
-  var bad = outOfRange(field);
-  var range = fieldRange(field);
-  setText(byId(field.id + 'Range'),
-    bad ? fillText(HELP_TX.fieldRange, { name: HELP_TX.fieldNames[field.id], min: range.min, max: range.max }) : '');
-  if (bad) field.setAttribute('aria-invalid', 'true');
-  else field.removeAttribute('aria-invalid');
-}
-
-// Each field gets its line right under its row, outside the label, so the
-// message never becomes part of the field's name.
-function wireFieldRanges() {
-  Object.keys(HELP_TX.fieldNames).forEach(function (id) {
-    var field = byId(id);
-    var line = el('p', { className: 'fieldmsg', id: id + 'Range', attrs: { role: 'status' } });
-    var row = field.closest('.opt');
-    row.parentNode.insertBefore(line, row.nextSibling);
-    var described = field.getAttribute('aria-describedby');
-    field.setAttribute('aria-describedby', (described ? described + ' ' : '') + line.id);
-    field.addEventListener('input', function () { showFieldRange(field); });
-    showFieldRange(field);
-  });
-}
-
-function refreshFieldRanges() {
-  Object.keys(HELP_TX.fieldNames).forEach(function (id) { showFieldRange(byId(id)); });
-}
-
-// --- problems of a refused download or copy
-
-// One entry per distinct problem, in the order first met, with every line it
-// was met on: eleven sound lines with the same bad volume are one entry.
-function groupProblems(errs) {
-  var byText = Object.create(null);
-  var order = [];
-  errs.forEach(function (message) {
-    var m = HELP_TX.linePrefix.exec(message);
-    var problem = m ? message.slice(m[0].length) : message;
-    if (!byText[problem]) {
-      byText[problem] = [];
-      order.push(problem);
-    }
-    if (m) byText[problem].push(m[1]);
-  });
-  return order.map(function (problem) {
-    var lines = byText[problem];
-    if (!lines.length) return problem;
-    return fillText(lines.length > 1 ? HELP_TX.problemLines : HELP_TX.problemOneLine,
-      { problem: problem, lines: lines.join(HELP_TX.lineSep) });
-  });
-}
-
-var refusalPrefix = '';
-
-function showProblems(prefix, errs) {
-  var box = byId('outProblems');
-  refusalPrefix = prefix;
-  box.textContent = '';
-  box.appendChild(el('p', null, [prefix]));
-  box.appendChild(el('ul', null, groupProblems(errs).map(function (text) { return el('li', null, [text]); })));
-  box.hidden = false;
-}
-
-function hideProblems() {
-  var box = byId('outProblems');
-  if (!box.hidden) {
-    box.hidden = true;
-    box.textContent = '';
+  function fieldRange(field) {
+    return { min: Number(field.min), max: Number(field.max) };
   }
-}
 
-// While the list shows, it follows the player's edits: fixed problems leave
-// it, and it closes once the file would be accepted.
-function followProblems() {
-  if (byId('outProblems').hidden) return;
-  var r = outputText();
-  if (r.errs.length) showProblems(refusalPrefix, r.errs);
-  else hideProblems();
-}
+  // An empty field reads as its default, so only a number says anything.
+  function outOfRange(field) {
+    var text = field.value.trim();
+    if (text === '') return false;
+    var n = Number(text);
+    var range = fieldRange(field);
+    return n < range.min || n > range.max || n % 1 !== 0;
+  }
 
-// --- an undo offered in the bottom bar
+  function showFieldRange(field) {
+    var bad = outOfRange(field);
+    var range = fieldRange(field);
+    setText(byId(field.id + 'Range'),
+      bad ? fillText(HELP_TX.fieldRange, { name: HELP_TX.fieldNames[field.id], min: range.min, max: range.max }) : '');
+    if (bad) field.setAttribute('aria-invalid', 'true');
+    else field.removeAttribute('aria-invalid');
+  }
 
-// One offer at a time, in the bar that stays in view whichever tab is open;
-// it stays until the next change of a kept choice, in this tab or another
-// (the document event "quorbel-kept"), or until it is used.
-var undoOffer = null;
+  // Each field gets its line right under its row, outside the label, so the
+  // message never becomes part of the field's name.
+  function wireFieldRanges() {
+    Object.keys(HELP_TX.fieldNames).forEach(function (id) {
+      var field = byId(id);
+      var line = el('p', { className: 'fieldmsg', id: id + 'Range', attrs: { role: 'status' } });
+      var row = field.closest('.opt');
+      row.parentNode.insertBefore(line, row.nextSibling);
+      var described = field.getAttribute('aria-describedby');
+      field.setAttribute('aria-describedby', (described ? described + ' ' : '') + line.id);
+      field.addEventListener('input', function () { showFieldRange(field); });
+      showFieldRange(field);
+    });
+  }
 
-function closeUndo() {
-  undoOffer = null;
-  byId('undoBar').textContent = '';
-}
+  function refreshFieldRanges() {
+    Object.keys(HELP_TX.fieldNames).forEach(function (id) { showFieldRange(byId(id)); });
+  }
 
-// text: what was done; undo: puts it back. The focus then goes to `after`
-// when it is on screen, else it stays in the bar, which says it is undone.
-function offerUndo(text, undo, after) {
-  var box = byId('undoBar');
-  var offer = {};
-  var button = el('button', { type: 'button', className: 'ghost small', id: 'undoButton' }, [HELP_TX.undo]);
-  button.addEventListener('click', function () {
-    if (undoOffer !== offer) return;
-    closeUndo();
-    undo();
-    box.appendChild(el('span', null, [HELP_TX.undone]));
-    if (after && after.getClientRects().length) {
-      after.focus();
-    } else {
-      box.tabIndex = -1;
-      box.focus();
+  // --- problems of a refused download or copy
+
+  // One entry per distinct problem, in the order first met, with every line it
+  // was met on: eleven sound lines with the same bad volume are one entry.
+  function groupProblems(errs) {
+    var byText = Object.create(null);
+    var order = [];
+    errs.forEach(function (message) {
+      var m = HELP_TX.linePrefix.exec(message);
+      var problem = m ? message.slice(m[0].length) : message;
+      if (!byText[problem]) {
+        byText[problem] = [];
+        order.push(problem);
+      }
+      if (m) byText[problem].push(m[1]);
+    });
+    return order.map(function (problem) {
+      var lines = byText[problem];
+      if (!lines.length) return problem;
+      return fillText(lines.length > 1 ? HELP_TX.problemLines : HELP_TX.problemOneLine,
+        { problem: problem, lines: lines.join(HELP_TX.lineSep) });
+    });
+  }
+
+  var refusalPrefix = '';
+
+  function showProblems(prefix, errs) {
+    var box = byId('outProblems');
+    refusalPrefix = prefix;
+    box.textContent = '';
+    box.appendChild(el('p', null, [prefix]));
+    box.appendChild(el('ul', null, groupProblems(errs).map(function (text) { return el('li', null, [text]); })));
+    box.hidden = false;
+  }
+
+  function hideProblems() {
+    var box = byId('outProblems');
+    if (!box.hidden) {
+      box.hidden = true;
+      box.textContent = '';
     }
-  });
-  box.textContent = '';
-  box.appendChild(el('span', null, [text]));
-  box.appendChild(button);
-  undoOffer = offer;
-}
+  }
 
-// --- undo of a theme change over edited colors
+  // While the list shows, it follows the player's edits: fixed problems leave
+  // it, and it closes once the file would be accepted. The render of the same
+  // event has checked the text already.
+  function followProblems() {
+    if (byId('outProblems').hidden) return;
+    var r = preview.lastOutput();
+    if (r.errs.length) showProblems(refusalPrefix, r.errs);
+    else hideProblems();
+  }
 
-var themeBefore = null;
-// The offer made by a theme change, shown once the change is kept: keeping
-// it closes any offer made before.
-var themeOffer = null;
+  // --- an undo offered in the bottom bar
 
-function sameColors(a, b) {
-  return CATS.every(function (cat) {
-    return COLOR_PARTS.every(function (part) { return a[cat][part].join() === b[cat][part].join(); });
-  });
-}
+  // One offer at a time, in the bar that stays in view whichever tab is open;
+  // it stays until the next change of a kept choice, in this tab or another
+  // (the document event "quorbel-kept"), or until it is used.
+  var undoOffer = null;
 
-function themeLabel(theme) {
-  for (var i = 0; i < PALETTES.length; i++) if (PALETTES[i][0] === theme) return PALETTES[i][1];
-  return theme;
-}
+  function closeUndo() {
+    undoOffer = null;
+    byId('undoBar').textContent = '';
+  }
 
-function offerThemeUndo(theme, colors) {
-  offerUndo(fillText(HELP_TX.themeReset, { theme: themeLabel(byId('theme').value) }), function () {
-    byId('theme').value = theme;
-    themeBefore = theme;
-    replaceColors(colors);
-  }, byId('theme'));
-}
+  // text: what was done; undo: puts it back. The focus then goes to `after`
+  // when it is on screen, else it stays in the bar, which says it is undone.
+  function offerUndo(text, undo, after) {
+    var box = byId('undoBar');
+    var offer = {};
+    var button = el('button', { type: 'button', className: 'ghost small', id: 'undoButton' }, [HELP_TX.undo]);
+    button.addEventListener('click', function () {
+      if (undoOffer !== offer) return;
+      closeUndo();
+      undo();
+      box.appendChild(el('span', null, [HELP_TX.undone]));
+      if (after && after.getClientRects().length) {
+        after.focus();
+      } else {
+        box.tabIndex = -1;
+        box.focus();
+      }
+    });
+    box.textContent = '';
+    box.appendChild(el('span', null, [text]));
+    box.appendChild(button);
+    undoOffer = offer;
+  }
 
-// Registered before the colors' own theme handler, so the edited colors are
-// still current when this one runs. The theme shown before the change is
-// noted whenever the player reaches for the select: presets and imports set
-// it without an event.
-function wireThemeUndo() {
-  var select = byId('theme');
-  function note() { themeBefore = select.value; }
-  note();
-  select.addEventListener('focus', note);
-  select.addEventListener('pointerdown', note);
-  select.addEventListener('change', function () {
-    var was = themeBefore;
+  // --- undo of a theme change over edited colors
+
+  var themeBefore = null;
+  // The offer made by a theme change, shown once the change is kept: keeping
+  // it closes any offer made before.
+  var themeOffer = null;
+
+  function sameColors(a, b) {
+    return CATS.every(function (cat) {
+      return COLOR_PARTS.every(function (part) { return a[cat][part].join() === b[cat][part].join(); });
+    });
+  }
+
+  function themeLabel(theme) {
+    for (var i = 0; i < PALETTES.length; i++) if (PALETTES[i][0] === theme) return PALETTES[i][1];
+    return theme;
+  }
+
+  function offerThemeUndo(theme, set) {
+    offerUndo(fillText(HELP_TX.themeReset, { theme: themeLabel(byId('theme').value) }), function () {
+      byId('theme').value = theme;
+      themeBefore = theme;
+      colors.replaceColors(set);
+    }, byId('theme'));
+  }
+
+  // Registered before the colors' own theme handler, so the edited colors are
+  // still current when this one runs. The theme shown before the change is
+  // noted whenever the player reaches for the select: presets and imports set
+  // it without an event.
+  function wireThemeUndo() {
+    var select = byId('theme');
+    function note() { themeBefore = select.value; }
     note();
-    if (was !== null && !sameColors(customColors, defaultColors(was))) {
-      themeOffer = [was, JSON.parse(JSON.stringify(customColors))];
-    }
-  });
-}
+    select.addEventListener('focus', note);
+    select.addEventListener('pointerdown', note);
+    select.addEventListener('change', function () {
+      var was = themeBefore;
+      note();
+      if (was !== null && !sameColors(colors.current(), core.defaultColors(was))) {
+        themeOffer = [was, JSON.parse(JSON.stringify(colors.current()))];
+      }
+    });
+  }
 
-function wireNotices() {
-  wireFieldRanges();
-  // After the form's own listeners: the render of the same event has run.
-  document.addEventListener('change', function () { refreshFieldRanges(); followProblems(); });
-  document.addEventListener('input', followProblems);
-  document.addEventListener('quorbel-kept', closeUndo);
-  // After the render of the same change, which kept it.
-  document.addEventListener('change', function () {
-    if (!themeOffer) return;
-    var offer = themeOffer;
-    themeOffer = null;
-    offerThemeUndo(offer[0], offer[1]);
-  });
+  function wire() {
+    wireFieldRanges();
+    // After the form's own listeners: the render of the same event has run.
+    document.addEventListener('change', function () { refreshFieldRanges(); followProblems(); });
+    document.addEventListener('input', followProblems);
+    document.addEventListener('quorbel-kept', closeUndo);
+    // After the render of the same change, which kept it.
+    document.addEventListener('change', function () {
+      if (!themeOffer) return;
+      var offer = themeOffer;
+      themeOffer = null;
+      offerThemeUndo(offer[0], offer[1]);
+    });
+  }
+
+  return {
+    refreshFieldRanges: refreshFieldRanges, offerUndo: offerUndo, showProblems: showProblems,
+    wireThemeUndo: wireThemeUndo, wire: wire
+  };
 }

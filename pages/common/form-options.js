@@ -1,93 +1,113 @@
 // Reading the options: opts() gathers the FilterOptions record from the
-// controls afresh on every render. All form state but customColors (the
-// colours' fragment) and customVoice (the voices' fragment) lives in the
+// controls afresh on every render. All form state but the colours (the
+// colours' piece) and the voice files (the voices' piece) lives in the
 // controls themselves.
+//
+//   FormOptions(kit, core, texts, watch, colors, voice)
+//   takes: kit { byId, el }; core { WEAPONS }; texts { WCN } (the weapon
+//          classes' names on this page); watch { keptFor, showWatchNote };
+//          colors { current }; voice { files }
+//   gives: { opts(), strictness(), weaponBoxes(), checkedWeapons(),
+//          customVoiceFiles(), isChecked(id), buildWeapons() }
 
-// Number fields whose 0 means "use the default" rather than "off".
-var NUM_FALLBACK = { volume: 0, gemLevel: 18, waystoneTier: 11, quality: 0, unidTier: 0, gold: 0 };
+function FormOptions(kit, core, texts, watch, colors, voice) {
+  var byId = kit.byId;
+  var el = kit.el;
+  var WEAPONS = core.WEAPONS;
+  var WCN = texts.WCN;
 
-// The decimal reading of the field's text; bounds are hints only, so nothing
-// is clamped: the validator is the one gate before a download. The game
-// takes whole numbers only: a fraction is refused beside its box (the
-// notices' piece) and never written, the default stands for it.
-function numField(id) {
-  var text = byId(id).value.trim();
-  var n = text === '' ? NaN : Number(text);
-  return isNaN(n) || n === 0 || !Number.isInteger(n) ? NUM_FALLBACK[id] : n;
-}
+  // Number fields whose 0 means "use the default" rather than "off".
+  var NUM_FALLBACK = { volume: 0, gemLevel: 18, waystoneTier: 11, quality: 0, unidTier: 0, gold: 0 };
 
-function isChecked(id) { return byId(id).checked; }
+  // The decimal reading of the field's text; bounds are hints only, so nothing
+  // is clamped: the validator is the one gate before a download. The game
+  // takes whole numbers only: a fraction is refused beside its box (the
+  // notices' piece) and never written, the default stands for it.
+  function numField(id) {
+    var text = byId(id).value.trim();
+    var n = text === '' ? NaN : Number(text);
+    return isNaN(n) || n === 0 || !Number.isInteger(n) ? NUM_FALLBACK[id] : n;
+  }
 
-// The four radios are fixed markup: found once, not searched for in the whole
-// page on every keystroke.
-var strictRadios = null;
+  function isChecked(id) { return byId(id).checked; }
 
-function strictness() {
-  strictRadios = strictRadios || Array.prototype.slice.call(document.getElementsByName('strict'));
-  for (var i = 0; i < strictRadios.length; i++) if (strictRadios[i].checked) return strictRadios[i].value;
-  return 'semi';
-}
+  // The four radios are fixed markup: found once, not searched for in the whole
+  // page on every keystroke.
+  var strictRadios = null;
 
-function weaponBoxes() { return byId('weapons').querySelectorAll('input[type="checkbox"]'); }
+  function strictness() {
+    strictRadios = strictRadios || Array.prototype.slice.call(document.getElementsByName('strict'));
+    for (var i = 0; i < strictRadios.length; i++) if (strictRadios[i].checked) return strictRadios[i].value;
+    return 'semi';
+  }
 
-function checkedWeapons() {
-  var out = [];
-  weaponBoxes().forEach(function (box) { if (box.checked) out.push(box.value); });
-  return out;
-}
+  function weaponBoxes() { return byId('weapons').querySelectorAll('input[type="checkbox"]'); }
 
-// The watched bases as typed, for the record and the config file. Names the
-// game would refuse or may not know stay in the list but never reach the
-// filter unless kept: the generator leaves them out, and the note under the
-// box (the watch list's piece) says which and why.
-function customBases() {
-  var names = byId('custom').value.split('\n')
-    .map(function (line) { return line.trim(); })
-    .filter(function (line) { return line !== ''; });
-  showWatchNote(names);
-  return names;
-}
+  function checkedWeapons() {
+    var out = [];
+    weaponBoxes().forEach(function (box) { if (box.checked) out.push(box.value); });
+    return out;
+  }
 
-// File names only: previews are local object URLs that must never leave the page.
-function customVoiceFiles() {
-  var out = {};
-  Object.keys(customVoice).forEach(function (name) { out[name] = customVoice[name].file; });
-  return out;
-}
+  // The watched bases as typed, for the record and the config file. Names the
+  // game would refuse or may not know stay in the list but never reach the
+  // filter unless kept: the generator leaves them out, and the note under the
+  // box (the watch list's piece) says which and why.
+  function customBases() {
+    var names = byId('custom').value.split('\n')
+      .map(function (line) { return line.trim(); })
+      .filter(function (line) { return line !== ''; });
+    watch.showWatchNote(names);
+    return names;
+  }
 
-function opts() {
-  var custom = customBases();
+  // File names only: previews are local object URLs that must never leave the page.
+  function customVoiceFiles() {
+    var files = voice.files();
+    var out = {};
+    Object.keys(files).forEach(function (name) { out[name] = files[name].file; });
+    return out;
+  }
+
+  function opts() {
+    var custom = customBases();
+    return {
+      strictness: strictness(),
+      theme: byId('theme').value,
+      sound: isChecked('sound'),
+      volume: numField('volume'),
+      voice: byId('voice').value,
+      beam: isChecked('beam'),
+      icon: isChecked('icon'),
+      midCurrency: isChecked('midCurrency'),
+      lowCurrency: isChecked('lowCurrency'),
+      socketables: isChecked('socketables'),
+      gems: isChecked('gems'),
+      gemLevel: numField('gemLevel'),
+      waystoneTier: numField('waystoneTier'),
+      quality: numField('quality'),
+      unidTier: numField('unidTier'),
+      gold: numField('gold'),
+      weapons: checkedWeapons(),
+      custom: custom,
+      colors: colors.current(),
+      customVoice: customVoiceFiles(),
+      keep: watch.keptFor(custom)
+    };
+  }
+
+  function buildWeapons() {
+    var box = byId('weapons');
+    WEAPONS.forEach(function (name) {
+      box.appendChild(el('label', { className: 'opt' }, [
+        el('input', { type: 'checkbox', value: name, checked: name === 'Crossbows' || name === 'Bows' }),
+        el('span', null, [Object.prototype.hasOwnProperty.call(WCN, name) ? WCN[name] : name])
+      ]));
+    });
+  }
+
   return {
-    strictness: strictness(),
-    theme: byId('theme').value,
-    sound: isChecked('sound'),
-    volume: numField('volume'),
-    voice: byId('voice').value,
-    beam: isChecked('beam'),
-    icon: isChecked('icon'),
-    midCurrency: isChecked('midCurrency'),
-    lowCurrency: isChecked('lowCurrency'),
-    socketables: isChecked('socketables'),
-    gems: isChecked('gems'),
-    gemLevel: numField('gemLevel'),
-    waystoneTier: numField('waystoneTier'),
-    quality: numField('quality'),
-    unidTier: numField('unidTier'),
-    gold: numField('gold'),
-    weapons: checkedWeapons(),
-    custom: custom,
-    colors: customColors,
-    customVoice: customVoiceFiles(),
-    keep: keptFor(custom)
+    opts: opts, strictness: strictness, weaponBoxes: weaponBoxes, checkedWeapons: checkedWeapons,
+    customVoiceFiles: customVoiceFiles, isChecked: isChecked, buildWeapons: buildWeapons
   };
-}
-
-function buildWeapons() {
-  var box = byId('weapons');
-  WEAPONS.forEach(function (name) {
-    box.appendChild(el('label', { className: 'opt' }, [
-      el('input', { type: 'checkbox', value: name, checked: name === 'Crossbows' || name === 'Bows' }),
-      el('span', null, [Object.prototype.hasOwnProperty.call(WCN, name) ? WCN[name] : name])
-    ]));
-  });
 }

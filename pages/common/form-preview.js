@@ -1,110 +1,135 @@
-// Live preview: each render makes the filter from the options, and the
-// output tab shows the text a download would give, with its check and size.
+// Live preview: a render makes the filter from the options and hands it to
+// the price-tier editor; the output tab then shows the text a download would
+// give (the editor's output), with its check and size, the status line, the
+// colour warning, the drop simulation and the item panel. Data goes one way:
+// options, generated text, editor, shown text; the editor never asks for a
+// render, it says through fromEditor() that its output may have changed.
+//
+//   FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks)
+//   takes: kit { byId, el, setText, fillText }; core { generate, validate,
+//          deadBlocks }; texts { FORM_TX }; editor, the price-tier editor
+//          { applied, useGenerated(text, lead), output() } or null (a page
+//          without it shows the form's own text); options { opts };
+//          sim { renderSim }; colors { colorDupWarn }; item { playerLead,
+//          renderItem, deadStatus }; hooks { rendered() }, after every render
+//   gives: { render() -> { text, errs } of the text shown, showOutput(text),
+//          fromEditor() for the editor's onOutput, lastOutput() -> { text,
+//          errs } of the last text shown }
 
-var UTF8 = new TextEncoder();
+function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks) {
+  var byId = kit.byId;
+  var el = kit.el;
+  var setText = kit.setText;
+  var fillText = kit.fillText;
+  var FORM_TX = texts.FORM_TX;
 
-function showStatus(out) {
-  var st = byId('status');
-  var bad = out.errs.length > 0;
-  st.textContent = bad ? FORM_TX.syntaxFail + out.errs[0] : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes + deadStatus(out.dead);
-  st.classList.toggle('err', bad);
-  st.classList.toggle('ok', !bad);
-  showWarnings(st, out.errs.warnings || []);
-}
+  var UTF8 = new TextEncoder();
 
-// Warnings (lines the game may read, with names no released filter uses)
-// stand on a line of their own after the status and never block anything.
-var warnLine = null;
-
-function showWarnings(st, warnings) {
-  if (!warnLine) {
-    if (!warnings.length) return;
-    warnLine = el('p', { id: 'statusWarn', className: 'warn', attrs: { role: 'status' } });
-    st.parentNode.insertBefore(warnLine, st.nextSibling);
+  function showStatus(out) {
+    var st = byId('status');
+    var bad = out.errs.length > 0;
+    st.textContent = bad ? FORM_TX.syntaxFail + out.errs[0]
+      : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes + item.deadStatus(out.dead);
+    st.classList.toggle('err', bad);
+    st.classList.toggle('ok', !bad);
+    showWarnings(st, out.errs.warnings || []);
   }
-  setText(warnLine, warnings.length ? fillText(FORM_TX.warnings, { n: warnings.length }) + warnings.slice(0, 3).join(' · ') : '');
-  warnLine.hidden = !warnings.length;
-}
 
-// The text a download gives: the form's own, or, once price tiers are
-// applied, the editor's tier rules ahead of its base (the form's text or a
-// filter the player opened); the player's own rules (lead) ahead of either,
-// which the editor puts in its merged text itself.
-function downloadText(text, lead) {
-  var editor = window.__fmv2;
-  if (editor && editor.applied) return editor.merged();
-  return lead ? lead + '\n' + text : text;
-}
+  // Warnings (lines the game may read, with names no released filter uses)
+  // stand on a line of their own after the status and never block anything.
+  var warnLine = null;
 
-// The last text shown, with its check, size and the blocks that never apply
-// (notes, not errors): a keystroke that leaves it as it was (tier rules on
-// an opened filter of 250 KB) costs no second check.
-var shown = { text: null, errs: [], bytes: 0, dead: [] };
-var outWritten = null;
-
-function outputOf(text) {
-  if (text !== shown.text) {
-    shown = { text: text, errs: validate(text), bytes: UTF8.encode(text).length, dead: deadBlocks(text) };
+  function showWarnings(st, warnings) {
+    if (!warnLine) {
+      if (!warnings.length) return;
+      warnLine = el('p', { id: 'statusWarn', className: 'warn', attrs: { role: 'status' } });
+      st.parentNode.insertBefore(warnLine, st.nextSibling);
+    }
+    setText(warnLine, warnings.length ? fillText(FORM_TX.warnings, { n: warnings.length }) + warnings.slice(0, 3).join(' · ') : '');
+    warnLine.hidden = !warnings.length;
   }
-  return shown;
-}
 
-// The options as the header of the generated text tells them: with whether
-// the tier rules stand ahead of it (they do once applied onto this text; on
-// an opened filter this text is not in the download at all).
-function tiersApplied() {
-  var editor = window.__fmv2;
-  return !!(editor && editor.applied);
-}
+  // The last text shown, with its check, size and the blocks that never apply
+  // (notes, not errors): a keystroke that leaves it as it was (tier rules on
+  // an opened filter of 250 KB) costs no second check.
+  var shown = { text: null, errs: [], bytes: 0, dead: [] };
+  var outWritten = null;
 
-function withTierNote(o) {
-  o.tiers = { applied: tiersApplied() };
-  return o;
-}
+  function outputOf(text) {
+    if (text !== shown.text) {
+      shown = { text: text, errs: core.validate(text), bytes: UTF8.encode(text).length, dead: core.deadBlocks(text) };
+    }
+    return shown;
+  }
 
-// The output as a download would give it, from the form's generated text:
-// the output box, the status line, the colour warning, the simulation and
-// the item panel. Returns that text and its check.
-function showOutput(text) {
-  var out = outputOf(downloadText(text, lead));
-  if (outWritten !== out.text) byId('out').textContent = outWritten = out.text;
-  showStatus(out);
-  colorDupWarn();
-  renderSim(out.text);
-  renderItem(out);
-  return { text: out.text, errs: out.errs };
-}
+  // The output a download would give: the output box, the status line, the
+  // colour warning, the simulation and the item panel. Returns that text
+  // and its check.
+  function showOutput(text) {
+    var out = outputOf(text);
+    if (outWritten !== out.text) byId('out').textContent = outWritten = out.text;
+    showStatus(out);
+    colors.colorDupWarn();
+    sim.renderSim(out.text);
+    item.renderItem(out);
+    return lastOutput();
+  }
 
-// Every render makes the filter from the options and hands the text on to
-// whoever listens (the tier editor), with the event that caused it; then
-// the output shows the text a download would give.
-// The player's own rules (lead) go with it, ahead of everything.
-var generated = null;
-var generatedApplied = false;
-var lead = '';
-var generatedFrom = null;
+  function lastOutput() {
+    return { text: shown.text, errs: shown.errs };
+  }
 
-function handOn(cause) {
-  document.dispatchEvent(new CustomEvent('quorbel-generated', { detail: { text: generated, cause: cause || null, lead: lead } }));
-}
+  function tiersApplied() {
+    return !!(editor && editor.applied);
+  }
 
-function render(cause) {
-  generatedApplied = tiersApplied();
-  generatedFrom = withTierNote(opts());
-  generated = generate(generatedFrom);
-  lead = playerLead(generatedFrom);
-  handOn(cause);
-  return showOutput(generated);
-}
+  // The generated text with the options it was made from (the header says
+  // whether the tier rules stand ahead of it: they do once applied onto
+  // this text) and the player's own rules (lead), which go ahead of
+  // everything. The same options make the same text with the same
+  // generator: an edit that raises both an input and a change event, or a
+  // change that leaves the options as they were, generates once; a
+  // generator put in place of the core's (a wrapper) is asked again.
+  var made = { key: null, by: null, options: null, applied: false, text: '', lead: '' };
 
-// A change of the tier rules leaves the options, and so the generated
-// text, as they were: it is handed on again (the editor may have started
-// after the form's first render) and shown, but not made anew, unless the
-// tier rules were applied or taken back, which its header tells. The
-// player's rules are, as a tier's look may have changed.
-function renderTiers(cause) {
-  if (generated === null || generatedApplied !== tiersApplied()) return render(cause);
-  lead = playerLead(generatedFrom);
-  handOn(cause);
-  return showOutput(generated);
+  function handOn(text, lead) {
+    if (made.key !== null && text === made.text && lead === made.lead) return;
+    made.text = text;
+    made.lead = lead;
+    if (editor) editor.useGenerated(text, lead);
+  }
+
+  function outputNow() {
+    if (editor) return editor.output();
+    return made.lead ? made.lead + '\n' + made.text : made.text;
+  }
+
+  function render() {
+    var o = options.opts();
+    o.tiers = { applied: tiersApplied() };
+    var key = JSON.stringify(o);
+    var text = key === made.key && core.generate === made.by ? made.text : core.generate(o);
+    var lead = item.playerLead(o);
+    handOn(text, lead);
+    made.key = key;
+    made.by = core.generate;
+    made.options = o;
+    made.applied = o.tiers.applied;
+    var r = showOutput(outputNow());
+    hooks.rendered();
+    return r;
+  }
+
+  // The editor's output may have changed (a tier edit, apply, another base):
+  // the options are as they were, so the generated text is shown again as
+  // it stands, unless the tier rules were applied or taken back, which its
+  // header tells. The player's rules are made again: a tier rule among them
+  // takes the tier's look, which may have changed.
+  function fromEditor() {
+    if (made.options === null || made.applied !== tiersApplied()) return render();
+    handOn(made.text, item.playerLead(made.options));
+    return showOutput(outputNow());
+  }
+
+  return { render: render, showOutput: showOutput, fromEditor: fromEditor, lastOutput: lastOutput };
 }

@@ -49,11 +49,11 @@ async function pressCopy(page) {
 }
 
 // Records every FilterOptions record the form hands to the generator; the
-// form calls the global `generate` by name, as the English layer relies on.
+// form calls it through the core's object at the moment of the call.
 async function watchOptions(page) {
   await page.evaluate(() => {
-    const real = window.generate;
-    window.generate = function (o) {
+    const real = window.FilterCore.generate;
+    window.FilterCore.generate = function (o) {
       window.__seenOptions = JSON.parse(JSON.stringify(o));
       return real.apply(this, arguments);
     };

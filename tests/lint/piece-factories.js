@@ -20,6 +20,8 @@ const LOOKALIKES = new Set(['name', 'status', 'parent', 'top', 'self', 'length',
   'opener', 'menubar', 'toolbar']);
 const BROWSER = Object.fromEntries(Object.entries(globals.browser).filter(([k]) => !LOOKALIKES.has(k)));
 const CONFIG = [{
+  // A piece may silence a rule of the composed pages' lint that this one does not run.
+  linterOptions: { reportUnusedDisableDirectives: 'off' },
   languageOptions: { ecmaVersion: 2020, sourceType: 'script', globals: BROWSER },
   rules: { 'no-undef': 'error' },
 }];
