@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { openPage, closeBrowser, axeModerate } = require('../support/browser');
 const { openTab, outText, downloadFrom } = require('../support/actions');
-const { parsePaste } = require('./tier-actions');
+const { parsePaste, editStyle } = require('./tier-actions');
 
 after(closeBrowser);
 
@@ -138,6 +138,27 @@ describe('the player\'s rules', () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'itemAlwaysShow', 'focus stays in the panel');
     file = await downloadFrom(page, '#download');
     assert.ok(file.text.startsWith('# quorbel price tiers'), file.text.slice(0, 80));
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('a tier rule follows its tier\'s look edited in the tier editor, with no form change', async () => {
+    const { page, problems, close } = await openPage('en');
+    await answerFor(page, BOOTS);
+    await page.selectOption('#itemTier', 'B');
+    await page.click('#itemTierApply');
+    await page.waitForFunction(() => document.querySelector('#overrides li span').textContent.startsWith('Tier B'));
+    await page.click('#v2apply');
+    await editStyle(page, 'B', 'font', 41);
+    // The player's rule stands first in the output box, with the tier's look as it is now.
+    await page.waitForFunction(() => {
+      const lines = document.getElementById('out').textContent.split('\n');
+      const rule = [];
+      for (let i = 2; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
+      const look = window.__fmv2.tierLook('B');
+      return look.includes('SetFontSize 41') && rule.slice(2).join('\n') === look.join('\n');
+    });
+    assert.deepEqual((await downloadFrom(page, '#download')).text, (await downloadFrom(page, '#v2dl')).text);
     assert.deepEqual(problems(), []);
     await close();
   });
