@@ -1,0 +1,88 @@
+'use strict';
+// The form's preview on its own in Node, with the real rule core and a fake
+// price-tier editor: what a render hands the editor and what it shows, and
+// how often it asks the core to generate. Data goes one way: options,
+// generated text, editor, shown text.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { piece } = require('./support/piece');
+const { loadCore, defaultOptions } = require('./support/core');
+
+const FormPreview = piece('form-preview.js', { TextEncoder });
+const real = loadCore();
+
+function node() {
+  return { textContent: '', hidden: false, classList: { toggle() {} }, parentNode: { insertBefore() {} } };
+}
+
+// The page's few elements, the core with its generator counted, and the
+// preview made with them; `editor` null stands for a page without one.
+function preview({ editor = null, lead = '' } = {}) {
+  const nodes = {};
+  const kit = {
+    byId: (id) => (nodes[id] = nodes[id] || node()),
+    el: node,
+    setText: (n, t) => { n.textContent = t; },
+    fillText: (t) => t,
+  };
+  const made = { generate: 0, rendered: 0, options: defaultOptions() };
+  const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
+  const p = FormPreview(kit, core, { FORM_TX: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, editor,
+    { opts: () => ({ ...made.options }) }, { renderSim() {} }, { colorDupWarn() {} },
+    { playerLead: () => lead, renderItem() {}, deadStatus: () => '' },
+    { rendered: () => { made.rendered++; } });
+  return { p, made, out: () => nodes.out.textContent };
+}
+
+// A stand-in for the tier editor's side of the hand-over.
+function fakeEditor() {
+  const e = {
+    applied: false, handed: [],
+    useGenerated(text, lead) { e.handed.push([text, lead]); },
+    output() {
+      const [text, lead] = e.handed[e.handed.length - 1];
+      return (e.applied ? '# tiers\n' : '') + (lead ? lead + '\n' + text : text);
+    },
+  };
+  return e;
+}
+
+test('a render generates once per distinct options and hands the text on once', () => {
+  const editor = fakeEditor();
+  const { p, made, out } = preview({ editor, lead: '# lead' });
+  const first = p.render();
+  assert.equal(made.generate, 1);
+  assert.deepEqual(first.errs, []);
+  assert.equal(out(), first.text);
+  assert.ok(first.text.startsWith('# lead\n'), 'the player\'s rules ahead of the generated text');
+  // The input and the change event of one edit: the second finds the same options.
+  p.render();
+  assert.deepEqual([made.generate, editor.handed.length, made.rendered], [1, 1, 2]);
+  made.options = { ...defaultOptions(), gold: 250 };
+  const second = p.render();
+  assert.deepEqual([made.generate, editor.handed.length], [2, 2]);
+  assert.notEqual(second.text, first.text);
+  assert.equal(p.lastOutput().text, second.text);
+});
+
+test('the editor\'s output shown again: no generate, unless the applied flag changed the header', () => {
+  const editor = fakeEditor();
+  const { p, made, out } = preview({ editor });
+  p.render();
+  p.fromEditor();
+  assert.equal(made.generate, 1, 'a tier edit generates nothing');
+  editor.applied = true;
+  const r = p.fromEditor();
+  assert.equal(made.generate, 2, 'the header now says the tier rules stand ahead');
+  assert.ok(r.text.startsWith('# tiers\n'));
+  assert.ok(editor.handed[1][0].includes(real.HEADER_TEXTS.zh.tiersOnGenerated), 'handed on with its new header');
+  assert.equal(out(), r.text);
+  assert.equal(made.rendered, 2, 'only the renders count as renders');
+});
+
+test('without an editor the form shows its own text with the player\'s rules ahead', () => {
+  const { p, out } = preview({ lead: '# lead' });
+  const r = p.render();
+  assert.ok(r.text.startsWith('# lead\n'));
+  assert.equal(out(), r.text);
+});
