@@ -24,8 +24,13 @@
   function render() { return preview.render(); }
   function showProblems(prefix, errs) { notices.showProblems(prefix, errs); }
 
+  // The price-tier editor, made by the script before this one; a page
+  // without it (a test strips its script) shows the form's own text.
+  var editor = window.__fmv2 || null;
   // interim: editor
-  var editor = window.__fmv2 || (function () {
+  // Its interface over the editor's two document events and merged(), for
+  // an editor that comes after the form and does not give it yet.
+  if (!editor || !editor.onOutput) editor = (function () {
     var made = { text: '', lead: '' };
     var show = null;
     function live() { return window.__fmv2 || null; }
