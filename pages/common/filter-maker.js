@@ -2138,6 +2138,7 @@ var FilterCore = {
   safeVoiceName: safeVoiceName,
   firstMatch: firstMatch,
   deadBlocks: deadBlocks,
+  block: block,
   blockParts: blockParts,
   parseItemText: parseItemText,
   CLASSES: CLASSES,
