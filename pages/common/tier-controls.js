@@ -1,36 +1,35 @@
-// Price-tier editor, controls: the panel's edits, its buttons, the hand-over
-// with the form and the editor's interface, window.__fmv2.
+// Price-tier editor, controls: the panel's edits, its buttons and the
+// hand-over with the form, which the editor's interface (window.__fmv2, see
+// tier-editor.js) gives the page.
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
-//                pricesPanel, options, hooks)
+//                pricesPanel, hooks)
 //   takes: kit { byId, saveTextFile }; core (FilterCore: validate); data
 //          { ITEMS, FILE_NAME }; model (its state, flag and base, read and
 //          changed through its operations); rules { tierBlocks, mergeOnto,
-//          openedBase, tierActions, tierCounts }; effect { effectOf }; the
-//          view (its controls, render, renderBase, renderEffect,
-//          renderTemplates, msg, showRate, setCategory, setQuery); summary
-//          { failure, parseFilter, openChosen }; pricesPanel
-//          { readPastedPrices }; options { englishNames }; hooks
-//          { keepTiers(force), resetTiers() } of the kept settings
-//   gives: { face, the editor's interface (window.__fmv2); changed() after
-//          an edit of the state; useBase(b); outputChanged() }
-//
-// The interface: merged() the tier rules ahead of the base, with the
-// player's own rules ahead of both; state (to read); applied; restore(rec);
-// record(); englishNames(); tierLook(t); currencyNames; reset() (its undo
-// back); and the hand-over with the form:
-//   useGenerated(text, lead)  the form's generated filter and the player's
-//       own rules ('' for none); the effect summary is due again, nothing
-//       else is called
-//   output()   the text a download gives and the page shows: merged() once
-//       applied, else the form's text with the lead ahead; the same string
-//       while nothing changed
-//   onOutput(fn)  the page's one show function, called (without arguments)
-//       after an edit of the editor's own may have changed output()
+//          openedBase, tierCounts }; effect { effectOf }; the view (its
+//          controls, render, renderBase, renderEffect, renderTemplates, msg,
+//          showRate, setCategory, setQuery); summary { failure, parseFilter,
+//          openChosen }; pricesPanel { readPastedPrices }; hooks
+//          { keepTiers(force) } of the kept settings
+//   gives: { merged() the tier rules ahead of the base, with the player's
+//          own rules ahead of both; restore(rec) a record from outside;
+//          the hand-over with the form:
+//            useGenerated(text, lead)  the form's generated filter and the
+//              player's own rules ('' for none); the effect summary is due
+//              again, nothing else is called
+//            output()  the text a download gives and the page shows:
+//              merged() once applied, else the form's text with the lead
+//              ahead; the same string while nothing changed
+//            onOutput(fn)  the page's one show function, called (without
+//              arguments) after an edit of the editor's own may have
+//              changed output();
+//          changed() after an edit of the state; useBase(b) an opened
+//          filter { text, name } as the base, null for the generated one;
+//          outputChanged() }
 
-function TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, options, hooks) {
+function TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, hooks) {
   var ITEMS = data.ITEMS;
-  var state = model.state;
   var L = model.L;
   var tierBlocks = rules.tierBlocks;
   var mergeOnto = rules.mergeOnto;
@@ -326,22 +325,14 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   render();
   effectDue();
 
-  var face = {
+  return {
     merged: merged,
-    state: state,
-    get applied() { return model.isApplied(); },
     restore: restore,
-    record: model.record,
-    englishNames: options.englishNames,
-    // For the form's item panel: a tier's look as action lines, and the
-    // currency names (English, Simplified, Traditional) an item text may carry.
-    tierLook: rules.tierActions,
-    currencyNames: ITEMS,
-    reset: function () { return hooks.resetTiers(); },
     useGenerated: useGenerated,
     output: output,
-    onOutput: onOutput
+    onOutput: onOutput,
+    changed: changed,
+    useBase: useBase,
+    outputChanged: outputChanged
   };
-
-  return { face: face, changed: changed, useBase: useBase, outputChanged: outputChanged };
 }

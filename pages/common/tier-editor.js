@@ -8,11 +8,12 @@
 // takes a hook that calls it once it exists.
 //
 // The block runs before the form's, so the editor exists when the form
-// starts. The rest of the page reaches the editor through window.__fmv2
-// alone (see tier-controls.js): the form hands it each filter it makes
+// starts. The rest of the page reaches the editor through window.__fmv2,
+// made at the end, alone: the form hands it each filter it makes
 // (useGenerated), shows what output() gives, and registers the one function
 // (onOutput) the editor calls after an edit of its own may have changed that
-// text. The small helpers shared with the form (el, setText, saveTextFile...)
+// text (see tier-controls.js); config, reset, watch list and item panel use
+// its other members. The small helpers shared with the form (el, setText, saveTextFile...)
 // are the page kit's, the filter rule core is FilterCore.
 (function () {
   'use strict';
@@ -49,11 +50,27 @@
 //@include common/tier-options.js
   options = TierOptions(kit, data, model, rules, view, later);
 //@include common/tier-controls.js
-  controls = TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, options, {
-    keepTiers: function (force) { return store.keepTiers(force); },
-    resetTiers: function () { return store.resetTiers(); }
+  controls = TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, {
+    keepTiers: function (force) { return store.keepTiers(force); }
   });
 //@include common/tier-store.js
   store = TierStore(kit, data, model, view, controls);
-  window.__fmv2 = controls.face;
+
+  window.__fmv2 = {
+    merged: controls.merged,
+    // The live state, to read; it is never replaced.
+    state: model.state,
+    get applied() { return model.isApplied(); },
+    restore: controls.restore,
+    record: model.record,
+    englishNames: options.englishNames,
+    // For the form's item panel: a tier's look as action lines, and the
+    // currency names (English, Simplified, Traditional) an item text may carry.
+    tierLook: rules.tierActions,
+    currencyNames: data.ITEMS,
+    reset: store.resetTiers,
+    useGenerated: controls.useGenerated,
+    output: controls.output,
+    onOutput: controls.onOutput
+  };
 })();
