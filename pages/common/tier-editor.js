@@ -13,8 +13,8 @@
 // (useGenerated), shows what output() gives, and registers the one function
 // (onOutput) the editor calls after an edit of its own may have changed that
 // text (see tier-controls.js); config, reset, watch list and item panel use
-// its other members. The small helpers shared with the form (el, setText, saveTextFile...)
-// are the page kit's, the filter rule core is FilterCore.
+// its other members. The small helpers shared with the form (el, setText,
+// saveTextFile...) are the page kit's; the filter rule core is FilterCore.
 (function () {
   'use strict';
   var kit = PageKit;
@@ -39,6 +39,7 @@
     renderTierOptions: function () { options.renderTierOptions(); },
     renderPriceFile: function () { pricesPanel.renderPriceFile(); }
   });
+  // The controls' edits, for the three pieces made before them.
   var later = {
     changed: function () { controls.changed(); },
     useBase: function (b) { controls.useBase(b); }
