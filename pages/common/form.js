@@ -30,6 +30,8 @@
     wireThemeUndo: wireThemeUndo, wire: wireNotices };
   // interim: item
   var item = { overrideList: overrideList, setOverrides: setOverrides, cleanOverrides: cleanOverrides, wire: wireItem };
+  // interim: the forward of the preview's render, for the pieces that change the form without an event
+  var hooks = { render: function () { return preview.render(); } };
   // interim: the names the pieces still in this scope call
   function colorDupWarn() { return colors.colorDupWarn(); }
   function replaceColors(set) { return colors.replaceColors(set); }
@@ -55,22 +57,22 @@
 //@include common/form-output.js
 //@include common/form-colors.js
   var colors = FormColors(kit, core, { CV: CV, CATCN: CATCN, PALETTES: PALETTES }, output,
-    { render: function () { return preview.render(); } });
+    hooks);
 //@include common/form-voice.js
   var voice = FormVoice(kit, core, {
     CV: CV, VOICES: VOICES, ZIPCN: ZIPCN, CV_LANG: CV_LANG, VOICE_PREVIEW_DIR: VOICE_PREVIEW_DIR,
     EXTERNAL_VOICE_PACKS: EXTERNAL_VOICE_PACKS
-  }, { localCopy: LOCAL_COPY }, { render: function () { return preview.render(); } });
+  }, { localCopy: LOCAL_COPY }, hooks);
 //@include common/form-config.js
   var config = FormConfig(kit, core, { CFG_TX: CFG_TX }, options, watch, output, colors, voice, item,
-    { render: function () { return preview.render(); } });
+    hooks);
 //@include common/form-notices.js
 //@include common/form-next-steps.js
   var nextSteps = FormNextSteps(kit, { NEXT_TX: NEXT_TX, CV: CV }, voice);
 //@include common/form-item.js
 //@include common/form-store.js
   var store = FormStore(kit, core, { HELP_TX: HELP_TX, CV: CV }, options, watch, colors, voice, config, notices, item,
-    { render: function () { return preview.render(); } });
+    hooks);
 //@include common/form-reset.js
   var reset = FormReset(kit, { HELP_TX: HELP_TX }, store, notices);
 //@include common/form-start.js
