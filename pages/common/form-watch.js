@@ -107,10 +107,9 @@ function FormWatch(kit, core, texts, editor) {
     return el('li', null, kids);
   }
 
-  // Drawn again only when the names or the kept ones changed, or the editor
-  // brought the Chinese currency names (a page that draws before the editor
-  // is there has none yet): most keystrokes elsewhere in the form leave it
-  // as it is.
+  // Drawn again only when the names, the kept ones or the Chinese currency
+  // names at hand (none without the editor) changed: most keystrokes
+  // elsewhere in the form leave it as it is.
   function showWatchNote(names) {
     var others = chineseNames();
     var key = names.join('\n') + '\u0000' + keptNames.join('\n') + '\u0000' + (others ? 1 : 0);
