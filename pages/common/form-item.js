@@ -227,9 +227,15 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   }
 
   var lastAnswer = null;
+  // The item and the text last answered for: the same pair again (the change
+  // event after the input event of one edit) is not matched again.
+  var askedFor = { text: null, item: null };
 
   function renderAnswer(text) {
     var it = readItem();
+    var asked = JSON.stringify(it);
+    if (text === askedFor.text && asked === askedFor.item) return;
+    askedFor = { text: text, item: asked };
     var box = byId('itemResult');
     var any = it.itemClass !== undefined || it.baseType !== undefined;
     var m = any ? core.firstMatch(text, it) : null;
