@@ -104,7 +104,7 @@ async function evaluations(page) {
     const tail = window.__fmv2.merged();
     const time = (text) => {
       const t0 = performance.now();
-      drops.forEach((d) => window.firstMatch(text, d));
+      drops.forEach((d) => window.FilterCore.firstMatch(text, d));
       return performance.now() - t0;
     };
     const fresh = [];

@@ -3,7 +3,7 @@
 // core's themes; the voice names are the sounds the generator plays (the
 // order also decides which name a batch import matches first). The category
 // rows follow the core's CATS, labelled by CATCN.
-var PALETTES = Object.keys(THEMES).map(function (key) { return [key, PALETTE_LABELS[key]]; });
+var PALETTES = Object.keys(FilterCore.THEMES).map(function (key) { return [key, PALETTE_LABELS[key]]; });
 var VOICES = [
   'divine', 'exalted', 'chaos', 'mirror', 'top-currency', 'mid-currency', 'unique', 'socketable', 'gem',
   'waystone', 'custom',

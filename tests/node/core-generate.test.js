@@ -326,7 +326,7 @@ test('module exports exactly these names; every weapon choice gives lines the ch
     'ICON_SHAPE_NAMES', 'KNOWN_NAMES', 'LANGUAGE', 'LINE_COLORS', 'THEMES', 'WATCH_NAME_MAX', 'WEAPONS',
     'baseNameFault', 'blockParts', 'deadBlocks', 'defaultColors', 'firstMatch', 'generate', 'isKnownBase',
     'mergeColors', 'nameList', 'parseItemText', 'plainDecimal', 'plainName', 'rgb', 'safeVoiceName', 'softenSounds',
-    'suggestNames', 'validate', 'watchList']);
+    'suggestNames', 'validate', 'validateLineByLine', 'watchList']);
   assert.equal(core.CLASSES.length, 42);
   assert.equal(WEAPONS.length, 17);
   for (const w of WEAPONS) {
