@@ -2161,6 +2161,7 @@ var published = {
   safeVoiceName: safeVoiceName,
   firstMatch: firstMatch,
   deadBlocks: deadBlocks,
+  block: block,
   blockParts: blockParts,
   parseItemText: parseItemText,
   CLASSES: CLASSES,

@@ -1,174 +1,220 @@
-// Custom colors (second tab). The live set customColors is written here
-// alone: a picker changes one color of it, a theme change puts in that
-// theme's defaults, and replaceColors puts in a whole set: defaults
-// (defaultColors), a set from a file or this browser's storage laid over
-// them (mergeColors; the config import's colors come this way too), or the
-// copy the theme undo kept. So it always holds eleven complete categories
-// with valid triples.
-var customColors = defaultColors('classic');
+// Custom colors (second tab). The live set is held here alone and is
+// reassigned (others read it through current()): a picker changes one
+// color of it, a theme change puts in that theme's defaults, and
+// replaceColors puts in a whole set: defaults (the core's defaultColors), a
+// set from a file or this browser's storage laid over them (mergeColors;
+// the config import's colors come this way too), or the copy the theme undo
+// kept. So it always holds eleven complete categories with valid triples.
+//
+//   FormColors(kit, core, texts, output, hooks)
+//   takes: kit { byId, el, setText, fillText, errorText, readStorage };
+//          core { CATS, COLOR_PARTS, defaultColors, mergeColors };
+//          texts { CV, CATCN, PALETTES }; output { downloadJSON, readJSON };
+//          hooks { render() } (the form's render, after a whole new set)
+//   gives: { current() the live set, colorDupWarn() the warning line,
+//          replaceColors(set) a whole new set, drawn and rendered,
+//          applyColors(c) a set from a file or a config laid over the theme
+//          (false, said in a dialog, when it holds none), putColors(v) a
+//          kept set laid over the theme, not drawn, selectedTheme(),
+//          buildColorGrid(), buildPalettes(), wire() }
 
-var COLOR_PARTS = ['text', 'border', 'bg'];
-var COLORS_STORAGE_KEY = 'quorbel-filter-colors';
-var COLORS_FILE_NAME = 'quorbel-filter-colors.json';
-var COLORS_FILE_TYPE = 'quorbel-filter-colors';
-// Text colors closer than this (Euclidean distance in RGB) are hard to tell
-// apart on the ground; compared squared to keep the 55 pairs cheap per render.
-var COLOR_TOO_CLOSE = 36;
+function FormColors(kit, core, texts, output, hooks) {
+  var byId = kit.byId;
+  var el = kit.el;
+  var setText = kit.setText;
+  var fillText = kit.fillText;
+  var errorText = kit.errorText;
+  var readStorage = kit.readStorage;
+  var CATS = core.CATS;
+  var COLOR_PARTS = core.COLOR_PARTS;
+  var CV = texts.CV;
+  var CATCN = texts.CATCN;
+  var PALETTES = texts.PALETTES;
+  var downloadJSON = output.downloadJSON;
+  var readJSON = output.readJSON;
+  var render = hooks.render;
 
-function twoHex(n) {
-  return (n < 16 ? '0' : '') + n.toString(16);
-}
+  var COLORS_STORAGE_KEY = 'quorbel-filter-colors';
+  var COLORS_FILE_NAME = 'quorbel-filter-colors.json';
+  var COLORS_FILE_TYPE = 'quorbel-filter-colors';
+  // Text colors closer than this (Euclidean distance in RGB) are hard to tell
+  // apart on the ground; compared squared to keep the 55 pairs cheap per render.
+  var COLOR_TOO_CLOSE = 36;
 
-function toHex(c) {
-  return '#' + twoHex(c[0]) + twoHex(c[1]) + twoHex(c[2]);
-}
+  var customColors = core.defaultColors('classic');
 
-function fromHex(h) {
-  return [parseInt(h.substr(1, 2), 16), parseInt(h.substr(3, 2), 16), parseInt(h.substr(5, 2), 16)];
-}
+  function twoHex(n) {
+    return (n < 16 ? '0' : '') + n.toString(16);
+  }
 
-function selectedTheme() {
-  return byId('theme').value;
-}
+  function toHex(c) {
+    return '#' + twoHex(c[0]) + twoHex(c[1]) + twoHex(c[2]);
+  }
 
-function setColorStatus(text) {
-  byId('colorStatus').textContent = text;
-}
+  function fromHex(h) {
+    return [parseInt(h.substr(1, 2), 16), parseInt(h.substr(3, 2), 16), parseInt(h.substr(5, 2), 16)];
+  }
 
-// A drag raises an input event for every intermediate color. The event goes
-// on to the document listener, whose render() shows the new color; rendering
-// here as well would redo the same work twice per step for the same result.
-function onPickerInput(ev) {
-  var picker = ev.target;
-  customColors[picker.getAttribute('data-cat')][picker.getAttribute('data-part')] = fromHex(picker.value);
-}
+  function selectedTheme() {
+    return byId('theme').value;
+  }
 
-function colorPicker(cat, part) {
-  var picker = el('input', { type: 'color', value: toHex(customColors[cat][part]), attrs: {
-    'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: part })
-  } });
-  picker.addEventListener('input', onPickerInput);
-  return el('label', { className: 'cpart' }, [el('span', null, [CV.partLabels[part]]), picker]);
-}
+  function setColorStatus(text) {
+    byId('colorStatus').textContent = text;
+  }
 
-function buildColorGrid() {
-  var grid = byId('colorGrid');
-  grid.textContent = '';
-  CATS.forEach(function (cat) {
-    grid.appendChild(el('div', { className: 'crow' }, [el('span', { className: 'cname' }, [CATCN[cat]])]
-      .concat(COLOR_PARTS.map(function (part) { return colorPicker(cat, part); }))));
-  });
-}
+  // A drag raises an input event for every intermediate color. The event goes
+  // on to the document listener, whose render() shows the new color; rendering
+  // here as well would redo the same work twice per step for the same result.
+  function onPickerInput(ev) {
+    var picker = ev.target;
+    customColors[picker.getAttribute('data-cat')][picker.getAttribute('data-part')] = fromHex(picker.value);
+  }
 
-function textDistanceSquared(a, b) {
-  var dr = a[0] - b[0];
-  var dg = a[1] - b[1];
-  var db = a[2] - b[2];
-  return dr * dr + dg * dg + db * db;
-}
+  function colorPicker(cat, part) {
+    var picker = el('input', { type: 'color', value: toHex(customColors[cat][part]), attrs: {
+      'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: part })
+    } });
+    picker.addEventListener('input', onPickerInput);
+    return el('label', { className: 'cpart' }, [el('span', null, [CV.partLabels[part]]), picker]);
+  }
 
-function colorDupWarn() {
-  var pieces = [];
-  var limit = COLOR_TOO_CLOSE * COLOR_TOO_CLOSE;
-  for (var i = 0; i < CATS.length; i++) {
-    for (var j = i + 1; j < CATS.length; j++) {
-      var d = textDistanceSquared(customColors[CATS[i]].text, customColors[CATS[j]].text);
-      if (d < limit) {
-        pieces.push(fillText(d === 0 ? CV.colorSame : CV.colorClose, { a: CATCN[CATS[i]], b: CATCN[CATS[j]] }));
+  function buildColorGrid() {
+    var grid = byId('colorGrid');
+    grid.textContent = '';
+    CATS.forEach(function (cat) {
+      grid.appendChild(el('div', { className: 'crow' }, [el('span', { className: 'cname' }, [CATCN[cat]])]
+        .concat(COLOR_PARTS.map(function (part) { return colorPicker(cat, part); }))));
+    });
+  }
+
+  function textDistanceSquared(a, b) {
+    var dr = a[0] - b[0];
+    var dg = a[1] - b[1];
+    var db = a[2] - b[2];
+    return dr * dr + dg * dg + db * db;
+  }
+
+  function colorDupWarn() {
+    var pieces = [];
+    var limit = COLOR_TOO_CLOSE * COLOR_TOO_CLOSE;
+    for (var i = 0; i < CATS.length; i++) {
+      for (var j = i + 1; j < CATS.length; j++) {
+        var d = textDistanceSquared(customColors[CATS[i]].text, customColors[CATS[j]].text);
+        if (d < limit) {
+          pieces.push(fillText(d === 0 ? CV.colorSame : CV.colorClose, { a: CATCN[CATS[i]], b: CATCN[CATS[j]] }));
+        }
       }
     }
+    var line = pieces.length ? fillText(CV.colorWarnLine, { pairs: pieces.join(CV.colorWarnSep) }) : '';
+    // Runs on every render; an unchanged line is left alone so the browser
+    // does not lay the tab out again for nothing while a picker is dragged.
+    setText(byId('colorWarn'), line);
   }
-  var line = pieces.length ? fillText(CV.colorWarnLine, { pairs: pieces.join(CV.colorWarnSep) }) : '';
-  // Runs on every render; an unchanged line is left alone so the browser
-  // does not lay the tab out again for nothing while a picker is dragged.
-  setText(byId('colorWarn'), line);
-}
 
-function replaceColors(set) {
-  customColors = set;
-  buildColorGrid();
-  render();
-}
-
-function applyColors(c) {
-  if (c === null || typeof c !== 'object') {
-    alert(CV.colorFormatWrong);
-    return false;
-  }
-  // A config file carries its colors in `colors`; a hand-made file may be
-  // the bare category map itself.
-  replaceColors(mergeColors(selectedTheme(), c.colors ? c.colors : c));
-  return true;
-}
-
-function applyPreset(theme) {
-  // Setting the value raises no change event, so the theme handler does not
-  // run; the grid and preview are refreshed here.
-  byId('theme').value = theme;
-  replaceColors(defaultColors(theme));
-}
-
-function buildPalettes() {
-  var box = byId('palettes');
-  box.textContent = '';
-  PALETTES.forEach(function (p) {
-    var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-theme': p[0] } },
-      [CV.presetPrefix + p[1]]);
-    button.addEventListener('click', function () { applyPreset(p[0]); });
-    box.appendChild(button);
-  });
-}
-
-function exportColors() {
-  downloadJSON(COLORS_FILE_NAME, {
-    type: COLORS_FILE_TYPE,
-    version: 1,
-    theme: selectedTheme(),
-    colors: customColors,
-  });
-}
-
-function saveColors() {
-  try {
-    localStorage.setItem(COLORS_STORAGE_KEY, JSON.stringify({ theme: selectedTheme(), colors: customColors }));
-  } catch (e) {
-    alert(CV.saveFailed + errorText(e));
-    return;
-  }
-  setColorStatus(CV.colorsSaved);
-}
-
-function loadColors() {
-  var raw = readStorage(COLORS_STORAGE_KEY);
-  if (!raw) {
-    alert(CV.noSavedColors);
-    return;
-  }
-  var saved;
-  try {
-    saved = JSON.parse(raw);
-  } catch {
-    return;
-  }
-  if (applyColors(saved)) setColorStatus(CV.savedColorsLoaded);
-}
-
-function wireColors() {
-  // On the select itself, so the grid is rebuilt before the document
-  // listener renders for the same event.
-  byId('theme').addEventListener('change', function () {
-    customColors = defaultColors(selectedTheme());
+  function replaceColors(set) {
+    customColors = set;
     buildColorGrid();
-  });
-  byId('colorExport').addEventListener('click', exportColors);
-  byId('colorImport').addEventListener('change', function () {
-    readJSON(byId('colorImport'), function (value) {
-      if (applyColors(value)) setColorStatus(CV.colorsImported);
+    render();
+  }
+
+  // Laid over the theme now shown; the grid is drawn by whoever puts it.
+  function putColors(v) {
+    customColors = core.mergeColors(selectedTheme(), v);
+  }
+
+  function applyColors(c) {
+    if (c === null || typeof c !== 'object') {
+      alert(CV.colorFormatWrong);
+      return false;
+    }
+    // A config file carries its colors in `colors`; a hand-made file may be
+    // the bare category map itself.
+    replaceColors(core.mergeColors(selectedTheme(), c.colors ? c.colors : c));
+    return true;
+  }
+
+  function applyPreset(theme) {
+    // Setting the value raises no change event, so the theme handler does not
+    // run; the grid and preview are refreshed here.
+    byId('theme').value = theme;
+    replaceColors(core.defaultColors(theme));
+  }
+
+  function buildPalettes() {
+    var box = byId('palettes');
+    box.textContent = '';
+    PALETTES.forEach(function (p) {
+      var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-theme': p[0] } },
+        [CV.presetPrefix + p[1]]);
+      button.addEventListener('click', function () { applyPreset(p[0]); });
+      box.appendChild(button);
     });
-  });
-  byId('colorSave').addEventListener('click', saveColors);
-  byId('colorLoad').addEventListener('click', loadColors);
-  byId('colorReset').addEventListener('click', function () {
-    replaceColors(defaultColors(selectedTheme()));
-  });
+  }
+
+  function exportColors() {
+    downloadJSON(COLORS_FILE_NAME, {
+      type: COLORS_FILE_TYPE,
+      version: 1,
+      theme: selectedTheme(),
+      colors: customColors,
+    });
+  }
+
+  function saveColors() {
+    try {
+      localStorage.setItem(COLORS_STORAGE_KEY, JSON.stringify({ theme: selectedTheme(), colors: customColors }));
+    } catch (e) {
+      alert(CV.saveFailed + errorText(e));
+      return;
+    }
+    setColorStatus(CV.colorsSaved);
+  }
+
+  function loadColors() {
+    var raw = readStorage(COLORS_STORAGE_KEY);
+    if (!raw) {
+      alert(CV.noSavedColors);
+      return;
+    }
+    var saved;
+    try {
+      saved = JSON.parse(raw);
+    } catch {
+      return;
+    }
+    if (applyColors(saved)) setColorStatus(CV.savedColorsLoaded);
+  }
+
+  function wire() {
+    // On the select itself, so the grid is rebuilt before the document
+    // listener renders for the same event.
+    byId('theme').addEventListener('change', function () {
+      customColors = core.defaultColors(selectedTheme());
+      buildColorGrid();
+    });
+    byId('colorExport').addEventListener('click', exportColors);
+    byId('colorImport').addEventListener('change', function () {
+      readJSON(byId('colorImport'), function (value) {
+        if (applyColors(value)) setColorStatus(CV.colorsImported);
+      });
+    });
+    byId('colorSave').addEventListener('click', saveColors);
+    byId('colorLoad').addEventListener('click', loadColors);
+    byId('colorReset').addEventListener('click', function () {
+      replaceColors(core.defaultColors(selectedTheme()));
+    });
+  }
+
+  return {
+    current: function () { return customColors; },
+    colorDupWarn: colorDupWarn,
+    replaceColors: replaceColors,
+    applyColors: applyColors,
+    putColors: putColors,
+    selectedTheme: selectedTheme,
+    buildColorGrid: buildColorGrid,
+    buildPalettes: buildPalettes,
+    wire: wire
+  };
 }

@@ -173,8 +173,9 @@ function wireThemeUndo() {
   select.addEventListener('change', function () {
     var was = themeBefore;
     note();
-    if (was !== null && !sameColors(customColors, defaultColors(was))) {
-      themeOffer = [was, JSON.parse(JSON.stringify(customColors))];
+    var edited = colors.current();
+    if (was !== null && !sameColors(edited, defaultColors(was))) {
+      themeOffer = [was, JSON.parse(JSON.stringify(edited))];
     }
   });
 }

@@ -51,7 +51,8 @@ function customBases() {
 // File names only: previews are local object URLs that must never leave the page.
 function customVoiceFiles() {
   var out = {};
-  Object.keys(customVoice).forEach(function (name) { out[name] = customVoice[name].file; });
+  var files = voice.files();
+  Object.keys(files).forEach(function (name) { out[name] = files[name].file; });
   return out;
 }
 
@@ -76,7 +77,7 @@ function opts() {
     gold: numField('gold'),
     weapons: checkedWeapons(),
     custom: custom,
-    colors: customColors,
+    colors: colors.current(),
     customVoice: customVoiceFiles(),
     keep: keptFor(custom)
   };

@@ -31,7 +31,7 @@ function onDownload() {
   if (r.errs.length) { showProblems(FORM_TX.downloadRefused, r.errs); return; }
   saveTextFile('quorbel-filter.filter', r.text, 'text/plain');
   document.dispatchEvent(new CustomEvent('quorbel-downloaded', { detail: { text: r.text } }));
-  if (byId('voice').value === 'custom' && Object.keys(customVoice).length > 0) {
+  if (byId('voice').value === 'custom' && Object.keys(voice.files()).length > 0) {
     byId('status').textContent = FORM_TX.voiceReminder;
   }
 }

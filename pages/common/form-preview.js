@@ -32,7 +32,8 @@ function showWarnings(st, warnings) {
 // which the editor puts in its merged text itself.
 function downloadText(text, lead) {
   var editor = window.__fmv2;
-  if (editor && editor.applied) return editor.merged();
+  // interim: editor hand-over
+  if (editor) return editor.output();
   return lead ? lead + '\n' + text : text;
 }
 
@@ -94,6 +95,8 @@ function render(cause) {
   generated = generate(generatedFrom);
   lead = playerLead(generatedFrom);
   handOn(cause);
+  // interim: editor hand-over
+  if (window.__fmv2) window.__fmv2.useGenerated(generated, lead);
   return showOutput(generated);
 }
 
@@ -104,7 +107,10 @@ function render(cause) {
 // player's rules are, as a tier's look may have changed.
 function renderTiers(cause) {
   if (generated === null || generatedApplied !== tiersApplied()) return render(cause);
+  // interim: editor hand-over
+  var was = lead;
   lead = playerLead(generatedFrom);
+  if (lead !== was && window.__fmv2) window.__fmv2.useGenerated(generated, lead);
   handOn(cause);
   return showOutput(generated);
 }

@@ -1,21 +1,34 @@
 // Reset to defaults: one button puts every kept choice back as a page that
 // read nothing has it (the options, theme and colors, voice files, and the
-// price-tier editor's settings with its applied flag) and clears this
-// browser's copy, so the other tabs follow. The undo in the bottom bar puts
-// everything back until the next change. A palette saved with the colors
-// tab's own button is the player's to keep and stays.
+// price-tier editor's settings with its applied flag, when the page has the
+// editor, window.__fmv2) and clears this browser's copy, so the other tabs
+// follow. The undo in the bottom bar puts everything back until the next
+// change. A palette saved with the colors tab's own button is the player's
+// to keep and stays.
+//
+//   FormReset(kit, texts, store, notices)
+//   takes: kit { byId }; texts { HELP_TX }; store { reset }; notices
+//          { offerUndo }
+//   gives: { wire() }
 
-function resetAll() {
-  var undoChoices = keptChoices.reset();
-  var editor = window.__fmv2;
-  var undoTiers = editor && typeof editor.reset === 'function' ? editor.reset() : null;
-  byId('cfgStatus').textContent = '';
-  offerUndo(HELP_TX.resetDone, function () {
-    undoChoices();
-    if (undoTiers) undoTiers();
-  }, byId('resetAll'));
-}
+function FormReset(kit, texts, store, notices) {
+  var byId = kit.byId;
+  var HELP_TX = texts.HELP_TX;
 
-function wireReset() {
-  byId('resetAll').addEventListener('click', resetAll);
+  function resetAll() {
+    var undoChoices = store.reset();
+    var editor = window.__fmv2;
+    var undoTiers = editor && typeof editor.reset === 'function' ? editor.reset() : null;
+    byId('cfgStatus').textContent = '';
+    notices.offerUndo(HELP_TX.resetDone, function () {
+      undoChoices();
+      if (undoTiers) undoTiers();
+    }, byId('resetAll'));
+  }
+
+  function wire() {
+    byId('resetAll').addEventListener('click', resetAll);
+  }
+
+  return { wire: wire };
 }

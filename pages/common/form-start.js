@@ -1,7 +1,7 @@
 // Start-up of the form, in the order the pieces depend on each other: the
 // weapon boxes exist before anything reads the form, the colors and voices
-// before the first render, and the first render happens before the price-tier
-// editor exists, so the page opens with the default filter already shown.
+// before the first render; the price-tier editor exists already (its script
+// runs first) and is handed the first filter the form makes.
 buildWeapons();
 buildPalettes();
 
@@ -23,7 +23,8 @@ restoreChoices();
 // The price-tier editor says when the text it would merge has changed.
 document.addEventListener('change', render);
 document.addEventListener('input', render);
-document.addEventListener('quorbel-tiers', renderTiers);
+// interim: editor hand-over
+if (window.__fmv2) window.__fmv2.onOutput(renderTiers);
 
 render();
 

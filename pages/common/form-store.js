@@ -4,155 +4,188 @@
 // (kept-record.js). A storage that refuses (full, off, not allowed) costs the
 // player only the keeping, never the page: the form goes on working and
 // says once, above the options, that nothing is kept.
+//
+//   FormStore(kit, core, texts, options, watch, colors, voice, config, notices, item, hooks)
+//   takes: kit { byId, setText, errorText, keptRecord, isPlainMap }; core
+//          { THEMES }; texts { HELP_TX, CV }; options { strictness,
+//          checkedWeapons, weaponBoxes, customVoiceFiles, isChecked }; watch
+//          { keptNames, setKeptNames }; colors { selectedTheme, current,
+//          putColors, buildColorGrid }; voice { setFileNames, redraw };
+//          config { SWITCHES, NUMBERS, strictRadio, voiceFiles }; notices
+//          { refreshFieldRanges }; item { overrideList, setOverrides,
+//          cleanOverrides }; hooks { render() }
+//   gives: { restore() the kept choices into the form, before its first
+//          render; keep() after every render; reset() every choice back to
+//          a fresh page's, giving its undo; wire() }
 
-var CHOICES_STORAGE_KEY = 'quorbel-filter-form';
+function FormStore(kit, core, texts, options, watch, colors, voice, config, notices, item, hooks) {
+  var byId = kit.byId;
+  var setText = kit.setText;
+  var errorText = kit.errorText;
+  var keptRecord = kit.keptRecord;
+  var isPlainMap = kit.isPlainMap;
+  var THEMES = core.THEMES;
+  var HELP_TX = texts.HELP_TX;
+  var CV = texts.CV;
+  var strictness = options.strictness;
+  var checkedWeapons = options.checkedWeapons;
+  var weaponBoxes = options.weaponBoxes;
+  var customVoiceFiles = options.customVoiceFiles;
+  var isChecked = options.isChecked;
+  var keptNames = watch.keptNames;
+  var setKeptNames = watch.setKeptNames;
+  var selectedTheme = colors.selectedTheme;
+  var strictRadio = config.strictRadio;
+  var overrideList = item.overrideList;
+  var setOverrides = item.setOverrides;
+  var cleanOverrides = item.cleanOverrides;
+  var render = hooks.render;
 
-// The voice pack this page offers first; each language's page has its own.
-function pageVoice() {
-  var options = byId('voice').options;
-  for (var i = 0; i < options.length; i++) if (options[i].defaultSelected) return options[i].value;
-  return '';
-}
+  var CHOICES_STORAGE_KEY = 'quorbel-filter-form';
 
-function hasOption(select, value) {
-  return Array.prototype.some.call(select.options, function (o) { return o.value === value; });
-}
-
-// All three pages share the record; the voice pack is in it only when the
-// player chose another than the page's own, so that one language's default
-// never replaces another's, and a record without one gives each page its own.
-function keptVoice() {
-  var code = byId('voice').value;
-  return code === pageVoice() ? undefined : code;
-}
-
-function putVoice(v) {
-  if (v === undefined) byId('voice').value = pageVoice();
-  else if (typeof v === 'string' && hasOption(byId('voice'), v)) byId('voice').value = v;
-}
-
-function putStrictness(v) {
-  var radio = strictRadio(v);
-  if (radio) radio.checked = true;
-}
-
-function putTheme(v) {
-  if (typeof v === 'string' && Object.prototype.hasOwnProperty.call(THEMES, v)) byId('theme').value = v;
-}
-
-function putWeapons(v) {
-  if (!Array.isArray(v)) return;
-  weaponBoxes().forEach(function (box) { box.checked = v.indexOf(box.value) >= 0; });
-}
-
-function customText() {
-  return byId('custom').value;
-}
-
-function putCustom(v) {
-  if (typeof v === 'string') byId('custom').value = v;
-}
-
-// Voice files by name only, as in a config; names the game would refuse
-// are left out.
-function putVoiceFiles(v) {
-  if (isPlainMap(v)) setVoiceFileNames(planImport({ customVoice: v }).voices);
-}
-
-function liveColors() {
-  return customColors;
-}
-
-// Laid over the theme now shown (the theme comes first in the table).
-function putColors(v) {
-  if (isPlainMap(v)) customColors = mergeColors(selectedTheme(), v);
-}
-
-// The members of the record: [read from the form, put a stored value back,
-// kept key by key]. A put takes the value only when it has the shape this
-// page writes; anything else (an older page's record, a hand edit) leaves
-// that control as it is. The members are put back in this order. Fields'
-// text is kept as typed, not opts()'s reading: an emptied field comes back
-// empty, not as its default.
-var KEPT_CHOICES = {
-  strictness: [strictness, putStrictness],
-  theme: [selectedTheme, putTheme],
-  weapons: [checkedWeapons, putWeapons],
-  custom: [customText, putCustom],
-  keep: [function () { return keptNames.slice(); }, function (v) { if (Array.isArray(v)) setKeptNames(v); }],
-  voice: [keptVoice, putVoice],
-  customVoice: [customVoiceFiles, putVoiceFiles, true],
-  colors: [liveColors, putColors, true],
-  overrides: [overrideList, function (v) { if (Array.isArray(v)) setOverrides(cleanOverrides(v)); }]
-};
-// The switches and numbers kept are those a config file holds.
-CONFIG_SWITCHES.forEach(function (id) {
-  KEPT_CHOICES[id] = [function () { return isChecked(id); }, function (v) {
-    if (typeof v === 'boolean') byId(id).checked = v;
-  }];
-});
-CONFIG_NUMBERS.forEach(function (id) {
-  KEPT_CHOICES[id] = [function () { return byId(id).value; }, function (v) {
-    if (typeof v === 'string') byId(id).value = v;
-  }];
-});
-
-function currentChoices() {
-  var c = {};
-  Object.keys(KEPT_CHOICES).forEach(function (name) {
-    // A copy, so that what is noted as kept never changes under the note.
-    var v = KEPT_CHOICES[name][0]();
-    c[name] = v === undefined ? undefined : JSON.parse(JSON.stringify(v));
-  });
-  return c;
-}
-
-// Puts the named members back and draws everything they touch.
-function takeChoices(c, names) {
-  Object.keys(KEPT_CHOICES).forEach(function (name) {
-    if (names.indexOf(name) >= 0) KEPT_CHOICES[name][1](c[name]);
-  });
-  voiceUI();
-  voiceRowsUI();
-  buildColorGrid();
-}
-
-function showChoicesMsg(text) {
-  setText(byId('choicesMsg'), text);
-}
-
-var keptChoices = keptRecord({
-  key: CHOICES_STORAGE_KEY,
-  current: currentChoices,
-  take: function (c, names) {
-    takeChoices(c, names);
-    refreshFieldRanges();
-    render();
-  },
-  byKey: Object.keys(KEPT_CHOICES).filter(function (name) { return KEPT_CHOICES[name][2]; }),
-  failed: function (e) {
-    showChoicesMsg(e ? HELP_TX.choicesNotKept + CV.saveFailed + errorText(e) : '');
+  // The voice pack this page offers first; each language's page has its own.
+  function pageVoice() {
+    var list = byId('voice').options;
+    for (var i = 0; i < list.length; i++) if (list[i].defaultSelected) return list[i].value;
+    return '';
   }
-});
 
-// The choices of a page that read nothing, taken as the page starts.
-var freshChoices = null;
+  function hasOption(select, value) {
+    return Array.prototype.some.call(select.options, function (o) { return o.value === value; });
+  }
 
-function restoreChoices() {
-  freshChoices = currentChoices();
-  var c = keptChoices.read();
-  if (c) takeChoices(c, Object.keys(c));
-}
+  // All three pages share the record; the voice pack is in it only when the
+  // player chose another than the page's own, so that one language's default
+  // never replaces another's, and a record without one gives each page its own.
+  function keptVoice() {
+    var code = byId('voice').value;
+    return code === pageVoice() ? undefined : code;
+  }
 
-function keepChoices() {
-  keptChoices.keep();
-}
+  function putVoice(v) {
+    if (v === undefined) byId('voice').value = pageVoice();
+    else if (typeof v === 'string' && hasOption(byId('voice'), v)) byId('voice').value = v;
+  }
 
-function wireChoicesStore() {
-  // What was read back counts as kept; nothing is written until it changes.
-  keptChoices.start(freshChoices);
+  function putStrictness(v) {
+    var radio = strictRadio(v);
+    if (radio) radio.checked = true;
+  }
+
+  function putTheme(v) {
+    if (typeof v === 'string' && Object.prototype.hasOwnProperty.call(THEMES, v)) byId('theme').value = v;
+  }
+
+  function putWeapons(v) {
+    if (!Array.isArray(v)) return;
+    weaponBoxes().forEach(function (box) { box.checked = v.indexOf(box.value) >= 0; });
+  }
+
+  function customText() {
+    return byId('custom').value;
+  }
+
+  function putCustom(v) {
+    if (typeof v === 'string') byId('custom').value = v;
+  }
+
+  // Voice files by name only, as in a config; names the game would refuse
+  // are left out.
+  function putVoiceFiles(v) {
+    if (isPlainMap(v)) voice.setFileNames(config.voiceFiles(v));
+  }
+
+  // Laid over the theme now shown (the theme comes first in the table).
+  function putColors(v) {
+    if (isPlainMap(v)) colors.putColors(v);
+  }
+
+  // The members of the record: [read from the form, put a stored value back,
+  // kept key by key]. A put takes the value only when it has the shape this
+  // page writes; anything else (an older page's record, a hand edit) leaves
+  // that control as it is. The members are put back in this order. Fields'
+  // text is kept as typed, not opts()'s reading: an emptied field comes back
+  // empty, not as its default.
+  var KEPT_CHOICES = {
+    strictness: [strictness, putStrictness],
+    theme: [selectedTheme, putTheme],
+    weapons: [checkedWeapons, putWeapons],
+    custom: [customText, putCustom],
+    keep: [keptNames, function (v) { if (Array.isArray(v)) setKeptNames(v); }],
+    voice: [keptVoice, putVoice],
+    customVoice: [customVoiceFiles, putVoiceFiles, true],
+    colors: [colors.current, putColors, true],
+    overrides: [overrideList, function (v) { if (Array.isArray(v)) setOverrides(cleanOverrides(v)); }]
+  };
+  // The switches and numbers kept are those a config file holds.
+  config.SWITCHES.forEach(function (id) {
+    KEPT_CHOICES[id] = [function () { return isChecked(id); }, function (v) {
+      if (typeof v === 'boolean') byId(id).checked = v;
+    }];
+  });
+  config.NUMBERS.forEach(function (id) {
+    KEPT_CHOICES[id] = [function () { return byId(id).value; }, function (v) {
+      if (typeof v === 'string') byId(id).value = v;
+    }];
+  });
+
+  function currentChoices() {
+    var c = {};
+    Object.keys(KEPT_CHOICES).forEach(function (name) {
+      // A copy, so that what is noted as kept never changes under the note.
+      var v = KEPT_CHOICES[name][0]();
+      c[name] = v === undefined ? undefined : JSON.parse(JSON.stringify(v));
+    });
+    return c;
+  }
+
+  // Puts the named members back and draws everything they touch.
+  function takeChoices(c, names) {
+    Object.keys(KEPT_CHOICES).forEach(function (name) {
+      if (names.indexOf(name) >= 0) KEPT_CHOICES[name][1](c[name]);
+    });
+    voice.redraw();
+    colors.buildColorGrid();
+  }
+
+  function showChoicesMsg(text) {
+    setText(byId('choicesMsg'), text);
+  }
+
+  var keptChoices = keptRecord({
+    key: CHOICES_STORAGE_KEY,
+    current: currentChoices,
+    take: function (c, names) {
+      takeChoices(c, names);
+      notices.refreshFieldRanges();
+      render();
+    },
+    byKey: Object.keys(KEPT_CHOICES).filter(function (name) { return KEPT_CHOICES[name][2]; }),
+    failed: function (e) {
+      showChoicesMsg(e ? HELP_TX.choicesNotKept + CV.saveFailed + errorText(e) : '');
+    }
+  });
+
+  // The choices of a page that read nothing, taken as the page starts.
+  var freshChoices = null;
+
+  function restore() {
+    freshChoices = currentChoices();
+    var c = keptChoices.read();
+    if (c) takeChoices(c, Object.keys(c));
+  }
+
   // Every change of the form ends in a render, those that come without an
-  // event too (a config import, a preset, clearing a voice file, an undo):
-  // each render hands its text on, and the choices are kept right then.
-  document.addEventListener('quorbel-generated', keepChoices);
+  // event too (a config import, a preset, clearing a voice file, an undo),
+  // and the choices are kept right then.
+  function keep() {
+    keptChoices.keep();
+  }
+
+  function wire() {
+    // What was read back counts as kept; nothing is written until it changes.
+    keptChoices.start(freshChoices);
+  }
+
+  return { restore: restore, keep: keep, reset: keptChoices.reset, wire: wire };
 }

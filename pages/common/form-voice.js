@@ -1,236 +1,277 @@
 // Voice packs (voice select, preview box, archive link) and the user's own
-// voice files (third tab). The live map customVoice: voice name -> { file:
-// the chosen file's name, url: a local object URL for previews, or null when
-// only the name is known }. It is written here alone: a chosen file
-// (assignVoice), a Clear button (clearVoice), and the names of a config
-// import or of the kept choices (setVoiceFileNames).
-var customVoice = {};
+// voice files (third tab). The live map of the player's files: voice name ->
+// { file: the chosen file's name, url: a local object URL for previews, or
+// null when only the name is known }. It is written here alone: a chosen
+// file (assignVoice), a Clear button (clearVoice), and the names of a config
+// import or of the kept choices (setFileNames); others read it through
+// files() and leave it as it is.
+//
+//   FormVoice(kit, core, texts, place, hooks)
+//   takes: kit { byId, el, fillText }; core { safeVoiceName };
+//          texts { CV, VOICES, ZIPCN, CV_LANG, VOICE_PREVIEW_DIR,
+//          EXTERNAL_VOICE_PACKS }; place { localCopy } (the page's local
+//          copy, LOCAL_COPY, null on the site); hooks { render() }
+//   gives: { files() the live map (read only), setFileNames(names) file
+//          names alone in place of every assignment, redraw() the pack box
+//          and the rows from the select and the map, packArchiveUrl(code),
+//          packName(code), wire() }
 
-// The page's local copy has the packs beside it (LOCAL_COPY, local-copy.js).
-var VOICE_ARCHIVE_BASE = LOCAL_COPY ? LOCAL_COPY.archiveBase : '{{site.voiceDownloadBase}}';
-var VOICE_MP3_ACCEPT = '.mp3,audio/mpeg';
+function FormVoice(kit, core, texts, place, hooks) {
+  var byId = kit.byId;
+  var el = kit.el;
+  var fillText = kit.fillText;
+  var CV = texts.CV;
+  var VOICES = texts.VOICES;
+  var ZIPCN = texts.ZIPCN;
+  var CV_LANG = texts.CV_LANG;
+  var VOICE_PREVIEW_DIR = texts.VOICE_PREVIEW_DIR;
+  var EXTERNAL_VOICE_PACKS = texts.EXTERNAL_VOICE_PACKS;
+  var LOCAL_COPY = place.localCopy;
+  var render = hooks.render;
 
-//@include common/form-voice-packs.js
+  var customVoice = {};
 
-// The note beside a preview button that says its sound would not play;
-// made when first needed.
-function previewNote(button) {
-  var note = button.nextElementSibling;
-  if (note && note.classList.contains('vnote')) return note;
-  note = el('span', { className: 'vnote', attrs: { role: 'status' } });
-  button.parentNode.insertBefore(note, button.nextSibling);
-  return note;
-}
+  // The page's local copy has the packs beside it.
+  var VOICE_ARCHIVE_BASE = LOCAL_COPY ? LOCAL_COPY.archiveBase : '{{site.voiceDownloadBase}}';
+  var VOICE_MP3_ACCEPT = '.mp3,audio/mpeg';
 
-function showPreviewResult(button, played) {
-  if (!button || !button.parentNode) return;
-  var note = played ? button.nextElementSibling : previewNote(button);
-  if (!note || !note.classList.contains('vnote')) return;
-  note.textContent = played ? '' : CV.previewFailed;
-}
-
-// Each preview gets its own player; earlier ones keep playing. A file that
-// is missing or that the browser cannot play says so beside its button.
-function playSound(url, button) {
-  var player;
-  try {
-    player = new Audio(url);
-  } catch {
-    showPreviewResult(button, false);
-    return;
+  // The note beside a preview button that says its sound would not play;
+  // made when first needed.
+  function previewNote(button) {
+    var note = button.nextElementSibling;
+    if (note && note.classList.contains('vnote')) return note;
+    note = el('span', { className: 'vnote', attrs: { role: 'status' } });
+    button.parentNode.insertBefore(note, button.nextSibling);
+    return note;
   }
-  player.addEventListener('playing', function () { showPreviewResult(button, true); });
-  player.addEventListener('error', function () { showPreviewResult(button, false); });
-  var started = player.play();
-  if (started && typeof started.catch === 'function') {
-    started.catch(function () { showPreviewResult(button, false); });
+
+  function showPreviewResult(button, played) {
+    if (!button || !button.parentNode) return;
+    var note = played ? button.nextElementSibling : previewNote(button);
+    if (!note || !note.classList.contains('vnote')) return;
+    note.textContent = played ? '' : CV.previewFailed;
   }
-}
 
-function packFileUrl(name, code) {
-  var dir = LOCAL_COPY ? LOCAL_COPY.voiceDir : VOICE_PREVIEW_DIR;
-  return dir + 'quorbel-' + name + '-' + code + '.mp3';
-}
-
-function packArchiveUrl(code) {
-  return VOICE_ARCHIVE_BASE + 'voice-quorbel-' + code + '.zip';
-}
-
-function voiceUI() {
-  var code = byId('voice').value;
-  var box = byId('voiceBox');
-  var zip = byId('voiceZip');
-  box.textContent = '';
-  zip.textContent = '';
-  byId('voiceHelp').textContent = Object.prototype.hasOwnProperty.call(CV.packHelp, code) ? CV.packHelp[code] : '';
-  if (code === 'custom') {
-    box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxCustom]));
-    zip.textContent = CV.voiceZipCustom;
-    return;
+  // Each preview gets its own player; earlier ones keep playing. A file that
+  // is missing or that the browser cannot play says so beside its button.
+  function playSound(url, button) {
+    var player;
+    try {
+      player = new Audio(url);
+    } catch {
+      showPreviewResult(button, false);
+      return;
+    }
+    player.addEventListener('playing', function () { showPreviewResult(button, true); });
+    player.addEventListener('error', function () { showPreviewResult(button, false); });
+    var started = player.play();
+    if (started && typeof started.catch === 'function') {
+      started.catch(function () { showPreviewResult(button, false); });
+    }
   }
-  if (code === '') {
-    box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxBuiltin]));
-    zip.textContent = CV.voiceZipBuiltin;
-    return;
+
+  function packFileUrl(name, code) {
+    var dir = LOCAL_COPY ? LOCAL_COPY.voiceDir : VOICE_PREVIEW_DIR;
+    return dir + 'quorbel-' + name + '-' + code + '.mp3';
   }
-  VOICES.forEach(function (v) {
-    var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-voice': v[0] } },
-      [fillText(CV.previewButton, { label: v[1] })]);
-    button.addEventListener('click', function () { playSound(packFileUrl(v[0], code), button); });
-    // Held with its note, if it gets one, so the two wrap to a new line together.
-    box.appendChild(el('span', { className: 'vpair' }, [button]));
-  });
-  zip.appendChild(el('a', { href: packArchiveUrl(code) }, [fillText(CV.zipLink, {
-    name: Object.prototype.hasOwnProperty.call(ZIPCN, code) ? ZIPCN[code] : code.toUpperCase(),
-  })]));
-}
 
-function releasePreview(assignment) {
-  if (assignment && assignment.url) URL.revokeObjectURL(assignment.url);
-}
+  function packArchiveUrl(code) {
+    return VOICE_ARCHIVE_BASE + 'voice-quorbel-' + code + '.zip';
+  }
 
-function clearVoice(name) {
-  releasePreview(customVoice[name]);
-  delete customVoice[name];
-  voiceRowsUI();
-  render();
-}
+  // The pack's name in the archive links; a code without a label by itself.
+  function packName(code) {
+    return Object.prototype.hasOwnProperty.call(ZIPCN, code) ? ZIPCN[code] : code.toUpperCase();
+  }
 
-// Replaces every assignment by file names alone (voice name -> file name),
-// as a config file or the kept choices give them: the mp3 itself is not in
-// either, so nothing can be previewed until the player chooses it again.
-// Every preview of the old map is released, so no object URL is left behind.
-function setVoiceFileNames(names) {
-  Object.keys(customVoice).forEach(function (name) { releasePreview(customVoice[name]); });
-  customVoice = {};
-  Object.keys(names).forEach(function (name) { customVoice[name] = { file: names[name], url: null }; });
-}
-
-function voiceRow(name, label) {
-  var assignment = Object.prototype.hasOwnProperty.call(customVoice, name) ? customVoice[name] : null;
-  var labelId = 'vname-' + name;
-  var row = el('div', { className: 'vrow' }, [
-    el('span', { className: 'vname', id: labelId }, [label]),
-    el('span', { className: 'vfile' }, [assignment
-      ? assignment.file + (assignment.url ? '' : CV.rowNoPreview)
-      : CV.rowUnassigned])
-  ]);
-
-  var chooser = el('input', { type: 'file', accept: VOICE_MP3_ACCEPT, id: 'vpick-' + name, attrs: {
-    'data-voice': name, 'aria-label': fillText(CV.rowChoose, { label: label })
-  } });
-  chooser.addEventListener('change', function () {
-    if (chooser.files && chooser.files[0]) assignVoice(name, chooser.files[0]);
-  });
-  row.appendChild(chooser);
-
-  if (assignment && assignment.url) {
-    // Read as "Preview" followed by the row's voice label.
-    var preview = el('button', { type: 'button', className: 'ghost small', id: 'vplay-' + name,
-      attrs: { 'aria-labelledby': 'vplay-' + name + ' ' + labelId } }, [CV.rowPreview]);
-    preview.addEventListener('click', function () {
-      var current = customVoice[name];
-      if (current && current.url) playSound(current.url, preview);
+  function voiceUI() {
+    var code = byId('voice').value;
+    var box = byId('voiceBox');
+    var zip = byId('voiceZip');
+    box.textContent = '';
+    zip.textContent = '';
+    byId('voiceHelp').textContent = Object.prototype.hasOwnProperty.call(CV.packHelp, code) ? CV.packHelp[code] : '';
+    if (code === 'custom') {
+      box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxCustom]));
+      zip.textContent = CV.voiceZipCustom;
+      return;
+    }
+    if (code === '') {
+      box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxBuiltin]));
+      zip.textContent = CV.voiceZipBuiltin;
+      return;
+    }
+    VOICES.forEach(function (v) {
+      var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-voice': v[0] } },
+        [fillText(CV.previewButton, { label: v[1] })]);
+      button.addEventListener('click', function () { playSound(packFileUrl(v[0], code), button); });
+      // Held with its note, if it gets one, so the two wrap to a new line together.
+      box.appendChild(el('span', { className: 'vpair' }, [button]));
     });
-    row.appendChild(preview);
+    zip.appendChild(el('a', { href: packArchiveUrl(code) }, [fillText(CV.zipLink, { name: packName(code) })]));
   }
-  if (assignment) {
-    var clear = el('button', { type: 'button', className: 'ghost small', id: 'vclear-' + name,
-      attrs: { 'aria-labelledby': 'vclear-' + name + ' ' + labelId } }, [CV.rowClear]);
-    clear.addEventListener('click', function () { clearVoice(name); });
-    row.appendChild(clear);
+
+  function releasePreview(assignment) {
+    if (assignment && assignment.url) URL.revokeObjectURL(assignment.url);
   }
-  return row;
-}
 
-// Rebuilding the rows destroys the control the player is on (a chooser just
-// used, a Clear just pressed); keyboard focus would fall back to the top of
-// the page. It goes to the same control in the new row instead, or to that
-// row's chooser when the control is gone.
-function focusedRowControl(rows) {
-  var active = document.activeElement;
-  if (!active || !active.id || !rows.contains(active)) return null;
-  return { id: active.id, fallback: 'vpick-' + active.id.slice(active.id.indexOf('-') + 1) };
-}
-
-function voiceRowsUI() {
-  var rows = byId('voiceRows');
-  var focused = focusedRowControl(rows);
-  rows.textContent = '';
-  VOICES.forEach(function (v) {
-    rows.appendChild(voiceRow(v[0], v[1]));
-  });
-  if (focused) {
-    var target = byId(focused.id) || byId(focused.fallback);
-    if (target) target.focus();
-  }
-}
-
-function assignVoice(name, file) {
-  var refusal = safeVoiceName(file.name);
-  if (refusal) {
-    byId('voiceWarn').textContent = fillText(CV.voiceRefused, { file: file.name, msg: refusal });
+  function clearVoice(name) {
+    releasePreview(customVoice[name]);
+    delete customVoice[name];
     voiceRowsUI();
-    return false;
+    render();
   }
-  releasePreview(customVoice[name]);
-  customVoice[name] = { file: file.name, url: URL.createObjectURL(file) };
-  byId('voiceWarn').textContent = '';
-  var select = byId('voice');
-  if (select.value !== 'custom') {
-    select.value = 'custom';
+
+  // Replaces every assignment by file names alone (voice name -> file name),
+  // as a config file or the kept choices give them: the mp3 itself is not in
+  // either, so nothing can be previewed until the player chooses it again.
+  // Every preview of the old map is released, so no object URL is left behind.
+  function setFileNames(names) {
+    Object.keys(customVoice).forEach(function (name) { releasePreview(customVoice[name]); });
+    customVoice = {};
+    Object.keys(names).forEach(function (name) { customVoice[name] = { file: names[name], url: null }; });
+  }
+
+  function voiceRow(name, label) {
+    var assignment = Object.prototype.hasOwnProperty.call(customVoice, name) ? customVoice[name] : null;
+    var labelId = 'vname-' + name;
+    var row = el('div', { className: 'vrow' }, [
+      el('span', { className: 'vname', id: labelId }, [label]),
+      el('span', { className: 'vfile' }, [assignment
+        ? assignment.file + (assignment.url ? '' : CV.rowNoPreview)
+        : CV.rowUnassigned])
+    ]);
+
+    var chooser = el('input', { type: 'file', accept: VOICE_MP3_ACCEPT, id: 'vpick-' + name, attrs: {
+      'data-voice': name, 'aria-label': fillText(CV.rowChoose, { label: label })
+    } });
+    chooser.addEventListener('change', function () {
+      if (chooser.files && chooser.files[0]) assignVoice(name, chooser.files[0]);
+    });
+    row.appendChild(chooser);
+
+    if (assignment && assignment.url) {
+      // Read as "Preview" followed by the row's voice label.
+      var preview = el('button', { type: 'button', className: 'ghost small', id: 'vplay-' + name,
+        attrs: { 'aria-labelledby': 'vplay-' + name + ' ' + labelId } }, [CV.rowPreview]);
+      preview.addEventListener('click', function () {
+        var current = customVoice[name];
+        if (current && current.url) playSound(current.url, preview);
+      });
+      row.appendChild(preview);
+    }
+    if (assignment) {
+      var clear = el('button', { type: 'button', className: 'ghost small', id: 'vclear-' + name,
+        attrs: { 'aria-labelledby': 'vclear-' + name + ' ' + labelId } }, [CV.rowClear]);
+      clear.addEventListener('click', function () { clearVoice(name); });
+      row.appendChild(clear);
+    }
+    return row;
+  }
+
+  // Rebuilding the rows destroys the control the player is on (a chooser just
+  // used, a Clear just pressed); keyboard focus would fall back to the top of
+  // the page. It goes to the same control in the new row instead, or to that
+  // row's chooser when the control is gone.
+  function focusedRowControl(rows) {
+    var active = document.activeElement;
+    if (!active || !active.id || !rows.contains(active)) return null;
+    return { id: active.id, fallback: 'vpick-' + active.id.slice(active.id.indexOf('-') + 1) };
+  }
+
+  function voiceRowsUI() {
+    var rows = byId('voiceRows');
+    var focused = focusedRowControl(rows);
+    rows.textContent = '';
+    VOICES.forEach(function (v) {
+      rows.appendChild(voiceRow(v[0], v[1]));
+    });
+    if (focused) {
+      var target = byId(focused.id) || byId(focused.fallback);
+      if (target) target.focus();
+    }
+  }
+
+  function assignVoice(name, file) {
+    var refusal = core.safeVoiceName(file.name);
+    if (refusal) {
+      byId('voiceWarn').textContent = fillText(CV.voiceRefused, { file: file.name, msg: refusal });
+      voiceRowsUI();
+      return false;
+    }
+    releasePreview(customVoice[name]);
+    customVoice[name] = { file: file.name, url: URL.createObjectURL(file) };
+    byId('voiceWarn').textContent = '';
+    var select = byId('voice');
+    if (select.value !== 'custom') {
+      select.value = 'custom';
+      voiceUI();
+    }
+    voiceRowsUI();
+    render();
+    return true;
+  }
+
+  // The first voice name, in VOICES order, found anywhere in the lower-cased
+  // file name: "mirror-divine.mp3" goes to divine, "gem_waystone.mp3" to gem.
+  function voiceForFileName(fileName) {
+    var lower = fileName.toLowerCase();
+    for (var i = 0; i < VOICES.length; i++) {
+      if (lower.indexOf(VOICES[i][0]) !== -1) return VOICES[i][0];
+    }
+    return null;
+  }
+
+  function onVoiceBatch() {
+    var chooser = byId('voiceBatch');
+    var files = Array.prototype.slice.call(chooser.files || []);
+    var matched = 0;
+    var leftOver = [];
+    files.forEach(function (file) {
+      var name = voiceForFileName(file.name);
+      if (name && assignVoice(name, file)) matched++;
+      else leftOver.push(file.name);
+    });
+    var text = fillText(CV.batchResult, { count: matched });
+    if (leftOver.length) text += fillText(CV.batchLeftOver, { names: leftOver.join(CV.batchNameSep) });
+    byId('voiceWarn').textContent = text;
+    chooser.value = '';
+  }
+
+  function buildExternalPacks() {
+    var list = byId('extPacks');
+    list.textContent = '';
+    EXTERNAL_VOICE_PACKS.forEach(function (pack) {
+      var words = pack[CV_LANG];
+      list.appendChild(el('li', null, [
+        el('a', { href: pack.href, target: '_blank', rel: 'nofollow noopener' }, [words.title + ' ↗']),
+        el('span', { className: 'estyle' }, [words.style]),
+        el('span', { className: 'esrc' }, [words.source])
+      ]));
+    });
+  }
+
+  function wire() {
+    // On the select itself, so the box is filled before the document listener
+    // renders for the same event.
+    byId('voice').addEventListener('change', voiceUI);
     voiceUI();
+    voiceRowsUI();
+    byId('voiceBatch').addEventListener('change', onVoiceBatch);
+    buildExternalPacks();
   }
-  voiceRowsUI();
-  render();
-  return true;
-}
 
-// The first voice name, in VOICES order, found anywhere in the lower-cased
-// file name: "mirror-divine.mp3" goes to divine, "gem_waystone.mp3" to gem.
-function voiceForFileName(fileName) {
-  var lower = fileName.toLowerCase();
-  for (var i = 0; i < VOICES.length; i++) {
-    if (lower.indexOf(VOICES[i][0]) !== -1) return VOICES[i][0];
+  function redraw() {
+    voiceUI();
+    voiceRowsUI();
   }
-  return null;
-}
 
-function onVoiceBatch() {
-  var chooser = byId('voiceBatch');
-  var files = Array.prototype.slice.call(chooser.files || []);
-  var matched = 0;
-  var leftOver = [];
-  files.forEach(function (file) {
-    var name = voiceForFileName(file.name);
-    if (name && assignVoice(name, file)) matched++;
-    else leftOver.push(file.name);
-  });
-  var text = fillText(CV.batchResult, { count: matched });
-  if (leftOver.length) text += fillText(CV.batchLeftOver, { names: leftOver.join(CV.batchNameSep) });
-  byId('voiceWarn').textContent = text;
-  chooser.value = '';
-}
-
-function buildExternalPacks() {
-  var list = byId('extPacks');
-  list.textContent = '';
-  EXTERNAL_VOICE_PACKS.forEach(function (pack) {
-    var texts = pack[CV_LANG];
-    list.appendChild(el('li', null, [
-      el('a', { href: pack.href, target: '_blank', rel: 'nofollow noopener' }, [texts.title + ' ↗']),
-      el('span', { className: 'estyle' }, [texts.style]),
-      el('span', { className: 'esrc' }, [texts.source])
-    ]));
-  });
-}
-
-function wireVoice() {
-  // On the select itself, so the box is filled before the document listener
-  // renders for the same event.
-  byId('voice').addEventListener('change', voiceUI);
-  voiceUI();
-  voiceRowsUI();
-  byId('voiceBatch').addEventListener('change', onVoiceBatch);
-  buildExternalPacks();
+  return {
+    files: function () { return customVoice; },
+    setFileNames: setFileNames,
+    redraw: redraw,
+    packArchiveUrl: packArchiveUrl,
+    packName: packName,
+    wire: wire
+  };
 }

@@ -235,3 +235,4 @@ function keptRecord(o) {
 }
 
 PageKit.keptRecord = keptRecord;
+PageKit.isPlainMap = isPlainMap;

@@ -1,6 +1,7 @@
 // Page kit: the small helpers the form and the price-tier editor share,
 // written once. The scripts after this one hand them to their pieces as one
-// object, PageKit (at the end); keptRecord, the next script, joins it there.
+// object, PageKit (at the end); keptRecord and isPlainMap, from the next script,
+// join it there.
 
 function byId(id) {
   return document.getElementById(id);

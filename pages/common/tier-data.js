@@ -1,370 +1,400 @@
 // Price-tier editor, data: the price snapshot, the defaults, the lists the
 // tier styles choose from and the panel's texts in all three languages.
+//
+//   TierData(core)
+//   takes: core (FilterCore): the filter language's line colours, icon
+//          shapes and ranges, which the tier styles choose from
+//   gives: { D0, TIERS, BOUNDED, STORE_KEY, FILE_NAME, SOURCE_HOST, ITEMS,
+//          DEF, BEAMS, STYLE_KEYS, ICON_COLORS, ICON_SHAPES, FONT_RANGE,
+//          SOUND_RANGE, CAT_KEYS, TEXTS, pickLang(code) the texts' key of a
+//          root element's lang }
 
-// Divine Orb price in Exalted Orbs when the snapshot was taken; stored
-// prices are E at this rate, and it is the default D:E rate.
-var D0 = 249;
-var TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
-var BOUNDED = ['S', 'A', 'B', 'C', 'D'];
-var STORE_KEY = 'quorbel-filter-v2';
-// Every download of a filter text goes by one name, whichever button gave it.
-var FILE_NAME = 'quorbel-filter.filter';
-var SOURCE_HOST = '{{site.priceSourceHost}}';
+function TierData(core) {
+  // Divine Orb price in Exalted Orbs when the snapshot was taken; stored
+  // prices are E at this rate, and it is the default D:E rate.
+  var D0 = 249;
+  var TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
+  var BOUNDED = ['S', 'A', 'B', 'C', 'D'];
+  var STORE_KEY = 'quorbel-filter-v2';
+  // Every download of a filter text goes by one name, whichever button gave it.
+  var FILE_NAME = 'quorbel-filter.filter';
+  var SOURCE_HOST = '{{site.priceSourceHost}}';
 
-// English name (what filter rules match), Simplified and Traditional
-// Chinese display names, category, price in E at rate D0 (0: never traded).
-// The order is the order of names inside each tier's rule.
-var ITEMS = [
-  ["Mirror of Kalandra", "卡兰德的魔镜", "卡蘭德的魔鏡", "cur", 1080 * D0],
-  ["Hinekora's Lock", "辛格拉的发辫 / 悉妮蔻拉的发丝", "辛格拉的髮辮", "cur", 336 * D0],
-  ["Mark of Silas", "待确认（约80D·成交量极薄）", "待台服確認", "season", 80 * D0],
-  ["Perfect Flux", "完美助熔剂（待确认）", "待台服確認", "vaal", 8 * D0],
-  ["Undying Hide", "不朽兽皮（待确认）", "待台服確認", "season", 3.91 * D0],
-  ["Eternal Gold", "永恒金（待确认）", "待台服確認", "season", 3.88 * D0],
-  ["Sovereign Iron", "君主铁（待确认）", "待台服確認", "season", 3.87 * D0],
-  ["Ancient Jawbone", "远古颚骨", "遠古顎骨", "abyss", 3.53 * D0],
-  ["Raven's Reflection", "渡鸦之镜（待确认）", "待台服確認", "vaal", 3.03 * D0],
-  ["Sevira's Second Signet", "待确认", "待台服確認", "season", 2.97 * D0],
-  ["Sevira's Third Signet", "待确认", "待台服確認", "season", 2.88 * D0],
-  ["Sevira's First Signet", "待确认", "待台服確認", "season", 2.33 * D0],
-  ["Kulemak's Invitation", "待确认", "待台服確認", "vaal", 1.89 * D0],
-  ["Fracturing Orb", "破溃宝珠", "破潰寶珠", "cur", 1.82 * D0],
-  ["Perfect Chaos Orb", "完美混沌石", "完美混沌石", "cur", 1.78 * D0],
-  ["Auric Gold", "金质金（待确认）", "待台服確認", "season", 1.76 * D0],
-  ["Head of the King", "待确认", "待台服確認", "vaal", 1.66 * D0],
-  ["Ancient Collarbone", "远古锁骨", "遠古鎖骨", "abyss", 1.65 * D0],
-  ["Perfect Exalted Orb", "完美崇高石", "完美崇高石", "cur", 1.63 * D0],
-  ["Divine Orb", "神圣石", "神聖石", "cur", D0],
-  ["Ancient Rib", "远古肋骨", "遠古肋骨", "abyss", 1.33 * D0],
-  ["Orb of Extraction", "萃取石", "萃取石", "vaal", 1.10 * D0],
-  ["Sanguine Iron", "血红铁（待确认）", "待台服確認", "season", 239],
-  ["Bloodvial of Komaki", "待确认", "待台服確認", "season", 207],
-  ["Vaal Catalysing Infuser", "瓦尔催化注能（待确认）", "待台服確認", "vaal", 212],
-  ["Bloodstone of Sevira", "待确认（无成交价·默认B档可手动改级）", "待台服確認", "season", 0],
-  ["Perfect Jeweller's Orb", "完美工匠石", "完美工匠石", "cur", 198],
-  ["Vaal Cultivation Orb", "瓦尔培育宝珠（待确认）", "待台服確認", "vaal", 188],
-  ["Bloodvial of Sevira", "待确认", "待台服確認", "season", 182],
-  ["Incurable Hide", "无药兽皮（待确认）", "待台服確認", "season", 151],
-  ["Crystallised Corruption", "结晶腐化", "結晶腐化", "vaal", 144],
-  ["Vaal Blacksmith's Infuser", "瓦尔铁匠注能（待确认）", "待台服確認", "vaal", 138],
-  ["Architect's Orb", "建筑师宝珠（待确认）", "待台服確認", "vaal", 108],
-  ["Kamasa's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 76.9],
-  ["The Runefather's Alloy", "待确认", "待台服確認", "alloy", 73.9],
-  ["Bloodvial of Eldra", "待确认", "待台服確認", "season", 69.7],
-  ["Preserved Collarbone", "遗存锁骨", "遺存鎖骨", "abyss", 68.7],
-  ["Celestial Alloy", "天界合金（待确认）", "待台服確認", "alloy", 63.1],
-  ["Reaver Catalyst", "掠夺者催化剂", "掠奪者催化劑", "breach", 62.8],
-  ["Core Destabiliser", "核心失稳器（待确认）", "待台服確認", "vaal", 60],
-  ["Perfect Orb of Augmentation", "完美增幅石", "完美增幅石", "cur", 50.3],
-  ["Orb of Annulment", "剥离石", "剝離石", "cur", 46.7],
-  ["Vaal Armourer's Infuser", "瓦尔护甲注能（待确认）", "待台服確認", "vaal", 45.9],
-  ["Sovereign Alloy", "君主合金（待确认）", "待台服確認", "alloy", 43.9],
-  ["Transcendent Alloy", "超然合金（待确认）", "待台服確認", "alloy", 43.8],
-  ["Raw Bloodstone", "原血石（待确认）", "待台服確認", "season", 39.9],
-  ["Perfect Regal Orb", "完美富豪石", "完美富豪石", "cur", 36.2],
-  ["Sibilant Catalyst", "嘶鸣催化剂（待确认）", "待台服確認", "breach", 36],
-  ["Preserved Cranium", "遗存头骨", "遺存頭骨", "abyss", 35.6],
-  ["Void Flux", "虚空助熔剂（待确认）", "待台服確認", "vaal", 35.1],
-  ["Refined Necrotic Catalyst", "精炼死灵催化剂", "精煉死靈催化劑", "breach", 34.7],
-  ["Greater Chaos Orb", "高阶混沌石", "高階混沌石", "cur", 32.3],
-  ["Refined Reaver Catalyst", "精炼掠夺者催化剂", "精煉掠奪者催化劑", "breach", 31.4],
-  ["Perfect Orb of Transmutation", "完美蜕变石", "完美蛻變石", "cur", 29.2],
-  ["Cryptic Key", "神秘钥匙", "神秘鑰匙", "cur", 27.6],
-  ["Refined Xoph's Catalyst", "精炼索伏催化剂", "精煉索伏催化劑", "breach", 26.4],
-  ["Refined Esh's Catalyst", "精炼艾许催化剂", "精煉艾許催化劑", "breach", 24.5],
-  ["Bloodvial of Rithva", "待确认", "待台服確認", "season", 24.1],
-  ["The Runebinder's Alloy", "待确认", "待台服確認", "alloy", 23.6],
-  ["Chilling Flux", "冰寒助熔剂（待确认）", "待台服確認", "vaal", 22.9],
-  ["Refined Tul's Catalyst", "精炼图尔催化剂", "精煉圖爾催化劑", "breach", 22.1],
-  ["Blazing Flux", "炽焰助熔剂（待确认）", "待台服確認", "vaal", 21.7],
-  ["Liquid Verisium", "液化维金", "液化維金", "alloy", 21.4],
-  ["Refined Sibilant Catalyst", "精炼嘶鸣催化剂", "待台服確認", "breach", 20.8],
-  ["Refined Chayula's Catalyst", "精炼夏乌拉催化剂", "精煉夏烏拉催化劑", "breach", 20],
-  ["Crackling Flux", "雷电助熔剂（待确认）", "待台服確認", "vaal", 19.3],
-  ["Yaomac's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 19.1],
-  ["Xoph's Catalyst", "索伏催化剂", "索伏催化劑", "breach", 18.9],
-  ["Sanguar Oil", "血油（1.0.0c改名，待确认）", "待台服確認", "season", 17.3],
-  ["Kopec's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 16.4],
-  ["Greater Exalted Orb", "高阶崇高石", "高階崇高石", "cur", 15.7],
-  ["Ancient Infuser", "远古注能（待确认）", "待台服確認", "vaal", 14.1],
-  ["Preserved Rib", "遗存肋骨", "遺存肋骨", "abyss", 14],
-  ["Orb of Chance", "机会石", "機會石", "cur", 13.7],
-  ["Esh's Catalyst", "艾许催化剂", "艾許催化劑", "breach", 12.8],
-  ["Chaos Orb", "混沌石", "混沌石", "cur", 12],
-  ["Tul's Catalyst", "图尔催化剂", "圖爾催化劑", "breach", 11.2],
-  ["Gnawed Collarbone", "啃噬锁骨", "啃噬鎖骨", "abyss", 10.1],
-  ["Chayula's Catalyst", "夏乌拉催化剂", "夏烏拉催化劑", "breach", 9.62],
-  ["Refined Carapace Catalyst", "精炼甲壳催化剂", "待台服確認", "breach", 8.8],
-  ["Vermilion Gold", "朱红金（待确认）", "待台服確認", "season", 7.91],
-  ["Gnawed Rib", "啃噬肋骨", "啃噬肋骨", "abyss", 7.29],
-  ["Mystic Alloy", "秘术合金（待确认）", "待台服確認", "alloy", 7.3],
-  ["Veridical Starlit Ore", "待确认", "待台服確認", "alloy", 6.43],
-  ["Gnawed Jawbone", "啃噬颚骨", "啃噬顎骨", "abyss", 6.32],
-  ["Necrotic Catalyst", "死灵催化剂", "死靈催化劑", "breach", 5.92],
-  ["Simulacrum Splinter", "梦魇拟像碎片", "夢魘擬像碎片", "cur", 5.86],
-  ["Prismatic Alloy", "棱彩合金（待确认）", "待台服確認", "alloy", 5.44],
-  ["Expansive Alloy", "扩张合金（待确认）", "待台服確認", "alloy", 5.15],
-  ["Sanguar Resin", "血树脂（1.0.0c改名，待确认）", "待台服確認", "season", 4.96],
-  ["Preserved Jawbone", "遗存颚骨", "遺存顎骨", "abyss", 4.91],
-  ["Refined Uul-Netol's Catalyst", "精炼乌尔尼多催化剂", "待台服確認", "breach", 4.85],
-  ["Skittering Catalyst", "疾行催化剂（待确认）", "待台服確認", "breach", 4.72],
-  ["Swift Alloy", "迅捷合金（待确认）", "待台服確認", "alloy", 4.7],
-  ["Flesh Catalyst", "血肉催化剂", "血肉催化劑", "breach", 4.62],
-  ["Greater Jeweller's Orb", "高阶工匠石", "高階工匠石", "cur", 3.8],
-  ["Gemcutter's Prism", "宝石匠的棱镜", "寶石匠的稜鏡", "cur", 3.74],
-  ["Uul-Netol's Catalyst", "乌尔尼多催化剂", "烏爾尼多催化劑", "breach", 3.73],
-  ["Greater Regal Orb", "高阶富豪石", "高階富豪石", "cur", 3.4],
-  ["Runic Alloy", "符文合金（待确认）", "待台服確認", "alloy", 3.31],
-  ["Adaptive Catalyst", "适应催化剂（待确认）", "待台服確認", "breach", 2.84],
-  ["Glassblower's Bauble", "玻璃弹珠", "玻璃彈珠", "cur", 2.72],
-  ["Armourer's Scrap", "护甲片", "護甲片", "cur", 2.54],
-  ["Carapace Catalyst", "甲壳催化剂", "甲殼催化劑", "breach", 2.54],
-  ["Vaal Orb", "瓦尔宝珠", "瓦爾寶珠", "cur", 2.46],
-  ["Refined Flesh Catalyst", "精炼血肉催化剂", "待台服確認", "breach", 2.47],
-  ["Blacksmith's Whetstone", "磨刀石", "磨刀石", "cur", 2.07],
-  ["Sanguar Thread", "血线（1.0.0c改名，待确认）", "待台服確認", "season", 1.7],
-  ["Cyclonic Alloy", "旋风合金（待确认）", "待台服確認", "alloy", 1.68],
-  ["Scarlet Hide", "绯红兽皮（待确认）", "待台服確認", "season", 1.61],
-  ["Crimson Iron", "绯红铁（待确认）", "待台服確認", "season", 1.59],
-  ["Greater Orb of Transmutation", "高阶蜕变石", "高階蛻變石", "cur", 1.49],
-  ["Orb of Alchemy", "点金石", "點金石", "cur", 1.37],
-  ["Chance Shard", "机会碎片", "機會碎片", "cur", 1.33],
-  ["Protective Alloy", "防护合金（待确认）", "待台服確認", "alloy", 1.24],
-  ["Artificer's Orb", "工匠宝珠", "工匠寶珠", "cur", 1.18],
-  ["Arcanist's Etcher", "奥术师的铭刻", "奧術師的銘刻", "cur", 1.16],
-  ["Artificer's Shard", "工匠碎片", "工匠碎片", "cur", 1.06],
-  ["Regal Orb", "富豪石", "富豪石", "cur", 1.02],
-  ["Exalted Orb", "崇高石", "崇高石", "cur", 1],
-  ["Exceptional Verisium", "卓越维金", "卓越維金", "alloy", 0.97],
-  ["Greater Orb of Augmentation", "高阶增幅石", "高階增幅石", "cur", 0.86],
-  ["Vaal Siphoner", "瓦尔虹吸器（待确认）", "待台服確認", "vaal", 0.63],
-  ["Orb of Augmentation", "增幅石", "增幅石", "cur", 0.21],
-  ["Orb of Transmutation", "蜕变石", "蛻變石", "cur", 0.22],
-  ["Lesser Jeweller's Orb", "低阶工匠石", "低階工匠石", "cur", 0.14],
-  ["Regal Shard", "富豪碎片", "富豪碎片", "cur", 0.11],
-  ["Verisium", "维金", "維金", "alloy", 0.026],
-  ["Scroll of Wisdom", "知识卷轴", "知識卷軸", "cur", 0.013]
-];
+  // English name (what filter rules match), Simplified and Traditional
+  // Chinese display names, category, price in E at rate D0 (0: never traded).
+  // The order is the order of names inside each tier's rule.
+  var ITEMS = [
+    ["Mirror of Kalandra", "卡兰德的魔镜", "卡蘭德的魔鏡", "cur", 1080 * D0],
+    ["Hinekora's Lock", "辛格拉的发辫 / 悉妮蔻拉的发丝", "辛格拉的髮辮", "cur", 336 * D0],
+    ["Mark of Silas", "待确认（约80D·成交量极薄）", "待台服確認", "season", 80 * D0],
+    ["Perfect Flux", "完美助熔剂（待确认）", "待台服確認", "vaal", 8 * D0],
+    ["Undying Hide", "不朽兽皮（待确认）", "待台服確認", "season", 3.91 * D0],
+    ["Eternal Gold", "永恒金（待确认）", "待台服確認", "season", 3.88 * D0],
+    ["Sovereign Iron", "君主铁（待确认）", "待台服確認", "season", 3.87 * D0],
+    ["Ancient Jawbone", "远古颚骨", "遠古顎骨", "abyss", 3.53 * D0],
+    ["Raven's Reflection", "渡鸦之镜（待确认）", "待台服確認", "vaal", 3.03 * D0],
+    ["Sevira's Second Signet", "待确认", "待台服確認", "season", 2.97 * D0],
+    ["Sevira's Third Signet", "待确认", "待台服確認", "season", 2.88 * D0],
+    ["Sevira's First Signet", "待确认", "待台服確認", "season", 2.33 * D0],
+    ["Kulemak's Invitation", "待确认", "待台服確認", "vaal", 1.89 * D0],
+    ["Fracturing Orb", "破溃宝珠", "破潰寶珠", "cur", 1.82 * D0],
+    ["Perfect Chaos Orb", "完美混沌石", "完美混沌石", "cur", 1.78 * D0],
+    ["Auric Gold", "金质金（待确认）", "待台服確認", "season", 1.76 * D0],
+    ["Head of the King", "待确认", "待台服確認", "vaal", 1.66 * D0],
+    ["Ancient Collarbone", "远古锁骨", "遠古鎖骨", "abyss", 1.65 * D0],
+    ["Perfect Exalted Orb", "完美崇高石", "完美崇高石", "cur", 1.63 * D0],
+    ["Divine Orb", "神圣石", "神聖石", "cur", D0],
+    ["Ancient Rib", "远古肋骨", "遠古肋骨", "abyss", 1.33 * D0],
+    ["Orb of Extraction", "萃取石", "萃取石", "vaal", 1.10 * D0],
+    ["Sanguine Iron", "血红铁（待确认）", "待台服確認", "season", 239],
+    ["Bloodvial of Komaki", "待确认", "待台服確認", "season", 207],
+    ["Vaal Catalysing Infuser", "瓦尔催化注能（待确认）", "待台服確認", "vaal", 212],
+    ["Bloodstone of Sevira", "待确认（无成交价·默认B档可手动改级）", "待台服確認", "season", 0],
+    ["Perfect Jeweller's Orb", "完美工匠石", "完美工匠石", "cur", 198],
+    ["Vaal Cultivation Orb", "瓦尔培育宝珠（待确认）", "待台服確認", "vaal", 188],
+    ["Bloodvial of Sevira", "待确认", "待台服確認", "season", 182],
+    ["Incurable Hide", "无药兽皮（待确认）", "待台服確認", "season", 151],
+    ["Crystallised Corruption", "结晶腐化", "結晶腐化", "vaal", 144],
+    ["Vaal Blacksmith's Infuser", "瓦尔铁匠注能（待确认）", "待台服確認", "vaal", 138],
+    ["Architect's Orb", "建筑师宝珠（待确认）", "待台服確認", "vaal", 108],
+    ["Kamasa's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 76.9],
+    ["The Runefather's Alloy", "待确认", "待台服確認", "alloy", 73.9],
+    ["Bloodvial of Eldra", "待确认", "待台服確認", "season", 69.7],
+    ["Preserved Collarbone", "遗存锁骨", "遺存鎖骨", "abyss", 68.7],
+    ["Celestial Alloy", "天界合金（待确认）", "待台服確認", "alloy", 63.1],
+    ["Reaver Catalyst", "掠夺者催化剂", "掠奪者催化劑", "breach", 62.8],
+    ["Core Destabiliser", "核心失稳器（待确认）", "待台服確認", "vaal", 60],
+    ["Perfect Orb of Augmentation", "完美增幅石", "完美增幅石", "cur", 50.3],
+    ["Orb of Annulment", "剥离石", "剝離石", "cur", 46.7],
+    ["Vaal Armourer's Infuser", "瓦尔护甲注能（待确认）", "待台服確認", "vaal", 45.9],
+    ["Sovereign Alloy", "君主合金（待确认）", "待台服確認", "alloy", 43.9],
+    ["Transcendent Alloy", "超然合金（待确认）", "待台服確認", "alloy", 43.8],
+    ["Raw Bloodstone", "原血石（待确认）", "待台服確認", "season", 39.9],
+    ["Perfect Regal Orb", "完美富豪石", "完美富豪石", "cur", 36.2],
+    ["Sibilant Catalyst", "嘶鸣催化剂（待确认）", "待台服確認", "breach", 36],
+    ["Preserved Cranium", "遗存头骨", "遺存頭骨", "abyss", 35.6],
+    ["Void Flux", "虚空助熔剂（待确认）", "待台服確認", "vaal", 35.1],
+    ["Refined Necrotic Catalyst", "精炼死灵催化剂", "精煉死靈催化劑", "breach", 34.7],
+    ["Greater Chaos Orb", "高阶混沌石", "高階混沌石", "cur", 32.3],
+    ["Refined Reaver Catalyst", "精炼掠夺者催化剂", "精煉掠奪者催化劑", "breach", 31.4],
+    ["Perfect Orb of Transmutation", "完美蜕变石", "完美蛻變石", "cur", 29.2],
+    ["Cryptic Key", "神秘钥匙", "神秘鑰匙", "cur", 27.6],
+    ["Refined Xoph's Catalyst", "精炼索伏催化剂", "精煉索伏催化劑", "breach", 26.4],
+    ["Refined Esh's Catalyst", "精炼艾许催化剂", "精煉艾許催化劑", "breach", 24.5],
+    ["Bloodvial of Rithva", "待确认", "待台服確認", "season", 24.1],
+    ["The Runebinder's Alloy", "待确认", "待台服確認", "alloy", 23.6],
+    ["Chilling Flux", "冰寒助熔剂（待确认）", "待台服確認", "vaal", 22.9],
+    ["Refined Tul's Catalyst", "精炼图尔催化剂", "精煉圖爾催化劑", "breach", 22.1],
+    ["Blazing Flux", "炽焰助熔剂（待确认）", "待台服確認", "vaal", 21.7],
+    ["Liquid Verisium", "液化维金", "液化維金", "alloy", 21.4],
+    ["Refined Sibilant Catalyst", "精炼嘶鸣催化剂", "待台服確認", "breach", 20.8],
+    ["Refined Chayula's Catalyst", "精炼夏乌拉催化剂", "精煉夏烏拉催化劑", "breach", 20],
+    ["Crackling Flux", "雷电助熔剂（待确认）", "待台服確認", "vaal", 19.3],
+    ["Yaomac's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 19.1],
+    ["Xoph's Catalyst", "索伏催化剂", "索伏催化劑", "breach", 18.9],
+    ["Sanguar Oil", "血油（1.0.0c改名，待确认）", "待台服確認", "season", 17.3],
+    ["Kopec's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 16.4],
+    ["Greater Exalted Orb", "高阶崇高石", "高階崇高石", "cur", 15.7],
+    ["Ancient Infuser", "远古注能（待确认）", "待台服確認", "vaal", 14.1],
+    ["Preserved Rib", "遗存肋骨", "遺存肋骨", "abyss", 14],
+    ["Orb of Chance", "机会石", "機會石", "cur", 13.7],
+    ["Esh's Catalyst", "艾许催化剂", "艾許催化劑", "breach", 12.8],
+    ["Chaos Orb", "混沌石", "混沌石", "cur", 12],
+    ["Tul's Catalyst", "图尔催化剂", "圖爾催化劑", "breach", 11.2],
+    ["Gnawed Collarbone", "啃噬锁骨", "啃噬鎖骨", "abyss", 10.1],
+    ["Chayula's Catalyst", "夏乌拉催化剂", "夏烏拉催化劑", "breach", 9.62],
+    ["Refined Carapace Catalyst", "精炼甲壳催化剂", "待台服確認", "breach", 8.8],
+    ["Vermilion Gold", "朱红金（待确认）", "待台服確認", "season", 7.91],
+    ["Gnawed Rib", "啃噬肋骨", "啃噬肋骨", "abyss", 7.29],
+    ["Mystic Alloy", "秘术合金（待确认）", "待台服確認", "alloy", 7.3],
+    ["Veridical Starlit Ore", "待确认", "待台服確認", "alloy", 6.43],
+    ["Gnawed Jawbone", "啃噬颚骨", "啃噬顎骨", "abyss", 6.32],
+    ["Necrotic Catalyst", "死灵催化剂", "死靈催化劑", "breach", 5.92],
+    ["Simulacrum Splinter", "梦魇拟像碎片", "夢魘擬像碎片", "cur", 5.86],
+    ["Prismatic Alloy", "棱彩合金（待确认）", "待台服確認", "alloy", 5.44],
+    ["Expansive Alloy", "扩张合金（待确认）", "待台服確認", "alloy", 5.15],
+    ["Sanguar Resin", "血树脂（1.0.0c改名，待确认）", "待台服確認", "season", 4.96],
+    ["Preserved Jawbone", "遗存颚骨", "遺存顎骨", "abyss", 4.91],
+    ["Refined Uul-Netol's Catalyst", "精炼乌尔尼多催化剂", "待台服確認", "breach", 4.85],
+    ["Skittering Catalyst", "疾行催化剂（待确认）", "待台服確認", "breach", 4.72],
+    ["Swift Alloy", "迅捷合金（待确认）", "待台服確認", "alloy", 4.7],
+    ["Flesh Catalyst", "血肉催化剂", "血肉催化劑", "breach", 4.62],
+    ["Greater Jeweller's Orb", "高阶工匠石", "高階工匠石", "cur", 3.8],
+    ["Gemcutter's Prism", "宝石匠的棱镜", "寶石匠的稜鏡", "cur", 3.74],
+    ["Uul-Netol's Catalyst", "乌尔尼多催化剂", "烏爾尼多催化劑", "breach", 3.73],
+    ["Greater Regal Orb", "高阶富豪石", "高階富豪石", "cur", 3.4],
+    ["Runic Alloy", "符文合金（待确认）", "待台服確認", "alloy", 3.31],
+    ["Adaptive Catalyst", "适应催化剂（待确认）", "待台服確認", "breach", 2.84],
+    ["Glassblower's Bauble", "玻璃弹珠", "玻璃彈珠", "cur", 2.72],
+    ["Armourer's Scrap", "护甲片", "護甲片", "cur", 2.54],
+    ["Carapace Catalyst", "甲壳催化剂", "甲殼催化劑", "breach", 2.54],
+    ["Vaal Orb", "瓦尔宝珠", "瓦爾寶珠", "cur", 2.46],
+    ["Refined Flesh Catalyst", "精炼血肉催化剂", "待台服確認", "breach", 2.47],
+    ["Blacksmith's Whetstone", "磨刀石", "磨刀石", "cur", 2.07],
+    ["Sanguar Thread", "血线（1.0.0c改名，待确认）", "待台服確認", "season", 1.7],
+    ["Cyclonic Alloy", "旋风合金（待确认）", "待台服確認", "alloy", 1.68],
+    ["Scarlet Hide", "绯红兽皮（待确认）", "待台服確認", "season", 1.61],
+    ["Crimson Iron", "绯红铁（待确认）", "待台服確認", "season", 1.59],
+    ["Greater Orb of Transmutation", "高阶蜕变石", "高階蛻變石", "cur", 1.49],
+    ["Orb of Alchemy", "点金石", "點金石", "cur", 1.37],
+    ["Chance Shard", "机会碎片", "機會碎片", "cur", 1.33],
+    ["Protective Alloy", "防护合金（待确认）", "待台服確認", "alloy", 1.24],
+    ["Artificer's Orb", "工匠宝珠", "工匠寶珠", "cur", 1.18],
+    ["Arcanist's Etcher", "奥术师的铭刻", "奧術師的銘刻", "cur", 1.16],
+    ["Artificer's Shard", "工匠碎片", "工匠碎片", "cur", 1.06],
+    ["Regal Orb", "富豪石", "富豪石", "cur", 1.02],
+    ["Exalted Orb", "崇高石", "崇高石", "cur", 1],
+    ["Exceptional Verisium", "卓越维金", "卓越維金", "alloy", 0.97],
+    ["Greater Orb of Augmentation", "高阶增幅石", "高階增幅石", "cur", 0.86],
+    ["Vaal Siphoner", "瓦尔虹吸器（待确认）", "待台服確認", "vaal", 0.63],
+    ["Orb of Augmentation", "增幅石", "增幅石", "cur", 0.21],
+    ["Orb of Transmutation", "蜕变石", "蛻變石", "cur", 0.22],
+    ["Lesser Jeweller's Orb", "低阶工匠石", "低階工匠石", "cur", 0.14],
+    ["Regal Shard", "富豪碎片", "富豪碎片", "cur", 0.11],
+    ["Verisium", "维金", "維金", "alloy", 0.026],
+    ["Scroll of Wisdom", "知识卷轴", "知識卷軸", "cur", 0.013]
+  ];
 
-var DEF = {
-  th: { S: 1000, A: 200, B: 50, C: 10, D: 2 },
-  rate: D0,
-  manual: { 'Bloodstone of Sevira': 'B' },
-  // Whether tier E (the rest) gets a block of its own; without one its
-  // items keep the look the base filter gives them.
-  restyle: false,
-  style: {
-    S: { text: '#ffffff', bg: '#c40000', border: '#ff2d2d', font: 45, beam: 'Red', sound: 6, icon: 'Red Star' },
-    A: { text: '#ff2d2d', bg: '#ffffff', border: '#ff2d2d', font: 45, beam: 'Red', sound: 6, icon: 'Red Star' },
-    B: { text: '#1a1200', bg: '#d9a441', border: '#d9a441', font: 42, beam: 'Yellow', sound: 1, icon: 'Yellow Diamond' },
-    C: { text: '#ffffff', bg: '#d96a00', border: '#ff8c1a', font: 40, beam: 'Orange', sound: 2, icon: 'Orange Diamond' },
-    D: { text: '#101a00', bg: '#9db300', border: '#c6d900', font: 38, beam: '', sound: 0, icon: '' },
-    E: { text: '#c9c9c9', bg: '#101014', border: '#555555', font: 34, beam: '', sound: 0, icon: '' }
-  },
-  // Names no game-released filter writes are left out unless asked for; the
-  // file sounds of an opened base go in the optional form.
-  unseen: false,
-  softSounds: true
-};
-
-// What a tier's style may choose, as the filter language has it (the core's
-// command table): beam and icon colours, icon shapes, font sizes, sounds (0:
-// none).
-var BEAMS = [''].concat(LINE_COLORS);
-var STYLE_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound', 'icon'];
-var ICON_COLORS = LINE_COLORS;
-var ICON_SHAPES = ICON_SHAPE_NAMES;
-var FONT_RANGE = LANGUAGE.SetFontSize.range;
-var SOUND_RANGE = [0, LANGUAGE.PlayAlertSound.range[1]];
-
-var CAT_KEYS = ['all', 'cur', 'season', 'abyss', 'breach', 'vaal', 'alloy'];
-
-var TEXTS = {
-  en: {
-    // What the editor reports after reading a filter and after applying.
-    pasteLabel: 'Paste',
-    parsed: function (label, shows, hides, names, known) {
-      return label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names + ' · recognized currency ' + known;
+  var DEF = {
+    th: { S: 1000, A: 200, B: 50, C: 10, D: 2 },
+    rate: D0,
+    manual: { 'Bloodstone of Sevira': 'B' },
+    // Whether tier E (the rest) gets a block of its own; without one its
+    // items keep the look the base filter gives them.
+    restyle: false,
+    style: {
+      S: { text: '#ffffff', bg: '#c40000', border: '#ff2d2d', font: 45, beam: 'Red', sound: 6, icon: 'Red Star' },
+      A: { text: '#ff2d2d', bg: '#ffffff', border: '#ff2d2d', font: 45, beam: 'Red', sound: 6, icon: 'Red Star' },
+      B: { text: '#1a1200', bg: '#d9a441', border: '#d9a441', font: 42, beam: 'Yellow', sound: 1, icon: 'Yellow Diamond' },
+      C: { text: '#ffffff', bg: '#d96a00', border: '#ff8c1a', font: 40, beam: 'Orange', sound: 2, icon: 'Orange Diamond' },
+      D: { text: '#101a00', bg: '#9db300', border: '#c6d900', font: 38, beam: '', sound: 0, icon: '' },
+      E: { text: '#c9c9c9', bg: '#101014', border: '#555555', font: 34, beam: '', sound: 0, icon: '' }
     },
-    deadNames: '⚠ dead 1.0.0c names: ',
-    syntaxOk: '✓ syntax validate OK',
-    appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
-    rest: 'E = rest',
-    onOpened: 'Price tiers applied onto the opened filter: ',
-    cats: { all: 'All', cur: 'Currency', season: 'League currency', abyss: 'Abyss', breach: 'Breach catalysts', vaal: 'Vaal/Temple', alloy: 'Alloys/Runes' },
-    title: 'Price-Tier Editor',
-    open: 'Open filter',
-    save: 'Save tier settings in this browser',
-    notKept: 'Tier settings are not kept in this browser: ',
-    savedOk: '✓ saved in this browser',
-    copiedOk: '✓ copied',
-    paste: 'Paste & parse',
-    rate: 'D:E rate',
-    apply: 'Apply price tiers',
-    dl: 'Download merged filter',
-    cp: 'Copy merged filter',
-    pastePh: 'Paste .filter contents here to parse…',
-    parse: 'Parse',
-    price: 'Prices (converted to Exalted)',
-    tiers: 'Price tiers (editable thresholds · drag chips or use dropdown)',
-    tpl: 'Template preview (colors/size/beam/sound)',
-    item: '-tier item',
-    ctl: { text: 'text colour', bg: 'background colour', border: 'border colour', font: 'font', beam: 'beam', sound: 'sound 0-16' },
-    baseGen: 'Base: the generated filter',
-    baseOpened: 'Base: opened: ',
-    baseLost: 'Base: the generated filter (an opened filter is not kept after a reload; open it again to use it)',
-    useGen: 'Use the generated filter',
-    override: function (n) {
-      return 'Tier rules now decide the look and sound of the ' + n + ' currencies in their blocks, over the currency options; voice callouts of the base are kept.';
+    // Names no game-released filter writes are left out unless asked for; the
+    // file sounds of an opened base go in the optional form.
+    unseen: false,
+    softSounds: true
+  };
+
+  // What a tier's style may choose, as the filter language has it (the core's
+  // command table): beam and icon colours, icon shapes, font sizes, sounds (0:
+  // none).
+  var BEAMS = [''].concat(core.LINE_COLORS);
+  var STYLE_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound', 'icon'];
+  var ICON_COLORS = core.LINE_COLORS;
+  var ICON_SHAPES = core.ICON_SHAPE_NAMES;
+  var FONT_RANGE = core.LANGUAGE.SetFontSize.range;
+  var SOUND_RANGE = [0, core.LANGUAGE.PlayAlertSound.range[1]];
+
+  var CAT_KEYS = ['all', 'cur', 'season', 'abyss', 'breach', 'vaal', 'alloy'];
+
+  var TEXTS = {
+    en: {
+      // What the editor reports after reading a filter and after applying.
+      pasteLabel: 'Paste',
+      parsed: function (label, shows, hides, names, known) {
+        return label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names + ' · recognized currency ' + known;
+      },
+      deadNames: '⚠ dead 1.0.0c names: ',
+      syntaxOk: '✓ syntax validate OK',
+      appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
+      rest: 'E = rest',
+      onOpened: 'Price tiers applied onto the opened filter: ',
+      cats: { all: 'All', cur: 'Currency', season: 'League currency', abyss: 'Abyss', breach: 'Breach catalysts', vaal: 'Vaal/Temple', alloy: 'Alloys/Runes' },
+      title: 'Price-Tier Editor',
+      open: 'Open filter',
+      save: 'Save tier settings in this browser',
+      notKept: 'Tier settings are not kept in this browser: ',
+      savedOk: '✓ saved in this browser',
+      copiedOk: '✓ copied',
+      paste: 'Paste & parse',
+      rate: 'D:E rate',
+      apply: 'Apply price tiers',
+      dl: 'Download merged filter',
+      cp: 'Copy merged filter',
+      pastePh: 'Paste .filter contents here to parse…',
+      parse: 'Parse',
+      price: 'Prices (converted to Exalted)',
+      tiers: 'Price tiers (editable thresholds · drag chips or use dropdown)',
+      tpl: 'Template preview (colors/size/beam/sound)',
+      item: '-tier item',
+      ctl: { text: 'text colour', bg: 'background colour', border: 'border colour', font: 'font', beam: 'beam', sound: 'sound 0-16' },
+      baseGen: 'Base: the generated filter',
+      baseOpened: 'Base: opened: ',
+      baseLost: 'Base: the generated filter (an opened filter is not kept after a reload; open it again to use it)',
+      useGen: 'Use the generated filter',
+      override: function (n) {
+        return 'Tier rules now decide the look and sound of the ' + n + ' currencies in their blocks, over the currency options; voice callouts of the base are kept.';
+      },
+      chipTier: function (n) { return 'Tier of ' + n; },
+      manual: 'manual',
+      deadNote: function (d) {
+        return d.duplicate ? 'ℹ note: line ' + d.line + ' is an exact copy of the block on line ' + d.by
+          : 'ℹ note: line ' + d.line + ' never applies: the block on line ' + d.by + ' takes every item it could match first';
+      },
+      deadMore: function (n) { return 'ℹ … and ' + n + ' more rules that never apply'; },
+      sub: 'Sort currency into S/A/B/C/D/E tiers by value, each with its own style. Applied tier rules go first; strictness, weapons, voice packs and colors live in the tabs above and export together. Prices are a 2026-12-17/18 snapshot (poe2way, GGG Currency Exchange hourly trades), not live. Rate and thresholds are editable.',
+      note: '1.0 coverage: includes Conquerors league currency and the 1.0.0c renames (Sanguar Resin/Thread/Oil; old Crimson Copper/Leather/Silver names are dead). Rules use English BaseType names. Scope: currency only — essences, omens and the Simulacrum itself are not tiered in this version (splinters are included); fallback options above still apply. Mark of Silas priced ~80D on very thin volume; Bloodstone of Sevira has no traded price, defaults to B tier, adjustable.',
+      src: 'Source: ' + SOURCE_HOST + ' (GGG Currency Exchange), snapshot 2026-12-17/18 · not live',
+      restyle: 'Restyle the rest (tier E); off: they keep the base filter\'s look',
+      search: 'Search items (any language)',
+      moveTo: function (t) { return 'Drop a chip here: tier ' + t; },
+      baseNote: function (n, on) {
+        return on ? 'The download is the opened filter “' + n + '” with price tiers: the options on this tab do not change it.'
+          : 'Price tiers go onto the opened filter “' + n + '”, not onto the filter these options make.';
+      },
+      sum: {
+        head: function (n) { return 'Applying the tiers, of the ' + n + ' items:'; },
+        louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
+        lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items'
+      }
     },
-    chipTier: function (n) { return 'Tier of ' + n; },
-    manual: 'manual',
-    deadNote: function (d) {
-      return d.duplicate ? 'ℹ note: line ' + d.line + ' is an exact copy of the block on line ' + d.by
-        : 'ℹ note: line ' + d.line + ' never applies: the block on line ' + d.by + ' takes every item it could match first';
+    zh: {
+      // What the editor reports after reading a filter and after applying.
+      pasteLabel: '粘贴',
+      parsed: function (label, shows, hides, names, known) {
+        return label + '：显示块 ' + shows + ' / 隐藏块 ' + hides + ' · 基底名 ' + names + ' · 识别的通货 ' + known;
+      },
+      deadNames: '⚠ 已失效的 1.0.0c 名称：',
+      syntaxOk: '✓ 语法校验通过',
+      appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 种物品 · 校验通过'; },
+      rest: 'E = 其余',
+      onOpened: '价格分级已应用，基础：打开的过滤器 ',
+      cats: { all: '全部', cur: '通货', season: '赛季通货', abyss: '深渊', breach: '裂隙催化剂', vaal: '瓦尔/神庙', alloy: '合金/符文' },
+      title: '物价分级编辑器',
+      open: '打开过滤',
+      save: '把分级设置保存到本浏览器',
+      notKept: '分级设置无法保存在本浏览器：',
+      savedOk: '✓ 已保存在本浏览器',
+      copiedOk: '✓ 已复制',
+      paste: '粘贴解析',
+      rate: 'D:E 汇率',
+      apply: '应用物价排行',
+      dl: '下载合并过滤器',
+      cp: '复制合并过滤器',
+      pastePh: '把 .filter 内容粘贴到这里解析…',
+      parse: '解析',
+      price: '价格数据（统一换算为 E）',
+      tiers: '价格分级（阈值可调 · 拖动标签或下拉改级）',
+      tpl: '模板预览（颜色/字号/光柱/音效可调）',
+      item: '级物品',
+      ctl: { text: '文字颜色', bg: '背景颜色', border: '边框颜色', font: '字号', beam: '光柱', sound: '音效 0-16' },
+      baseGen: '基础：本页生成的过滤器',
+      baseOpened: '基础：已打开：',
+      baseLost: '基础：本页生成的过滤器（打开的过滤器不随页面保存，重新载入后请再次打开）',
+      useGen: '改用本页生成的过滤器',
+      override: function (n) {
+        return '分级规则现在决定分级区块中这 ' + n + ' 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。';
+      },
+      chipTier: function (n) { return n + ' 的分级'; },
+      manual: '手动',
+      deadNote: function (d) {
+        return d.duplicate ? 'ℹ 提示：第' + d.line + '行的规则与第' + d.by + '行的完全相同'
+          : 'ℹ 提示：第' + d.line + '行的规则永远不会生效：它能匹配的物品都先被第' + d.by + '行的规则拿走';
+      },
+      deadMore: function (n) { return 'ℹ …另有 ' + n + ' 条永远不会生效的规则'; },
+      sub: '按价值把通货分成 S/A/B/C/D/E 六档，每档独立样式；应用后分级规则排在最前；严格程度、武器、语音包、配色在上方页签里设置，一并导出。价格为 2026-12-17/18 快照（poe2way 引 GGG 通货交易所小时成交），非实时价，可改汇率与阈值。',
+      note: '新赛季识别：含 1.0 征服者赛季通货与 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，旧名 Crimson Copper/Leather/Silver 已失效）；未核实中文名标「待确认」，过滤规则一律用英文 BaseType（国际服基准）。范围说明：本版只分级通货类，精华、预兆（Omens）、Simulacrum 本体不在本版分级范围（碎片在表内），上方页签一并导出。Mark of Silas 按约80D计、成交量极薄；Bloodstone of Sevira 无成交价，默认B档可手动改级。',
+      src: '数据来源：' + SOURCE_HOST + '（GGG 通货交易所）2026-12-17/18 快照 · 非实时',
+      restyle: '重新设定其余物品（E 档）的样式；关闭时沿用基础过滤器的外观',
+      search: '搜索物品（任一语言）',
+      moveTo: function (t) { return '把标签拖到这里：' + t + ' 档'; },
+      baseNote: function (n, on) {
+        return on ? '下载的是打开的过滤器“' + n + '”加上物价分级：本页签的选项不会改变它。'
+          : '物价分级会套用到打开的过滤器“' + n + '”，而不是这些选项生成的过滤器。';
+      },
+      sum: {
+        head: function (n) { return '应用分级后，' + n + ' 种物品中：'; },
+        louder: '音效更响', quieter: '音效更轻', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隐藏', shown: '被显示',
+        lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品'
+      }
     },
-    deadMore: function (n) { return 'ℹ … and ' + n + ' more rules that never apply'; },
-    sub: 'Sort currency into S/A/B/C/D/E tiers by value, each with its own style. Applied tier rules go first; strictness, weapons, voice packs and colors live in the tabs above and export together. Prices are a 2026-12-17/18 snapshot (poe2way, GGG Currency Exchange hourly trades), not live. Rate and thresholds are editable.',
-    note: '1.0 coverage: includes Conquerors league currency and the 1.0.0c renames (Sanguar Resin/Thread/Oil; old Crimson Copper/Leather/Silver names are dead). Rules use English BaseType names. Scope: currency only — essences, omens and the Simulacrum itself are not tiered in this version (splinters are included); fallback options above still apply. Mark of Silas priced ~80D on very thin volume; Bloodstone of Sevira has no traded price, defaults to B tier, adjustable.',
-    src: 'Source: ' + SOURCE_HOST + ' (GGG Currency Exchange), snapshot 2026-12-17/18 · not live',
-    restyle: 'Restyle the rest (tier E); off: they keep the base filter\'s look',
-    search: 'Search items (any language)',
-    moveTo: function (t) { return 'Drop a chip here: tier ' + t; },
-    baseNote: function (n, on) {
-      return on ? 'The download is the opened filter “' + n + '” with price tiers: the options on this tab do not change it.'
-        : 'Price tiers go onto the opened filter “' + n + '”, not onto the filter these options make.';
-    },
-    sum: {
-      head: function (n) { return 'Applying the tiers, of the ' + n + ' items:'; },
-      louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
-      lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items'
+    tw: {
+      // What the editor reports after reading a filter and after applying.
+      pasteLabel: '貼上',
+      parsed: function (label, shows, hides, names, known) {
+        return label + '：顯示區塊 ' + shows + ' / 隱藏區塊 ' + hides + ' · 基底名 ' + names + ' · 識別的通貨 ' + known;
+      },
+      deadNames: '⚠ 已失效的 1.0.0c 名稱：',
+      syntaxOk: '✓ 語法驗證通過',
+      appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 種物品 · 驗證通過'; },
+      rest: 'E = 其餘',
+      onOpened: '價格分級已套用，基礎：開啟的過濾器 ',
+      cats: { all: '全部', cur: '通貨', season: '賽季通貨', abyss: '深淵', breach: '裂隙催化劑', vaal: '瓦爾/神廟', alloy: '合金/符文' },
+      title: '物價分級編輯器',
+      open: '開啟過濾',
+      save: '把分級設定儲存到本瀏覽器',
+      notKept: '分級設定無法儲存在本瀏覽器：',
+      savedOk: '✓ 已儲存在本瀏覽器',
+      copiedOk: '✓ 已複製',
+      paste: '貼上解析',
+      rate: 'D:E 匯率',
+      apply: '套用物價排行',
+      dl: '下載合併過濾器',
+      cp: '複製合併過濾器',
+      pastePh: '把 .filter 內容貼到這裡解析…',
+      parse: '解析',
+      price: '價格資料（統一換算為 E）',
+      tiers: '價格分級（門檻可調 · 拖動標籤或下拉改級）',
+      tpl: '模板預覽（顏色/字號/光柱/音效可調）',
+      item: '級物品',
+      ctl: { text: '文字顏色', bg: '背景顏色', border: '邊框顏色', font: '字級', beam: '光柱', sound: '音效 0-16' },
+      baseGen: '基礎：本頁產生的過濾器',
+      baseOpened: '基礎：已開啟：',
+      baseLost: '基礎：本頁產生的過濾器（開啟的過濾器不隨頁面保存，重新載入後請再次開啟）',
+      useGen: '改用本頁產生的過濾器',
+      override: function (n) {
+        return '分級規則現在決定分級區塊中這 ' + n + ' 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。';
+      },
+      chipTier: function (n) { return n + ' 的分級'; },
+      manual: '手動',
+      deadNote: function (d) {
+        return d.duplicate ? 'ℹ 提示：第' + d.line + '行的規則與第' + d.by + '行的完全相同'
+          : 'ℹ 提示：第' + d.line + '行的規則永遠不會生效：它能匹配的物品都先被第' + d.by + '行的規則拿走';
+      },
+      deadMore: function (n) { return 'ℹ …另有 ' + n + ' 條永遠不會生效的規則'; },
+      sub: '按價值把通貨分成 S/A/B/C/D/E 六檔，每檔獨立樣式；套用後分級規則排在最前，嚴格程度、武器、語音包、配色在上方頁籤裡設定，一併匯出。價格為 2026-12-17/18 快照（poe2way 引 GGG 通貨交易所小時成交），非即時價，可改匯率與門檻。',
+      note: '新賽季識別：含 1.0 征服者賽季通貨與 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，舊名 Crimson Copper/Leather/Silver 已失效）；未核實台服名標「待台服確認」，過濾規則一律用英文 BaseType。範圍說明：本版只分級通貨類，精華、預兆（Omens）、Simulacrum 本體不在本版分級範圍（碎片在表內），上方頁籤一併匯出。Mark of Silas 按約80D計、成交量極薄；Bloodstone of Sevira 無成交價，預設B檔可手動改級。',
+      src: '資料來源：' + SOURCE_HOST + '（GGG 通貨交易所）2026-12-17/18 快照 · 非即時',
+      restyle: '重新設定其餘物品（E 檔）的樣式；關閉時沿用基礎過濾器的外觀',
+      search: '搜尋物品（任一語言）',
+      moveTo: function (t) { return '把標籤拖到這裡：' + t + ' 檔'; },
+      baseNote: function (n, on) {
+        return on ? '下載的是開啟的過濾器「' + n + '」加上物價分級：本頁籤的選項不會改變它。'
+          : '物價分級會套用到開啟的過濾器「' + n + '」，而不是這些選項產生的過濾器。';
+      },
+      sum: {
+        head: function (n) { return '套用分級後，' + n + ' 種物品中：'; },
+        louder: '音效更響', quieter: '音效更輕', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隱藏', shown: '被顯示',
+        lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品'
+      }
     }
-  },
-  zh: {
-    // What the editor reports after reading a filter and after applying.
-    pasteLabel: '粘贴',
-    parsed: function (label, shows, hides, names, known) {
-      return label + '：显示块 ' + shows + ' / 隐藏块 ' + hides + ' · 基底名 ' + names + ' · 识别的通货 ' + known;
-    },
-    deadNames: '⚠ 已失效的 1.0.0c 名称：',
-    syntaxOk: '✓ 语法校验通过',
-    appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 种物品 · 校验通过'; },
-    rest: 'E = 其余',
-    onOpened: '价格分级已应用，基础：打开的过滤器 ',
-    cats: { all: '全部', cur: '通货', season: '赛季通货', abyss: '深渊', breach: '裂隙催化剂', vaal: '瓦尔/神庙', alloy: '合金/符文' },
-    title: '物价分级编辑器',
-    open: '打开过滤',
-    save: '把分级设置保存到本浏览器',
-    notKept: '分级设置无法保存在本浏览器：',
-    savedOk: '✓ 已保存在本浏览器',
-    copiedOk: '✓ 已复制',
-    paste: '粘贴解析',
-    rate: 'D:E 汇率',
-    apply: '应用物价排行',
-    dl: '下载合并过滤器',
-    cp: '复制合并过滤器',
-    pastePh: '把 .filter 内容粘贴到这里解析…',
-    parse: '解析',
-    price: '价格数据（统一换算为 E）',
-    tiers: '价格分级（阈值可调 · 拖动标签或下拉改级）',
-    tpl: '模板预览（颜色/字号/光柱/音效可调）',
-    item: '级物品',
-    ctl: { text: '文字颜色', bg: '背景颜色', border: '边框颜色', font: '字号', beam: '光柱', sound: '音效 0-16' },
-    baseGen: '基础：本页生成的过滤器',
-    baseOpened: '基础：已打开：',
-    baseLost: '基础：本页生成的过滤器（打开的过滤器不随页面保存，重新载入后请再次打开）',
-    useGen: '改用本页生成的过滤器',
-    override: function (n) {
-      return '分级规则现在决定分级区块中这 ' + n + ' 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。';
-    },
-    chipTier: function (n) { return n + ' 的分级'; },
-    manual: '手动',
-    deadNote: function (d) {
-      return d.duplicate ? 'ℹ 提示：第' + d.line + '行的规则与第' + d.by + '行的完全相同'
-        : 'ℹ 提示：第' + d.line + '行的规则永远不会生效：它能匹配的物品都先被第' + d.by + '行的规则拿走';
-    },
-    deadMore: function (n) { return 'ℹ …另有 ' + n + ' 条永远不会生效的规则'; },
-    sub: '按价值把通货分成 S/A/B/C/D/E 六档，每档独立样式；应用后分级规则排在最前；严格程度、武器、语音包、配色在上方页签里设置，一并导出。价格为 2026-12-17/18 快照（poe2way 引 GGG 通货交易所小时成交），非实时价，可改汇率与阈值。',
-    note: '新赛季识别：含 1.0 征服者赛季通货与 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，旧名 Crimson Copper/Leather/Silver 已失效）；未核实中文名标「待确认」，过滤规则一律用英文 BaseType（国际服基准）。范围说明：本版只分级通货类，精华、预兆（Omens）、Simulacrum 本体不在本版分级范围（碎片在表内），上方页签一并导出。Mark of Silas 按约80D计、成交量极薄；Bloodstone of Sevira 无成交价，默认B档可手动改级。',
-    src: '数据来源：' + SOURCE_HOST + '（GGG 通货交易所）2026-12-17/18 快照 · 非实时',
-    restyle: '重新设定其余物品（E 档）的样式；关闭时沿用基础过滤器的外观',
-    search: '搜索物品（任一语言）',
-    moveTo: function (t) { return '把标签拖到这里：' + t + ' 档'; },
-    baseNote: function (n, on) {
-      return on ? '下载的是打开的过滤器“' + n + '”加上物价分级：本页签的选项不会改变它。'
-        : '物价分级会套用到打开的过滤器“' + n + '”，而不是这些选项生成的过滤器。';
-    },
-    sum: {
-      head: function (n) { return '应用分级后，' + n + ' 种物品中：'; },
-      louder: '音效更响', quieter: '音效更轻', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隐藏', shown: '被显示',
-      lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品'
-    }
-  },
-  tw: {
-    // What the editor reports after reading a filter and after applying.
-    pasteLabel: '貼上',
-    parsed: function (label, shows, hides, names, known) {
-      return label + '：顯示區塊 ' + shows + ' / 隱藏區塊 ' + hides + ' · 基底名 ' + names + ' · 識別的通貨 ' + known;
-    },
-    deadNames: '⚠ 已失效的 1.0.0c 名稱：',
-    syntaxOk: '✓ 語法驗證通過',
-    appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 種物品 · 驗證通過'; },
-    rest: 'E = 其餘',
-    onOpened: '價格分級已套用，基礎：開啟的過濾器 ',
-    cats: { all: '全部', cur: '通貨', season: '賽季通貨', abyss: '深淵', breach: '裂隙催化劑', vaal: '瓦爾/神廟', alloy: '合金/符文' },
-    title: '物價分級編輯器',
-    open: '開啟過濾',
-    save: '把分級設定儲存到本瀏覽器',
-    notKept: '分級設定無法儲存在本瀏覽器：',
-    savedOk: '✓ 已儲存在本瀏覽器',
-    copiedOk: '✓ 已複製',
-    paste: '貼上解析',
-    rate: 'D:E 匯率',
-    apply: '套用物價排行',
-    dl: '下載合併過濾器',
-    cp: '複製合併過濾器',
-    pastePh: '把 .filter 內容貼到這裡解析…',
-    parse: '解析',
-    price: '價格資料（統一換算為 E）',
-    tiers: '價格分級（門檻可調 · 拖動標籤或下拉改級）',
-    tpl: '模板預覽（顏色/字號/光柱/音效可調）',
-    item: '級物品',
-    ctl: { text: '文字顏色', bg: '背景顏色', border: '邊框顏色', font: '字級', beam: '光柱', sound: '音效 0-16' },
-    baseGen: '基礎：本頁產生的過濾器',
-    baseOpened: '基礎：已開啟：',
-    baseLost: '基礎：本頁產生的過濾器（開啟的過濾器不隨頁面保存，重新載入後請再次開啟）',
-    useGen: '改用本頁產生的過濾器',
-    override: function (n) {
-      return '分級規則現在決定分級區塊中這 ' + n + ' 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。';
-    },
-    chipTier: function (n) { return n + ' 的分級'; },
-    manual: '手動',
-    deadNote: function (d) {
-      return d.duplicate ? 'ℹ 提示：第' + d.line + '行的規則與第' + d.by + '行的完全相同'
-        : 'ℹ 提示：第' + d.line + '行的規則永遠不會生效：它能匹配的物品都先被第' + d.by + '行的規則拿走';
-    },
-    deadMore: function (n) { return 'ℹ …另有 ' + n + ' 條永遠不會生效的規則'; },
-    sub: '按價值把通貨分成 S/A/B/C/D/E 六檔，每檔獨立樣式；套用後分級規則排在最前，嚴格程度、武器、語音包、配色在上方頁籤裡設定，一併匯出。價格為 2026-12-17/18 快照（poe2way 引 GGG 通貨交易所小時成交），非即時價，可改匯率與門檻。',
-    note: '新賽季識別：含 1.0 征服者賽季通貨與 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，舊名 Crimson Copper/Leather/Silver 已失效）；未核實台服名標「待台服確認」，過濾規則一律用英文 BaseType。範圍說明：本版只分級通貨類，精華、預兆（Omens）、Simulacrum 本體不在本版分級範圍（碎片在表內），上方頁籤一併匯出。Mark of Silas 按約80D計、成交量極薄；Bloodstone of Sevira 無成交價，預設B檔可手動改級。',
-    src: '資料來源：' + SOURCE_HOST + '（GGG 通貨交易所）2026-12-17/18 快照 · 非即時',
-    restyle: '重新設定其餘物品（E 檔）的樣式；關閉時沿用基礎過濾器的外觀',
-    search: '搜尋物品（任一語言）',
-    moveTo: function (t) { return '把標籤拖到這裡：' + t + ' 檔'; },
-    baseNote: function (n, on) {
-      return on ? '下載的是開啟的過濾器「' + n + '」加上物價分級：本頁籤的選項不會改變它。'
-        : '物價分級會套用到開啟的過濾器「' + n + '」，而不是這些選項產生的過濾器。';
-    },
-    sum: {
-      head: function (n) { return '套用分級後，' + n + ' 種物品中：'; },
-      louder: '音效更響', quieter: '音效更輕', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隱藏', shown: '被顯示',
-      lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品'
-    }
+  };
+
+  function pickLang(code) {
+    var c = code || 'zh';
+    if (c.indexOf('en') === 0) return 'en';
+    if (c.indexOf('tw') >= 0 || c.indexOf('TW') >= 0) return 'tw';
+    return 'zh';
   }
-};
 
-function pickLang(code) {
-  var c = code || 'zh';
-  if (c.indexOf('en') === 0) return 'en';
-  if (c.indexOf('tw') >= 0 || c.indexOf('TW') >= 0) return 'tw';
-  return 'zh';
+  return {
+    D0: D0,
+    TIERS: TIERS,
+    BOUNDED: BOUNDED,
+    STORE_KEY: STORE_KEY,
+    FILE_NAME: FILE_NAME,
+    SOURCE_HOST: SOURCE_HOST,
+    ITEMS: ITEMS,
+    DEF: DEF,
+    BEAMS: BEAMS,
+    STYLE_KEYS: STYLE_KEYS,
+    ICON_COLORS: ICON_COLORS,
+    ICON_SHAPES: ICON_SHAPES,
+    FONT_RANGE: FONT_RANGE,
+    SOUND_RANGE: SOUND_RANGE,
+    CAT_KEYS: CAT_KEYS,
+    TEXTS: TEXTS,
+    pickLang: pickLang
+  };
 }

@@ -2,54 +2,76 @@
 // value tiers and can put one Show block per tier ahead of the form's filter
 // or of a filter the player opened. The same block runs in all three pages;
 // it carries the texts of every page and picks them by the root element's
-// lang. The assembler composes the pieces below into this one script, in
-// the order they build on each other (a piece that is a factory is called
-// right below its include, with what it takes, and what it gives is named
-// here for the pieces after it); their state stays private. The rest of
-// the page reaches the editor through window.__fmv2 and two document
-// events: the form announces each text it made (quorbel-generated), the
-// editor announces that the text to show may have changed (quorbel-tiers);
-// the threshold guard, a later script, corrects the bound boxes in place.
-// The small helpers shared with the form (el, setText, saveTextFile...) are
-// the page kit's.
+// lang. Each piece below is one factory: its include, then right below it
+// the call that makes it, with what it takes, in the order they build on
+// each other; a piece that needs one of a later piece (the few true cycles)
+// takes a hook that calls it once it exists.
+//
+// The block runs before the form's, so the editor exists when the form
+// starts. The rest of the page reaches the editor through window.__fmv2,
+// made at the end, alone: the form hands it each filter it makes
+// (useGenerated), shows what output() gives, and registers the one function
+// (onOutput) the editor calls after an edit of its own may have changed that
+// text (see tier-controls.js); config, reset, watch list and item panel use
+// its other members. The small helpers shared with the form (el, setText,
+// saveTextFile...) are the page kit's; the filter rule core is FilterCore.
 (function () {
   'use strict';
+  var kit = PageKit;
+  var core = FilterCore;
+  var prices;
+  var pricesPanel;
+  var options;
+  var controls;
+  var store;
 //@include common/tier-data.js
+  var data = TierData(core);
 //@include common/tier-model.js
+  var model = TierModel(kit, data, { cleanPrices: function (v) { return prices.cleanPrices(v); } });
 //@include common/tier-prices.js
+  prices = TierPrices(data, model);
 //@include common/tier-rules.js
+  var rules = TierRules(core, data, model, prices);
 //@include common/tier-effect.js
-  var effectOf = TierEffect(firstMatch, ITEMS, groundItem, CALLOUT).effectOf;
+  var effect = TierEffect(core, data, rules);
 //@include common/tier-view.js
+  var view = TierView(kit, data, model, prices, rules, {
+    renderTierOptions: function () { options.renderTierOptions(); },
+    renderPriceFile: function () { pricesPanel.renderPriceFile(); }
+  });
+  // The controls' edits, for the three pieces made before them.
+  var later = {
+    changed: function () { controls.changed(); },
+    useBase: function (b) { controls.useBase(b); }
+  };
 //@include common/tier-prices-panel.js
-  var pricesPanel = TierPricesPanel(
-    { el: el, setText: setText, saveTextFile: saveTextFile, readChosenFile: readChosenFile, plainDecimal: plainDecimal },
-    { state: state, ITEMS: ITEMS, D0: D0, L: L, isThin: isThin, usePrices: usePrices, setThin: setThin },
-    { readPrices: readPrices, tierMoves: tierMoves, movesText: movesText, pricesFile: pricesFile, priceOrigin: priceOrigin,
-      fileText: fileText, PT: PT, PRICES_MAX_BYTES: PRICES_MAX_BYTES, PRICES_FILE_NAME: PRICES_FILE_NAME },
-    { button: button, pasteBox: pasteBox, rateBox: rateBox, msg: msg },
-    changed);
-  var readPastedPrices = pricesPanel.readPastedPrices;
-  var renderPriceFile = pricesPanel.renderPriceFile;
+  pricesPanel = TierPricesPanel(kit, core, data, model, prices, view, later);
 //@include common/tier-summary.js
-  var summary = TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, asBase, msg, fileInput, useBase);
-  var failure = summary.failure;
-  var parseFilter = summary.parseFilter;
-  var openChosen = summary.openChosen;
+  var summary = TierSummary(kit, core, model, rules, view, later);
 //@include common/tier-options.js
-  var options = TierOptions({ el: el, setText: setText },
-    { state: state, LANG: LANG, ITEMS: ITEMS, UNCONFIRMED: UNCONFIRMED, label: label, own: own, baseNow: baseNow },
-    unseenItems, baseSounds, panel, pasteBox, changed);
-  var renderTierOptions = options.renderTierOptions;
-  var englishNames = options.englishNames;
+  options = TierOptions(kit, data, model, rules, view, later);
 //@include common/tier-controls.js
+  controls = TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, {
+    keepTiers: function (force) { return store.keepTiers(force); }
+  });
 //@include common/tier-store.js
-  var store = TierStore({ keptRecord: keptRecord, errorText: errorText },
-    { STORE_KEY: STORE_KEY, DEF: DEF, L: L, state: state, copy: copy, record: record, restoreState: restoreState,
-      fillDefaults: fillDefaults, baseNow: baseNow, putBase: putBase },
-    { panel: panel, rateBox: rateBox, msg: msg, render: render, renderBase: renderBase },
-    outputChanged);
-  var tierKept = store.tierKept;
-  var keepTiers = store.keepTiers;
-  window.__fmv2.reset = store.resetTiers;
+  store = TierStore(kit, data, model, view, controls);
+
+  window.__fmv2 = {
+    merged: controls.merged,
+    // The live state, to read; it is never replaced.
+    state: model.state,
+    get applied() { return model.isApplied(); },
+    restore: controls.restore,
+    record: model.record,
+    englishNames: options.englishNames,
+    // For the form's item panel: a tier's look as action lines, and the
+    // currency names (English, Simplified, Traditional) an item text may carry.
+    tierLook: rules.tierActions,
+    currencyNames: data.ITEMS,
+    reset: store.resetTiers,
+    useGenerated: controls.useGenerated,
+    output: controls.output,
+    onOutput: controls.onOutput
+  };
 })();

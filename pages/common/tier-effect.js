@@ -2,13 +2,17 @@
 // to each of the snapshot's items, from the core's evaluator on the base and
 // on the merged text.
 //
-//   TierEffect(firstMatch, ITEMS, groundItem, CALLOUT)
-//   takes: firstMatch (the core), ITEMS (the data), groundItem and CALLOUT
-//          (the rules)
+//   TierEffect(core, data, rules)
+//   takes: core (FilterCore: firstMatch); data { ITEMS }; rules
+//          { groundItem, CALLOUT }
 //   gives: { effectOf(base, text) -> { louder, quieter, brighter, dimmer,
 //          hidden, shown, lost }, each a list of snapshot items in ITEMS order }
 
-function TierEffect(firstMatch, ITEMS, groundItem, CALLOUT) {
+function TierEffect(core, data, rules) {
+  var ITEMS = data.ITEMS;
+  var groundItem = rules.groundItem;
+  var CALLOUT = rules.CALLOUT;
+
   // The game's own font size where no block sets one.
   var PLAIN_FONT = 32;
 
@@ -17,7 +21,7 @@ function TierEffect(firstMatch, ITEMS, groundItem, CALLOUT) {
   // bright (font size, and a beam and an icon counted as a step each), and
   // its voice callout line if it has one.
   function lookOf(text, it) {
-    var m = firstMatch(text, groundItem(it));
+    var m = core.firstMatch(text, groundItem(it));
     var shown = !m || m.show;
     var st = m ? m.style : {};
     var snd = shown && st.sound ? st.sound : '';

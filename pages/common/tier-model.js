@@ -1,316 +1,464 @@
 // Price-tier editor, model: the one live TierState, what a record from
 // outside may put into it, the applied flag with the base the tier rules go
-// onto, and the price and tier of every item.
+// onto, and the price and tier of every item. The state, the flag and the
+// base change through the operations given here alone; the other pieces
+// read the state and never assign to it.
+//
+//   TierModel(kit, data, hooks)
+//   takes: kit { readStorage }; data (TierData); hooks { cleanPrices(v) }
+//          (the price files' check of a prices record, for restoreState)
+//   gives: { LANG, L, name(it), label(it), UNCONFIRMED, KNOWN, copy, isMap,
+//          own, finite, cleanRate, cleanStyle, fromStored(text), loaded
+//          (the stored record as read at start), state (the live state, to
+//          read), isApplied(), baseNow() { open, lost }, operations:
+//          applyTiers(), setBase(b), putBase(b), usePrices(prices, rate),
+//          setThin(n), setRate(n), setBound(t, n), setManual(item, t),
+//          setStyleMember(t, k, value), setRestyle(on), setUnseen(on),
+//          setSoftSounds(on), fillDefaults(), restoreState(v); record();
+//          prices and tiers: snapshotE, priceE, isThin, manualOf, tierOf,
+//          tiersWith(prices, rate), itemsOf, fmt, byPrice }
 
-var LANG = pickLang(document.documentElement.getAttribute('lang'));
-var L = TEXTS[LANG];
+function TierModel(kit, data, hooks) {
+  var readStorage = kit.readStorage;
+  var D0 = data.D0;
+  var TIERS = data.TIERS;
+  var BOUNDED = data.BOUNDED;
+  var ITEMS = data.ITEMS;
+  var DEF = data.DEF;
+  var BEAMS = data.BEAMS;
+  var STYLE_KEYS = data.STYLE_KEYS;
+  var ICON_COLORS = data.ICON_COLORS;
+  var ICON_SHAPES = data.ICON_SHAPES;
+  var FONT_RANGE = data.FONT_RANGE;
+  var SOUND_RANGE = data.SOUND_RANGE;
 
-function name(it) {
-  return LANG === 'en' ? it[0] : LANG === 'tw' ? it[2] : it[1];
-}
+  var LANG = data.pickLang(document.documentElement.getAttribute('lang'));
+  var L = data.TEXTS[LANG];
 
-// The display name as the panel shows it: a Chinese name that is only the
-// mark "to be confirmed" (with or without a remark) says nothing of the
-// item, so the English name stands beside it.
-var UNCONFIRMED = /^(?:待确认|待台服確認)/;
-
-function label(it) {
-  var n = name(it);
-  return UNCONFIRMED.test(n) ? n + ' ' + it[0] : n;
-}
-
-function copy(v) {
-  return JSON.parse(JSON.stringify(v));
-}
-
-function isMap(v) {
-  return v !== null && typeof v === 'object' && !Array.isArray(v);
-}
-
-function own(map, key) {
-  return Object.prototype.hasOwnProperty.call(map, key);
-}
-
-// English names of the snapshot, without a prototype, so that "__proto__"
-// or "constructor" is no name.
-var KNOWN = Object.create(null);
-ITEMS.forEach(function (it) { KNOWN[it[0]] = true; });
-
-// ---- records from outside ----------------------------------------------------
-
-// Browser storage, a config file and restore() hand the editor records it
-// did not write itself. Every member is built anew from what the state can
-// hold, and nothing of the record is kept: no nested data, no filter text
-// hidden in a style value, no rate of 0 or below.
-
-function finite(v) {
-  return typeof v === 'number' && isFinite(v);
-}
-
-// A rate the panel could hold: positive, and at least 1 as the rate box makes it.
-function cleanRate(v) {
-  return finite(v) && v > 0 ? Math.max(1, v) : null;
-}
-
-// The bounds S to D that are numbers of 0 or more; the rest left out.
-function cleanTh(v) {
-  var th = {};
-  BOUNDED.forEach(function (t) {
-    if (own(v, t) && finite(v[t]) && v[t] >= 0) th[t] = v[t];
-  });
-  return th;
-}
-
-// Snapshot items to tier letters, in the record's order.
-function cleanManual(v) {
-  var m = {};
-  if (!isMap(v)) return m;
-  Object.keys(v).forEach(function (n) {
-    if (KNOWN[n] === true && TIERS.indexOf(v[n]) >= 0) m[n] = v[n];
-  });
-  return m;
-}
-
-// A whole number within range, from a number or a text of one; null else.
-function wholeIn(v, lo, hi) {
-  var n = typeof v === 'number' ? v : typeof v === 'string' && /^\s*-?\d+(?:\.\d+)?\s*$/.test(v) ? Number(v) : NaN;
-  if (!isFinite(n)) return null;
-  n = Math.round(n);
-  return n >= lo && n <= hi ? n : null;
-}
-
-var HEX_COLOR = /^#[0-9a-fA-F]{6}$/;
-
-var STYLE_MEMBER = {
-  text: function (v) { return typeof v === 'string' && HEX_COLOR.test(v) ? v.toLowerCase() : null; },
-  font: function (v) { return wholeIn(v, FONT_RANGE[0], FONT_RANGE[1]); },
-  beam: function (v) { return typeof v === 'string' && BEAMS.indexOf(v) >= 0 ? v : null; },
-  // No sound is 0, however far below it a record went.
-  sound: function (v) {
-    var n = wholeIn(v, -Infinity, SOUND_RANGE[1]);
-    return n === null ? null : Math.max(SOUND_RANGE[0], n);
-  },
-  icon: function (v) {
-    if (v === '') return '';
-    var p = typeof v === 'string' ? v.split(' ') : [];
-    return p.length === 2 && ICON_COLORS.indexOf(p[0]) >= 0 && ICON_SHAPES.indexOf(p[1]) >= 0 ? v : null;
+  function name(it) {
+    return LANG === 'en' ? it[0] : LANG === 'tw' ? it[2] : it[1];
   }
-};
-STYLE_MEMBER.bg = STYLE_MEMBER.border = STYLE_MEMBER.text;
 
-// Every tier gets every member: the record's where it passes, the default
-// otherwise.
-function cleanStyle(v) {
-  var out = {};
-  TIERS.forEach(function (t) {
-    var src = isMap(v) && isMap(v[t]) ? v[t] : {};
-    out[t] = {};
-    STYLE_KEYS.forEach(function (k) {
-      var got = own(src, k) ? STYLE_MEMBER[k](src[k]) : null;
-      out[t][k] = got === null ? DEF.style[t][k] : got;
+  // The display name as the panel shows it: a Chinese name that is only the
+  // mark "to be confirmed" (with or without a remark) says nothing of the
+  // item, so the English name stands beside it.
+  var UNCONFIRMED = /^(?:待确认|待台服確認)/;
+
+  function label(it) {
+    var n = name(it);
+    return UNCONFIRMED.test(n) ? n + ' ' + it[0] : n;
+  }
+
+  function copy(v) {
+    return JSON.parse(JSON.stringify(v));
+  }
+
+  function isMap(v) {
+    return v !== null && typeof v === 'object' && !Array.isArray(v);
+  }
+
+  function own(map, key) {
+    return Object.prototype.hasOwnProperty.call(map, key);
+  }
+
+  // English names of the snapshot, without a prototype, so that "__proto__"
+  // or "constructor" is no name.
+  var KNOWN = Object.create(null);
+  ITEMS.forEach(function (it) { KNOWN[it[0]] = true; });
+
+  // ---- records from outside ----------------------------------------------------
+
+  // Browser storage, a config file and restore() hand the editor records it
+  // did not write itself. Every member is built anew from what the state can
+  // hold, and nothing of the record is kept: no nested data, no filter text
+  // hidden in a style value, no rate of 0 or below.
+
+  function finite(v) {
+    return typeof v === 'number' && isFinite(v);
+  }
+
+  // A rate the panel could hold: positive, and at least 1 as the rate box makes it.
+  function cleanRate(v) {
+    return finite(v) && v > 0 ? Math.max(1, v) : null;
+  }
+
+  // The bounds S to D that are numbers of 0 or more; the rest left out.
+  function cleanTh(v) {
+    var th = {};
+    BOUNDED.forEach(function (t) {
+      if (own(v, t) && finite(v[t]) && v[t] >= 0) th[t] = v[t];
     });
-  });
-  return out;
-}
-
-// The tier settings' two switches, each from a record when it says true or
-// false there, else its default.
-function cleanSwitches(v, into) {
-  into.unseen = typeof v.unseen === 'boolean' ? v.unseen : DEF.unseen;
-  into.softSounds = typeof v.softSounds === 'boolean' ? v.softSounds : DEF.softSounds;
-}
-
-// What a record says of the applied flag and the base; null where it says
-// nothing usable.
-function cleanFlags(v) {
-  return {
-    applied: typeof v.applied === 'boolean' ? v.applied : null,
-    base: v.base === 'generated' || v.base === 'opened' ? v.base : null
-  };
-}
-
-// The stored record (its text, or null), read once as the page starts. A
-// record without a th counts as none; missing bounds and the default manual
-// entries are filled in from the defaults.
-function fromStored(text) {
-  var rec = null;
-  try {
-    if (typeof text === 'string') rec = JSON.parse(text);
-  } catch {
-    rec = null;
+    return th;
   }
-  var out = { state: copy(DEF), applied: false, base: 'generated' };
-  if (!isMap(rec) || rec.th === undefined || rec.th === null || rec.th === false || rec.th === 0 || rec.th === '') {
+
+  // Snapshot items to tier letters, in the record's order.
+  function cleanManual(v) {
+    var m = {};
+    if (!isMap(v)) return m;
+    Object.keys(v).forEach(function (n) {
+      if (KNOWN[n] === true && TIERS.indexOf(v[n]) >= 0) m[n] = v[n];
+    });
+    return m;
+  }
+
+  // A whole number within range, from a number or a text of one; null else.
+  function wholeIn(v, lo, hi) {
+    var n = typeof v === 'number' ? v : typeof v === 'string' && /^\s*-?\d+(?:\.\d+)?\s*$/.test(v) ? Number(v) : NaN;
+    if (!isFinite(n)) return null;
+    n = Math.round(n);
+    return n >= lo && n <= hi ? n : null;
+  }
+
+  var HEX_COLOR = /^#[0-9a-fA-F]{6}$/;
+
+  var STYLE_MEMBER = {
+    text: function (v) { return typeof v === 'string' && HEX_COLOR.test(v) ? v.toLowerCase() : null; },
+    font: function (v) { return wholeIn(v, FONT_RANGE[0], FONT_RANGE[1]); },
+    beam: function (v) { return typeof v === 'string' && BEAMS.indexOf(v) >= 0 ? v : null; },
+    // No sound is 0, however far below it a record went.
+    sound: function (v) {
+      var n = wholeIn(v, -Infinity, SOUND_RANGE[1]);
+      return n === null ? null : Math.max(SOUND_RANGE[0], n);
+    },
+    icon: function (v) {
+      if (v === '') return '';
+      var p = typeof v === 'string' ? v.split(' ') : [];
+      return p.length === 2 && ICON_COLORS.indexOf(p[0]) >= 0 && ICON_SHAPES.indexOf(p[1]) >= 0 ? v : null;
+    }
+  };
+  STYLE_MEMBER.bg = STYLE_MEMBER.border = STYLE_MEMBER.text;
+
+  // Every tier gets every member: the record's where it passes, the default
+  // otherwise.
+  function cleanStyle(v) {
+    var out = {};
+    TIERS.forEach(function (t) {
+      var src = isMap(v) && isMap(v[t]) ? v[t] : {};
+      out[t] = {};
+      STYLE_KEYS.forEach(function (k) {
+        var got = own(src, k) ? STYLE_MEMBER[k](src[k]) : null;
+        out[t][k] = got === null ? DEF.style[t][k] : got;
+      });
+    });
     return out;
   }
-  var th = isMap(rec.th) ? cleanTh(rec.th) : {};
-  BOUNDED.forEach(function (t) { if (!own(th, t)) th[t] = DEF.th[t]; });
-  var manual = cleanManual(rec.manual);
-  Object.keys(DEF.manual).forEach(function (n) { if (!own(manual, n)) manual[n] = DEF.manual[n]; });
-  out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, restyle: rec.restyle === true, style: cleanStyle(rec.style) };
-  // Checked by the price file piece, which knows what prices may hold.
-  out.prices = rec.prices;
-  cleanSwitches(rec, out.state);
-  var flags = cleanFlags(rec);
-  out.applied = flags.applied === true;
-  out.base = flags.base || 'generated';
-  return out;
-}
 
-// ---- the live state -------------------------------------------------------------
-
-var loaded = fromStored(readStorage(STORE_KEY));
-var state = loaded.state;
-var cat = 'all';
-// Whether tier rules go ahead of the base in every output, and the base:
-// the form's generated filter, or the filter last opened or pasted
-// (baseOpen, its text and label), which lives as long as the page. After a
-// reload, or a record that names an opened base, the generated filter
-// stands in and baseLost says so.
-var applied = loaded.applied;
-var baseOpen = null;
-var baseLost = loaded.base === 'opened';
-
-// The flag and the base change through these alone (and restoreState):
-// tier rules applied, a base put in use (an opened filter { text, name },
-// or null for the generated one), and the base as it stands, to be put
-// back as it was.
-function applyTiers() {
-  applied = true;
-}
-
-function setBase(b) {
-  baseOpen = b;
-  baseLost = false;
-}
-
-function baseNow() {
-  return { open: baseOpen, lost: baseLost };
-}
-
-function putBase(b) {
-  baseOpen = b.open;
-  baseLost = b.lost;
-}
-
-// The prices in use (null: the snapshot's) at the D:E rate they are
-// counted at, and the traded volume under which a market counts as thin.
-function usePrices(prices, rate) {
-  if (prices) state.prices = prices;
-  else delete state.prices;
-  state.rate = rate;
-}
-
-function setThin(n) {
-  if (state.prices) state.prices.thin = n;
-}
-
-// Bounds the state lacks, and the default manual entries, from the
-// defaults, as at the page start.
-function fillDefaults() {
-  BOUNDED.forEach(function (t) { if (!own(state.th, t)) state.th[t] = DEF.th[t]; });
-  Object.keys(DEF.manual).forEach(function (n) { if (!own(state.manual, n)) state.manual[n] = DEF.manual[n]; });
-}
-
-// Puts a record in place: everything is checked first, then the members are
-// replaced one by one (never the state object itself). Tells whether the
-// record was used at all.
-function restoreState(v) {
-  if (!isMap(v) || !Object.keys(v).length) return false;
-  var rate = cleanRate(v.rate);
-  var th = isMap(v.th) ? cleanTh(v.th) : null;
-  var manual = cleanManual(v.manual);
-  var style = isMap(v.style) ? cleanStyle(v.style) : null;
-  var flags = cleanFlags(v);
-  // No prices in the record: the built-in snapshot, as before prices could
-  // be read from a file; prices that fail their checks change nothing.
-  var named = own(v, 'prices') && v.prices !== null;
-  var prices = named ? cleanPrices(v.prices) : null;
-  if (rate !== null) state.rate = rate;
-  if (th) state.th = th;
-  state.manual = manual;
-  if (typeof v.restyle === 'boolean') state.restyle = v.restyle;
-  if (style) state.style = style;
-  if (prices) state.prices = prices;
-  else if (!named) delete state.prices;
-  if (typeof v.unseen === 'boolean') state.unseen = v.unseen;
-  if (typeof v.softSounds === 'boolean') state.softSounds = v.softSounds;
-  if (flags.applied !== null) applied = flags.applied;
-  if (flags.base) {
-    baseOpen = null;
-    baseLost = flags.base === 'opened';
+  // The tier settings' two switches, each from a record when it says true or
+  // false there, else its default.
+  function cleanSwitches(v, into) {
+    into.unseen = typeof v.unseen === 'boolean' ? v.unseen : DEF.unseen;
+    into.softSounds = typeof v.softSounds === 'boolean' ? v.softSounds : DEF.softSounds;
   }
-  return true;
-}
 
-// The record that saving and the config file write: the state's
-// members, then the flag and the base beside them.
-function record() {
-  var r = copy(state);
-  r.applied = applied;
-  r.base = baseOpen ? 'opened' : 'generated';
-  return r;
-}
-
-// ---- prices and tiers -------------------------------------------------------------
-
-function snapshotE(it) {
-  return it[4] * (state.rate / D0);
-}
-
-// Prices read from a file stand on the rate they were read at; the rate
-// box scales them like the snapshot's.
-function priceE(it) {
-  var p = state.prices;
-  if (!p || !own(p.items, it[0])) return snapshotE(it);
-  return p.items[it[0]][0] * (state.rate / p.rate);
-}
-
-// Traded so thinly that its price says little: such an item may rise above
-// its snapshot tier but never falls below it.
-function isThin(it) {
-  var p = state.prices;
-  if (!p || !own(p.items, it[0])) return false;
-  var v = p.items[it[0]][1];
-  return v !== null && v * (state.rate / p.rate) < p.thin;
-}
-
-// A manual entry that is not a tier letter (dropped page text) is ignored,
-// so that the item keeps a row of its own.
-function manualOf(it) {
-  var m = state.manual;
-  if (!isMap(m) || !own(m, it[0])) return '';
-  return TIERS.indexOf(m[it[0]]) >= 0 ? m[it[0]] : '';
-}
-
-function tierOf(it) {
-  var m = manualOf(it);
-  if (m) return m;
-  var p = isThin(it) ? Math.max(priceE(it), snapshotE(it)) : priceE(it);
-  var th = isMap(state.th) ? state.th : {};
-  for (var i = 0; i < BOUNDED.length; i++) {
-    if (p >= th[BOUNDED[i]]) return BOUNDED[i];
+  // What a record says of the applied flag and the base; null where it says
+  // nothing usable.
+  function cleanFlags(v) {
+    return {
+      applied: typeof v.applied === 'boolean' ? v.applied : null,
+      base: v.base === 'generated' || v.base === 'opened' ? v.base : null
+    };
   }
-  return 'E';
-}
 
-function itemsOf(t) {
-  return ITEMS.filter(function (it) { return tierOf(it) === t; });
-}
+  // The stored record (its text, or null), read once as the page starts. A
+  // record without a th counts as none; missing bounds and the default manual
+  // entries are filled in from the defaults.
+  function fromStored(text) {
+    var rec = null;
+    try {
+      if (typeof text === 'string') rec = JSON.parse(text);
+    } catch {
+      rec = null;
+    }
+    var out = { state: copy(DEF), applied: false, base: 'generated' };
+    if (!isMap(rec) || rec.th === undefined || rec.th === null || rec.th === false || rec.th === 0 || rec.th === '') {
+      return out;
+    }
+    var th = isMap(rec.th) ? cleanTh(rec.th) : {};
+    BOUNDED.forEach(function (t) { if (!own(th, t)) th[t] = DEF.th[t]; });
+    var manual = cleanManual(rec.manual);
+    Object.keys(DEF.manual).forEach(function (n) { if (!own(manual, n)) manual[n] = DEF.manual[n]; });
+    out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, restyle: rec.restyle === true, style: cleanStyle(rec.style) };
+    // Checked by the price file piece, which knows what prices may hold.
+    out.prices = rec.prices;
+    cleanSwitches(rec, out.state);
+    var flags = cleanFlags(rec);
+    out.applied = flags.applied === true;
+    out.base = flags.base || 'generated';
+    return out;
+  }
 
-// Grouping follows the browser's own locale, not the page language. One
-// formatter for all: toLocaleString would build a new one on every call.
-var GROUPED = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+  // ---- the live state -------------------------------------------------------------
 
-// toFixed rounds the exact binary value to nearest with ties upward.
-function fmt(p) {
-  if (p >= 1000) return GROUPED ? GROUPED.format(Math.round(p)) : Math.round(p).toLocaleString();
-  if (p >= 10) return p.toFixed(1);
-  return p.toFixed(2);
-}
+  var loaded = fromStored(readStorage(data.STORE_KEY));
+  var state = loaded.state;
+  // Whether tier rules go ahead of the base in every output, and the base:
+  // the form's generated filter, or the filter last opened or pasted
+  // (baseOpen, its text and label), which lives as long as the page. After a
+  // reload, or a record that names an opened base, the generated filter
+  // stands in and baseLost says so.
+  var applied = loaded.applied;
+  var baseOpen = null;
+  var baseLost = loaded.base === 'opened';
 
-function byPrice(list) {
-  return list.map(function (it, i) { return { it: it, p: priceE(it), i: i }; })
-    .sort(function (a, b) { return b.p - a.p || a.i - b.i; })
-    .map(function (r) { return r.it; });
+  // The flag and the base change through these alone (and restoreState):
+  // tier rules applied, a base put in use (an opened filter { text, name },
+  // or null for the generated one), and the base as it stands, to be put
+  // back as it was.
+  function isApplied() {
+    return applied;
+  }
+
+  function applyTiers() {
+    applied = true;
+  }
+
+  function setBase(b) {
+    baseOpen = b;
+    baseLost = false;
+  }
+
+  function baseNow() {
+    return { open: baseOpen, lost: baseLost };
+  }
+
+  function putBase(b) {
+    baseOpen = b.open;
+    baseLost = b.lost;
+  }
+
+  // The prices in use (null: the snapshot's) at the D:E rate they are
+  // counted at, and the traded volume under which a market counts as thin.
+  function usePrices(prices, rate) {
+    if (prices) state.prices = prices;
+    else delete state.prices;
+    state.rate = rate;
+  }
+
+  function setThin(n) {
+    if (state.prices) state.prices.thin = n;
+  }
+
+  // ---- edits of the panel -------------------------------------------------------
+
+  // The rate box: a rate below 1 counts as 1, none (or 0) as the snapshot's.
+  function setRate(n) {
+    state.rate = n ? Math.max(1, n) : D0;
+  }
+
+  // A bound as typed (NaN for an empty box), keeping the bounds falling from
+  // S to D: each bound that is not below the one before becomes one less
+  // than it (0 at the least), the set bound too; a missing bound takes part
+  // in no comparison, neither its own nor the next. The set bound is 0 at
+  // the least, and 0 when its box was emptied.
+  function setBound(t, n) {
+    if (!isMap(state.th)) state.th = {};
+    var v = BOUNDED.map(function (b) {
+      if (b === t) return n;
+      var x = state.th[b];
+      return x === undefined || x === null || x === '' ? NaN : Number(x);
+    });
+    for (var i = 1; i < v.length; i++) {
+      if (isNaN(v[i - 1]) || isNaN(v[i]) || v[i] < v[i - 1]) continue;
+      v[i] = Math.max(0, v[i - 1] - 1);
+    }
+    BOUNDED.forEach(function (b, j) {
+      if (b === t) state.th[b] = v[j] > 0 ? v[j] : 0;
+      else if (!isNaN(v[j]) && v[j] !== Number(state.th[b])) state.th[b] = v[j];
+    });
+  }
+
+  function setManual(itemName, t) {
+    if (!isMap(state.manual)) state.manual = {};
+    state.manual[itemName] = t;
+  }
+
+  // One member of a tier's style as its control holds it: a number box's
+  // text as a number (empty: 0), a colour or a beam as it is. A tier still
+  // on the defaults gets a style of its own first.
+  function setStyleMember(t, k, value) {
+    if (!isMap(state.style) || !isMap(state.style[t])) state.style = cleanStyle(state.style);
+    state.style[t][k] = (k === 'font' || k === 'sound') ? (value === '' ? 0 : Number(value)) : value;
+  }
+
+  function setRestyle(on) {
+    state.restyle = on === true;
+  }
+
+  function setUnseen(on) {
+    state.unseen = on === true;
+  }
+
+  function setSoftSounds(on) {
+    state.softSounds = on === true;
+  }
+
+  // Bounds the state lacks, and the default manual entries, from the
+  // defaults, as at the page start.
+  function fillDefaults() {
+    BOUNDED.forEach(function (t) { if (!own(state.th, t)) state.th[t] = DEF.th[t]; });
+    Object.keys(DEF.manual).forEach(function (n) { if (!own(state.manual, n)) state.manual[n] = DEF.manual[n]; });
+  }
+
+  // Puts a record in place: everything is checked first, then the members are
+  // replaced one by one (never the state object itself). Tells whether the
+  // record was used at all.
+  function restoreState(v) {
+    if (!isMap(v) || !Object.keys(v).length) return false;
+    var rate = cleanRate(v.rate);
+    var th = isMap(v.th) ? cleanTh(v.th) : null;
+    var manual = cleanManual(v.manual);
+    var style = isMap(v.style) ? cleanStyle(v.style) : null;
+    var flags = cleanFlags(v);
+    // No prices in the record: the built-in snapshot, as before prices could
+    // be read from a file; prices that fail their checks change nothing.
+    var named = own(v, 'prices') && v.prices !== null;
+    var prices = named ? hooks.cleanPrices(v.prices) : null;
+    if (rate !== null) state.rate = rate;
+    if (th) state.th = th;
+    state.manual = manual;
+    if (typeof v.restyle === 'boolean') state.restyle = v.restyle;
+    if (style) state.style = style;
+    if (prices) state.prices = prices;
+    else if (!named) delete state.prices;
+    if (typeof v.unseen === 'boolean') state.unseen = v.unseen;
+    if (typeof v.softSounds === 'boolean') state.softSounds = v.softSounds;
+    if (flags.applied !== null) applied = flags.applied;
+    if (flags.base) {
+      baseOpen = null;
+      baseLost = flags.base === 'opened';
+    }
+    return true;
+  }
+
+  // The record that saving and the config file write: the state's
+  // members, then the flag and the base beside them.
+  function record() {
+    var r = copy(state);
+    r.applied = applied;
+    r.base = baseOpen ? 'opened' : 'generated';
+    return r;
+  }
+
+  // ---- prices and tiers -------------------------------------------------------------
+
+  function snapshotE(it) {
+    return it[4] * (state.rate / D0);
+  }
+
+  // Prices read from a file stand on the rate they were read at; the rate
+  // box scales them like the snapshot's.
+  function priceE(it) {
+    var p = state.prices;
+    if (!p || !own(p.items, it[0])) return snapshotE(it);
+    return p.items[it[0]][0] * (state.rate / p.rate);
+  }
+
+  // Traded so thinly that its price says little: such an item may rise above
+  // its snapshot tier but never falls below it.
+  function isThin(it) {
+    var p = state.prices;
+    if (!p || !own(p.items, it[0])) return false;
+    var v = p.items[it[0]][1];
+    return v !== null && v * (state.rate / p.rate) < p.thin;
+  }
+
+  // A manual entry that is not a tier letter (dropped page text) is ignored,
+  // so that the item keeps a row of its own.
+  function manualOf(it) {
+    var m = state.manual;
+    if (!isMap(m) || !own(m, it[0])) return '';
+    return TIERS.indexOf(m[it[0]]) >= 0 ? m[it[0]] : '';
+  }
+
+  function tierOf(it) {
+    var m = manualOf(it);
+    if (m) return m;
+    var p = isThin(it) ? Math.max(priceE(it), snapshotE(it)) : priceE(it);
+    var th = isMap(state.th) ? state.th : {};
+    for (var i = 0; i < BOUNDED.length; i++) {
+      if (p >= th[BOUNDED[i]]) return BOUNDED[i];
+    }
+    return 'E';
+  }
+
+  // Every item's tier (in the snapshot's order) were the given prices (null:
+  // the snapshot's) and rate in use; the state is left as it was.
+  function tiersWith(prices, rate) {
+    var had = { prices: state.prices, rate: state.rate };
+    try {
+      if (prices) state.prices = prices;
+      else delete state.prices;
+      state.rate = rate;
+      return ITEMS.map(tierOf);
+    } finally {
+      if (had.prices) state.prices = had.prices;
+      else delete state.prices;
+      state.rate = had.rate;
+    }
+  }
+
+  function itemsOf(t) {
+    return ITEMS.filter(function (it) { return tierOf(it) === t; });
+  }
+
+  // Grouping follows the browser's own locale, not the page language. One
+  // formatter for all: toLocaleString would build a new one on every call.
+  var GROUPED = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+
+  // toFixed rounds the exact binary value to nearest with ties upward.
+  function fmt(p) {
+    if (p >= 1000) return GROUPED ? GROUPED.format(Math.round(p)) : Math.round(p).toLocaleString();
+    if (p >= 10) return p.toFixed(1);
+    return p.toFixed(2);
+  }
+
+  function byPrice(list) {
+    return list.map(function (it, i) { return { it: it, p: priceE(it), i: i }; })
+      .sort(function (a, b) { return b.p - a.p || a.i - b.i; })
+      .map(function (r) { return r.it; });
+  }
+
+  return {
+    LANG: LANG,
+    L: L,
+    name: name,
+    label: label,
+    UNCONFIRMED: UNCONFIRMED,
+    KNOWN: KNOWN,
+    copy: copy,
+    isMap: isMap,
+    own: own,
+    finite: finite,
+    cleanRate: cleanRate,
+    cleanStyle: cleanStyle,
+    fromStored: fromStored,
+    loaded: loaded,
+    state: state,
+    isApplied: isApplied,
+    baseNow: baseNow,
+    applyTiers: applyTiers,
+    setBase: setBase,
+    putBase: putBase,
+    usePrices: usePrices,
+    setThin: setThin,
+    setRate: setRate,
+    setBound: setBound,
+    setManual: setManual,
+    setStyleMember: setStyleMember,
+    setRestyle: setRestyle,
+    setUnseen: setUnseen,
+    setSoftSounds: setSoftSounds,
+    fillDefaults: fillDefaults,
+    restoreState: restoreState,
+    record: record,
+    snapshotE: snapshotE,
+    priceE: priceE,
+    isThin: isThin,
+    manualOf: manualOf,
+    tierOf: tierOf,
+    tiersWith: tiersWith,
+    itemsOf: itemsOf,
+    fmt: fmt,
+    byPrice: byPrice
+  };
 }

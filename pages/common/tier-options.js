@@ -4,21 +4,23 @@
 // opened filter (written in the optional form unless the player keeps them
 // as they are). Both are kept with the tier settings and in the config.
 //
-//   TierOptions(kit, model, unseenItems, baseSounds, panel, pasteBox, changed)
-//   takes: kit { el, setText }; model { state, LANG, ITEMS, UNCONFIRMED,
-//          label, own, baseNow }; unseenItems and baseSounds (the rules);
-//          panel and pasteBox (the view's), where its switches go ahead of
-//          the paste box; changed() (the controls'), after a switch is set
+//   TierOptions(kit, data, model, rules, view, hooks)
+//   takes: kit { el, setText }; data { ITEMS }; model { state, LANG,
+//          UNCONFIRMED, label, own, baseNow, setUnseen, setSoftSounds };
+//          rules { unseenItems, baseSounds }; view { panel, pasteBox },
+//          where its switches go ahead of the paste box; hooks { changed() }
+//          of the controls, after a switch is set
 //   gives: { renderTierOptions(), drawn with the base line; englishNames() }
 
-function TierOptions(kit, model, unseenItems, baseSounds, panel, pasteBox, changed) {
+function TierOptions(kit, data, model, rules, view, hooks) {
   var el = kit.el;
   var setText = kit.setText;
+  var ITEMS = data.ITEMS;
   var state = model.state;
-  var ITEMS = model.ITEMS;
   var UNCONFIRMED = model.UNCONFIRMED;
   var label = model.label;
   var own = model.own;
+  var baseSounds = rules.baseSounds;
 
   var TIER_OPTION_TEXTS = {
     en: {
@@ -56,7 +58,7 @@ function TierOptions(kit, model, unseenItems, baseSounds, panel, pasteBox, chang
   var softBox = el('input', { type: 'checkbox', id: 'v2soft' });
   var soundsLine = el('p', { id: 'v2sounds', className: 'sub2', hidden: true });
   var softLine = el('label', { id: 'v2softL', className: 'ctl', hidden: true }, [softBox, ' ', TO.soft]);
-  var unseenNames = unseenItems();
+  var unseenNames = rules.unseenItems();
   var optionsBox = el('div', { id: 'v2opts' }, [
     // The switch and the list it speaks of share a row until the list opens.
     el('style', { textContent: '.fmv2 #v2opts{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 14px;' +
@@ -78,15 +80,15 @@ function TierOptions(kit, model, unseenItems, baseSounds, panel, pasteBox, chang
     soundsLine,
     softLine
   ]);
-  panel.insertBefore(optionsBox, pasteBox);
+  view.panel.insertBefore(optionsBox, view.pasteBox);
 
   unseenBox.addEventListener('change', function () {
-    state.unseen = unseenBox.checked;
-    changed();
+    model.setUnseen(unseenBox.checked);
+    hooks.changed();
   });
   softBox.addEventListener('change', function () {
-    state.softSounds = softBox.checked;
-    changed();
+    model.setSoftSounds(softBox.checked);
+    hooks.changed();
   });
 
   // The snapshot's Chinese names (both scripts) with the English name each

@@ -2,26 +2,25 @@
 // see what it would move, use it or keep the prices in use, set the volume
 // under which a market is thin, export the prices, go back to the snapshot.
 //
-//   TierPricesPanel(kit, model, prices, view, changed)
-//   takes: kit { el, setText, saveTextFile, readChosenFile, plainDecimal };
-//          model { state, ITEMS, D0, L, isThin, usePrices, setThin }; the
-//          price file piece { readPrices, tierMoves, movesText, pricesFile,
-//          priceOrigin, fileText, PT, PRICES_MAX_BYTES, PRICES_FILE_NAME };
-//          the view { button, pasteBox, rateBox, msg }; changed() of the
-//          controls, which redraws the panel and, once tiers are applied,
-//          the form's output
+//   TierPricesPanel(kit, core, data, model, prices, view, hooks)
+//   takes: kit { el, setText, saveTextFile, readChosenFile }; core
+//          (FilterCore: plainDecimal); data { ITEMS, D0 }; model { state, L,
+//          isThin, usePrices, setThin }; the price file piece { readPrices,
+//          tierMoves, movesText, pricesFile, priceOrigin, fileText, PT,
+//          PRICES_MAX_BYTES, PRICES_FILE_NAME }; the view { button, pasteBox,
+//          msg, showRate }; hooks { changed() } of the controls, which
+//          redraws the panel and, once tiers are applied, the page's output
 //   gives: { readPastedPrices(text), which the paste box's parse button
 //          hands a text to first; renderPriceFile(), which render() calls }
 
-function TierPricesPanel(kit, model, prices, view, changed) {
+function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   var el = kit.el;
   var setText = kit.setText;
   var saveTextFile = kit.saveTextFile;
   var readChosenFile = kit.readChosenFile;
-  var plainDecimal = kit.plainDecimal;
   var state = model.state;
-  var ITEMS = model.ITEMS;
-  var D0 = model.D0;
+  var ITEMS = data.ITEMS;
+  var D0 = data.D0;
   var L = model.L;
   var isThin = model.isThin;
   var readPrices = prices.readPrices;
@@ -35,7 +34,6 @@ function TierPricesPanel(kit, model, prices, view, changed) {
   var PRICES_FILE_NAME = prices.PRICES_FILE_NAME;
   var button = view.button;
   var pasteBox = view.pasteBox;
-  var rateBox = view.rateBox;
   var msg = view.msg;
 
   var pricesInput = el('input', { type: 'file', id: 'v2prices', accept: '.json,.txt,application/json', hidden: true });
@@ -86,7 +84,7 @@ function TierPricesPanel(kit, model, prices, view, changed) {
     if (p) {
       var whence = priceOrigin(p, PT.read);
       var priced = Object.keys(p.items).length;
-      text = whence + ' · D:E ' + plainDecimal(p.rate) + ' · ' +
+      text = whence + ' · D:E ' + core.plainDecimal(p.rate) + ' · ' +
         PT.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);
     }
     setText(pricesInfo, text);
@@ -119,8 +117,8 @@ function TierPricesPanel(kit, model, prices, view, changed) {
     // The volume limit stays the one the player set meanwhile.
     if (got.prices && state.prices) got.prices.thin = state.prices.thin;
     model.usePrices(got.prices, got.rate);
-    rateBox.value = String(state.rate);
-    changed();
+    view.showRate();
+    hooks.changed();
   }
 
   function keepCurrent() {
@@ -134,8 +132,8 @@ function TierPricesPanel(kit, model, prices, view, changed) {
     if (!state.prices) return;
     var moves = tierMoves(null, D0);
     model.usePrices(null, D0);
-    rateBox.value = String(state.rate);
-    changed();
+    view.showRate();
+    hooks.changed();
     msg(PT.okReset + '\n' + movesText(moves));
   }
 
@@ -168,7 +166,7 @@ function TierPricesPanel(kit, model, prices, view, changed) {
     if (!state.prices) return;
     var n = thinBox.value === '' ? 0 : Number(thinBox.value);
     model.setThin(n > 0 ? n : 0);
-    changed();
+    hooks.changed();
   });
 
   return { readPastedPrices: readPastedPrices, renderPriceFile: renderPriceFile };

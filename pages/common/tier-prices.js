@@ -1,10 +1,13 @@
 // Price-tier editor, price files: prices for the snapshot's items read from
 // a file the player saved, instead of the built-in snapshot.
 //
-// Takes (from the data and model pieces): ITEMS, D0, TIERS, KNOWN, LANG,
-// state, loaded (the stored record as read at start), isMap, own, finite,
-// cleanRate, label, manualOf, priceE, isThin, tierOf.
-// Gives:
+//   TierPrices(data, model)
+//   takes: data { ITEMS, D0, TIERS }; model { KNOWN, LANG, state, loaded,
+//          isMap, own, finite, cleanRate, label, manualOf, priceE, isThin,
+//          tierOf, tiersWith, usePrices }
+//   gives: { readPrices, cleanPrices, tierMoves, movesText, priceMark,
+//          priceOrigin, pricesFile, fileText, PT, PRICE_TEXTS, PRICES_MAX_BYTES,
+//          PRICES_FILE_NAME }:
 //   readPrices(text, label, now)  what a price file holds: { prices, rate,
 //       priced, kept, bad } ready to be put in the state (prices null: the
 //       file holds only the snapshot's), or { error } with the message to
@@ -18,7 +21,9 @@
 //   priceMark(it)    the price list's mark of an item ("snapshot", "thin")
 //   priceOrigin(p, readWord)  where the prices in use come from, one line
 //   pricesFile()     the page's own price file of the current prices
-//   PT               the texts of these parts in the page's language
+//   fileText(v)      a short line of text a file says of itself, or ''
+//   PT               the texts of these parts in the page's language, of
+//                    PRICE_TEXTS, the same in all three
 //
 // The prices in use are state.prices, absent while the snapshot stands:
 //   { source, league, date, file, read, rate, thin, items }
@@ -37,489 +42,511 @@
 // Every priced item is listed; an entry whose source is the snapshot's and
 // whose price is still the snapshot's stays with the snapshot when read back.
 
-var PRICES_TYPE = 'quorbel-filter-prices';
-var PRICES_FILE_NAME = 'quorbel-filter-prices.json';
-var PRICES_MAX_BYTES = 20 * 1024 * 1024;
-// No currency item is worth a billion Exalted Orbs: such a price is a fault
-// of the file, and it would push every bound out of reach.
-var PRICE_MAX = 1e9;
-var SNAPSHOT_SOURCE = 'snapshot';
-var SNAPSHOT_DATE = '2026-12-17/18';
-// Traded volume in E (about one Divine Orb at the snapshot rate) under which
-// an item's price is too thin a market to lower its tier.
-var THIN_DEFAULT = 250;
-var TEXT_MAX = 120;
+function TierPrices(data, model) {
+  var ITEMS = data.ITEMS;
+  var D0 = data.D0;
+  var TIERS = data.TIERS;
+  var KNOWN = model.KNOWN;
+  var state = model.state;
+  var isMap = model.isMap;
+  var own = model.own;
+  var finite = model.finite;
+  var cleanRate = model.cleanRate;
+  var label = model.label;
+  var manualOf = model.manualOf;
+  var priceE = model.priceE;
+  var isThin = model.isThin;
+  var tierOf = model.tierOf;
 
-var PRICE_TEXTS = {
-  en: {
-    head: 'Prices:',
-    open: 'Open price file',
-    exportBtn: 'Export prices',
-    reset: 'Back to the built-in prices',
-    use: 'Use these prices',
-    keep: 'Keep the current prices',
-    thin: 'Thin market under (E traded)',
-    builtIn: 'built-in snapshot 2026-12-17/18',
-    hint: 'Save the economy site\'s currency overview (or a price file of this page) and open it here for the day\'s prices',
-    read: 'read ',
-    count: function (n, all, kept, thin) {
-      return n + '/' + all + ' from the file, ' + kept + ' "snapshot"' + (thin ? ', ' + thin + ' "thin" (may rise, never fall)' : '');
-    },
-    markKept: 'snapshot',
-    markThin: 'thin',
-    pending: function (label) {
-      return label + ': what these prices would move. Nothing is changed until you use them; tier rules reach the filter when you apply them.';
-    },
-    up: 'Up',
-    down: 'Down',
-    none: 'No item changes tier.',
-    hand: function (n) { return n + ' moved by hand stay where you put them.'; },
-    movedTitle: 'What the prices moved',
-    errBig: function (label) { return '✗ ' + label + ': the file is over 20 MB. Nothing was changed.'; },
-    errJson: function (label) { return '✗ ' + label + ': not a price file (not JSON text). Nothing was changed.'; },
-    errShape: function (label) {
-      return '✗ ' + label + ': neither a currency overview (core, lines, items) nor a price file of this page. Nothing was changed.';
-    },
-    errExalted: function (label) {
-      return '✗ ' + label + ': the prices cannot be counted in Exalted Orbs (no Exalted rate in the file). Nothing was changed.';
-    },
-    errNone: function (label) { return '✗ ' + label + ': the file names none of the 129 items. Nothing was changed.'; },
-    errBad: function (label, names) {
-      return '✗ ' + label + ': no usable price (a price must be a positive number below a billion Exalted): ' + names + '. Nothing was changed.';
-    },
-    warnBad: function (names) { return '⚠ Not a usable price, kept as it was: ' + names; },
-    ok: function (label, n, kept) { return '✓ ' + label + ': ' + n + ' items priced by the file, ' + kept + ' keep the snapshot price.'; },
-    okReset: '✓ Back to the built-in prices.',
-    exported: '✓ Prices exported: '
-  },
-  zh: {
-    head: '价格：',
-    open: '打开价格文件',
-    exportBtn: '导出价格',
-    reset: '恢复内置价格',
-    use: '使用这些价格',
-    keep: '保留当前价格',
-    thin: '成交量低于（E）视为量薄',
-    builtIn: '内置 2026-12-17/18 快照',
-    hint: '把经济网站的通货总览（或本页的价格文件）保存下来，在这里打开即可用当天的价格',
-    read: '读取于 ',
-    count: function (n, all, kept, thin) {
-      return n + '/' + all + ' 件按文件定价，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
-    },
-    markKept: '快照',
-    markThin: '量薄',
-    pending: function (label) {
-      return label + '：这些价格会让下列物品改档。使用之前不会改动任何设置；应用物价排行后分级规则才进入过滤器。';
-    },
-    up: '升档',
-    down: '降档',
-    none: '没有物品改档。',
-    hand: function (n) { return n + ' 件手动改级的物品保持原位。'; },
-    movedTitle: '价格带来的改档',
-    errBig: function (label) { return '✗ ' + label + '：文件超过 20 MB，未作任何更改。'; },
-    errJson: function (label) { return '✗ ' + label + '：不是价格文件（不是 JSON 文本），未作任何更改。'; },
-    errShape: function (label) {
-      return '✗ ' + label + '：既不是通货总览（core、lines、items），也不是本页的价格文件，未作任何更改。';
-    },
-    errExalted: function (label) {
-      return '✗ ' + label + '：无法把价格换算为崇高石（文件中没有崇高石汇率），未作任何更改。';
-    },
-    errNone: function (label) { return '✗ ' + label + '：文件里没有这 129 件物品中的任何一件，未作任何更改。'; },
-    errBad: function (label, names) {
-      return '✗ ' + label + '：没有可用的价格（价格须为低于十亿崇高石的正数）：' + names + '。未作任何更改。';
-    },
-    warnBad: function (names) { return '⚠ 价格不可用，保持原价：' + names; },
-    ok: function (label, n, kept) { return '✓ ' + label + '：' + n + ' 件按文件定价，' + kept + ' 件沿用快照价。'; },
-    okReset: '✓ 已恢复内置价格。',
-    exported: '✓ 已导出价格：'
-  },
-  tw: {
-    head: '價格：',
-    open: '開啟價格檔案',
-    exportBtn: '匯出價格',
-    reset: '恢復內建價格',
-    use: '使用這些價格',
-    keep: '保留目前價格',
-    thin: '成交量低於（E）視為量薄',
-    builtIn: '內建 2026-12-17/18 快照',
-    hint: '把經濟網站的通貨總覽（或本頁的價格檔案）儲存下來，在這裡開啟即可用當天的價格',
-    read: '讀取於 ',
-    count: function (n, all, kept, thin) {
-      return n + '/' + all + ' 件按檔案定價，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
-    },
-    markKept: '快照',
-    markThin: '量薄',
-    pending: function (label) {
-      return label + '：這些價格會讓下列物品改檔。使用之前不會變更任何設定；套用物價排行後分級規則才進入過濾器。';
-    },
-    up: '升檔',
-    down: '降檔',
-    none: '沒有物品改檔。',
-    hand: function (n) { return n + ' 件手動改級的物品保持原位。'; },
-    movedTitle: '價格帶來的改檔',
-    errBig: function (label) { return '✗ ' + label + '：檔案超過 20 MB，未作任何變更。'; },
-    errJson: function (label) { return '✗ ' + label + '：不是價格檔案（不是 JSON 文字），未作任何變更。'; },
-    errShape: function (label) {
-      return '✗ ' + label + '：既不是通貨總覽（core、lines、items），也不是本頁的價格檔案，未作任何變更。';
-    },
-    errExalted: function (label) {
-      return '✗ ' + label + '：無法把價格換算為崇高石（檔案中沒有崇高石匯率），未作任何變更。';
-    },
-    errNone: function (label) { return '✗ ' + label + '：檔案裡沒有這 129 件物品中的任何一件，未作任何變更。'; },
-    errBad: function (label, names) {
-      return '✗ ' + label + '：沒有可用的價格（價格須為低於十億崇高石的正數）：' + names + '。未作任何變更。';
-    },
-    warnBad: function (names) { return '⚠ 價格不可用，保持原價：' + names; },
-    ok: function (label, n, kept) { return '✓ ' + label + '：' + n + ' 件按檔案定價，' + kept + ' 件沿用快照價。'; },
-    okReset: '✓ 已恢復內建價格。',
-    exported: '✓ 已匯出價格：'
-  }
-};
+  var PRICES_TYPE = 'quorbel-filter-prices';
+  var PRICES_FILE_NAME = 'quorbel-filter-prices.json';
+  var PRICES_MAX_BYTES = 20 * 1024 * 1024;
+  // No currency item is worth a billion Exalted Orbs: such a price is a fault
+  // of the file, and it would push every bound out of reach.
+  var PRICE_MAX = 1e9;
+  var SNAPSHOT_SOURCE = 'snapshot';
+  var SNAPSHOT_DATE = '2026-12-17/18';
+  // Traded volume in E (about one Divine Orb at the snapshot rate) under which
+  // an item's price is too thin a market to lower its tier.
+  var THIN_DEFAULT = 250;
+  var TEXT_MAX = 120;
 
-var PT = PRICE_TEXTS[LANG];
-
-// ---- checks -------------------------------------------------------------------
-
-function usablePrice(v) {
-  return finite(v) && v > 0 && v <= PRICE_MAX;
-}
-
-// A short line of text the file says of itself, or ''.
-function fileText(v) {
-  if (typeof v === 'number' && isFinite(v)) v = String(v);
-  if (typeof v !== 'string') return '';
-  return v.replace(/\s+/g, ' ').trim().slice(0, TEXT_MAX);
-}
-
-// UTF-8 bytes of a text, counted only when its length leaves it in doubt.
-function overLimit(text) {
-  if (text.length > PRICES_MAX_BYTES) return true;
-  if (text.length * 3 <= PRICES_MAX_BYTES) return false;
-  var bytes = 0;
-  for (var i = 0; i < text.length; i++) {
-    var c = text.charCodeAt(i);
-    // A surrogate pair is four bytes, two for each half.
-    bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c >= 0xd800 && c < 0xe000 ? 2 : 3;
-  }
-  return bytes > PRICES_MAX_BYTES;
-}
-
-// ---- the currency overview ------------------------------------------------------
-
-// The overview's items (at the top, under core, or both) that are items of
-// the snapshot: id -> English name. The first item an id names counts. An
-// overview lists tens of thousands of items: the snapshot's name is asked
-// first, the rest passed by at once.
-function overviewNames(j) {
-  var names = Object.create(null);
-  var listed = { exalted: false, divine: false };
-  [j.items, isMap(j.core) ? j.core.items : null].forEach(function (list) {
-    if (!Array.isArray(list)) return;
-    for (var i = 0; i < list.length; i++) {
-      var x = list[i];
-      if (!x || typeof x !== 'object') continue;
-      var id = x.id;
-      if (id === 'exalted' || id === 'divine') listed[id] = true;
-      if (typeof x.name === 'string' && KNOWN[x.name] === true && typeof id === 'string' && !(id in names)) names[id] = x.name;
+  var PRICE_TEXTS = {
+    en: {
+      head: 'Prices:',
+      open: 'Open price file',
+      exportBtn: 'Export prices',
+      reset: 'Back to the built-in prices',
+      use: 'Use these prices',
+      keep: 'Keep the current prices',
+      thin: 'Thin market under (E traded)',
+      builtIn: 'built-in snapshot 2026-12-17/18',
+      hint: 'Save the economy site\'s currency overview (or a price file of this page) and open it here for the day\'s prices',
+      read: 'read ',
+      count: function (n, all, kept, thin) {
+        return n + '/' + all + ' from the file, ' + kept + ' "snapshot"' + (thin ? ', ' + thin + ' "thin" (may rise, never fall)' : '');
+      },
+      markKept: 'snapshot',
+      markThin: 'thin',
+      pending: function (label) {
+        return label + ': what these prices would move. Nothing is changed until you use them; tier rules reach the filter when you apply them.';
+      },
+      up: 'Up',
+      down: 'Down',
+      none: 'No item changes tier.',
+      hand: function (n) { return n + ' moved by hand stay where you put them.'; },
+      movedTitle: 'What the prices moved',
+      errBig: function (label) { return '✗ ' + label + ': the file is over 20 MB. Nothing was changed.'; },
+      errJson: function (label) { return '✗ ' + label + ': not a price file (not JSON text). Nothing was changed.'; },
+      errShape: function (label) {
+        return '✗ ' + label + ': neither a currency overview (core, lines, items) nor a price file of this page. Nothing was changed.';
+      },
+      errExalted: function (label) {
+        return '✗ ' + label + ': the prices cannot be counted in Exalted Orbs (no Exalted rate in the file). Nothing was changed.';
+      },
+      errNone: function (label) { return '✗ ' + label + ': the file names none of the 129 items. Nothing was changed.'; },
+      errBad: function (label, names) {
+        return '✗ ' + label + ': no usable price (a price must be a positive number below a billion Exalted): ' + names + '. Nothing was changed.';
+      },
+      warnBad: function (names) { return '⚠ Not a usable price, kept as it was: ' + names; },
+      ok: function (label, n, kept) { return '✓ ' + label + ': ' + n + ' items priced by the file, ' + kept + ' keep the snapshot price.'; },
+      okReset: '✓ Back to the built-in prices.',
+      exported: '✓ Prices exported: '
+    },
+    zh: {
+      head: '价格：',
+      open: '打开价格文件',
+      exportBtn: '导出价格',
+      reset: '恢复内置价格',
+      use: '使用这些价格',
+      keep: '保留当前价格',
+      thin: '成交量低于（E）视为量薄',
+      builtIn: '内置 2026-12-17/18 快照',
+      hint: '把经济网站的通货总览（或本页的价格文件）保存下来，在这里打开即可用当天的价格',
+      read: '读取于 ',
+      count: function (n, all, kept, thin) {
+        return n + '/' + all + ' 件按文件定价，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
+      },
+      markKept: '快照',
+      markThin: '量薄',
+      pending: function (label) {
+        return label + '：这些价格会让下列物品改档。使用之前不会改动任何设置；应用物价排行后分级规则才进入过滤器。';
+      },
+      up: '升档',
+      down: '降档',
+      none: '没有物品改档。',
+      hand: function (n) { return n + ' 件手动改级的物品保持原位。'; },
+      movedTitle: '价格带来的改档',
+      errBig: function (label) { return '✗ ' + label + '：文件超过 20 MB，未作任何更改。'; },
+      errJson: function (label) { return '✗ ' + label + '：不是价格文件（不是 JSON 文本），未作任何更改。'; },
+      errShape: function (label) {
+        return '✗ ' + label + '：既不是通货总览（core、lines、items），也不是本页的价格文件，未作任何更改。';
+      },
+      errExalted: function (label) {
+        return '✗ ' + label + '：无法把价格换算为崇高石（文件中没有崇高石汇率），未作任何更改。';
+      },
+      errNone: function (label) { return '✗ ' + label + '：文件里没有这 129 件物品中的任何一件，未作任何更改。'; },
+      errBad: function (label, names) {
+        return '✗ ' + label + '：没有可用的价格（价格须为低于十亿崇高石的正数）：' + names + '。未作任何更改。';
+      },
+      warnBad: function (names) { return '⚠ 价格不可用，保持原价：' + names; },
+      ok: function (label, n, kept) { return '✓ ' + label + '：' + n + ' 件按文件定价，' + kept + ' 件沿用快照价。'; },
+      okReset: '✓ 已恢复内置价格。',
+      exported: '✓ 已导出价格：'
+    },
+    tw: {
+      head: '價格：',
+      open: '開啟價格檔案',
+      exportBtn: '匯出價格',
+      reset: '恢復內建價格',
+      use: '使用這些價格',
+      keep: '保留目前價格',
+      thin: '成交量低於（E）視為量薄',
+      builtIn: '內建 2026-12-17/18 快照',
+      hint: '把經濟網站的通貨總覽（或本頁的價格檔案）儲存下來，在這裡開啟即可用當天的價格',
+      read: '讀取於 ',
+      count: function (n, all, kept, thin) {
+        return n + '/' + all + ' 件按檔案定價，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
+      },
+      markKept: '快照',
+      markThin: '量薄',
+      pending: function (label) {
+        return label + '：這些價格會讓下列物品改檔。使用之前不會變更任何設定；套用物價排行後分級規則才進入過濾器。';
+      },
+      up: '升檔',
+      down: '降檔',
+      none: '沒有物品改檔。',
+      hand: function (n) { return n + ' 件手動改級的物品保持原位。'; },
+      movedTitle: '價格帶來的改檔',
+      errBig: function (label) { return '✗ ' + label + '：檔案超過 20 MB，未作任何變更。'; },
+      errJson: function (label) { return '✗ ' + label + '：不是價格檔案（不是 JSON 文字），未作任何變更。'; },
+      errShape: function (label) {
+        return '✗ ' + label + '：既不是通貨總覽（core、lines、items），也不是本頁的價格檔案，未作任何變更。';
+      },
+      errExalted: function (label) {
+        return '✗ ' + label + '：無法把價格換算為崇高石（檔案中沒有崇高石匯率），未作任何變更。';
+      },
+      errNone: function (label) { return '✗ ' + label + '：檔案裡沒有這 129 件物品中的任何一件，未作任何變更。'; },
+      errBad: function (label, names) {
+        return '✗ ' + label + '：沒有可用的價格（價格須為低於十億崇高石的正數）：' + names + '。未作任何變更。';
+      },
+      warnBad: function (names) { return '⚠ 價格不可用，保持原價：' + names; },
+      ok: function (label, n, kept) { return '✓ ' + label + '：' + n + ' 件按檔案定價，' + kept + ' 件沿用快照價。'; },
+      okReset: '✓ 已恢復內建價格。',
+      exported: '✓ 已匯出價格：'
     }
-  });
-  // The two ids every overview counts in, named even when its item list
-  // leaves them out.
-  [['exalted', 'Exalted Orb'], ['divine', 'Divine Orb']].forEach(function (d) {
-    if (!listed[d[0]] && idOf(names, d[1], null) === null) names[d[0]] = d[1];
-  });
-  return names;
-}
+  };
 
-function idOf(names, english, fallback) {
-  var ids = Object.keys(names);
-  for (var i = 0; i < ids.length; i++) {
-    if (names[ids[i]] === english) return ids[i];
+  var PT = PRICE_TEXTS[model.LANG];
+
+  // ---- checks -------------------------------------------------------------------
+
+  function usablePrice(v) {
+    return finite(v) && v > 0 && v <= PRICE_MAX;
   }
-  return fallback;
-}
 
-// Every named id with a price in the primary currency: the primary itself,
-// each rate (so many of the id make one primary), and each line, which wins.
-function primaryPrices(core, lines, names) {
-  var p = Object.create(null);
-  var rates = isMap(core.rates) ? core.rates : {};
-  if (typeof core.primary === 'string') p[core.primary] = { value: 1, volume: null };
-  Object.keys(rates).forEach(function (id) {
-    if (names[id] !== undefined) p[id] = { value: finite(rates[id]) && rates[id] > 0 ? 1 / rates[id] : NaN, volume: null };
-  });
-  for (var i = 0; i < lines.length; i++) {
-    var ln = lines[i];
-    if (!isMap(ln) || typeof ln.id !== 'string' || names[ln.id] === undefined) continue;
-    var vol = ln.volumePrimaryValue;
-    p[ln.id] = { value: ln.primaryValue, volume: finite(vol) && vol >= 0 ? vol : null, line: true };
+  // A short line of text the file says of itself, or ''.
+  function fileText(v) {
+    if (typeof v === 'number' && isFinite(v)) v = String(v);
+    if (typeof v !== 'string') return '';
+    return v.replace(/\s+/g, ' ').trim().slice(0, TEXT_MAX);
   }
-  return p;
-}
 
-// Exalted Orbs per unit of the primary currency, or null when the file has
-// no way to reach them.
-function exaltedFactor(core, p, exId) {
-  if (core.primary === exId) return 1;
-  var rates = isMap(core.rates) ? core.rates : {};
-  if (own(rates, exId) && finite(rates[exId]) && rates[exId] > 0) return rates[exId];
-  if (p[exId] && finite(p[exId].value) && p[exId].value > 0) return 1 / p[exId].value;
-  return null;
-}
-
-function readOverview(j) {
-  var core = isMap(j.core) ? j.core : {};
-  var lines = Array.isArray(j.lines) ? j.lines : [];
-  var names = overviewNames(j);
-  var p = primaryPrices(core, lines, names);
-  var factor = exaltedFactor(core, p, idOf(names, 'Exalted Orb', 'exalted'));
-  if (factor === null) return { error: 'errExalted' };
-  var found = [];
-  Object.keys(p).forEach(function (id) {
-    var en = names[id];
-    if (typeof en !== 'string' || KNOWN[en] !== true) return;
-    var v = p[id].value;
-    var e = finite(v) ? v * factor : NaN;
-    found.push({ name: en, e: e, volume: p[id].volume === null ? null : p[id].volume * factor, line: p[id].line === true });
-  });
-  var meta = [j, core];
-  function said(key) {
-    for (var i = 0; i < meta.length; i++) {
-      var t = fileText(meta[i][key]);
-      if (t) return t;
+  // UTF-8 bytes of a text, counted only when its length leaves it in doubt.
+  function overLimit(text) {
+    if (text.length > PRICES_MAX_BYTES) return true;
+    if (text.length * 3 <= PRICES_MAX_BYTES) return false;
+    var bytes = 0;
+    for (var i = 0; i < text.length; i++) {
+      var c = text.charCodeAt(i);
+      // A surrogate pair is four bytes, two for each half.
+      bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c >= 0xd800 && c < 0xe000 ? 2 : 3;
     }
-    return '';
+    return bytes > PRICES_MAX_BYTES;
   }
-  return {
-    found: found,
-    rateFromFile: null,
-    source: said('source'),
-    league: said('league'),
-    date: said('date') || said('updated')
-  };
-}
 
-// ---- the page's own price file ----------------------------------------------------
+  // ---- the currency overview ------------------------------------------------------
 
-function readOwn(j) {
-  if (!Array.isArray(j.prices)) return { error: 'errShape' };
-  var rate = cleanRate(j.rate);
-  var at = rate || state.rate;
-  var found = [];
-  j.prices.forEach(function (x) {
-    if (!isMap(x) || typeof x.name !== 'string' || KNOWN[x.name] !== true) return;
-    var it = ITEMS.filter(function (r) { return r[0] === x.name; })[0];
-    var snap = it[4] * (at / D0);
-    // Still the snapshot's own price, as the export rounded it.
-    if (x.source === SNAPSHOT_SOURCE && finite(x.exalted) && Math.abs(x.exalted - snap) <= 1e-5 * Math.max(1, snap)) {
-      found.push({ name: x.name, snapshot: true, line: true });
-      return;
-    }
-    found.push({ name: x.name, e: x.exalted, volume: null, line: true });
-  });
-  return {
-    found: found,
-    rateFromFile: rate,
-    source: fileText(j.source),
-    league: fileText(j.league),
-    date: fileText(j.date)
-  };
-}
-
-// ---- reading ---------------------------------------------------------------------
-
-function today(now) {
-  var d = now || new Date();
-  function two(n) { return (n < 10 ? '0' : '') + n; }
-  return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate());
-}
-
-function failed(key, lbl, extra) {
-  return { error: PT[key](lbl, extra) };
-}
-
-// Reads a price file's text; label names it in messages and in the panel
-// (a file's name, or "Paste"). Never throws and never changes the state.
-function readPrices(text, lbl, now) {
-  lbl = fileText(lbl) || '?';
-  text = String(text);
-  if (overLimit(text)) return failed('errBig', lbl);
-  var j;
-  try {
-    j = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
-  } catch {
-    return failed('errJson', lbl);
-  }
-  if (!isMap(j)) return failed('errShape', lbl);
-  var got;
-  if (j.type === PRICES_TYPE) got = readOwn(j);
-  else if (isMap(j.core) && Array.isArray(j.lines)) got = readOverview(j);
-  else return failed('errShape', lbl);
-  if (got.error) return failed(got.error, lbl);
-  // The Exalted and the Divine Orb are priced by the rates of any overview:
-  // a file must name at least one item in its own lines.
-  var named = got.found.filter(function (f) { return f.line; });
-  if (!named.length) return failed('errNone', lbl);
-
-  var items = Object.create(null);
-  var bad = [];
-  got.found.forEach(function (f) {
-    if (f.snapshot) return;
-    if (!usablePrice(f.e)) {
-      if (bad.indexOf(f.name) < 0) bad.push(f.name);
-      return;
-    }
-    var vol = finite(f.volume) && f.volume >= 0 ? f.volume : null;
-    items[f.name] = [f.e, vol];
-  });
-  var badNames = ITEMS.filter(function (it) { return bad.indexOf(it[0]) >= 0 && !own(items, it[0]); }).map(label);
-  var priced = ITEMS.filter(function (it) { return own(items, it[0]); }).length;
-  var fromLines = named.filter(function (f) { return !f.snapshot && own(items, f.name); }).length;
-  if (!fromLines && badNames.length) return failed('errBad', lbl, badNames.join(', '));
-
-  // The D:E rate the file's prices stand on: its own, else what it prices
-  // the Divine Orb at, else the rate in use.
-  var divine = own(items, 'Divine Orb') ? items['Divine Orb'][0] : null;
-  var rate = got.rateFromFile || cleanRate(divine) || state.rate;
-  // A price file of this page written while the snapshot stood holds
-  // nothing but the snapshot: reading it back means the built-in prices.
-  if (!priced) return { prices: null, rate: rate, priced: 0, kept: ITEMS.length, bad: badNames };
-  var ordered = {};
-  ITEMS.forEach(function (it) { if (own(items, it[0])) ordered[it[0]] = items[it[0]]; });
-  var prices = {
-    source: got.source,
-    league: got.league,
-    date: got.date,
-    file: lbl,
-    read: today(now),
-    rate: rate,
-    thin: state.prices ? state.prices.thin : THIN_DEFAULT,
-    items: ordered
-  };
-  return { prices: prices, rate: rate, priced: priced, kept: ITEMS.length - priced, bad: badNames };
-}
-
-// ---- records from outside ---------------------------------------------------------
-
-function cleanPrices(v) {
-  if (!isMap(v) || !isMap(v.items)) return null;
-  var rate = cleanRate(v.rate);
-  if (rate === null) return null;
-  var items = {};
-  ITEMS.forEach(function (it) {
-    var x = own(v.items, it[0]) ? v.items[it[0]] : null;
-    if (!Array.isArray(x) || !usablePrice(x[0])) return;
-    items[it[0]] = [x[0], finite(x[1]) && x[1] >= 0 ? x[1] : null];
-  });
-  if (!Object.keys(items).length) return null;
-  return {
-    source: fileText(v.source),
-    league: fileText(v.league),
-    date: fileText(v.date),
-    file: fileText(v.file),
-    read: fileText(v.read),
-    rate: rate,
-    thin: finite(v.thin) && v.thin >= 0 ? v.thin : THIN_DEFAULT,
-    items: items
-  };
-}
-
-// The stored record's prices, now that they can be checked.
-var storedPrices = cleanPrices(loaded.prices);
-if (storedPrices) state.prices = storedPrices;
-
-// ---- what prices do -----------------------------------------------------------------
-
-// Items that change tier when the given prices (null: the snapshot) and
-// rate are put in place of the current ones, as { it, from, to }, in the
-// snapshot's order; hand moves never change, and are counted apart.
-function tierMoves(prices, rate) {
-  var before = ITEMS.map(tierOf);
-  var had = { prices: state.prices, rate: state.rate };
-  try {
-    if (prices) state.prices = prices;
-    else delete state.prices;
-    state.rate = rate;
-    var after = ITEMS.map(tierOf);
-  } finally {
-    if (had.prices) state.prices = had.prices;
-    else delete state.prices;
-    state.rate = had.rate;
-  }
-  var up = [];
-  var down = [];
-  ITEMS.forEach(function (it, i) {
-    var a = TIERS.indexOf(before[i]);
-    var b = TIERS.indexOf(after[i]);
-    if (b < a) up.push({ it: it, from: before[i], to: after[i] });
-    else if (b > a) down.push({ it: it, from: before[i], to: after[i] });
-  });
-  var hand = ITEMS.filter(function (it) { return manualOf(it) !== ''; }).length;
-  return { up: up, down: down, hand: hand };
-}
-
-// The summary of tierMoves as lines: how many move up and down, each list
-// (a heading, then one line per item: name, old → new tier), and the hand
-// moves kept.
-function movesText(m) {
-  // The counts first: the lists below them may scroll.
-  var lines = m.up.length || m.down.length ? [PT.up + ' ' + m.up.length + ' · ' + PT.down + ' ' + m.down.length] : [];
-  [[PT.up, m.up], [PT.down, m.down]].forEach(function (g) {
-    if (!g[1].length) return;
-    lines.push(g[0] + ' (' + g[1].length + '):');
-    g[1].forEach(function (x) { lines.push(label(x.it) + ' ' + x.from + ' → ' + x.to); });
-  });
-  if (!lines.length) lines.push(PT.none);
-  if (m.hand) lines.push(PT.hand(m.hand));
-  return lines.join('\n');
-}
-
-// Where prices in use come from: what the file says of itself, else its
-// name and the day it was read (after `readWord`).
-function priceOrigin(p, readWord) {
-  var said = [p.source, p.league, p.date].filter(Boolean);
-  return said.length && (p.source || p.date) ? said.join(' · ') : p.file + ' · ' + readWord + p.read;
-}
-
-function filePriceOf(it) {
-  var p = state.prices;
-  return p && own(p.items, it[0]) ? p.items[it[0]] : null;
-}
-
-// The list's mark of an item while file prices are in use: it kept the
-// snapshot's price, or it trades too thinly to lose a tier.
-function priceMark(it) {
-  if (!state.prices) return '';
-  var f = filePriceOf(it);
-  if (!f) return ' · ' + PT.markKept;
-  return isThin(it) ? ' · ' + PT.markThin : '';
-}
-
-// The page's own price file of the prices in use: every item with a price,
-// in the snapshot's order, with where its price came from.
-function pricesFile() {
-  var p = state.prices;
-  var src = p ? p.source || p.file : SNAPSHOT_SOURCE;
-  var date = p ? p.date || p.read : SNAPSHOT_DATE;
-  var list = [];
-  ITEMS.forEach(function (it) {
-    var e = priceE(it);
-    if (!(e > 0)) return;
-    var fromFile = filePriceOf(it) !== null;
-    list.push({
-      name: it[0],
-      exalted: Number(e.toPrecision(8)),
-      source: fromFile ? src : SNAPSHOT_SOURCE,
-      date: fromFile ? date : SNAPSHOT_DATE
+  // The overview's items (at the top, under core, or both) that are items of
+  // the snapshot: id -> English name. The first item an id names counts. An
+  // overview lists tens of thousands of items: the snapshot's name is asked
+  // first, the rest passed by at once.
+  function overviewNames(j) {
+    var names = Object.create(null);
+    var listed = { exalted: false, divine: false };
+    [j.items, isMap(j.core) ? j.core.items : null].forEach(function (list) {
+      if (!Array.isArray(list)) return;
+      for (var i = 0; i < list.length; i++) {
+        var x = list[i];
+        if (!x || typeof x !== 'object') continue;
+        var id = x.id;
+        if (id === 'exalted' || id === 'divine') listed[id] = true;
+        if (typeof x.name === 'string' && KNOWN[x.name] === true && typeof id === 'string' && !(id in names)) names[id] = x.name;
+      }
     });
-  });
+    // The two ids every overview counts in, named even when its item list
+    // leaves them out.
+    [['exalted', 'Exalted Orb'], ['divine', 'Divine Orb']].forEach(function (d) {
+      if (!listed[d[0]] && idOf(names, d[1], null) === null) names[d[0]] = d[1];
+    });
+    return names;
+  }
+
+  function idOf(names, english, fallback) {
+    var ids = Object.keys(names);
+    for (var i = 0; i < ids.length; i++) {
+      if (names[ids[i]] === english) return ids[i];
+    }
+    return fallback;
+  }
+
+  // Every named id with a price in the primary currency: the primary itself,
+  // each rate (so many of the id make one primary), and each line, which wins.
+  function primaryPrices(core, lines, names) {
+    var p = Object.create(null);
+    var rates = isMap(core.rates) ? core.rates : {};
+    if (typeof core.primary === 'string') p[core.primary] = { value: 1, volume: null };
+    Object.keys(rates).forEach(function (id) {
+      if (names[id] !== undefined) p[id] = { value: finite(rates[id]) && rates[id] > 0 ? 1 / rates[id] : NaN, volume: null };
+    });
+    for (var i = 0; i < lines.length; i++) {
+      var ln = lines[i];
+      if (!isMap(ln) || typeof ln.id !== 'string' || names[ln.id] === undefined) continue;
+      var vol = ln.volumePrimaryValue;
+      p[ln.id] = { value: ln.primaryValue, volume: finite(vol) && vol >= 0 ? vol : null, line: true };
+    }
+    return p;
+  }
+
+  // Exalted Orbs per unit of the primary currency, or null when the file has
+  // no way to reach them.
+  function exaltedFactor(core, p, exId) {
+    if (core.primary === exId) return 1;
+    var rates = isMap(core.rates) ? core.rates : {};
+    if (own(rates, exId) && finite(rates[exId]) && rates[exId] > 0) return rates[exId];
+    if (p[exId] && finite(p[exId].value) && p[exId].value > 0) return 1 / p[exId].value;
+    return null;
+  }
+
+  function readOverview(j) {
+    var core = isMap(j.core) ? j.core : {};
+    var lines = Array.isArray(j.lines) ? j.lines : [];
+    var names = overviewNames(j);
+    var p = primaryPrices(core, lines, names);
+    var factor = exaltedFactor(core, p, idOf(names, 'Exalted Orb', 'exalted'));
+    if (factor === null) return { error: 'errExalted' };
+    var found = [];
+    Object.keys(p).forEach(function (id) {
+      var en = names[id];
+      if (typeof en !== 'string' || KNOWN[en] !== true) return;
+      var v = p[id].value;
+      var e = finite(v) ? v * factor : NaN;
+      found.push({ name: en, e: e, volume: p[id].volume === null ? null : p[id].volume * factor, line: p[id].line === true });
+    });
+    var meta = [j, core];
+    function said(key) {
+      for (var i = 0; i < meta.length; i++) {
+        var t = fileText(meta[i][key]);
+        if (t) return t;
+      }
+      return '';
+    }
+    return {
+      found: found,
+      rateFromFile: null,
+      source: said('source'),
+      league: said('league'),
+      date: said('date') || said('updated')
+    };
+  }
+
+  // ---- the page's own price file ----------------------------------------------------
+
+  function readOwn(j) {
+    if (!Array.isArray(j.prices)) return { error: 'errShape' };
+    var rate = cleanRate(j.rate);
+    var at = rate || state.rate;
+    var found = [];
+    j.prices.forEach(function (x) {
+      if (!isMap(x) || typeof x.name !== 'string' || KNOWN[x.name] !== true) return;
+      var it = ITEMS.filter(function (r) { return r[0] === x.name; })[0];
+      var snap = it[4] * (at / D0);
+      // Still the snapshot's own price, as the export rounded it.
+      if (x.source === SNAPSHOT_SOURCE && finite(x.exalted) && Math.abs(x.exalted - snap) <= 1e-5 * Math.max(1, snap)) {
+        found.push({ name: x.name, snapshot: true, line: true });
+        return;
+      }
+      found.push({ name: x.name, e: x.exalted, volume: null, line: true });
+    });
+    return {
+      found: found,
+      rateFromFile: rate,
+      source: fileText(j.source),
+      league: fileText(j.league),
+      date: fileText(j.date)
+    };
+  }
+
+  // ---- reading ---------------------------------------------------------------------
+
+  function today(now) {
+    var d = now || new Date();
+    function two(n) { return (n < 10 ? '0' : '') + n; }
+    return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate());
+  }
+
+  function failed(key, lbl, extra) {
+    return { error: PT[key](lbl, extra) };
+  }
+
+  // Reads a price file's text; label names it in messages and in the panel
+  // (a file's name, or "Paste"). Never throws and never changes the state.
+  function readPrices(text, lbl, now) {
+    lbl = fileText(lbl) || '?';
+    text = String(text);
+    if (overLimit(text)) return failed('errBig', lbl);
+    var j;
+    try {
+      j = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+    } catch {
+      return failed('errJson', lbl);
+    }
+    if (!isMap(j)) return failed('errShape', lbl);
+    var got;
+    if (j.type === PRICES_TYPE) got = readOwn(j);
+    else if (isMap(j.core) && Array.isArray(j.lines)) got = readOverview(j);
+    else return failed('errShape', lbl);
+    if (got.error) return failed(got.error, lbl);
+    // The Exalted and the Divine Orb are priced by the rates of any overview:
+    // a file must name at least one item in its own lines.
+    var named = got.found.filter(function (f) { return f.line; });
+    if (!named.length) return failed('errNone', lbl);
+
+    var items = Object.create(null);
+    var bad = [];
+    got.found.forEach(function (f) {
+      if (f.snapshot) return;
+      if (!usablePrice(f.e)) {
+        if (bad.indexOf(f.name) < 0) bad.push(f.name);
+        return;
+      }
+      var vol = finite(f.volume) && f.volume >= 0 ? f.volume : null;
+      items[f.name] = [f.e, vol];
+    });
+    var badNames = ITEMS.filter(function (it) { return bad.indexOf(it[0]) >= 0 && !own(items, it[0]); }).map(label);
+    var priced = ITEMS.filter(function (it) { return own(items, it[0]); }).length;
+    var fromLines = named.filter(function (f) { return !f.snapshot && own(items, f.name); }).length;
+    if (!fromLines && badNames.length) return failed('errBad', lbl, badNames.join(', '));
+
+    // The D:E rate the file's prices stand on: its own, else what it prices
+    // the Divine Orb at, else the rate in use.
+    var divine = own(items, 'Divine Orb') ? items['Divine Orb'][0] : null;
+    var rate = got.rateFromFile || cleanRate(divine) || state.rate;
+    // A price file of this page written while the snapshot stood holds
+    // nothing but the snapshot: reading it back means the built-in prices.
+    if (!priced) return { prices: null, rate: rate, priced: 0, kept: ITEMS.length, bad: badNames };
+    var ordered = {};
+    ITEMS.forEach(function (it) { if (own(items, it[0])) ordered[it[0]] = items[it[0]]; });
+    var prices = {
+      source: got.source,
+      league: got.league,
+      date: got.date,
+      file: lbl,
+      read: today(now),
+      rate: rate,
+      thin: state.prices ? state.prices.thin : THIN_DEFAULT,
+      items: ordered
+    };
+    return { prices: prices, rate: rate, priced: priced, kept: ITEMS.length - priced, bad: badNames };
+  }
+
+  // ---- records from outside ---------------------------------------------------------
+
+  function cleanPrices(v) {
+    if (!isMap(v) || !isMap(v.items)) return null;
+    var rate = cleanRate(v.rate);
+    if (rate === null) return null;
+    var items = {};
+    ITEMS.forEach(function (it) {
+      var x = own(v.items, it[0]) ? v.items[it[0]] : null;
+      if (!Array.isArray(x) || !usablePrice(x[0])) return;
+      items[it[0]] = [x[0], finite(x[1]) && x[1] >= 0 ? x[1] : null];
+    });
+    if (!Object.keys(items).length) return null;
+    return {
+      source: fileText(v.source),
+      league: fileText(v.league),
+      date: fileText(v.date),
+      file: fileText(v.file),
+      read: fileText(v.read),
+      rate: rate,
+      thin: finite(v.thin) && v.thin >= 0 ? v.thin : THIN_DEFAULT,
+      items: items
+    };
+  }
+
+  // The stored record's prices, now that they can be checked.
+  var storedPrices = cleanPrices(model.loaded.prices);
+  if (storedPrices) model.usePrices(storedPrices, state.rate);
+
+  // ---- what prices do -----------------------------------------------------------------
+
+  // Items that change tier when the given prices (null: the snapshot) and
+  // rate are put in place of the current ones, as { it, from, to }, in the
+  // snapshot's order; hand moves never change, and are counted apart.
+  function tierMoves(prices, rate) {
+    var before = ITEMS.map(tierOf);
+    var after = model.tiersWith(prices, rate);
+    var up = [];
+    var down = [];
+    ITEMS.forEach(function (it, i) {
+      var a = TIERS.indexOf(before[i]);
+      var b = TIERS.indexOf(after[i]);
+      if (b < a) up.push({ it: it, from: before[i], to: after[i] });
+      else if (b > a) down.push({ it: it, from: before[i], to: after[i] });
+    });
+    var hand = ITEMS.filter(function (it) { return manualOf(it) !== ''; }).length;
+    return { up: up, down: down, hand: hand };
+  }
+
+  // The summary of tierMoves as lines: how many move up and down, each list
+  // (a heading, then one line per item: name, old → new tier), and the hand
+  // moves kept.
+  function movesText(m) {
+    // The counts first: the lists below them may scroll.
+    var lines = m.up.length || m.down.length ? [PT.up + ' ' + m.up.length + ' · ' + PT.down + ' ' + m.down.length] : [];
+    [[PT.up, m.up], [PT.down, m.down]].forEach(function (g) {
+      if (!g[1].length) return;
+      lines.push(g[0] + ' (' + g[1].length + '):');
+      g[1].forEach(function (x) { lines.push(label(x.it) + ' ' + x.from + ' → ' + x.to); });
+    });
+    if (!lines.length) lines.push(PT.none);
+    if (m.hand) lines.push(PT.hand(m.hand));
+    return lines.join('\n');
+  }
+
+  // Where prices in use come from: what the file says of itself, else its
+  // name and the day it was read (after `readWord`).
+  function priceOrigin(p, readWord) {
+    var said = [p.source, p.league, p.date].filter(Boolean);
+    return said.length && (p.source || p.date) ? said.join(' · ') : p.file + ' · ' + readWord + p.read;
+  }
+
+  function filePriceOf(it) {
+    var p = state.prices;
+    return p && own(p.items, it[0]) ? p.items[it[0]] : null;
+  }
+
+  // The list's mark of an item while file prices are in use: it kept the
+  // snapshot's price, or it trades too thinly to lose a tier.
+  function priceMark(it) {
+    if (!state.prices) return '';
+    var f = filePriceOf(it);
+    if (!f) return ' · ' + PT.markKept;
+    return isThin(it) ? ' · ' + PT.markThin : '';
+  }
+
+  // The page's own price file of the prices in use: every item with a price,
+  // in the snapshot's order, with where its price came from.
+  function pricesFile() {
+    var p = state.prices;
+    var src = p ? p.source || p.file : SNAPSHOT_SOURCE;
+    var date = p ? p.date || p.read : SNAPSHOT_DATE;
+    var list = [];
+    ITEMS.forEach(function (it) {
+      var e = priceE(it);
+      if (!(e > 0)) return;
+      var fromFile = filePriceOf(it) !== null;
+      list.push({
+        name: it[0],
+        exalted: Number(e.toPrecision(8)),
+        source: fromFile ? src : SNAPSHOT_SOURCE,
+        date: fromFile ? date : SNAPSHOT_DATE
+      });
+    });
+    return {
+      type: PRICES_TYPE,
+      version: 1,
+      source: src,
+      league: p ? p.league : '',
+      date: date,
+      rate: state.rate,
+      prices: list
+    };
+  }
+
   return {
-    type: PRICES_TYPE,
-    version: 1,
-    source: src,
-    league: p ? p.league : '',
-    date: date,
-    rate: state.rate,
-    prices: list
+    readPrices: readPrices,
+    cleanPrices: cleanPrices,
+    tierMoves: tierMoves,
+    movesText: movesText,
+    priceMark: priceMark,
+    priceOrigin: priceOrigin,
+    pricesFile: pricesFile,
+    fileText: fileText,
+    PT: PT,
+    PRICE_TEXTS: PRICE_TEXTS,
+    PRICES_MAX_BYTES: PRICES_MAX_BYTES,
+    PRICES_FILE_NAME: PRICES_FILE_NAME
   };
 }

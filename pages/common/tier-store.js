@@ -8,21 +8,22 @@
 // key. The base stays each tab's own: the filter a tab opened is in no
 // other tab.
 //
-//   TierStore(kit, model, view, outputChanged)
-//   takes: kit { keptRecord, errorText }; model { STORE_KEY, DEF, L, state,
-//          copy, record, restoreState, fillDefaults, baseNow, putBase };
-//          view { panel, rateBox, msg, render, renderBase }; outputChanged()
-//          of the controls
-//   gives: { tierKept (the kept record), keepTiers() after an edit,
-//          resetTiers() back to the defaults, giving its undo }
+//   TierStore(kit, data, model, view, controls)
+//   takes: kit { keptRecord, errorText }; data { STORE_KEY, DEF }; model
+//          { L, copy, record, restoreState, fillDefaults, baseNow, putBase };
+//          view { panel, msg, render, renderBase, showRate }; controls
+//          { outputChanged }
+//   gives: { tierKept (the kept record), keepTiers(force) after an edit
+//          (force: write the record even if nothing changed; tells whether
+//          the browser took it), resetTiers() back to the defaults, giving
+//          its undo }
 
-function TierStore(kit, model, view, outputChanged) {
+function TierStore(kit, data, model, view, controls) {
   var keptRecord = kit.keptRecord;
   var errorText = kit.errorText;
-  var STORE_KEY = model.STORE_KEY;
-  var DEF = model.DEF;
+  var STORE_KEY = data.STORE_KEY;
+  var DEF = data.DEF;
   var L = model.L;
-  var state = model.state;
   var copy = model.copy;
   var record = model.record;
   var restoreState = model.restoreState;
@@ -30,7 +31,6 @@ function TierStore(kit, model, view, outputChanged) {
   var baseNow = model.baseNow;
   var putBase = model.putBase;
   var panel = view.panel;
-  var rateBox = view.rateBox;
   var msg = view.msg;
   var render = view.render;
   var renderBase = view.renderBase;
@@ -47,10 +47,10 @@ function TierStore(kit, model, view, outputChanged) {
       if (rec[n] === undefined) delete whole[n];
       else whole[n] = rec[n];
     });
-    if (restoreState(whole)) rateBox.value = String(state.rate);
+    if (restoreState(whole)) view.showRate();
     fillDefaults();
     render();
-    outputChanged();
+    controls.outputChanged();
   }
 
   var notKept = false;
@@ -68,8 +68,8 @@ function TierStore(kit, model, view, outputChanged) {
     }
   });
 
-  function keepTiers() {
-    tierKept.keep();
+  function keepTiers(force) {
+    return tierKept.keep(force === true);
   }
 
   // What a page that read nothing holds.
@@ -89,7 +89,7 @@ function TierStore(kit, model, view, outputChanged) {
       undo();
       putBase(base);
       renderBase();
-      outputChanged();
+      controls.outputChanged();
     };
   }
 

@@ -1,16 +1,23 @@
 // Price-tier editor, summary of a filter: any filter text, opened from a
 // file or pasted, summed up, then taken as the base of the tier rules.
 //
-//   TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, asBase,
-//               msg, fileInput, useBase)
-//   takes: validate and deadBlocks (the core), readChosenFile (the page
-//          kit), own, KNOWN and L (the model), asBase (the rules), msg and
-//          fileInput (the view), useBase (the controls)
+//   TierSummary(kit, core, model, rules, view, hooks)
+//   takes: kit { readChosenFile }; core (FilterCore: validate, deadBlocks);
+//          model { own, KNOWN, L }; rules { asBase }; view { msg, fileInput };
+//          hooks { useBase(b) } of the controls
 //   gives: { failure(errs, n) the first n errors as one message,
 //            parseFilter(text, label) sums a filter up and uses it as the base,
 //            openChosen() reads the file chosen in fileInput the same way }
 
-function TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, asBase, msg, fileInput, useBase) {
+function TierSummary(kit, core, model, rules, view, hooks) {
+  var readChosenFile = kit.readChosenFile;
+  var own = model.own;
+  var KNOWN = model.KNOWN;
+  var L = model.L;
+  var asBase = rules.asBase;
+  var msg = view.msg;
+  var fileInput = view.fileInput;
+
   // Lines end at line feeds only: a carriage return before one is white space,
   // and neither a lone carriage return nor U+2028 ends a line, here as in the
   // checker. So no pattern below uses the multiline flag, whose ^ would start
@@ -64,18 +71,18 @@ function TierSummary(validate, deadBlocks, readChosenFile, own, KNOWN, L, asBase
     var names = baseNames(text);
     var known = names.filter(function (n) { return KNOWN[n] === true; }).length;
     var dead = names.filter(function (n) { return DEAD.test(n); });
-    var errs = validate(text);
+    var errs = core.validate(text);
     var lines = [L.parsed(label, shows, hides, names.length, known)];
     if (dead.length) lines.push(L.deadNames + dead.join(', '));
     lines.push(errs.length ? failure(errs, 6) : L.syntaxOk);
     // Notes, not errors: the game loads such a filter, those rules just never act.
-    var never = deadBlocks(text);
+    var never = core.deadBlocks(text);
     never.slice(0, 6).forEach(function (d) { lines.push(L.deadNote(d)); });
     if (never.length > 6) lines.push(L.deadMore(never.length - 6));
     msg(lines.join('\n'));
     // What the player opened or pasted is the base from now on, until the
     // way back to the generated filter.
-    useBase({ text: asBase(text), name: String(label) });
+    hooks.useBase({ text: asBase(text), name: String(label) });
   }
 
   function openChosen() {

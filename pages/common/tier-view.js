@@ -1,501 +1,581 @@
 // Price-tier editor, view: the panel's fixed parts, built once, and the
-// five areas that render() brings up to date from the state.
+// five areas that render() brings up to date from the state. The category
+// and the search the lists show are the view's own.
+//
+//   TierView(kit, data, model, prices, rules, hooks)
+//   takes: kit { el, byId, setText }; data { ITEMS, TIERS, BOUNDED, BEAMS,
+//          CAT_KEYS, FONT_RANGE, SOUND_RANGE }; model { state, L, label,
+//          isMap, tierOf, priceE, fmt, byPrice, manualOf, isApplied,
+//          baseNow }; prices { priceMark }; rules { styleOf, tieredCount };
+//          hooks { renderTierOptions(), renderPriceFile() } of the pieces
+//          that add their parts to the panel later
+//   gives: { panel and its controls (rateBox, fileInput, pasteArea, btn,
+//          pasteBox, catsBox, searchBox, thsLine, restyleBox, tiersBox,
+//          tplBox, noteGen), button(id, text, cls), msg(text), render(),
+//          renderBase(), renderEffect(effect), renderTemplates(held) (held:
+//          a control left as typed), setCategory(k), setQuery(q),
+//          showRate() the rate box from the state }
 
-// ---- elements -------------------------------------------------------------
+function TierView(kit, data, model, prices, rules, hooks) {
+  var el = kit.el;
+  var setText = kit.setText;
+  var ITEMS = data.ITEMS;
+  var TIERS = data.TIERS;
+  var BOUNDED = data.BOUNDED;
+  var BEAMS = data.BEAMS;
+  var CAT_KEYS = data.CAT_KEYS;
+  var FONT_RANGE = data.FONT_RANGE;
+  var SOUND_RANGE = data.SOUND_RANGE;
+  var state = model.state;
+  var L = model.L;
+  var label = model.label;
+  var isMap = model.isMap;
+  var tierOf = model.tierOf;
+  var priceE = model.priceE;
+  var fmt = model.fmt;
+  var byPrice = model.byPrice;
+  var manualOf = model.manualOf;
+  var priceMark = prices.priceMark;
+  var styleOf = rules.styleOf;
 
-function button(id, text, cls) {
-  return el('button', { type: 'button', id: id, className: cls || '' }, [text]);
-}
+  // ---- elements -------------------------------------------------------------
 
-var CSS = [
-  '.fmv2{background:#0d0f14;border:1px solid #2a3040;border-radius:8px;padding:12px;margin:14px 0;color:#dfe6f2;font-size:13px}',
-  '.fmv2 h2{font-size:18px;color:#fff;margin:2px 0 6px}',
-  '.fmv2 .sub2{color:#9aa8bd;line-height:1.6}',
-  '.fmv2 .bar{display:flex;flex-wrap:wrap;gap:6px;margin:8px 0;align-items:center}',
-  '.fmv2 button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
-  '.fmv2 button.pri{background:#2c74c4;border-color:#5b9bd5;color:#fff;font-weight:700}',
-  '.fmv2 button.on{background:#2c74c4;color:#fff}',
-  '.fmv2 input,.fmv2 select,.fmv2 textarea{background:#151a24;color:#fff;border:1px solid #3a4358;border-radius:4px;padding:5px;font-size:13px;box-sizing:border-box;max-width:100%}',
-  // A colour box has no content to size it: "auto" would shrink it to its
-  // border, so it keeps the browser's own width.
-  '.fmv2 input:not([type=color]),.fmv2 select,.fmv2 textarea{width:auto!important}',
-  '.fmv2 #v2rate{width:76px!important}',
-  '.fmv2 .bounds{display:flex;flex-wrap:wrap;gap:4px 10px;align-items:center}',
-  // The bounds' labels wrap as items of the same row as the rate.
-  '.fmv2 .bounds>#v2ths{display:contents}',
-  // A chip's dropdown is its move control: two clicks to any tier, and as
-  // large as a finger needs.
-  '.fmv2 .chip select{padding:2px 4px;font-size:14px;min-width:44px;min-height:44px;height:44px;flex:none}',
-  // A bound's letter wraps together with its box, never apart from it.
-  '.fmv2 #v2ths label{white-space:nowrap}',
-  // The panel keeps to a page and a half at 1280 px: the category buttons
-  // in a row, the price list beside the tier rows, each scrolling inside
-  // its own bounded box, and the six tier styles side by side.
-  '.fmv2 .grid{display:grid;grid-template-columns:minmax(0,1fr)}',
-  // The categories choose what the price list shows: one box with it.
-  '.fmv2 .catbox{border-bottom:0;border-radius:6px 6px 0 0;padding-bottom:4px}',
-  '.fmv2 .lists{border-top:0;border-radius:0 0 6px 6px}',
-  '.fmv2 .looks{margin-top:10px}',
-  '.fmv2 .box{background:#151a24;border:1px solid #262d3d;border-radius:6px;padding:8px;min-width:0}',
-  '.fmv2 .box h3{font-size:13px;color:#d9a441;margin:0 0 8px;overflow-wrap:anywhere}',
-  '.fmv2 .catbox{display:flex;flex-wrap:wrap;align-items:center;gap:6px 12px}',
-  '.fmv2 .catbox h3{margin:0}',
-  '.fmv2 #v2cats{display:flex;flex-wrap:wrap;gap:6px}',
-  '.fmv2 .cat{margin:0;overflow-wrap:anywhere;min-height:32px;padding:4px 10px}',
-  '.fmv2 .lists>.tiersH{margin-top:4px}',
-  // Nothing scrolls inside the panel: the page scrolls, the search and the
-  // categories make the lists short. The price list folds away (the chips
-  // show the prices too) and lays its rows out in columns when open.
-  '.fmv2 .pbox{grid-area:1/1/2/3;margin-bottom:8px}',
-  '.fmv2 .pbox>summary{cursor:pointer;min-height:32px;line-height:32px}',
-  '.fmv2 .pbox>summary>h3{display:inline;margin:0}',
-  '.fmv2 .plist{column-width:240px;column-gap:16px;margin-top:6px}',
-  '.fmv2 .prow{break-inside:avoid}',
-  '.fmv2 .find{display:flex;flex-wrap:wrap;gap:6px;align-items:center;width:100%}',
-  '.fmv2 #v2search{min-height:40px;flex:1 1 220px;font-size:14px}',
-  '.fmv2 .prow{display:flex;justify-content:space-between;gap:6px;padding:3px 2px;border-bottom:1px solid #1c2230}',
-  '.fmv2 .prow>span:first-child{overflow-wrap:anywhere;min-width:0}',
-  '.fmv2 .prow>span:last-child{white-space:nowrap}',
-  '.fmv2 #v2tiers{margin-top:6px}',
-  // The six tiers as drop targets, kept in view at the top of the window
-  // while the rows scroll by: any chip reaches any tier in one drag.
-  '.fmv2 .tmove{position:sticky;top:0;z-index:2;display:flex;flex-wrap:wrap;gap:4px;padding:4px 0;background:#151a24}',
-  '.fmv2 .tgt{flex:1 1 0;min-width:44px;min-height:44px;display:flex;align-items:center;justify-content:center;' +
-    'border:1px dashed #5b9bd5;border-radius:6px;font-weight:700;font-size:15px;color:#fff}',
-  '.fmv2 .tgt.over,.fmv2 .trow.over{border-color:#d9a441;background:#2a2410}',
-  '.fmv2 .trow{display:flex;gap:6px;align-items:flex-start;border:1px dashed #3a4358;border-radius:6px;padding:6px;margin:6px 0;min-height:44px}',
-  // A row's letter stays in view while its chips scroll past, under the targets.
-  '.fmv2 .trow>b{position:sticky;top:56px;flex:none;width:28px;font-size:16px;line-height:44px;text-align:center;color:#d9a441}',
-  '.fmv2 .chips{flex:1;min-width:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(170px,1fr));gap:4px}',
-  '.fmv2 .chip{display:flex;align-items:center;gap:4px;padding:0 0 0 7px;border-radius:8px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px;overflow-wrap:anywhere;min-width:0;box-sizing:border-box}',
-  '.fmv2 .chip>span{flex:1;min-width:0}',
-  '.fmv2 .effect{margin:6px 0;padding:6px 8px;border:1px solid #2a3040;border-radius:6px;line-height:1.6}',
-  '.fmv2 .effect p{margin:2px 0}',
-  '.fmv2 .effect .lost{color:#f0c674}',
-  '.fmv2 .effect summary{cursor:pointer}',
-  '.fmv2 .effect ul{margin:4px 0;padding-left:18px}',
-  '.fmv2 .rest{display:inline-flex;align-items:center;gap:6px;min-height:36px}',
-  '.fmv2 .rest input{width:20px!important;height:20px}',
-  '.fmv2 #v2tpl{display:grid;grid-template-columns:repeat(3,minmax(0,1fr));gap:8px 10px}',
-  '.fmv2 .tcell{min-width:0}',
-  '.fmv2 .tpl{border-radius:6px;padding:4px 8px;margin:0 0 3px;text-align:center;font-weight:700;overflow-wrap:anywhere}',
-  '.fmv2 .ctl{display:flex;flex-wrap:wrap;gap:4px 8px;align-items:center;margin:2px 0;font-size:12px;color:#9aa8bd}',
-  '.fmv2 .ctl label{display:inline-flex;align-items:center;gap:4px}',
-  '.fmv2 .ctl input[type=number]{width:56px!important}',
-  '.fmv2 .ctl input[type=number],.fmv2 .ctl select,.fmv2 .bounds input,.fmv2 #v2rate{height:28px;min-height:0;padding:2px 5px}',
-  '.fmv2 #v2ths input{width:60px!important}',
-  '.fmv2 .ctl input[type=color]{width:36px;height:26px;padding:0}',
-  '.fmv2 #fmv2msg{white-space:pre-line;color:#9be7d2;line-height:1.6;overflow-wrap:anywhere}',
-  '.fmv2 .base{display:flex;flex-wrap:wrap;gap:6px;align-items:center;color:#9aa8bd;min-width:0}',
-  '.fmv2 .base span{overflow-wrap:anywhere;min-width:0}',
-  '.fmv2 .override{margin:6px 0;color:#f0c674;line-height:1.5}',
-  // The chooser is opened by the open button, but if it shows it looks
-  // like the buttons beside it.
-  '.fmv2 input[type=file]::file-selector-button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
-  '.fmv2 .sub2{margin:4px 0;font-size:12px;line-height:1.5}',
-  '.fmv2 .note{margin-bottom:0}',
-  '@media (max-width:900px){.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
-  '@media (max-width:560px){.fmv2 .chips{grid-template-columns:repeat(auto-fill,minmax(116px,1fr))}' +
-    '.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
-  '@media (max-width:340px){.fmv2 #v2tpl{grid-template-columns:minmax(0,1fr)}}'
-].join('\n');
+  function button(id, text, cls) {
+    return el('button', { type: 'button', id: id, className: cls || '' }, [text]);
+  }
 
-// ---- the panel's fixed parts ------------------------------------------------
+  var CSS = [
+    '.fmv2{background:#0d0f14;border:1px solid #2a3040;border-radius:8px;padding:12px;margin:14px 0;color:#dfe6f2;font-size:13px}',
+    '.fmv2 h2{font-size:18px;color:#fff;margin:2px 0 6px}',
+    '.fmv2 .sub2{color:#9aa8bd;line-height:1.6}',
+    '.fmv2 .bar{display:flex;flex-wrap:wrap;gap:6px;margin:8px 0;align-items:center}',
+    '.fmv2 button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
+    '.fmv2 button.pri{background:#2c74c4;border-color:#5b9bd5;color:#fff;font-weight:700}',
+    '.fmv2 button.on{background:#2c74c4;color:#fff}',
+    '.fmv2 input,.fmv2 select,.fmv2 textarea{background:#151a24;color:#fff;border:1px solid #3a4358;border-radius:4px;padding:5px;font-size:13px;box-sizing:border-box;max-width:100%}',
+    // A colour box has no content to size it: "auto" would shrink it to its
+    // border, so it keeps the browser's own width.
+    '.fmv2 input:not([type=color]),.fmv2 select,.fmv2 textarea{width:auto!important}',
+    '.fmv2 #v2rate{width:76px!important}',
+    '.fmv2 .bounds{display:flex;flex-wrap:wrap;gap:4px 10px;align-items:center}',
+    // The bounds' labels wrap as items of the same row as the rate.
+    '.fmv2 .bounds>#v2ths{display:contents}',
+    // A chip's dropdown is its move control: two clicks to any tier, and as
+    // large as a finger needs.
+    '.fmv2 .chip select{padding:2px 4px;font-size:14px;min-width:44px;min-height:44px;height:44px;flex:none}',
+    // A bound's letter wraps together with its box, never apart from it.
+    '.fmv2 #v2ths label{white-space:nowrap}',
+    // The panel keeps to a page and a half at 1280 px: the category buttons
+    // in a row, the price list beside the tier rows, each scrolling inside
+    // its own bounded box, and the six tier styles side by side.
+    '.fmv2 .grid{display:grid;grid-template-columns:minmax(0,1fr)}',
+    // The categories choose what the price list shows: one box with it.
+    '.fmv2 .catbox{border-bottom:0;border-radius:6px 6px 0 0;padding-bottom:4px}',
+    '.fmv2 .lists{border-top:0;border-radius:0 0 6px 6px}',
+    '.fmv2 .looks{margin-top:10px}',
+    '.fmv2 .box{background:#151a24;border:1px solid #262d3d;border-radius:6px;padding:8px;min-width:0}',
+    '.fmv2 .box h3{font-size:13px;color:#d9a441;margin:0 0 8px;overflow-wrap:anywhere}',
+    '.fmv2 .catbox{display:flex;flex-wrap:wrap;align-items:center;gap:6px 12px}',
+    '.fmv2 .catbox h3{margin:0}',
+    '.fmv2 #v2cats{display:flex;flex-wrap:wrap;gap:6px}',
+    '.fmv2 .cat{margin:0;overflow-wrap:anywhere;min-height:32px;padding:4px 10px}',
+    '.fmv2 .lists>.tiersH{margin-top:4px}',
+    // Nothing scrolls inside the panel: the page scrolls, the search and the
+    // categories make the lists short. The price list folds away (the chips
+    // show the prices too) and lays its rows out in columns when open.
+    '.fmv2 .pbox{grid-area:1/1/2/3;margin-bottom:8px}',
+    '.fmv2 .pbox>summary{cursor:pointer;min-height:32px;line-height:32px}',
+    '.fmv2 .pbox>summary>h3{display:inline;margin:0}',
+    '.fmv2 .plist{column-width:240px;column-gap:16px;margin-top:6px}',
+    '.fmv2 .prow{break-inside:avoid}',
+    '.fmv2 .find{display:flex;flex-wrap:wrap;gap:6px;align-items:center;width:100%}',
+    '.fmv2 #v2search{min-height:40px;flex:1 1 220px;font-size:14px}',
+    '.fmv2 .prow{display:flex;justify-content:space-between;gap:6px;padding:3px 2px;border-bottom:1px solid #1c2230}',
+    '.fmv2 .prow>span:first-child{overflow-wrap:anywhere;min-width:0}',
+    '.fmv2 .prow>span:last-child{white-space:nowrap}',
+    '.fmv2 #v2tiers{margin-top:6px}',
+    // The six tiers as drop targets, kept in view at the top of the window
+    // while the rows scroll by: any chip reaches any tier in one drag.
+    '.fmv2 .tmove{position:sticky;top:0;z-index:2;display:flex;flex-wrap:wrap;gap:4px;padding:4px 0;background:#151a24}',
+    '.fmv2 .tgt{flex:1 1 0;min-width:44px;min-height:44px;display:flex;align-items:center;justify-content:center;' +
+      'border:1px dashed #5b9bd5;border-radius:6px;font-weight:700;font-size:15px;color:#fff}',
+    '.fmv2 .tgt.over,.fmv2 .trow.over{border-color:#d9a441;background:#2a2410}',
+    '.fmv2 .trow{display:flex;gap:6px;align-items:flex-start;border:1px dashed #3a4358;border-radius:6px;padding:6px;margin:6px 0;min-height:44px}',
+    // A row's letter stays in view while its chips scroll past, under the targets.
+    '.fmv2 .trow>b{position:sticky;top:56px;flex:none;width:28px;font-size:16px;line-height:44px;text-align:center;color:#d9a441}',
+    '.fmv2 .chips{flex:1;min-width:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(170px,1fr));gap:4px}',
+    '.fmv2 .chip{display:flex;align-items:center;gap:4px;padding:0 0 0 7px;border-radius:8px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px;overflow-wrap:anywhere;min-width:0;box-sizing:border-box}',
+    '.fmv2 .chip>span{flex:1;min-width:0}',
+    '.fmv2 .effect{margin:6px 0;padding:6px 8px;border:1px solid #2a3040;border-radius:6px;line-height:1.6}',
+    '.fmv2 .effect p{margin:2px 0}',
+    '.fmv2 .effect .lost{color:#f0c674}',
+    '.fmv2 .effect summary{cursor:pointer}',
+    '.fmv2 .effect ul{margin:4px 0;padding-left:18px}',
+    '.fmv2 .rest{display:inline-flex;align-items:center;gap:6px;min-height:36px}',
+    '.fmv2 .rest input{width:20px!important;height:20px}',
+    '.fmv2 #v2tpl{display:grid;grid-template-columns:repeat(3,minmax(0,1fr));gap:8px 10px}',
+    '.fmv2 .tcell{min-width:0}',
+    '.fmv2 .tpl{border-radius:6px;padding:4px 8px;margin:0 0 3px;text-align:center;font-weight:700;overflow-wrap:anywhere}',
+    '.fmv2 .ctl{display:flex;flex-wrap:wrap;gap:4px 8px;align-items:center;margin:2px 0;font-size:12px;color:#9aa8bd}',
+    '.fmv2 .ctl label{display:inline-flex;align-items:center;gap:4px}',
+    '.fmv2 .ctl input[type=number]{width:56px!important}',
+    '.fmv2 .ctl input[type=number],.fmv2 .ctl select,.fmv2 .bounds input,.fmv2 #v2rate{height:28px;min-height:0;padding:2px 5px}',
+    '.fmv2 #v2ths input{width:60px!important}',
+    '.fmv2 .ctl input[type=color]{width:36px;height:26px;padding:0}',
+    '.fmv2 #fmv2msg{white-space:pre-line;color:#9be7d2;line-height:1.6;overflow-wrap:anywhere}',
+    '.fmv2 .base{display:flex;flex-wrap:wrap;gap:6px;align-items:center;color:#9aa8bd;min-width:0}',
+    '.fmv2 .base span{overflow-wrap:anywhere;min-width:0}',
+    '.fmv2 .override{margin:6px 0;color:#f0c674;line-height:1.5}',
+    // The chooser is opened by the open button, but if it shows it looks
+    // like the buttons beside it.
+    '.fmv2 input[type=file]::file-selector-button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
+    '.fmv2 .sub2{margin:4px 0;font-size:12px;line-height:1.5}',
+    '.fmv2 .note{margin-bottom:0}',
+    '@media (max-width:900px){.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
+    '@media (max-width:560px){.fmv2 .chips{grid-template-columns:repeat(auto-fill,minmax(116px,1fr))}' +
+      '.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
+    '@media (max-width:340px){.fmv2 #v2tpl{grid-template-columns:minmax(0,1fr)}}'
+  ].join('\n');
 
-var rateBox = el('input', { type: 'number', id: 'v2rate', min: '1', step: '1' });
-rateBox.value = String(state.rate);
-var fileInput = el('input', { type: 'file', id: 'v2file', accept: '.filter,.txt', hidden: true });
-var pasteArea = el('textarea', { id: 'v2paste', rows: 6, cols: 80, placeholder: L.pastePh,
-  attrs: { 'aria-label': L.pastePh } });
-var btn = {
-  open: button('v2open', L.open),
-  save: button('v2save', L.save),
-  paste: button('v2pasteBtn', L.paste),
-  apply: button('v2apply', L.apply, 'pri'),
-  dl: button('v2dl', L.dl),
-  cp: button('v2cp', L.cp),
-  parse: button('v2parse', L.parse),
-  useGen: button('v2useGen', L.useGen)
-};
-// Shown while an opened or pasted filter is the base.
-btn.useGen.hidden = true;
-var pasteBox = el('div', { id: 'v2pasteBox', hidden: true }, [pasteArea, btn.parse]);
-var baseText = el('span', { id: 'v2baseText' });
-var baseLine = el('div', { id: 'v2base', className: 'base' }, [baseText, btn.useGen]);
-var overrideLine = el('p', { id: 'v2override', className: 'override', hidden: true });
-var catsBox = el('div', { id: 'v2cats' });
-// The search and the category choose the items of the price list and of
-// the tier rows alike.
-var searchBox = el('input', { type: 'search', id: 'v2search', placeholder: L.search, attrs: { 'aria-label': L.search } });
-var query = '';
-var plist = el('div', { id: 'v2plist', className: 'plist', attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
-var thsLine = el('div', { id: 'v2ths' });
-var restyleBox = el('input', { type: 'checkbox', id: 'v2restyle' });
-restyleBox.checked = state.restyle === true;
-var tiersBox = el('div', { id: 'v2tiers', attrs: { role: 'region', 'aria-labelledby': 'v2tiersH' } });
-// What applying does to the snapshot's items, drawn by renderEffect().
-var effectBox = el('div', { id: 'v2effect', className: 'effect' });
-// The line on the form's first tab that says an opened filter is the base,
-// with the way back; the form's markup holds its place.
-var noteGen = button('v2noteGen', L.useGen);
-var noteText = el('span', { id: 'v2noteText' });
-var noteBox = byId('baseNote') || el('div');
-noteBox.hidden = true;
-noteBox.appendChild(noteText);
-noteBox.appendChild(document.createTextNode(' '));
-noteBox.appendChild(noteGen);
-var tplBox = el('div', { id: 'v2tpl' });
-var msgLine = el('div', { id: 'fmv2msg', attrs: { role: 'status' } });
+  // ---- the panel's fixed parts ------------------------------------------------
 
-var panel = el('section', { id: 'fmv2', className: 'fmv2' }, [
-  el('style', { textContent: CSS }),
-  el('h2', null, [L.title]),
-  el('p', { className: 'sub2' }, [L.sub]),
-  // The base the tier rules go onto ends the row of the buttons that use it.
-  el('div', { className: 'bar' }, [
-    btn.open, fileInput, btn.save, btn.paste,
-    btn.apply, btn.dl, btn.cp, baseLine
-  ]),
-  // What a button did shows right under the buttons.
-  msgLine,
-  effectBox,
-  overrideLine,
-  pasteBox,
-  el('div', { className: 'grid' }, [
-    el('div', { className: 'box catbox' }, [el('h3', null, [L.cats.all]), catsBox,
-      el('div', { className: 'find' }, [searchBox])]),
-    el('div', { className: 'box lists' }, [
-      el('details', { className: 'pbox' }, [el('summary', null, [el('h3', { id: 'v2priceH' }, [L.price])]), plist]),
-      el('h3', { id: 'v2tiersH', className: 'tiersH' }, [L.tiers]),
-      // The rate sits with the bounds: both decide the tier an item falls in.
-      el('div', { className: 'bounds' }, [el('label', null, [L.rate + ' ', rateBox]), thsLine,
-        el('label', { className: 'rest' }, [restyleBox, L.restyle])]),
-      tiersBox
+  var rateBox = el('input', { type: 'number', id: 'v2rate', min: '1', step: '1' });
+  showRate();
+  var fileInput = el('input', { type: 'file', id: 'v2file', accept: '.filter,.txt', hidden: true });
+  var pasteArea = el('textarea', { id: 'v2paste', rows: 6, cols: 80, placeholder: L.pastePh,
+    attrs: { 'aria-label': L.pastePh } });
+  var btn = {
+    open: button('v2open', L.open),
+    save: button('v2save', L.save),
+    paste: button('v2pasteBtn', L.paste),
+    apply: button('v2apply', L.apply, 'pri'),
+    dl: button('v2dl', L.dl),
+    cp: button('v2cp', L.cp),
+    parse: button('v2parse', L.parse),
+    useGen: button('v2useGen', L.useGen)
+  };
+  // Shown while an opened or pasted filter is the base.
+  btn.useGen.hidden = true;
+  var pasteBox = el('div', { id: 'v2pasteBox', hidden: true }, [pasteArea, btn.parse]);
+  var baseText = el('span', { id: 'v2baseText' });
+  var baseLine = el('div', { id: 'v2base', className: 'base' }, [baseText, btn.useGen]);
+  var overrideLine = el('p', { id: 'v2override', className: 'override', hidden: true });
+  var catsBox = el('div', { id: 'v2cats' });
+  // The search and the category choose the items of the price list and of
+  // the tier rows alike.
+  var searchBox = el('input', { type: 'search', id: 'v2search', placeholder: L.search, attrs: { 'aria-label': L.search } });
+  var cat = 'all';
+  var query = '';
+  var plist = el('div', { id: 'v2plist', className: 'plist', attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
+  var thsLine = el('div', { id: 'v2ths' });
+  var restyleBox = el('input', { type: 'checkbox', id: 'v2restyle' });
+  restyleBox.checked = state.restyle === true;
+  var tiersBox = el('div', { id: 'v2tiers', attrs: { role: 'region', 'aria-labelledby': 'v2tiersH' } });
+  // What applying does to the snapshot's items, drawn by renderEffect().
+  var effectBox = el('div', { id: 'v2effect', className: 'effect' });
+  // The line on the form's first tab that says an opened filter is the base,
+  // with the way back; the form's markup holds its place.
+  var noteGen = button('v2noteGen', L.useGen);
+  var noteText = el('span', { id: 'v2noteText' });
+  var noteBox = kit.byId('baseNote') || el('div');
+  noteBox.hidden = true;
+  noteBox.appendChild(noteText);
+  noteBox.appendChild(document.createTextNode(' '));
+  noteBox.appendChild(noteGen);
+  var tplBox = el('div', { id: 'v2tpl' });
+  var msgLine = el('div', { id: 'fmv2msg', attrs: { role: 'status' } });
+
+  var panel = el('section', { id: 'fmv2', className: 'fmv2' }, [
+    el('style', { textContent: CSS }),
+    el('h2', null, [L.title]),
+    el('p', { className: 'sub2' }, [L.sub]),
+    // The base the tier rules go onto ends the row of the buttons that use it.
+    el('div', { className: 'bar' }, [
+      btn.open, fileInput, btn.save, btn.paste,
+      btn.apply, btn.dl, btn.cp, baseLine
     ]),
-    el('div', { className: 'box looks' }, [el('h3', null, [L.tpl]), tplBox])
-  ]),
-  el('p', { className: 'sub2 note' }, [L.note, el('br'), L.src])
-]);
+    // What a button did shows right under the buttons.
+    msgLine,
+    effectBox,
+    overrideLine,
+    pasteBox,
+    el('div', { className: 'grid' }, [
+      el('div', { className: 'box catbox' }, [el('h3', null, [L.cats.all]), catsBox,
+        el('div', { className: 'find' }, [searchBox])]),
+      el('div', { className: 'box lists' }, [
+        el('details', { className: 'pbox' }, [el('summary', null, [el('h3', { id: 'v2priceH' }, [L.price])]), plist]),
+        el('h3', { id: 'v2tiersH', className: 'tiersH' }, [L.tiers]),
+        // The rate sits with the bounds: both decide the tier an item falls in.
+        el('div', { className: 'bounds' }, [el('label', null, [L.rate + ' ', rateBox]), thsLine,
+          el('label', { className: 'rest' }, [restyleBox, L.restyle])]),
+        tiersBox
+      ]),
+      el('div', { className: 'box looks' }, [el('h3', null, [L.tpl]), tplBox])
+    ]),
+    el('p', { className: 'sub2 note' }, [L.note, el('br'), L.src])
+  ]);
 
-function msg(t) {
-  msgLine.textContent = t;
-}
+  function msg(t) {
+    msgLine.textContent = t;
+  }
 
-// Which base the tier rules go onto, the way back to the generated filter,
-// and, once applied, what the tier rules now decide.
-function renderBase() {
-  var text = baseOpen ? L.baseOpened + baseOpen.name : baseLost ? L.baseLost : L.baseGen;
-  if (baseText.textContent !== text) baseText.textContent = text;
-  btn.useGen.hidden = !baseOpen;
-  noteBox.hidden = !baseOpen;
-  if (baseOpen) setText(noteText, L.baseNote(baseOpen.name, applied));
-  overrideLine.hidden = !applied;
-  if (applied) setText(overrideLine, L.override(tieredCount()));
-  if (restyleBox.checked !== (state.restyle === true)) restyleBox.checked = state.restyle === true;
-  renderTierOptions();
-}
+  // The rate box is drawn from the state only when the rate is set from
+  // elsewhere (a record, a price file): while the player types in it, the
+  // box keeps what was typed.
+  function showRate() {
+    rateBox.value = String(state.rate);
+  }
 
-var EFFECT_KEYS = ['louder', 'quieter', 'brighter', 'dimmer', 'hidden', 'shown'];
+  function setCategory(k) {
+    cat = k;
+  }
 
-function itemNames(list) {
-  return list.map(label).join(L.sum.sep);
-}
+  function setQuery(q) {
+    query = q;
+  }
 
-// The counts in one line, the items that lose a voice callout named at
-// once, and every count's items in a list that unfolds.
-function renderEffect(e) {
-  var counts = [];
-  var lists = [];
-  EFFECT_KEYS.forEach(function (k, i) {
-    if (i) counts.push(L.sum.sep);
-    counts.push(el('span', { data: { k: k } }, [String(e[k].length) + ' ' + L.sum[k]]));
-    if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
-  });
-  var lost = el('p', { className: 'lost', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
-  var kids = [el('p', null, [L.sum.head(ITEMS.length) + ' '].concat(counts)), lost];
-  var was = effectBox.querySelector('details');
-  if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.which]), el('ul', null, lists)]));
-  fill(effectBox, kids);
-}
+  // Which base the tier rules go onto, the way back to the generated filter,
+  // and, once applied, what the tier rules now decide.
+  function renderBase() {
+    var base = model.baseNow();
+    var baseOpen = base.open;
+    var applied = model.isApplied();
+    var text = baseOpen ? L.baseOpened + baseOpen.name : base.lost ? L.baseLost : L.baseGen;
+    if (baseText.textContent !== text) baseText.textContent = text;
+    btn.useGen.hidden = !baseOpen;
+    noteBox.hidden = !baseOpen;
+    if (baseOpen) setText(noteText, L.baseNote(baseOpen.name, applied));
+    overrideLine.hidden = !applied;
+    if (applied) setText(overrideLine, L.override(rules.tieredCount()));
+    if (restyleBox.checked !== (state.restyle === true)) restyleBox.checked = state.restyle === true;
+    hooks.renderTierOptions();
+  }
 
+  var EFFECT_KEYS = ['louder', 'quieter', 'brighter', 'dimmer', 'hidden', 'shown'];
 
-// ---- render ---------------------------------------------------------------
+  function itemNames(list) {
+    return list.map(label).join(L.sum.sep);
+  }
 
-// Prebuilt dropdowns, cloned for each chip and style control as it is made.
-var TIER_SELECT = el('select', null,
-  TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
-var BEAM_SELECT = el('select', null,
-  BEAMS.map(function (b) { return el('option', { value: b }, [b || '—']); }));
-
-function fill(box, kids) {
-  var frag = document.createDocumentFragment();
-  kids.forEach(function (k) { frag.appendChild(typeof k === 'string' ? document.createTextNode(k) : k); });
-  box.textContent = '';
-  box.appendChild(frag);
-}
-
-// The category buttons and the threshold boxes stay in place like the chips
-// below: a box that is left with Tab keeps its place in the page, so focus
-// goes on to the next control.
-var catButtons = null;
-
-function renderCats() {
-  if (!catButtons) {
-    catButtons = CAT_KEYS.map(function (k) {
-      return el('button', { type: 'button', className: 'cat', data: { cat: k } }, [L.cats[k]]);
+  // The counts in one line, the items that lose a voice callout named at
+  // once, and every count's items in a list that unfolds.
+  function renderEffect(e) {
+    var counts = [];
+    var lists = [];
+    EFFECT_KEYS.forEach(function (k, i) {
+      if (i) counts.push(L.sum.sep);
+      counts.push(el('span', { data: { k: k } }, [String(e[k].length) + ' ' + L.sum[k]]));
+      if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
     });
-    fill(catsBox, catButtons);
+    var lost = el('p', { className: 'lost', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
+    var kids = [el('p', null, [L.sum.head(ITEMS.length) + ' '].concat(counts)), lost];
+    var was = effectBox.querySelector('details');
+    if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.which]), el('ul', null, lists)]));
+    fill(effectBox, kids);
   }
-  catButtons.forEach(function (b) {
-    var on = b.dataset.cat === cat;
-    b.classList.toggle('on', on);
-    if (b.getAttribute('aria-pressed') !== String(on)) b.setAttribute('aria-pressed', String(on));
-  });
-}
 
-// Price rows are made once per item, like the chips below, so that a
-// keystroke in a style box does not restyle 129 rows.
-var prowPool = {};
 
-function prowOf(it) {
-  var r = prowPool[it[0]];
-  if (!r) {
-    r = { right: document.createTextNode('') };
-    r.el = el('div', { className: 'prow' }, [el('span', { title: it[0] }, [label(it)]), el('span', null, [r.right])]);
-    prowPool[it[0]] = r;
+  // ---- render ---------------------------------------------------------------
+
+  // Prebuilt dropdowns, cloned for each chip and style control as it is made.
+  var TIER_SELECT = el('select', null,
+    TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
+  var BEAM_SELECT = el('select', null,
+    BEAMS.map(function (b) { return el('option', { value: b }, [b || '—']); }));
+
+  function fill(box, kids) {
+    var frag = document.createDocumentFragment();
+    kids.forEach(function (k) { frag.appendChild(typeof k === 'string' ? document.createTextNode(k) : k); });
+    box.textContent = '';
+    box.appendChild(frag);
   }
-  return r;
-}
 
-// Whether an item is among those the category and the search choose: the
-// search finds any of its three names, case and spacing aside.
-function folded(t) {
-  return String(t).toLowerCase().replace(/\s+/g, ' ').trim();
-}
+  // The category buttons and the threshold boxes stay in place like the chips
+  // below: a box that is left with Tab keeps its place in the page, so focus
+  // goes on to the next control.
+  var catButtons = null;
 
-function chosen(it) {
-  if (cat !== 'all' && it[3] !== cat) return false;
-  var q = folded(query);
-  return !q || [it[0], it[1], it[2]].some(function (n) { return folded(n).indexOf(q) >= 0; });
-}
-
-function renderPrices() {
-  var rows = ITEMS.filter(chosen);
-  arrange(plist, 0, byPrice(rows).map(function (it) {
-    var r = prowOf(it);
-    setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it) + priceMark(it));
-    return r.el;
-  }));
-}
-
-var thBoxes = null;
-
-function renderThresholds() {
-  if (!thBoxes) {
-    thBoxes = {};
-    var kids = [];
-    BOUNDED.forEach(function (t) {
-      thBoxes[t] = el('input', { type: 'number', className: 'th', min: '0', step: 'any', data: { th: t } });
-      kids.push(el('label', null, [t + ' ≥ ', thBoxes[t]]), ' ');
-    });
-    kids.push(L.rest);
-    fill(thsLine, kids);
-  }
-  BOUNDED.forEach(function (t) {
-    var v = isMap(state.th) ? state.th[t] : undefined;
-    v = v === undefined || v === null ? '' : String(v);
-    if (thBoxes[t].value !== v) thBoxes[t].value = v;
-  });
-}
-
-// Chips and tier rows are made once and brought up to date by each
-// redraw: a page of 129 fresh dropdowns costs Chromium several times the
-// time of a keystroke, while updating them in place costs next to nothing.
-var chipPool = {};
-var tierRowPool = null;
-var moveBar = null;
-
-function chipOf(it) {
-  var c = chipPool[it[0]];
-  if (!c) {
-    var sel = TIER_SELECT.cloneNode(true);
-    sel.dataset.sel = it[0];
-    sel.setAttribute('aria-label', L.chipTier(label(it)));
-    // A click on the dropdown is meant for it alone, not for the chip
-    // that can be dragged around it.
-    sel.addEventListener('click', function (e) { e.stopPropagation(); });
-    c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
-    c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
-      [el('span', null, [label(it) + ' ', c.price, ' ']), sel, c.mark]);
-    chipPool[it[0]] = c;
-  }
-  return c;
-}
-
-// Puts exactly `kids` after the first `skip` children of box, in order.
-// The longest run of them already in order stays where it is and only the
-// others move: a chip that moves, or a row that new prices re-sort, then
-// costs the browser few nodes to style and lay out again.
-function arrange(box, skip, kids) {
-  var wanted = new Set(kids);
-  for (var n = box.childNodes.length - 1; n >= skip; n--) {
-    if (!wanted.has(box.childNodes[n])) box.removeChild(box.childNodes[n]);
-  }
-  var at = new Map();
-  for (var c = skip; c < box.childNodes.length; c++) at.set(box.childNodes[c], c);
-  var stay = inOrder(kids.map(function (k) { return at.has(k) ? at.get(k) : -1; }));
-  for (var i = kids.length - 1; i >= 0; i--) {
-    if (!stay[i]) box.insertBefore(kids[i], kids[i + 1] || null);
-  }
-}
-
-// Which places of seq (indices, -1 for none) belong to one longest strictly
-// rising run: the standard patience method, O(n log n).
-function inOrder(seq) {
-  var tails = [];
-  var prev = [];
-  seq.forEach(function (v, i) {
-    if (v < 0) return;
-    var lo = 0;
-    var hi = tails.length;
-    while (lo < hi) {
-      var mid = (lo + hi) >> 1;
-      if (seq[tails[mid]] < v) lo = mid + 1;
-      else hi = mid;
+  function renderCats() {
+    if (!catButtons) {
+      catButtons = CAT_KEYS.map(function (k) {
+        return el('button', { type: 'button', className: 'cat', data: { cat: k } }, [L.cats[k]]);
+      });
+      fill(catsBox, catButtons);
     }
-    prev[i] = lo > 0 ? tails[lo - 1] : -1;
-    tails[lo] = i;
-  });
-  var stay = seq.map(function () { return false; });
-  for (var k = tails.length ? tails[tails.length - 1] : -1; k >= 0; k = prev[k]) stay[k] = true;
-  return stay;
-}
+    catButtons.forEach(function (b) {
+      var on = b.dataset.cat === cat;
+      b.classList.toggle('on', on);
+      if (b.getAttribute('aria-pressed') !== String(on)) b.setAttribute('aria-pressed', String(on));
+    });
+  }
 
-function renderTiers() {
-  if (!tierRowPool) {
-    tierRowPool = {};
-    // Drag targets only: the dropdown of each chip does the same from the
-    // keyboard, so the bar is left out of what a screen reader reads.
-    moveBar = el('div', { className: 'tmove', attrs: { 'aria-hidden': 'true' } }, TIERS.map(function (t) {
-      return el('div', { className: 'tgt', title: L.moveTo(t), data: { tier: t } }, [t]);
+  // Price rows are made once per item, like the chips below, so that a
+  // keystroke in a style box does not restyle 129 rows.
+  var prowPool = {};
+
+  function prowOf(it) {
+    var r = prowPool[it[0]];
+    if (!r) {
+      r = { right: document.createTextNode('') };
+      r.el = el('div', { className: 'prow' }, [el('span', { title: it[0] }, [label(it)]), el('span', null, [r.right])]);
+      prowPool[it[0]] = r;
+    }
+    return r;
+  }
+
+  // Whether an item is among those the category and the search choose: the
+  // search finds any of its three names, case and spacing aside.
+  function folded(t) {
+    return String(t).toLowerCase().replace(/\s+/g, ' ').trim();
+  }
+
+  function chosen(it) {
+    if (cat !== 'all' && it[3] !== cat) return false;
+    var q = folded(query);
+    return !q || [it[0], it[1], it[2]].some(function (n) { return folded(n).indexOf(q) >= 0; });
+  }
+
+  function renderPrices() {
+    var rows = ITEMS.filter(chosen);
+    arrange(plist, 0, byPrice(rows).map(function (it) {
+      var r = prowOf(it);
+      setText(r.right, fmt(priceE(it)) + ' E · ' + tierOf(it) + priceMark(it));
+      return r.el;
     }));
+  }
+
+  var thBoxes = null;
+
+  function renderThresholds() {
+    if (!thBoxes) {
+      thBoxes = {};
+      var kids = [];
+      BOUNDED.forEach(function (t) {
+        thBoxes[t] = el('input', { type: 'number', className: 'th', min: '0', step: 'any', data: { th: t } });
+        kids.push(el('label', null, [t + ' ≥ ', thBoxes[t]]), ' ');
+      });
+      kids.push(L.rest);
+      fill(thsLine, kids);
+    }
+    BOUNDED.forEach(function (t) {
+      var v = isMap(state.th) ? state.th[t] : undefined;
+      v = v === undefined || v === null ? '' : String(v);
+      if (thBoxes[t].value !== v) thBoxes[t].value = v;
+    });
+  }
+
+  // Chips and tier rows are made once and brought up to date by each
+  // redraw: a page of 129 fresh dropdowns costs Chromium several times the
+  // time of a keystroke, while updating them in place costs next to nothing.
+  var chipPool = {};
+  var tierRowPool = null;
+  var moveBar = null;
+
+  function chipOf(it) {
+    var c = chipPool[it[0]];
+    if (!c) {
+      var sel = TIER_SELECT.cloneNode(true);
+      sel.dataset.sel = it[0];
+      sel.setAttribute('aria-label', L.chipTier(label(it)));
+      // A click on the dropdown is meant for it alone, not for the chip
+      // that can be dragged around it.
+      sel.addEventListener('click', function (e) { e.stopPropagation(); });
+      c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
+      c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
+        [el('span', null, [label(it) + ' ', c.price, ' ']), sel, c.mark]);
+      chipPool[it[0]] = c;
+    }
+    return c;
+  }
+
+  // Puts exactly `kids` after the first `skip` children of box, in order.
+  // The longest run of them already in order stays where it is and only the
+  // others move: a chip that moves, or a row that new prices re-sort, then
+  // costs the browser few nodes to style and lay out again.
+  function arrange(box, skip, kids) {
+    var wanted = new Set(kids);
+    for (var n = box.childNodes.length - 1; n >= skip; n--) {
+      if (!wanted.has(box.childNodes[n])) box.removeChild(box.childNodes[n]);
+    }
+    var at = new Map();
+    for (var c = skip; c < box.childNodes.length; c++) at.set(box.childNodes[c], c);
+    var stay = inOrder(kids.map(function (k) { return at.has(k) ? at.get(k) : -1; }));
+    for (var i = kids.length - 1; i >= 0; i--) {
+      if (!stay[i]) box.insertBefore(kids[i], kids[i + 1] || null);
+    }
+  }
+
+  // Which places of seq (indices, -1 for none) belong to one longest strictly
+  // rising run: the standard patience method, O(n log n).
+  function inOrder(seq) {
+    var tails = [];
+    var prev = [];
+    seq.forEach(function (v, i) {
+      if (v < 0) return;
+      var lo = 0;
+      var hi = tails.length;
+      while (lo < hi) {
+        var mid = (lo + hi) >> 1;
+        if (seq[tails[mid]] < v) lo = mid + 1;
+        else hi = mid;
+      }
+      prev[i] = lo > 0 ? tails[lo - 1] : -1;
+      tails[lo] = i;
+    });
+    var stay = seq.map(function () { return false; });
+    for (var k = tails.length ? tails[tails.length - 1] : -1; k >= 0; k = prev[k]) stay[k] = true;
+    return stay;
+  }
+
+  function renderTiers() {
+    if (!tierRowPool) {
+      tierRowPool = {};
+      // Drag targets only: the dropdown of each chip does the same from the
+      // keyboard, so the bar is left out of what a screen reader reads.
+      moveBar = el('div', { className: 'tmove', attrs: { 'aria-hidden': 'true' } }, TIERS.map(function (t) {
+        return el('div', { className: 'tgt', title: L.moveTo(t), data: { tier: t } }, [t]);
+      }));
+      TIERS.forEach(function (t) {
+        var chips = el('div', { className: 'chips' });
+        tierRowPool[t] = el('div', { className: 'trow', data: { tier: t } }, [el('b', null, [t]), chips]);
+        tierRowPool[t].chips = chips;
+      });
+      fill(tiersBox, [moveBar].concat(TIERS.map(function (t) { return tierRowPool[t]; })));
+    }
+    var lists = {};
+    TIERS.forEach(function (t) { lists[t] = []; });
+    byPrice(ITEMS).forEach(function (it) {
+      var t = tierOf(it);
+      var c = chipOf(it);
+      setText(c.price, it[4] === 0 ? '—' : fmt(priceE(it)));
+      if (c.sel.value !== t) c.sel.value = t;
+      setText(c.mark, manualOf(it) ? ' ·' + L.manual : '');
+      if (lists[t] && chosen(it)) lists[t].push(c.el);
+    });
     TIERS.forEach(function (t) {
-      var chips = el('div', { className: 'chips' });
-      tierRowPool[t] = el('div', { className: 'trow', data: { tier: t } }, [el('b', null, [t]), chips]);
-      tierRowPool[t].chips = chips;
+      tierRowPool[t].classList.remove('over');
+      arrange(tierRowPool[t].chips, 0, lists[t]);
     });
-    fill(tiersBox, [moveBar].concat(TIERS.map(function (t) { return tierRowPool[t]; })));
+    moveBar.querySelectorAll('.over').forEach(function (g) { g.classList.remove('over'); });
   }
-  var lists = {};
-  TIERS.forEach(function (t) { lists[t] = []; });
-  byPrice(ITEMS).forEach(function (it) {
-    var t = tierOf(it);
-    var c = chipOf(it);
-    setText(c.price, it[4] === 0 ? '—' : fmt(priceE(it)));
-    if (c.sel.value !== t) c.sel.value = t;
-    setText(c.mark, manualOf(it) ? ' ·' + L.manual : '');
-    if (lists[t] && chosen(it)) lists[t].push(c.el);
-  });
-  TIERS.forEach(function (t) {
-    tierRowPool[t].classList.remove('over');
-    arrange(tierRowPool[t].chips, 0, lists[t]);
-  });
-  moveBar.querySelectorAll('.over').forEach(function (g) { g.classList.remove('over'); });
-}
 
-// The style controls stay in place across redraws like the chips, so the
-// control in hand keeps its focus, its caret and an open colour picker.
-// Its own value is left as typed: writing back the stored reading would
-// turn a box emptied for retyping into "0".
-var tplPool = null;
-var editing = null;
-var CTL_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound'];
+  // The style controls stay in place across redraws like the chips, so the
+  // control in hand keeps its focus, its caret and an open colour picker.
+  // The one being typed in (held) is left as typed: writing back the stored reading would
+  // turn a box emptied for retyping into "0".
+  var tplPool = null;
+  var CTL_KEYS = ['text', 'bg', 'border', 'font', 'beam', 'sound'];
 
-function styleControl(t, k) {
-  var c;
-  if (k === 'beam') {
-    c = BEAM_SELECT.cloneNode(true);
-    c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
-  } else if (k === 'font') {
-    c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
-  } else if (k === 'sound') {
-    c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: 'sound ' + SOUND_RANGE.join('-'), attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
-  } else {
-    c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
+  function styleControl(t, k) {
+    var c;
+    if (k === 'beam') {
+      c = BEAM_SELECT.cloneNode(true);
+      c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
+    } else if (k === 'font') {
+      c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
+    } else if (k === 'sound') {
+      c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: 'sound ' + SOUND_RANGE.join('-'), attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
+    } else {
+      c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
+    }
+    c.dataset.t = t;
+    c.dataset.k = k;
+    return c;
   }
-  c.dataset.t = t;
-  c.dataset.k = k;
-  return c;
-}
 
-function buildTemplates() {
-  tplPool = {};
-  var kids = [];
-  TIERS.forEach(function (t) {
-    var p = { label: document.createTextNode(''), ctls: {}, asked: {} };
-    p.pv = el('div', { className: 'tpl' }, [p.label]);
-    var rows = [el('div', { className: 'ctl' }, [el('span', null, [t])]), el('div', { className: 'ctl' })];
-    CTL_KEYS.forEach(function (k) {
-      p.ctls[k] = styleControl(t, k);
-      // Font, beam and sound carry their names in sight; the colours are
-      // told apart by their own swatches.
-      var isColour = k === 'text' || k === 'bg' || k === 'border';
-      rows[k === 'beam' || k === 'sound' ? 1 : 0].appendChild(isColour ? p.ctls[k] : el('label', null, [L.ctl[k], p.ctls[k]]));
+  function buildTemplates() {
+    tplPool = {};
+    var kids = [];
+    TIERS.forEach(function (t) {
+      var p = { label: document.createTextNode(''), ctls: {}, asked: {} };
+      p.pv = el('div', { className: 'tpl' }, [p.label]);
+      var rows = [el('div', { className: 'ctl' }, [el('span', null, [t])]), el('div', { className: 'ctl' })];
+      CTL_KEYS.forEach(function (k) {
+        p.ctls[k] = styleControl(t, k);
+        // Font, beam and sound carry their names in sight; the colours are
+        // told apart by their own swatches.
+        var isColour = k === 'text' || k === 'bg' || k === 'border';
+        rows[k === 'beam' || k === 'sound' ? 1 : 0].appendChild(isColour ? p.ctls[k] : el('label', null, [L.ctl[k], p.ctls[k]]));
+      });
+      tplPool[t] = p;
+      kids.push(el('div', { className: 'tcell' }, [p.pv, rows[0], rows[1]]));
     });
-    tplPool[t] = p;
-    kids.push(el('div', { className: 'tcell' }, [p.pv, rows[0], rows[1]]));
-  });
-  fill(tplBox, kids);
-}
-
-// A value the browser refuses leaves the property unset rather than
-// showing the previous one. What was last asked for is kept, so that an
-// unchanged style is not written (and laid out) again on every redraw.
-function setStyle(p, prop, v) {
-  var want = String(v);
-  if (p.asked[prop] === want) return;
-  p.asked[prop] = want;
-  p.pv.style[prop] = '';
-  p.pv.style[prop] = want;
-}
-
-function renderTemplates() {
-  if (!tplPool) buildTemplates();
-  TIERS.forEach(function (t) {
-    var st = styleOf(t);
-    var p = tplPool[t];
-    setText(p.label, '★ ' + t + L.item + (st.beam ? ' ▮' : ''));
-    // Colours go in as colour properties only: a stored value cannot pull
-    // in an image or anything else through a shorthand.
-    setStyle(p, 'borderStyle', 'solid');
-    setStyle(p, 'borderWidth', '2px');
-    setStyle(p, 'color', st.text);
-    setStyle(p, 'backgroundColor', st.bg);
-    setStyle(p, 'borderColor', st.border);
-    setStyle(p, 'fontSize', Math.min(22, Number(st.font) / 2) + 'px');
-    CTL_KEYS.forEach(function (k) {
-      var c = p.ctls[k];
-      var v = st[k] === undefined || st[k] === null ? '' : String(st[k]);
-      if (c !== editing && c.value !== v) c.value = v;
-    });
-  });
-}
-
-// A chip moved to another row loses focus on the way (the browser blurs
-// what leaves the document, if only for a moment): its dropdown gets it back,
-// but only when nothing else has taken focus meanwhile.
-function render() {
-  var a = document.activeElement;
-  var held = a && a.dataset && a.dataset.sel !== undefined && panel.contains(a) ? a : null;
-  renderBase();
-  renderCats();
-  renderPrices();
-  renderThresholds();
-  renderTiers();
-  renderTemplates();
-  renderPriceFile();
-  if (held && document.activeElement !== held && (!document.activeElement || document.activeElement === document.body)) {
-    held.focus();
+    fill(tplBox, kids);
   }
-}
 
+  // A value the browser refuses leaves the property unset rather than
+  // showing the previous one. What was last asked for is kept, so that an
+  // unchanged style is not written (and laid out) again on every redraw.
+  function setStyle(p, prop, v) {
+    var want = String(v);
+    if (p.asked[prop] === want) return;
+    p.asked[prop] = want;
+    p.pv.style[prop] = '';
+    p.pv.style[prop] = want;
+  }
+
+  function renderTemplates(held) {
+    if (!tplPool) buildTemplates();
+    TIERS.forEach(function (t) {
+      var st = styleOf(t);
+      var p = tplPool[t];
+      setText(p.label, '★ ' + t + L.item + (st.beam ? ' ▮' : ''));
+      // Colours go in as colour properties only: a stored value cannot pull
+      // in an image or anything else through a shorthand.
+      setStyle(p, 'borderStyle', 'solid');
+      setStyle(p, 'borderWidth', '2px');
+      setStyle(p, 'color', st.text);
+      setStyle(p, 'backgroundColor', st.bg);
+      setStyle(p, 'borderColor', st.border);
+      setStyle(p, 'fontSize', Math.min(22, Number(st.font) / 2) + 'px');
+      CTL_KEYS.forEach(function (k) {
+        var c = p.ctls[k];
+        var v = st[k] === undefined || st[k] === null ? '' : String(st[k]);
+        if (c !== held && c.value !== v) c.value = v;
+      });
+    });
+  }
+
+  // A chip moved to another row loses focus on the way (the browser blurs
+  // what leaves the document, if only for a moment): its dropdown gets it back,
+  // but only when nothing else has taken focus meanwhile.
+  function render() {
+    var a = document.activeElement;
+    var held = a && a.dataset && a.dataset.sel !== undefined && panel.contains(a) ? a : null;
+    renderBase();
+    renderCats();
+    renderPrices();
+    renderThresholds();
+    renderTiers();
+    renderTemplates();
+    hooks.renderPriceFile();
+    if (held && document.activeElement !== held && (!document.activeElement || document.activeElement === document.body)) {
+      held.focus();
+    }
+  }
+
+  return {
+    panel: panel,
+    rateBox: rateBox,
+    fileInput: fileInput,
+    pasteArea: pasteArea,
+    btn: btn,
+    pasteBox: pasteBox,
+    catsBox: catsBox,
+    searchBox: searchBox,
+    thsLine: thsLine,
+    restyleBox: restyleBox,
+    tiersBox: tiersBox,
+    tplBox: tplBox,
+    noteGen: noteGen,
+    button: button,
+    msg: msg,
+    render: render,
+    renderBase: renderBase,
+    renderEffect: renderEffect,
+    renderTemplates: renderTemplates,
+    setCategory: setCategory,
+    setQuery: setQuery,
+    showRate: showRate
+  };
+}

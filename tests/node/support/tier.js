@@ -1,10 +1,11 @@
 'use strict';
-// Loads the price-tier editor's data, model and rules pieces in Node, the way
-// the page assembler composes them (in order, inside one function, the host
-// placeholder filled), after the page kit they call, in a scope that already
-// holds the filter rule core.
+// Loads the price-tier editor's data, model, price file, rules and effect
+// pieces in Node, each on its own as the page's wiring makes them (see
+// pages/common/tier-editor.js), with the page kit and the filter rule core
+// of a page scope.
 //
-//   loadTier({ lang, stored, storage })  the pieces' names as one object:
+//   loadTier({ lang, stored, storage })  what the pieces give, as one object,
+//                                         with validate (the core's) beside it:
 //     lang    the root element's lang attribute ('en', 'zh-CN', 'zh-TW'; null: none)
 //     stored  the text under the storage key (null: no record)
 //     storage 'throws' for a storage that refuses to be read
@@ -12,36 +13,36 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
-const { ROOT, SITE, pageScope } = require('./core');
+const { ROOT, pageScope } = require('./core');
+const { piece } = require('./piece');
 
-const PIECES = ['page-kit.js', 'tier-data.js', 'tier-model.js', 'tier-prices.js', 'tier-rules.js', 'tier-effect.js'];
-const NAMES = [
-  'D0', 'TIERS', 'BOUNDED', 'ITEMS', 'DEF', 'BEAMS', 'STYLE_KEYS', 'CAT_KEYS', 'TEXTS', 'LANG', 'L',
-  'name', 'state', 'fromStored', 'restoreState', 'record', 'cleanStyle', 'priceE', 'tierOf', 'fmt', 'byPrice',
-  'tierBlocks', 'mergeOnto', 'asBase', 'validate', 'tierCounts', 'tieredCount', 'unseenItems',
-  'openedBase',
-  'PRICE_TEXTS', 'readPrices', 'cleanPrices', 'tierMoves', 'movesText', 'priceMark', 'pricesFile', 'isThin',
-];
-
-function source() {
-  return PIECES.map((f) => fs.readFileSync(path.join(ROOT, 'pages', 'common', f), 'utf8')).join('\n')
-    .split('{{site.priceSourceHost}}').join(SITE.priceSourceHost);
-}
+const KIT_FILE = path.join(ROOT, 'pages', 'common', 'page-kit.js');
 
 function loadTier(opts = {}) {
   const lang = opts.lang === undefined ? 'en' : opts.lang;
   const scope = pageScope(lang === 'en' ? 'en' : 'zh');
-  scope.document = { documentElement: { getAttribute: () => lang } };
+  const document = { documentElement: { getAttribute: () => lang } };
   scope.localStorage = {
     getItem(key) {
       if (opts.storage === 'throws') throw new Error('denied');
       return key === 'quorbel-filter-v2' && opts.stored !== undefined ? opts.stored : null;
     },
   };
-  const body = `'use strict';\n${source()}\nreturn { ${NAMES.join(', ')},
-    effectOf: TierEffect(firstMatch, ITEMS, groundItem, CALLOUT).effectOf,
-    flags: function () { return { applied: applied, baseLost: baseLost, baseOpen: baseOpen }; } };`;
-  return vm.runInContext(`(function () {\n${body}\n})()`, scope, { filename: 'tier-pieces.js' });
+  vm.runInContext(fs.readFileSync(KIT_FILE, 'utf8'), scope, { filename: KIT_FILE });
+  const kit = scope.PageKit;
+  const core = scope.FilterCore;
+
+  let prices = null;
+  const data = piece('tier-data.js')(core);
+  const model = piece('tier-model.js', { document })(kit, data, { cleanPrices: (v) => prices.cleanPrices(v) });
+  prices = piece('tier-prices.js')(data, model);
+  const rules = piece('tier-rules.js')(core, data, model, prices);
+  const effect = piece('tier-effect.js')(core, data, rules);
+  return {
+    ...data, ...model, ...prices, ...rules, ...effect,
+    validate: (text) => core.validate(text),
+    flags: () => ({ applied: model.isApplied(), baseLost: model.baseNow().lost, baseOpen: model.baseNow().open }),
+  };
 }
 
 module.exports = { loadTier };
