@@ -58,7 +58,6 @@ var LOW_CURRENCY = [
 
 // Last part of a voice pack's sound file names. Generation does not check a
 // voice code against this list.
-/* exported VOICE_LANGS */
 var VOICE_LANGS = ['zh', 'tw', 'en', 'ja', 'ko', 'festive', 'melody'];
 
 // ---------------------------------------------------------------------------
@@ -2187,6 +2186,7 @@ var published = {
   isKnownBase: isKnownBase,
   softenSounds: softenSounds,
   WATCH_NAME_MAX: WATCH_NAME_MAX,
+  VOICE_LANGS: VOICE_LANGS,
 };
 
 return published;
