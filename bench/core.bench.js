@@ -20,12 +20,12 @@
 // so that the clock's resolution does not matter.
 const fs = require('node:fs');
 const path = require('node:path');
-const { loadCore, pageScope, defaultOptions, ROOT } = require('../tests/node/support/core');
+const { loadCore, pageCore, defaultOptions, ROOT } = require('../tests/node/support/core');
 const { median } = require('./support/stats');
 
 const core = loadCore();
-const en = pageScope('en');
-const zh = pageScope('zh');
+const en = pageCore('en');
+const zh = pageCore('zh');
 
 const SAMPLES = 41;
 const SAMPLE_MS = 40;

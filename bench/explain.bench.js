@@ -54,10 +54,10 @@ async function deadTimes(page, text) {
       const mark = `# run ${i} ${Math.random()}`;
       const text = t.replace(/^(Show|Hide)/gm, `$1 ${mark}`);
       let t0 = performance.now();
-      found = window.deadBlocks(text).length;
+      found = window.FilterCore.deadBlocks(text).length;
       fresh.push(performance.now() - t0);
       t0 = performance.now();
-      window.deadBlocks(`# tiers ${i}\n${text}`);
+      window.FilterCore.deadBlocks(`# tiers ${i}\n${text}`);
       seen.push(performance.now() - t0);
     }
     return { fresh, seen, found };
@@ -72,7 +72,7 @@ async function answerTimes(page, text) {
       areaLevel: 80, quality: i % 20, sockets: i % 3, identified: true, corrupted: false });
     const answer = (text, i) => {
       const t0 = performance.now();
-      const m = window.firstMatch(text, item(i));
+      const m = window.FilterCore.firstMatch(text, item(i));
       if (m) window.blockParts(text, m.line);
       return performance.now() - t0;
     };

@@ -1,11 +1,15 @@
 // Filter rule core: the game vocabulary, the color themes, the filter text
-// generator and the filter syntax checker. Plain globals on purpose: the other
-// page scripts call generate, validate and safeVoiceName by their global names
-// at the moment of the call, which is what lets the English page swap in its
-// translating wrappers. The same file is loaded by Node (see the end).
+// generator and the filter syntax checker. The whole file is one closure
+// that gives one object, FilterCore (at the end): the page's other scripts
+// and Node see only its members. They call its functions through the object
+// at the moment of the call (FilterCore.validate(...)), which is what lets
+// the English page put its translating wrappers in place of validate and
+// safeVoiceName.
 //
 // The header comment and every message are Simplified Chinese; nothing in
 // here depends on the page language.
+
+var FilterCore = (function () {
 
 // Names that game-released filters write (the block before this one; in Node
 // the same JSON file).
@@ -54,7 +58,6 @@ var LOW_CURRENCY = [
 
 // Last part of a voice pack's sound file names. Generation does not check a
 // voice code against this list.
-/* exported VOICE_LANGS */
 var VOICE_LANGS = ['zh', 'tw', 'en', 'ja', 'ko', 'festive', 'melody'];
 
 // ---------------------------------------------------------------------------
@@ -564,7 +567,7 @@ function generate(o) {
     var fn = '';
     if (o.voice === 'custom') {
       // The global name on purpose: the English page replaces safeVoiceName.
-      if (voices[voiceName] && safeVoiceName(voices[voiceName]) == null) fn = voices[voiceName];
+      if (voices[voiceName] && published.safeVoiceName(voices[voiceName]) == null) fn = voices[voiceName];
     } else if (o.voice) {
       fn = 'quorbel-' + voiceName + '-' + o.voice + '.mp3';
     }
@@ -935,7 +938,7 @@ function checkFileSound(t, out) {
   if (file.charCodeAt(file.length - 1) === 34) file = file.slice(0, -1);
   tooMany(t, 2, out);
   // The global name on purpose: the English page replaces safeVoiceName.
-  var problem = file === 'None' ? null : safeVoiceName(file);
+  var problem = file === 'None' ? null : published.safeVoiceName(file);
   if (problem != null) out.push(t[0] + ' ' + problem);
   checkVolume(t, 2, out);
 }
@@ -1192,8 +1195,18 @@ function skipAcceptedLines(src, pos) {
 
 // The messages of a text, in line order; the list's member warnings holds
 // the warnings the same way. A byte order mark is read only as the text's
-// first character.
+// first character. validateLineByLine gives the same, reading every line
+// by the command table without the shortcut for the usual lines (slower;
+// the tests hold the two together).
 function validate(text) {
+  return checkText(text, true);
+}
+
+function validateLineByLine(text) {
+  return checkText(text, false);
+}
+
+function checkText(text, shortcut) {
   var src = typeof text === 'string' ? text : text === undefined || text === null ? '' : String(text);
   var messages = [];
   var warnings = [];
@@ -1207,7 +1220,7 @@ function validate(text) {
   var countedLine = 1;
   while (pos <= src.length) {
     var sound = null;
-    if (inBlock) {
+    if (inBlock && shortcut) {
       pos = skipAcceptedLines(src, pos);
       // At the end only the empty piece after a final line feed can be left.
       if (pos >= src.length) break;
@@ -1215,7 +1228,7 @@ function validate(text) {
       sound = PLAIN_SOUND_LINE_RE.exec(src);
     }
     if (sound) {
-      var problem = sound[2] === 'None' ? null : safeVoiceName(sound[2]);
+      var problem = sound[2] === 'None' ? null : published.safeVoiceName(sound[2]);
       if (problem != null) found.push(sound[1] + ' ' + problem);
       next = PLAIN_SOUND_LINE_RE.lastIndex;
     } else {
@@ -2127,14 +2140,23 @@ function deadBlocks(text) {
 }
 
 // ---------------------------------------------------------------------------
-// What the core gives the page scripts and Node: one object. The other
-// scripts call its members at the moment of the call (core.validate(...)),
-// which is what lets the English page put its translating wrappers in
-// place of generate, validate and safeVoiceName.
+// Outside a browser the same file is a Node module (see the end). Unassembled,
+// the host placeholder is still in place, so take the host from the site
+// settings.
 
-var FilterCore = {
+if (SITE_HOST.charAt(0) === '{' && typeof module === 'object' && module && module.require) {
+  var nodePath = module.require('path');
+  var siteFile = nodePath.join(nodePath.dirname(module.filename), '..', '..', 'site.json');
+  SITE_HOST = JSON.parse(module.require('fs').readFileSync(siteFile, 'utf8')).host;
+}
+
+// What the core gives: one object. The core itself checks voice file names
+// through it, so that a wrapper put in its place (the English page's) is the
+// one asked.
+var published = {
   generate: generate,
   validate: validate,
+  validateLineByLine: validateLineByLine,
   safeVoiceName: safeVoiceName,
   firstMatch: firstMatch,
   deadBlocks: deadBlocks,
@@ -2164,16 +2186,10 @@ var FilterCore = {
   isKnownBase: isKnownBase,
   softenSounds: softenSounds,
   WATCH_NAME_MAX: WATCH_NAME_MAX,
+  VOICE_LANGS: VOICE_LANGS,
 };
 
-// Outside a browser: the same file as a Node module. Unassembled, the host
-// placeholder is still in place, so take the host from the site settings.
+return published;
+})();
 
-if (typeof module === 'object' && module && module.exports) {
-  if (SITE_HOST.charAt(0) === '{') {
-    var nodePath = module.require('path');
-    var siteFile = nodePath.join(nodePath.dirname(module.filename), '..', '..', 'site.json');
-    SITE_HOST = JSON.parse(module.require('fs').readFileSync(siteFile, 'utf8')).host;
-  }
-  module.exports = FilterCore;
-}
+if (typeof module === 'object' && module && module.exports) module.exports = FilterCore;

@@ -1,20 +1,21 @@
 // English message layer: the filter rule core writes its messages in
 // Simplified Chinese. This script runs right after the core on the English
 // page, gives the core the English texts of its header, and puts wrappers
-// in place of the core's two checking functions (FilterCore.validate and
-// FilterCore.safeVoiceName) that call the core's own version and translate
+// in place of the core's checking functions (FilterCore.validate, its
+// line-by-line twin and FilterCore.safeVoiceName) that call the core's own version and translate
 // the result. Every later script calls them through the core object at the
 // moment of the call and so gets English without knowing of this layer.
 (function () {
   'use strict';
 
   var coreValidate = FilterCore.validate;
+  var coreValidateLineByLine = FilterCore.validateLineByLine;
   var coreSafeVoiceName = FilterCore.safeVoiceName;
 
   // The header's lines in English: the core writes them from this table on
   // this page (it picks its header table by the page's language), so no
   // watched name or other line of the filter is ever rewritten.
-  HEADER_TEXTS.en = {
+  FilterCore.HEADER_TEXTS.en = {
     title: '# quorbel loot filter — generated at ', strictness: '# Strictness: ',
     strictnessEnd: ' | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
     on: 'on', off: 'off', none: 'none', sep: ' · ', listSep: ', ',
@@ -101,11 +102,13 @@
   }
 
   // The warnings beside the list are few: translated at once, in place.
-  function englishValidate(text) {
-    var messages = coreValidate(text);
-    var warnings = messages.warnings;
-    if (warnings) for (var i = 0; i < warnings.length; i++) warnings[i] = tr(warnings[i]);
-    return translatedOnRead(messages);
+  function translated(check) {
+    return function (text) {
+      var messages = check(text);
+      var warnings = messages.warnings;
+      if (warnings) for (var i = 0; i < warnings.length; i++) warnings[i] = tr(warnings[i]);
+      return translatedOnRead(messages);
+    };
   }
 
   function englishSafeVoiceName(fn) {
@@ -114,6 +117,7 @@
     return Object.prototype.hasOwnProperty.call(FN, message) ? FN[message] : message;
   }
 
-  FilterCore.validate = window.validate = englishValidate;
-  FilterCore.safeVoiceName = window.safeVoiceName = englishSafeVoiceName;
+  FilterCore.validate = translated(coreValidate);
+  FilterCore.validateLineByLine = translated(coreValidateLineByLine);
+  FilterCore.safeVoiceName = englishSafeVoiceName;
 })();

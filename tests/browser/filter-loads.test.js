@@ -25,7 +25,7 @@ async function downloadFilter(page) {
 }
 
 function pageChecker(page, text) {
-  return page.evaluate((t) => Array.from(window.validate(t)), text);
+  return page.evaluate((t) => Array.from(window.FilterCore.validate(t)), text);
 }
 
 // Every named sound file stands in the optional form right after a built-in

@@ -85,7 +85,7 @@ async function breakFilter(page) {
 }
 
 function pageErrors(page) {
-  return page.evaluate(() => window.validate(document.getElementById('out').textContent));
+  return page.evaluate(() => window.FilterCore.validate(document.getElementById('out').textContent));
 }
 
 describe('download', () => {
@@ -301,7 +301,7 @@ describe('with tier rules applied', () => {
     const files = [];
     p.page.on('download', (d) => files.push(d));
     await p.page.click('#download');
-    const errs = await p.page.evaluate(() => window.validate(window.__fmv2.merged()));
+    const errs = await p.page.evaluate(() => window.FilterCore.validate(window.__fmv2.merged()));
     assert.ok(errs.length >= 2);
     assert.deepEqual(await refusal(p.page), [TX.zh.dlRefused, ...expectedEntries('zh', errs)]);
     assert.equal(files.length, 0);

@@ -2,7 +2,9 @@
 // Lints each page-script piece that is a factory on its own: a file under
 // pages/common/ whose whole program is one function with a capitalised name
 // takes everything it uses as parameters, so a name it uses and does not
-// take would reach into the scope it happens to be composed into. Browser
+// take would reach into the scope it happens to be composed into; and the
+// function is named after its file (tier-prices-panel.js: TierPricesPanel),
+// which is how the Node tests find it. Browser
 // globals that a page script could mistake for its own names (name, status,
 // parent...) count as such names here.
 //
@@ -30,6 +32,8 @@ function isFactory(ast) {
   return ast.body.length === 1 && ast.body[0].type === 'FunctionDeclaration' && /^[A-Z]/.test(ast.body[0].id.name);
 }
 
+const { factoryName } = require('../node/support/piece');
+
 const linter = new Linter();
 const findings = [];
 let factories = 0;
@@ -37,6 +41,8 @@ for (const file of fs.readdirSync(DIR).filter((f) => f.endsWith('.js')).sort()) 
   const messages = linter.verify(fs.readFileSync(path.join(DIR, file), 'utf8'), CONFIG);
   if (!isFactory(linter.getSourceCode().ast)) continue;
   factories++;
+  const declared = linter.getSourceCode().ast.body[0].id.name;
+  if (declared !== factoryName(file)) findings.push(`pages/common/${file}:1:1: the factory is ${declared}, not ${factoryName(file)}`);
   for (const m of messages) findings.push(`pages/common/${file}:${m.line}:${m.column}: ${m.message}`);
 }
 if (findings.length) {

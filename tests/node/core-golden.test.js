@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { caseNames, readCase, render } = require('./golden/regen');
-const { loadCore, pageScope, plain, defaultOptions, SITE } = require('./support/core');
+const { loadCore, pageCore, plain, defaultOptions, SITE } = require('./support/core');
 
 const CHINESE_HEADER = [
   `# quorbel 物品过滤器 — 生成于 ${SITE.host}`,
@@ -43,7 +43,7 @@ test('every golden case gives its text exactly and passes validate', () => {
     const c = readCase(name);
     const text = render(c);
     assert.equal(text, golden(name), `${name}: run golden/regen.js --check to see the difference`);
-    assert.deepEqual(plain(pageScope(c.page).validate(text)), [], name);
+    assert.deepEqual(plain(pageCore(c.page).validate(text)), [], name);
   }
 });
 

@@ -4,17 +4,14 @@
 // and the optional form of file sounds for a merged filter.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { loadCore, pageScope, defaultOptions } = require('./support/core');
+const { loadCore, pageCore, defaultOptions } = require('./support/core');
 
 const core = loadCore();
 const { validate, firstMatch, watchList, suggestNames, softenSounds, LANGUAGE } = core;
 
 // The checker without its shortcut: every line by the line rules.
 function slowScope() {
-  const page = pageScope('zh');
-  page.ACCEPTED_LINE_RE = /(?:)/y;
-  page.PLAIN_SOUND_LINE_RE = /(?!)/y;
-  return page;
+  return { validate: pageCore('zh').validateLineByLine };
 }
 
 test('every range of the command table is the one both checker paths take', () => {

@@ -4,7 +4,7 @@
 // for lines of the usual shape agrees with its line-by-line rules.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { loadCore, pageScope } = require('./support/core');
+const { loadCore, pageCore } = require('./support/core');
 const { seeded } = require('./support/random');
 
 const core = loadCore();
@@ -113,7 +113,7 @@ function randomText(r) {
 
 test('every filter the form can ask for passes validate', () => {
   const r = seeded(SEED);
-  const scopes = { zh: core, en: pageScope('en') };
+  const scopes = { zh: core, en: pageCore('en') };
   for (let i = 0; i < RUNS; i++) {
     const o = formRecord(r);
     for (const [lang, page] of Object.entries(scopes)) {
@@ -131,15 +131,12 @@ test('every filter the form can ask for passes validate', () => {
 // A page scope whose checker has no shortcut: every line takes the
 // line-by-line rules.
 function withoutShortcut(lang) {
-  const page = pageScope(lang);
-  page.ACCEPTED_LINE_RE = /(?:)/y;
-  page.PLAIN_SOUND_LINE_RE = /(?!)/y;
-  return page;
+  return { validate: pageCore(lang).validateLineByLine };
 }
 
 test('the shortcut for lines of the usual shape agrees with the line-by-line rules', () => {
   const r = seeded(SEED + 2);
-  for (const [page, slow] of [[core, withoutShortcut('zh')], [pageScope('en'), withoutShortcut('en')]]) {
+  for (const [page, slow] of [[core, withoutShortcut('zh')], [pageCore('en'), withoutShortcut('en')]]) {
     for (let i = 0; i < RUNS * 10; i++) {
       const lines = ['Show'];
       for (let n = r.int(1, 12); n > 0; n--) lines.push(nearLine(r));
@@ -154,7 +151,7 @@ test('the shortcut for lines of the usual shape agrees with the line-by-line rul
 
 test('validate and safeVoiceName never throw, whatever they are given', () => {
   const r = seeded(SEED + 1);
-  const en = pageScope('en');
+  const en = pageCore('en');
   const values = [undefined, null, 0, -1, NaN, true, {}, [], ['a.mp3'], { toString: () => 'a.mp3' }, Symbol('x')];
   for (let i = 0; i < RUNS * 5; i++) {
     const text = randomText(r);

@@ -3,10 +3,10 @@
 // scope as the English page runs it; the Chinese pages have no layer.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { pageScope, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
+const { pageCore, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
 
-const en = pageScope('en');
-const zh = pageScope('zh');
+const en = pageCore('en');
+const zh = pageCore('zh');
 
 // A text whose line n (counted from 1) is the given line, inside a block.
 function onLine(n, line) {
@@ -14,9 +14,9 @@ function onLine(n, line) {
 }
 
 test('header: English lines with the host the page was built with, the rest unchanged', () => {
-  const page = pageScope('en', { host: 'filters.test' });
+  const page = pageCore('en', { host: 'filters.test' });
   const text = page.generate(defaultOptions('en'));
-  const core = pageScope('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
+  const core = pageCore('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
   assert.deepEqual(text.split('\n').slice(0, 9), [
     '# quorbel loot filter — generated at filters.test',
     '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
@@ -135,8 +135,8 @@ test('file-name messages in English; accepted names stay accepted', () => {
   assert.equal(en.generate(o).split('\n\n').slice(1).join('\n\n'), zh.generate(o).split('\n\n').slice(1).join('\n\n'));
 });
 
-test('generate and validate reach safeVoiceName through the global name', () => {
-  const page = pageScope('en');
+test('generate and validate reach safeVoiceName through the core object', () => {
+  const page = pageCore('en');
   const seen = [];
   const english = page.safeVoiceName;
   page.safeVoiceName = (fn) => {
@@ -154,7 +154,7 @@ test('generate and validate reach safeVoiceName through the global name', () => 
 test('the Chinese pages keep the core messages; the header is each page\'s own', () => {
   const title = { zh: `# quorbel 物品过滤器 — 生成于 ${SITE.host}`, 'zh-tw': `# quorbel 物品過濾器 — 產生於 ${SITE.host}` };
   for (const lang of ['zh', 'zh-tw']) {
-    const page = pageScope(lang);
+    const page = pageCore(lang);
     const text = page.generate(defaultOptions(PAGE_VOICE[lang]));
     assert.equal(text.split('\n')[0], title[lang], lang);
     assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), ['第12行: 小地图图标尺寸须 0-2'], lang);

@@ -182,15 +182,15 @@ test('tables in the shared scripts hold the same keys for each language', () => 
 });
 
 test('the core\'s header table holds the same texts in the three pages, the English page\'s from its layer', () => {
-  const { pageScope, plain } = require('./support/core');
-  const tables = vm.runInContext('HEADER_TEXTS', pageScope('en'));
+  const { pageCore, plain } = require('./support/core');
+  const tables = pageCore('en').HEADER_TEXTS;
   assert.deepEqual(Object.keys(tables).sort(), SIDE_BY_SIDE.slice().sort());
   const found = [];
   // The English page shows the game's class names as they are.
   const shapes = Object.fromEntries(Object.entries(tables).map(([l, t]) => [l, shapeOfValue({ ...t, weaponNames: {} })]));
   compare(shapes, '', found);
   assert.deepEqual(found, []);
-  const weapons = plain(vm.runInContext('WEAPONS', pageScope('zh')));
+  const weapons = plain(pageCore('zh').WEAPONS);
   for (const l of ['zh', 'tw']) assert.deepEqual(Object.keys(tables[l].weaponNames), weapons, l);
 });
 
@@ -206,7 +206,7 @@ test('every category, preset and voice name has a label on every page, and no la
     vm.runInContext(fs.readFileSync(file, 'utf8') + '\n' + lists, scope, { filename: file });
     const run = (code) => vm.runInContext(code, scope);
     const tables = [
-      ['CATCN', run('CATS'), run('CATCN')],
+      ['CATCN', run('FilterCore.CATS'), run('CATCN')],
       ['PALETTE_LABELS', run('PALETTES').map((p) => p[0]), run('PALETTE_LABELS')],
       ['VOICE_LABELS', run('VOICES').map((v) => v[0]), run('VOICE_LABELS')],
     ];

@@ -9,7 +9,7 @@
 // the text is what that page's generate gives for the options.
 const fs = require('node:fs');
 const path = require('node:path');
-const { pageScope } = require('../support/core');
+const { pageCore } = require('../support/core');
 
 function caseNames() {
   return fs.readdirSync(__dirname).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)).sort();
@@ -21,7 +21,7 @@ function readCase(name) {
 }
 
 function render(c) {
-  return pageScope(c.page).generate(c.options);
+  return pageCore(c.page).generate(c.options);
 }
 
 module.exports = { caseNames, readCase, render };

@@ -6,6 +6,8 @@
 //                         the message layer after it, both run as classic scripts the way
 //                         the page runs them; the host placeholder is filled as the page
 //                         assembler fills it (opts.host overrides the site value).
+//   pageCore(lang, opts)  the core object (FilterCore) of such a scope: what the page's
+//                         other scripts call.
 //   plain(value)          a value from a page scope as this realm's own data (arrays and
 //                         records made in the scope fail deepStrictEqual against ours).
 //   defaultOptions(voice) the form's default FilterOptions record.
@@ -38,6 +40,10 @@ function pageScope(lang, opts = {}) {
   return scope;
 }
 
+function pageCore(lang, opts) {
+  return pageScope(lang, opts).FilterCore;
+}
+
 function plain(value) {
   return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
 }
@@ -54,4 +60,4 @@ function defaultOptions(voice = 'en') {
   };
 }
 
-module.exports = { ROOT, SITE, loadCore, pageScope, plain, defaultOptions, PAGE_VOICE };
+module.exports = { ROOT, SITE, loadCore, pageScope, pageCore, plain, defaultOptions, PAGE_VOICE };
