@@ -37,7 +37,7 @@ describe('a fresh page hands the generator the defaults', () => {
       assert.deepEqual(Object.keys(o), ['strictness', 'theme', 'sound', 'volume', 'voice', 'beam',
         'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems', 'gemLevel', 'waystoneTier',
         'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep', 'tiers']);
-      assert.deepEqual(colors, await p.page.evaluate(() => window.defaultColors('classic')));
+      assert.deepEqual(colors, await p.page.evaluate(() => window.FilterCore.defaultColors('classic')));
       assert.deepEqual(p.problems(), []);
       await p.close();
     });
@@ -106,7 +106,7 @@ describe('watched base types and weapons', () => {
         const box = l.querySelector('input[type="checkbox"]');
         return [box.value, l.textContent, box.checked, box.id + box.name, l.firstElementChild === box];
       }));
-      const weapons = await p.page.evaluate(() => window.WEAPONS);
+      const weapons = await p.page.evaluate(() => window.FilterCore.WEAPONS);
       assert.deepEqual(rows[lang].map((r) => r[0]), weapons);
       assert.deepEqual(rows[lang].filter((r) => r[2]).map((r) => r[0]), ['Crossbows', 'Bows']);
       assert.ok(rows[lang].every((r) => r[3] === '' && r[4]), 'no id or name, box first');

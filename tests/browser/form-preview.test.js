@@ -92,7 +92,7 @@ describe('the drop simulation follows the options', () => {
 
   test('chips take the colors of the block that decides them', async () => {
     const p = await openPage('en');
-    const classic = await p.page.evaluate(() => window.defaultColors('classic'));
+    const classic = await p.page.evaluate(() => window.FilterCore.defaultColors('classic'));
     const css = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
     let chips = await act.simChips(p.page);
     assert.deepEqual(chips[0], { text: N[0], hidden: false, border: css(classic.divine.border),
@@ -108,7 +108,7 @@ describe('the drop simulation follows the options', () => {
     }
     assert.equal(chips[0].border, css(classic.divine.border), 'other chips keep their category');
     await act.pickTheme(p.page, 'neon');
-    const neon = await p.page.evaluate(() => window.defaultColors('neon'));
+    const neon = await p.page.evaluate(() => window.FilterCore.defaultColors('neon'));
     chips = await act.simChips(p.page);
     assert.deepEqual([chips[0].border, chips[0].color], [css(neon.divine.border), css(neon.divine.text)],
       'painted from the live colors');

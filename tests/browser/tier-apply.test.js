@@ -92,7 +92,7 @@ describe('what applying does, said before it', () => {
     const text = await t.merged(page);
     assert.ok(text.endsWith(OPENED));
     assert.ok(!text.slice(0, -OPENED.length).includes('"Regal Orb"'), 'no tier block names it');
-    const regal = await page.evaluate((m) => globalThis.firstMatch(m, { itemClass: 'Stackable Currency', baseType: 'Regal Orb', stackSize: 1, areaLevel: 80 }).show, text);
+    const regal = await page.evaluate((m) => globalThis.FilterCore.firstMatch(m, { itemClass: 'Stackable Currency', baseType: 'Regal Orb', stackSize: 1, areaLevel: 80 }).show, text);
     assert.equal(regal, false, 'hidden as the opened filter hides it');
   }));
 
@@ -102,7 +102,7 @@ describe('what applying does, said before it', () => {
     const divine = t.blockOf(t.tierPart(text), 'Divine Orb');
     assert.ok(divine.includes('    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300'), divine.join('\n'));
     assert.equal((await summary(page)).lost, 'lose their voice callout: none');
-    assert.deepEqual(await page.evaluate((m) => globalThis.validate(m), text), []);
+    assert.deepEqual(await page.evaluate((m) => globalThis.FilterCore.validate(m), text), []);
   }));
 });
 
