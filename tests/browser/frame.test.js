@@ -218,7 +218,7 @@ for (const lang of LANGS) {
       else assert.ok(!(await page.$$eval('script', (s) => s.map((e) => e.textContent.trim()))).includes(layer));
       const { header, msg } = await page.evaluate(() => ({
         header: document.getElementById('out').textContent.split('\n')[0],
-        msg: validate('Fooo')[0],
+        msg: FilterCore.validate('Fooo')[0],
       }));
       assert.ok(header.startsWith(want.header), header);
       assert.ok(msg.startsWith(want.lineMsg), msg);
