@@ -1,12 +1,13 @@
 // Config file export and import: the whole setup in one JSON file, to move it
 // to another computer or share it. Only `type` is required on import; every
 // other member is applied when it passes its own test and skipped otherwise.
-// The tier editor, when the page has one (window.__fmv2), gives its record
-// to the export and takes the file's back.
+// The tier editor, when the page has one, gives its record to the export and
+// takes the file's back.
 //
-//   FormConfig(kit, core, texts, options, watch, output, colors, voice, item, hooks)
+//   FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks)
 //   takes: kit { byId, errorText }; core { safeVoiceName, THEMES };
-//          texts { CFG_TX }; options { opts, weaponBoxes }; watch
+//          texts { CFG_TX }; editor, the price-tier editor or null: its
+//          record() and restore(rec); options { opts, weaponBoxes }; watch
 //          { setKeptNames }; output { downloadJSON, readJSON }; colors
 //          { applyColors }; voice { files, setFileNames, redraw }; item
 //          { overrideList, setOverrides, cleanOverrides }; hooks { render() }
@@ -14,7 +15,7 @@
 //          config holds), strictRadio(value), voiceFiles(map) the voice file
 //          names of a map the game would take, wire() }
 
-function FormConfig(kit, core, texts, options, watch, output, colors, voice, item, hooks) {
+function FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks) {
   var byId = kit.byId;
   var errorText = kit.errorText;
   var THEMES = core.THEMES;
@@ -38,7 +39,6 @@ function FormConfig(kit, core, texts, options, watch, output, colors, voice, ite
   // The tier editor's record: its state with the applied flag and the base
   // beside it (or the bare state from an editor without records).
   function tierRecord() {
-    var editor = window.__fmv2;
     if (!editor) return null;
     return typeof editor.record === 'function' ? editor.record() : editor.state;
   }
@@ -148,7 +148,7 @@ function FormConfig(kit, core, texts, options, watch, output, colors, voice, ite
     } finally {
       // The page shows what it holds now, whatever happened above.
       render();
-      if (plan.v2 && window.__fmv2) window.__fmv2.restore(plan.v2);
+      if (plan.v2 && editor) editor.restore(plan.v2);
     }
     byId('cfgStatus').textContent = CFG_TX.imported +
       (Object.keys(voice.files()).length ? CFG_TX.voiceSuffix : '');

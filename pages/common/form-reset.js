@@ -1,23 +1,23 @@
 // Reset to defaults: one button puts every kept choice back as a page that
 // read nothing has it (the options, theme and colors, voice files, and the
 // price-tier editor's settings with its applied flag, when the page has the
-// editor, window.__fmv2) and clears this browser's copy, so the other tabs
+// editor) and clears this browser's copy, so the other tabs
 // follow. The undo in the bottom bar puts everything back until the next
 // change. A palette saved with the colors tab's own button is the player's
 // to keep and stays.
 //
-//   FormReset(kit, texts, store, notices)
-//   takes: kit { byId }; texts { HELP_TX }; store { reset }; notices
+//   FormReset(kit, texts, editor, store, notices)
+//   takes: kit { byId }; texts { HELP_TX }; editor, the price-tier editor or
+//          null: its reset() giving its undo; store { reset }; notices
 //          { offerUndo }
 //   gives: { wire() }
 
-function FormReset(kit, texts, store, notices) {
+function FormReset(kit, texts, editor, store, notices) {
   var byId = kit.byId;
   var HELP_TX = texts.HELP_TX;
 
   function resetAll() {
     var undoChoices = store.reset();
-    var editor = window.__fmv2;
     var undoTiers = editor && typeof editor.reset === 'function' ? editor.reset() : null;
     byId('cfgStatus').textContent = '';
     notices.offerUndo(HELP_TX.resetDone, function () {

@@ -49,7 +49,7 @@
   var preview = FormPreview(kit, core, { FORM_TX: FORM_TX }, editor, options, sim, colors, item,
     { rendered: function () { store.keep(); } });
 //@include common/form-config.js
-  var config = FormConfig(kit, core, { CFG_TX: CFG_TX }, options, watch, output, colors, voice, item,
+  var config = FormConfig(kit, core, { CFG_TX: CFG_TX }, editor, options, watch, output, colors, voice, item,
     { render: render });
 //@include common/form-notices.js
   var notices = FormNotices(kit, core, { HELP_TX: HELP_TX, PALETTES: PALETTES }, colors, preview);
@@ -59,7 +59,7 @@
   var store = FormStore(kit, core, { HELP_TX: HELP_TX, CV: CV }, options, watch, colors, voice, config, notices, item,
     { render: render });
 //@include common/form-reset.js
-  var reset = FormReset(kit, { HELP_TX: HELP_TX }, store, notices);
+  var reset = FormReset(kit, { HELP_TX: HELP_TX }, editor, store, notices);
 
   // Start-up, in the order the pieces depend on each other: the weapon boxes
   // exist before anything reads the form, the colours and voices before the

@@ -232,7 +232,9 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
     // their style and layout pass. The control in hand keeps what was typed.
     view.renderTemplates(c);
     effectDue();
-    if (model.isApplied()) outputChanged();
+    // Applied or not: a player's own rule that gives an item a tier's look
+    // writes that look, and it goes ahead of every output.
+    outputChanged();
   });
 
   // ---- buttons --------------------------------------------------------------------

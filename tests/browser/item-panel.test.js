@@ -142,26 +142,28 @@ describe('the player\'s rules', () => {
     await close();
   });
 
-  test('a tier rule follows its tier\'s look edited in the tier editor, with no form change', async () => {
-    const { page, problems, close } = await openPage('en');
-    await answerFor(page, BOOTS);
-    await page.selectOption('#itemTier', 'B');
-    await page.click('#itemTierApply');
-    await page.waitForFunction(() => document.querySelector('#overrides li span').textContent.startsWith('Tier B'));
-    await page.click('#v2apply');
-    await editStyle(page, 'B', 'font', 41);
-    // The player's rule stands first in the output box, with the tier's look as it is now.
-    await page.waitForFunction(() => {
-      const lines = document.getElementById('out').textContent.split('\n');
-      const rule = [];
-      for (let i = 2; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
-      const look = window.__fmv2.tierLook('B');
-      return look.includes('SetFontSize 41') && rule.slice(2).join('\n') === look.join('\n');
+  for (const applied of [true, false]) {
+    test(`a tier rule follows its tier's look edited in the tier editor, with no form change (tiers ${applied ? '' : 'not '}applied)`, async () => {
+      const { page, problems, close } = await openPage('en');
+      await answerFor(page, BOOTS);
+      await page.selectOption('#itemTier', 'B');
+      await page.click('#itemTierApply');
+      await page.waitForFunction(() => document.querySelector('#overrides li span').textContent.startsWith('Tier B'));
+      if (applied) await page.click('#v2apply');
+      await editStyle(page, 'B', 'font', 41);
+      // The player's rule stands first in the output box, with the tier's look as it is now.
+      await page.waitForFunction(() => {
+        const lines = document.getElementById('out').textContent.split('\n');
+        const rule = [];
+        for (let i = 2; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
+        const look = window.__fmv2.tierLook('B');
+        return look.includes('SetFontSize 41') && rule.slice(2).join('\n') === look.join('\n');
+      });
+      if (applied) assert.deepEqual((await downloadFrom(page, '#download')).text, (await downloadFrom(page, '#v2dl')).text);
+      assert.deepEqual(problems(), []);
+      await close();
     });
-    assert.deepEqual((await downloadFrom(page, '#download')).text, (await downloadFrom(page, '#v2dl')).text);
-    assert.deepEqual(problems(), []);
-    await close();
-  });
+  }
 
   test('gear with an unknown base gets a rule by class and rarity; without a class none is made', async () => {
     const { page, problems, close } = await openPage('zh');
