@@ -3,7 +3,7 @@
 // FAQ strip, countdown, footer, the script slots and the layout at phone widths.
 // What a visitor sees of the frame is tested on the page as the site serves
 // it; the offline copy folds the frame away (local-copy suite).
-/* global validate, escHtml */
+/* global FilterCore, escHtml */
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');

@@ -63,6 +63,39 @@ async function openEdited(lang, edit) {
   };
 }
 
+// On phones each tab label wraps between its words only (a slash counts as a
+// break between words; a Chinese label's words stand whole), and no label
+// runs out of its button or the bar out of the screen.
+describe('tab labels on narrow screens', () => {
+  for (const lang of Object.keys(LABELS)) {
+    test(`${lang}: no word split over two lines, nothing cut off, at 320 to 640 px`, async () => {
+      const p = await openPage(lang, { viewport: { width: 640, height: 800 } });
+      for (const width of [640, 420, 390, 375, 360, 320]) {
+        await p.page.setViewportSize({ width, height: 800 });
+        const faults = await p.page.$$eval('.fmv2tabs .tabbar > button', (buttons) => {
+          const out = [];
+          for (const b of buttons) {
+            const text = b.firstChild;
+            if (b.scrollWidth > b.clientWidth) out.push(`${b.textContent}: cut off`);
+            for (const m of text.textContent.matchAll(/[^\s/]+/g)) {
+              const r = document.createRange();
+              r.setStart(text, m.index);
+              r.setEnd(text, m.index + m[0].length);
+              const lines = new Set([...r.getClientRects()].map((c) => Math.round(c.top)));
+              if (lines.size > 1) out.push(`${b.textContent}: "${m[0]}" split`);
+            }
+          }
+          const bar = document.querySelector('.fmv2tabs .tabbar');
+          if (bar.scrollWidth > bar.clientWidth) out.push('the bar runs out of its box');
+          return out;
+        });
+        assert.deepEqual(faults, [], `${width} px`);
+      }
+      await p.close();
+    });
+  }
+});
+
 describe('tabs switch panels and nothing else', () => {
   for (const lang of Object.keys(LABELS)) {
     test(`${lang}: labels, one panel at a time, form untouched`, async () => {
