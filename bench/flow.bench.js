@@ -82,7 +82,7 @@ const TIER_STYLE = `
 
 function row(name, r) {
   const calls = (c) => COUNTED.map((k, j) => `${c[j]} ${k}`).join(' + ');
-  console.log(`${name.padEnd(46)} ${calls(r.now).padEnd(38)} then ${calls(r.later).padEnd(38)} ${r.ms.toFixed(2)} ms`);
+  console.log(`${name.padEnd(50)} ${calls(r.now).padEnd(38)} then ${calls(r.later).padEnd(38)} ${r.ms.toFixed(2)} ms`);
 }
 
 async function main() {
@@ -108,7 +108,7 @@ async function main() {
   });
   await page.evaluate(() => document.getElementById('download').click());
   await page.waitForSelector('#outProblems:not([hidden])');
-  row('form keystroke, refusal list open', await measure(page, FORM_KEY));
+  row('form keystroke, tiers applied, refusal list open', await measure(page, FORM_KEY));
   await p.close();
   await closeBrowser();
 }

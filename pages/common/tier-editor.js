@@ -33,7 +33,7 @@
 //@include common/tier-rules.js
   var rules = TierRules(core, data, model, prices);
 //@include common/tier-effect.js
-  var effect = TierEffect(core, data, rules);
+  var effect = TierEffect(data, rules);
 //@include common/tier-view.js
   var view = TierView(kit, data, model, prices, rules, {
     renderTierOptions: function () { options.renderTierOptions(); },

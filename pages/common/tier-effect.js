@@ -1,16 +1,14 @@
 // Price-tier editor, effect: what putting the tier rules ahead of a base does
 // to each of the snapshot's items, from the core's evaluator on the base and
-// on the merged text.
+// on the merged text (the rules' groundMatches, which the tier rules share).
 //
-//   TierEffect(core, data, rules)
-//   takes: core (FilterCore: firstMatch); data { ITEMS }; rules
-//          { groundItem, CALLOUT }
+//   TierEffect(data, rules)
+//   takes: data { ITEMS }; rules { groundMatches, CALLOUT }
 //   gives: { effectOf(base, text) -> { louder, quieter, brighter, dimmer,
 //          hidden, shown, lost }, each a list of snapshot items in ITEMS order }
 
-function TierEffect(core, data, rules) {
+function TierEffect(data, rules) {
   var ITEMS = data.ITEMS;
-  var groundItem = rules.groundItem;
   var CALLOUT = rules.CALLOUT;
 
   // The game's own font size where no block sets one.
@@ -19,9 +17,9 @@ function TierEffect(core, data, rules) {
   // What one item looks and sounds like under a filter text: shown or not,
   // how loud (the volume of its sound, 0 without one or when hidden), how
   // bright (font size, and a beam and an icon counted as a step each), and
-  // its voice callout line if it has one.
-  function lookOf(text, it) {
-    var m = core.firstMatch(text, groundItem(it));
+  // its voice callout line if it has one; m is the item's first match
+  // (null: none).
+  function lookOf(m) {
     var shown = !m || m.show;
     var st = m ? m.style : {};
     var snd = shown && st.sound ? st.sound : '';
@@ -40,10 +38,11 @@ function TierEffect(core, data, rules) {
 
   function effectOf(base, text) {
     var out = { louder: [], quieter: [], brighter: [], dimmer: [], hidden: [], shown: [], lost: [] };
-    var before = ITEMS.map(function (it) { return lookOf(base, it); });
+    var before = rules.groundMatches(base).map(lookOf);
+    var after = rules.groundMatches(text).map(lookOf);
     ITEMS.forEach(function (it, i) {
       var a = before[i];
-      var b = lookOf(text, it);
+      var b = after[i];
       if (b.loud > a.loud) out.louder.push(it);
       else if (b.loud < a.loud) out.quieter.push(it);
       if (a.shown && !b.shown) out.hidden.push(it);

@@ -8,7 +8,7 @@
 //   gives: { styleOf(t), tierActions(t, callout), tierBlocks(base,
 //          openedName), mergeOnto(tiers, base), asBase(text),
 //          baseSounds(text), openedBase(text), unseenItems(), groundItem(it),
-//          CALLOUT, tieredCount(), tierCounts() }
+//          groundMatches(text), CALLOUT, tieredCount(), tierCounts() }
 
 function TierRules(core, data, model, prices) {
   var ITEMS = data.ITEMS;
@@ -88,6 +88,20 @@ function TierRules(core, data, model, prices) {
 
   var CALLOUT = /^CustomAlertSound(?:Optional)?\s/;
 
+  // The core's first match of every snapshot item on the ground under a
+  // text, in ITEMS order, kept for the last two texts: the tier rules ask it
+  // of the base, and the summary of what applying does of the base and the
+  // merged text, so that a new base is evaluated once for both.
+  var matched = [];
+
+  function groundMatches(text) {
+    var hit = matched.filter(function (m) { return m.text === text; })[0];
+    var got = hit || { text: text, list: ITEMS.map(function (it) { return core.firstMatch(text, groundItem(it)); }) };
+    // The text asked last stays, with the one asked before it.
+    matched = [got].concat(matched.filter(function (m) { return m !== got; })).slice(0, 2);
+    return got.list;
+  }
+
   // English name -> the voice callout line the base gives that item (only
   // those that have one), worked out once per base text.
   var callouts = { base: null, map: null };
@@ -96,8 +110,9 @@ function TierRules(core, data, model, prices) {
     if (callouts.base === base) return callouts.map;
     var map = Object.create(null);
     if (base) {
-      ITEMS.forEach(function (it) {
-        var m = core.firstMatch(base, groundItem(it));
+      var list = groundMatches(base);
+      ITEMS.forEach(function (it, i) {
+        var m = list[i];
         var snd = m && m.show && m.style.sound;
         if (snd && CALLOUT.test(snd)) map[it[0]] = snd;
       });
@@ -188,6 +203,7 @@ function TierRules(core, data, model, prices) {
     openedBase: openedBase,
     unseenItems: unseenItems,
     groundItem: groundItem,
+    groundMatches: groundMatches,
     CALLOUT: CALLOUT,
     tieredCount: tieredCount,
     tierCounts: tierCounts

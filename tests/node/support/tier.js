@@ -37,7 +37,7 @@ function loadTier(opts = {}) {
   const model = piece('tier-model.js', { document })(kit, data, { cleanPrices: (v) => prices.cleanPrices(v) });
   prices = piece('tier-prices.js')(data, model);
   const rules = piece('tier-rules.js')(core, data, model, prices);
-  const effect = piece('tier-effect.js')(core, data, rules);
+  const effect = piece('tier-effect.js')(data, rules);
   return {
     ...data, ...model, ...prices, ...rules, ...effect,
     validate: (text) => core.validate(text),
