@@ -90,7 +90,7 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
   // generator: an edit that raises both an input and a change event, or a
   // change that leaves the options as they were, generates once; a
   // generator put in place of the core's (a wrapper) is asked again.
-  var made = { key: null, by: null, options: null, applied: false, text: '', lead: '' };
+  var made = { key: null, by: null, options: null, text: '', lead: '' };
 
   function handOn(text, lead) {
     if (made.key !== null && text === made.text && lead === made.lead) return;
@@ -114,7 +114,6 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
     made.key = key;
     made.by = core.generate;
     made.options = o;
-    made.applied = o.tiers.applied;
     var r = showOutput(outputNow());
     hooks.rendered();
     return r;
@@ -126,7 +125,7 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
   // header tells. The player's rules are made again: a tier rule among them
   // takes the tier's look, which may have changed.
   function fromEditor() {
-    if (made.options === null || made.applied !== tiersApplied()) return render();
+    if (made.options === null || made.options.tiers.applied !== tiersApplied()) return render();
     handOn(made.text, item.playerLead(made.options));
     return showOutput(outputNow());
   }
