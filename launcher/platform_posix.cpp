@@ -436,6 +436,13 @@ class PosixPlatform final : public Platform {
 }  // namespace quorbel
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) would end the process
+    // with SIGXFSZ, and one to a stderr pipe nobody reads any more with
+    // SIGPIPE, before a scratch file could be removed or a message given.
+    // Ignored, those writes fail with EFBIG and EPIPE like any other and
+    // take the write failure's path (no scratch file left, exit code 1).
+    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGPIPE, SIG_IGN);
     // Windows hands the program one command-line tail; here the arguments
     // joined by single blanks play that part ("en", "tw", anything else).
     std::string tail;

@@ -346,6 +346,31 @@ describe('failures', () => {
     }
   });
 
+  // 100 blocks of 1024 bytes: less than any page. Without a handler the
+  // first write past it ends the process (SIGXFSZ) with a scratch file left.
+  const LIMITED = ['/bin/sh', '-c', 'ulimit -f 100 && exec "$0" "$@"'];
+  test('a file-size limit gives the write failure, exit 1 and no scratch file', () => {
+    const run = launch(['en'], { program: LIMITED });
+    assert.deepEqual([run.status, run.signal], [1, null]);
+    assert.equal(run.stderr, `${WRITE_FAILED}Folder: ${run.folder}/ (filter-zh.html: File too large)\n`);
+    assert.deepEqual(run.log, []);
+    assert.deepEqual(fs.readdirSync(run.folder), []);
+  });
+
+  test('a write failure told to a stderr nobody reads any more still ends in exit 1', async () => {
+    const temp = freshTemp();
+    fs.mkdirSync(path.join(temp, 'quorbel-filter', 'filter-zh.html'), { recursive: true });
+    const result = await new Promise((resolve) => {
+      const child = spawn(LAUNCHER, ['en'], { env: nativeEnv(launchEnv(temp, {}, [openerDir]), newOpenedLog()),
+        stdio: ['ignore', 'ignore', 'pipe'] });
+      // The read end goes before the launcher writes its message: that write raises SIGPIPE.
+      child.stderr.destroy();
+      child.on('close', (status, signal) => resolve([status, signal]));
+    });
+    assert.deepEqual(result, [1, null]);
+    assert.deepEqual(fs.readdirSync(path.join(temp, 'quorbel-filter')), ['filter-zh.html']);
+  });
+
   test('a temp folder that does not exist is named in the write failure', () => {
     const temp = path.join(scratch, 'no such folder');
     const run = launch(['en'], { temp });

@@ -92,7 +92,7 @@ function nativeEnv(env, opened) {
 function runNative(program, args, env, opened, { cwd } = {}) {
   const result = spawnSync(program, args, { env: nativeEnv(env, opened), cwd, encoding: 'utf8', timeout: 60000 });
   assert.equal(result.error, undefined, `launcher did not finish: ${result.error}`);
-  return { status: result.status, stderr: result.stderr, log: openedLog(opened) };
+  return { status: result.status, signal: result.signal, stderr: result.stderr, log: openedLog(opened) };
 }
 
 module.exports = {
