@@ -136,6 +136,23 @@ describe('the unpacked programs', () => {
     assert.deepEqual(run.log, [path.join(temp, 'quorbel-filter', 'filter-zh-tw.html')]);
     assertPagesWritten(path.join(temp, 'quorbel-filter'));
   });
+
+  // The newest glibc symbol version the program asks for is the oldest glibc
+  // it starts on; each language of README.txt and the repo README say that one.
+  test('README.txt in each language and the README name the glibc the Linux program needs', () => {
+    requireOrSkip('objdump', onPath('objdump'), 'apt-get install binutils');
+    const folder = path.join(scratch, 'glibc');
+    fs.mkdirSync(folder);
+    execFileSync('tar', ['-xzf', path.join(BUILD_DIR, TGZ), '-C', folder]);
+    const symbols = execFileSync('objdump', ['-T', path.join(folder, 'quorbel-filter')], { encoding: 'utf8' });
+    const versions = [...symbols.matchAll(/\bGLIBC_(\d+)\.(\d+)\b/g)].map((m) => [Number(m[1]), Number(m[2])]);
+    assert.ok(versions.length > 0, 'no glibc symbol versions');
+    const needed = versions.reduce((a, b) => (b[0] > a[0] || (b[0] === a[0] && b[1] > a[1]) ? b : a)).join('.');
+    const said = (text) => [...text.matchAll(/glibc (\d+\.\d+)/g)].map((m) => m[1]);
+    const readme = fs.readFileSync(path.join(folder, 'README.txt'), 'utf8');
+    assert.deepEqual(said(readme), [needed, needed, needed], 'README.txt');
+    assert.deepEqual(said(fs.readFileSync(path.join(SOURCE_DIR, 'README.md'), 'utf8')), [needed], 'README.md');
+  });
 });
 
 test('a second build in another folder, time zone and umask packs the same bytes', () => {
