@@ -1,16 +1,20 @@
 // Config file export and import: the whole setup in one JSON file, to move it
-// to another computer or share it. Only `type` is required on import; every
-// other member is applied when it passes its own test and skipped otherwise.
-// The tier editor, when the page has one, gives its record to the export and
-// takes the file's back.
+// to another computer or share it. Only `type` is required on import. An
+// import changes only what the file names: a member it leaves out leaves
+// that part of the page as it is, one that fails its test is skipped and
+// named in the message, and all members are checked before any is put in
+// place. The tier editor, when the page has one, gives its record to the
+// export and takes the file's back.
 //
 //   FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks)
-//   takes: kit { byId, errorText }; core { safeVoiceName, THEMES };
-//          texts { CFG_TX }; editor, the price-tier editor or null: its
-//          record() and restore(rec); options { opts, weaponBoxes }; watch
-//          { setKeptNames }; output { downloadJSON, readJSON }; colors
-//          { applyColors }; voice { files, setFileNames, redraw }; item
-//          { overrideList, setOverrides, cleanOverrides }; hooks { render() }
+//   takes: kit { byId, errorText, fillText, isPlainMap }; core
+//          { safeVoiceName, THEMES }; texts { CFG_TX }; editor, the
+//          price-tier editor or null: its record() and restore(rec); options
+//          { opts, weaponBoxes }; watch { setKeptNames, namesFault,
+//          setNamesText }; output { downloadJSON, readJSON }; colors
+//          { putColors, buildColorGrid }; voice { files, setFileNames,
+//          redraw }; item { overrideList, setOverrides, cleanOverrides };
+//          hooks { render() }
 //   gives: { SWITCHES, NUMBERS (the switches' and number fields' ids a
 //          config holds), strictRadio(value), voiceFiles(map) the voice file
 //          names of a map the game would take, wire() }
@@ -18,6 +22,8 @@
 function FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks) {
   var byId = kit.byId;
   var errorText = kit.errorText;
+  var fillText = kit.fillText;
+  var isPlainMap = kit.isPlainMap;
   var THEMES = core.THEMES;
   var CFG_TX = texts.CFG_TX;
   var opts = options.opts;
@@ -25,7 +31,6 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
   var setKeptNames = watch.setKeptNames;
   var downloadJSON = output.downloadJSON;
   var readJSON = output.readJSON;
-  var applyColors = colors.applyColors;
   var overrideList = item.overrideList;
   var setOverrides = item.setOverrides;
   var cleanOverrides = item.cleanOverrides;
@@ -35,6 +40,11 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
   var CONFIG_FILE_NAME = 'quorbel-filter-config.json';
   var CONFIG_SWITCHES = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems'];
   var CONFIG_NUMBERS = ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold'];
+  // Far above any config this page writes (the watch list and the rules at
+  // their limits, a price file's prices): a larger file is refused unread.
+  var CONFIG_MAX_BYTES = 2 * 1048576;
+  // Refused rules named in the import's message; the rest are counted.
+  var RULES_SHOWN = 3;
 
   // The tier editor's record: its state with the applied flag and the base
   // beside it (or the bare state from an editor without records).
@@ -56,14 +66,6 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     } catch (e) {
       byId('cfgStatus').textContent = CFG_TX.exportFailed + errorText(e);
     }
-  }
-
-  function isPresent(v) { return v !== undefined && v !== null; }
-
-  // What a text control can show of a value: a string, number or boolean as
-  // its text; anything else (an object, a list) as nothing.
-  function plainText(v) {
-    return typeof v === 'string' || typeof v === 'number' || typeof v === 'boolean' ? String(v) : '';
   }
 
   function strictRadio(value) {
@@ -89,75 +91,127 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     return out;
   }
 
-  // Everything the file asks for, read and checked before anything changes:
-  // an import applies all of itself or nothing.
+  // A member's test: the value to put in place, or FAILED when the member is
+  // there but not as this page writes it.
+  var FAILED = {};
+
+  function strings(v) {
+    return Array.isArray(v) && v.every(function (n) { return typeof n === 'string'; }) ? v : FAILED;
+  }
+
+  // The members a config holds, in the order they are put in place: [name,
+  // test, put]. A member the file leaves out leaves its part of the page as
+  // it is; one that fails its test is skipped and named in the message.
+  var MEMBERS = [
+    ['strictness', function (v) { return strictRadio(v) || FAILED; }, function (radio) { radio.checked = true; }],
+    ['theme', function (v) {
+      return typeof v === 'string' && Object.prototype.hasOwnProperty.call(THEMES, v) ? v : FAILED;
+    }, function (v) { byId('theme').value = v; }]
+  ];
+  CONFIG_SWITCHES.forEach(function (id) {
+    MEMBERS.push([id, function (v) { return typeof v === 'boolean' ? v : FAILED; }, function (v) { byId(id).checked = v; }]);
+  });
+  // A number, or a text that is one, as the field shows it; nothing is clamped
+  // (the status line names a value out of range).
+  CONFIG_NUMBERS.forEach(function (id) {
+    MEMBERS.push([id, function (v) {
+      var text = typeof v === 'number' || typeof v === 'string' ? String(v).trim() : '';
+      return text !== '' && isFinite(Number(text)) ? text : FAILED;
+    }, function (v) { byId(id).value = v; }]);
+  });
+  MEMBERS.push(
+    ['weapons', strings, function (list) {
+      weaponBoxes().forEach(function (box) { box.checked = list.indexOf(box.value) >= 0; });
+    }],
+    // Names only, within the watch list's own limits.
+    ['custom', function (v) {
+      if (!Array.isArray(v) || !v.every(function (n) { return typeof n === 'string' || typeof n === 'number'; })) return FAILED;
+      var text = v.map(String).join('\n');
+      return watch.namesFault(text) ? FAILED : text;
+    }, function (text) { watch.setNamesText(text); }],
+    // The watched names kept although released filters do not write them.
+    ['keep', strings, setKeptNames],
+    // Names the game would refuse are left out, the rest taken.
+    ['customVoice', function (v) { return isPlainMap(v) ? voiceFiles(v) : FAILED; }, voice.setFileNames],
+    ['voice', function (v) { return typeof v === 'string' && voiceOption(v) ? v : FAILED; }, function (v) { byId('voice').value = v; }],
+    // Laid over the defaults of the theme the import leaves selected.
+    ['colors', function (v) { return isPlainMap(v) ? v : FAILED; }, function (v) { colors.putColors(v); }],
+    // Each rule on its own: those the item tab would refuse are named.
+    ['overrides', function (v, refused) {
+      var list = cleanOverrides(v, refused);
+      return list || FAILED;
+    }, setOverrides],
+    // The tier editor's record, its members checked by the editor; a page
+    // without one takes none.
+    ['v2', function (v) { return isPlainMap(v) ? v : FAILED; }, null]
+  );
+
+  function voiceOption(value) {
+    return Array.prototype.some.call(byId('voice').options, function (o) { return o.value === value; });
+  }
+
+  // Everything the file asks for, read and checked before anything changes.
   function planImport(j) {
-    var plan = {
-      strict: strictRadio(j.strictness),
-      theme: typeof j.theme === 'string' && Object.prototype.hasOwnProperty.call(THEMES, j.theme) ? j.theme : null,
-      switches: {},
-      numbers: {},
-      weapons: Array.isArray(j.weapons) ? j.weapons.filter(function (w) { return typeof w === 'string'; }) : [],
-      // Names only; a list inside the list holds no name.
-      custom: Array.isArray(j.custom) ? j.custom.filter(function (n) {
-        return typeof n === 'string' || typeof n === 'number';
-      }).map(String).join('\n') : '',
-      // The watched names kept although released filters do not write them.
-      keep: Array.isArray(j.keep) ? j.keep.filter(function (n) { return typeof n === 'string'; }) : [],
-      voices: voiceFiles(j.customVoice),
-      // A value that matches no option leaves none selected: built-in sounds.
-      voice: isPresent(j.voice) ? plainText(j.voice) : null,
-      v2: j.v2 ? j.v2 : null,
-      // The player's rules, each checked on its own; none when the file has none.
-      overrides: cleanOverrides(j.overrides) || []
-    };
-    CONFIG_SWITCHES.forEach(function (id) {
-      if (typeof j[id] === 'boolean') plan.switches[id] = j[id];
-    });
-    // Written as given: the field itself empties what it cannot hold as a
-    // number, and opts() then reads its fallback. Nothing is clamped.
-    CONFIG_NUMBERS.forEach(function (id) {
-      if (isPresent(j[id])) plan.numbers[id] = plainText(j[id]);
+    var plan = { put: [], failed: [], refused: [], v2: null };
+    MEMBERS.forEach(function (m) {
+      if (!Object.prototype.hasOwnProperty.call(j, m[0]) || j[m[0]] === undefined) return;
+      // Written out as null by a page without a tier editor: nothing to take.
+      if (m[0] === 'v2' && j.v2 === null) return;
+      var v = m[1](j[m[0]], plan.refused);
+      if (v === FAILED) plan.failed.push(m[0]);
+      else if (m[0] === 'v2') plan.v2 = v;
+      else plan.put.push([m[2], v]);
     });
     return plan;
   }
 
-  function applyImport(j, plan) {
-    if (plan.strict) plan.strict.checked = true;
-    if (plan.theme) byId('theme').value = plan.theme;
-    Object.keys(plan.switches).forEach(function (id) { byId(id).checked = plan.switches[id]; });
-    Object.keys(plan.numbers).forEach(function (id) { byId(id).value = plan.numbers[id]; });
-    weaponBoxes().forEach(function (box) { box.checked = plan.weapons.indexOf(box.value) >= 0; });
-    byId('custom').value = plan.custom;
-    setKeptNames(plan.keep);
-    voice.setFileNames(plan.voices);
-    if (plan.voice !== null) byId('voice').value = plan.voice;
-    applyColors(j);
-    setOverrides(plan.overrides);
-    voice.redraw();
+  function refusedText(refused) {
+    var shown = refused.slice(0, RULES_SHOWN).map(function (r) { return (r.rule ? r.rule + ': ' : '') + r.fault; });
+    return fillText(CFG_TX.rulesRefused, { n: refused.length }) + shown.join(CFG_TX.listSep) +
+      (refused.length > RULES_SHOWN ? fillText(CFG_TX.more, { n: refused.length - RULES_SHOWN }) : '');
+  }
+
+  function importMessage(plan) {
+    return CFG_TX.imported +
+      (plan.failed.length ? CFG_TX.skipped + plan.failed.join(', ') : '') +
+      (plan.refused.length ? refusedText(plan.refused) : '') +
+      (Object.keys(voice.files()).length ? CFG_TX.voiceSuffix : '');
   }
 
   function importConfig(j) {
-    if (!j || typeof j !== 'object' || j.type !== CONFIG_TYPE) {
+    if (!isPlainMap(j) || j.type !== CONFIG_TYPE) {
       alert(CFG_TX.notConfig);
       return;
     }
     var plan = planImport(j);
     try {
-      applyImport(j, plan);
+      plan.put.forEach(function (p) { p[0](p[1]); });
+      voice.redraw();
+      colors.buildColorGrid();
     } finally {
       // The page shows what it holds now, whatever happened above.
       render();
       if (plan.v2 && editor) editor.restore(plan.v2);
     }
-    byId('cfgStatus').textContent = CFG_TX.imported +
-      (Object.keys(voice.files()).length ? CFG_TX.voiceSuffix : '');
+    byId('cfgStatus').textContent = importMessage(plan);
+  }
+
+  // A file far larger than any config this page writes is refused before it
+  // is read.
+  function onChosen() {
+    var chooser = byId('cfgImport');
+    var file = chooser.files && chooser.files[0];
+    if (file && file.size > CONFIG_MAX_BYTES) {
+      byId('cfgStatus').textContent = fillText(CFG_TX.tooBig, { mb: CONFIG_MAX_BYTES / 1048576 });
+      chooser.value = '';
+      return;
+    }
+    readJSON(chooser, importConfig);
   }
 
   function wire() {
     byId('cfgExport').addEventListener('click', exportConfig);
-    var chooser = byId('cfgImport');
-    chooser.addEventListener('change', function () { readJSON(chooser, importConfig); });
+    byId('cfgImport').addEventListener('change', onChosen);
   }
 
   return {

@@ -31,6 +31,9 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   var RULE_RARITIES = ['Normal', 'Magic', 'Rare', 'Unique'];
   var RULES_MAX = 200;
   var RULE_NAME_MAX = 120;
+  // Far longer than any item the game copies (a few KB): a longer text is
+  // not read, and the builder keeps what it holds.
+  var ITEM_TEXT_MAX = 64 * 1024;
   var PLAYER_RULES_HEADER = '# quorbel player rules (item panel) | ahead of everything';
 
   // Builder fields that hold numbers, with the item member each one fills.
@@ -56,9 +59,8 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return s !== '' && s.length <= RULE_NAME_MAX && core.baseNameFault(s) === null ? s : null;
   }
 
-  // A rule as the page writes it, or null: checked like every member of a
-  // config file or a kept record.
-  function cleanOverride(r) {
+  // A rule as the page writes it, or null: the shape the buttons make.
+  function shapedOverride(r) {
     if (!r || typeof r !== 'object' || Array.isArray(r) || RULE_ACTS.indexOf(r.act) < 0) return null;
     var itemClass = ruleName(r.itemClass);
     if (itemClass === null) return null;
@@ -74,17 +76,37 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return out;
   }
 
+  // What the game would say of the rule's conditions (its class, base or
+  // rarity), or '' when it takes them. Its look is checked where it is
+  // written: a tier's look can change after the rule was made.
+  function conditionFault(r) {
+    var errs = core.validate(core.block(r.act !== 'hide', ruleConditions(r), ['SetFontSize 18']));
+    return errs.length ? errs[0] : '';
+  }
+
+  // A rule from a config file or a kept record, taken only as the buttons
+  // would have made it: in the shape they write, with conditions the game
+  // takes. What is refused goes to `refused` (when given) with the reason.
+  function cleanOverride(r, refused) {
+    var out = shapedOverride(r);
+    var fault = out ? conditionFault(out) : ITEM_TX.notRule;
+    if (!fault) return out;
+    if (refused) refused.push({ rule: out ? ruleText(out) : '', fault: fault });
+    return null;
+  }
+
   function ruleKey(r) {
     return r.itemClass + '\n' + (r.baseType !== undefined ? 'b' + r.baseType : 'r' + r.rarity);
   }
 
   // The rules a list holds, each item's first one only; null for no list.
-  function cleanOverrides(list) {
+  // The rules refused, with why, go to `refused` when it is given.
+  function cleanOverrides(list, refused) {
     if (!Array.isArray(list)) return null;
     var seen = Object.create(null);
     var out = [];
     for (var i = 0; i < list.length && out.length < RULES_MAX; i++) {
-      var r = cleanOverride(list[i]);
+      var r = cleanOverride(list[i], refused);
       if (r && !seen[ruleKey(r)]) {
         seen[ruleKey(r)] = true;
         out.push(r);
@@ -121,9 +143,38 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return core.block(r.act !== 'hide', ruleConditions(r), ruleActions(r, o));
   }
 
+  // The blocks checked last, by their text: most renders write the same ones.
+  var blockFaults = new Map();
+
+  function blockFault(text) {
+    if (!blockFaults.has(text)) {
+      if (blockFaults.size > 4 * RULES_MAX) blockFaults.clear();
+      var errs = core.validate(text);
+      blockFaults.set(text, errs.length ? errs[0] : '');
+    }
+    return blockFaults.get(text);
+  }
+
+  // What keeps a rule out of the downloads now, by its key: a rule whose
+  // block the game would refuse (a tier's look edited out of the game's
+  // range) is left out and says why in the list, never written.
+  var ruleFaults = Object.create(null);
+
   function playerLead(o) {
-    if (!overrides.length) return '';
-    return PLAYER_RULES_HEADER + '\n' + overrides.map(function (r) { return ruleBlock(r, o); }).join('\n');
+    var blocks = [];
+    var faults = Object.create(null);
+    overrides.forEach(function (r) {
+      var text = ruleBlock(r, o);
+      var fault = blockFault(text);
+      if (fault) faults[ruleKey(r)] = fault;
+      else blocks.push(text);
+    });
+    if (JSON.stringify(faults) !== JSON.stringify(ruleFaults)) {
+      ruleFaults = faults;
+      renderOverrides();
+    }
+    if (!blocks.length) return '';
+    return PLAYER_RULES_HEADER + '\n' + blocks.join('\n');
   }
 
   // ---- the item -----------------------------------------------------------------
@@ -160,6 +211,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // change it; what could not be read is said under the box.
   function onItemText() {
     var text = byId('itemText').value;
+    if (text.length > ITEM_TEXT_MAX) {
+      setText(byId('itemUnread'), fillText(ITEM_TX.tooLong, { kb: ITEM_TEXT_MAX / 1024 }));
+      return;
+    }
     var r = core.parseItemText(text, currencyRows());
     var it = r.item;
     byId('itemClass').value = it.itemClass || '';
@@ -303,7 +358,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       var text = ruleText(r);
       var remove = el('button', { type: 'button', className: 'ghost small', data: { rule: String(i) },
         attrs: { 'aria-label': fillText(ITEM_TX.removeLabel, { rule: text }) } }, [ITEM_TX.remove]);
-      list.appendChild(el('li', null, [el('span', null, [text]), ' ', remove]));
+      var kids = [el('span', null, [text]), ' ', remove];
+      var fault = ruleFaults[ruleKey(r)];
+      if (fault) kids.push(el('span', { className: 'sub rulefault' }, [ITEM_TX.notWritten + fault]));
+      list.appendChild(el('li', null, kids));
     });
   }
 
@@ -320,7 +378,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     if (act === 'tier') r.tier = tier;
     if (it.baseType !== undefined && isKnownBase(it.baseType)) r.baseType = it.baseType;
     else if (it.rarity !== undefined) r.rarity = it.rarity;
-    var clean = cleanOverride(r);
+    var clean = shapedOverride(r);
     if (!clean) {
       setText(msg, it.itemClass === undefined ? ITEM_TX.needsClass : ITEM_TX.needsBase);
       return;

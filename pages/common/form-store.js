@@ -9,7 +9,7 @@
 //   takes: kit { byId, setText, errorText, keptRecord, isPlainMap }; core
 //          { THEMES }; texts { HELP_TX, CV }; options { strictness,
 //          checkedWeapons, weaponBoxes, customVoiceFiles, isChecked }; watch
-//          { keptNames, setKeptNames }; colors { selectedTheme, current,
+//          { keptNames, setKeptNames, namesFault, setNamesText }; colors { selectedTheme, current,
 //          putColors, buildColorGrid }; voice { setFileNames, redraw };
 //          config { SWITCHES, NUMBERS, strictRadio, voiceFiles }; notices
 //          { refreshFieldRanges }; item { overrideList, setOverrides,
@@ -85,8 +85,9 @@ function FormStore(kit, core, texts, options, watch, colors, voice, config, noti
     return byId('custom').value;
   }
 
+  // A list beyond the watch list's limits (kept by an older page) is not taken.
   function putCustom(v) {
-    if (typeof v === 'string') byId('custom').value = v;
+    if (typeof v === 'string' && !watch.namesFault(v)) watch.setNamesText(v);
   }
 
   // Voice files by name only, as in a config; names the game would refuse

@@ -6,11 +6,13 @@
 //
 //   FormWatch(kit, core, texts, editor)
 //   takes: kit { byId, el, fillText }; core { watchList, suggestNames };
-//          texts { FORM_TX } (its watch texts); editor, the price-tier
-//          editor or null: its englishNames(), the tier data's Chinese
-//          currency names
+//          texts { FORM_TX } (its watch and caps texts); editor, the
+//          price-tier editor or null: its englishNames(), the tier data's
+//          Chinese currency names
 //   gives: { keptNames() (a copy), keptFor(names), setKeptNames(list),
-//          showWatchNote(names) }
+//          showWatchNote(names), namesFault(text) the message for a list
+//          beyond the limits ('' within them), setNamesText(text) a list
+//          put into the box from a record or a file, wire() }
 
 function FormWatch(kit, core, texts, editor) {
   var byId = kit.byId;
@@ -20,6 +22,55 @@ function FormWatch(kit, core, texts, editor) {
 
   // Names the player keeps although no released filter writes them.
   var keptNames = [];
+
+  // Far more names than any loot filter watches, each far longer than a
+  // base name may be: within these the list and its note are drawn at once.
+  var WATCH_NAMES_MAX = 1000;
+  var WATCH_TEXT_MAX = 50000;
+
+  function namesFault(text) {
+    var lines = 0;
+    for (var i = text.indexOf('\n'); i >= 0 && lines < WATCH_NAMES_MAX; i = text.indexOf('\n', i + 1)) lines++;
+    if (text.length <= WATCH_TEXT_MAX && lines < WATCH_NAMES_MAX) return '';
+    return fillText(FORM_TX.caps.names, { n: WATCH_NAMES_MAX, chars: WATCH_TEXT_MAX });
+  }
+
+  // The box's text as the form last took it: a list beyond the limits puts
+  // it back, and the line below the box says why.
+  var takenText = '';
+  var capLine = null;
+
+  function showCap(text) {
+    if (!capLine) {
+      if (!text) return;
+      var box = byId('custom');
+      capLine = el('p', { id: 'customCap', className: 'warn', attrs: { role: 'status' } });
+      box.parentNode.insertBefore(capLine, box.nextSibling);
+    }
+    capLine.textContent = text;
+    capLine.hidden = !text;
+  }
+
+  function setNamesText(text) {
+    byId('custom').value = text;
+    takenText = text;
+    showCap('');
+  }
+
+  // On the box itself, so that the form's render (a listener on the
+  // document) never reads a list beyond the limits.
+  function guardBox() {
+    var box = byId('custom');
+    var fault = namesFault(box.value);
+    if (fault) box.value = takenText;
+    else takenText = box.value;
+    showCap(fault);
+  }
+
+  function wire() {
+    takenText = byId('custom').value;
+    byId('custom').addEventListener('input', guardBox);
+  }
 
   // The kept names that are still in the list, made plain, once each.
   function keptFor(names) {
@@ -133,5 +184,8 @@ function FormWatch(kit, core, texts, editor) {
     watchNote.hidden = !entries.length;
   }
 
-  return { keptNames: keptNamesCopy, keptFor: keptFor, setKeptNames: setKeptNames, showWatchNote: showWatchNote };
+  return {
+    keptNames: keptNamesCopy, keptFor: keptFor, setKeptNames: setKeptNames, showWatchNote: showWatchNote,
+    namesFault: namesFault, setNamesText: setNamesText, wire: wire
+  };
 }

@@ -71,6 +71,7 @@
   notices.wireThemeUndo();
   colors.wire();
   config.wire();
+  watch.wire();
   item.wire();
   colors.buildColorGrid();
 

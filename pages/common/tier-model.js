@@ -300,13 +300,13 @@ function TierModel(kit, data, hooks) {
   }
 
   // Puts a record in place: everything is checked first, then the members are
-  // replaced one by one (never the state object itself). Tells whether the
-  // record was used at all.
+  // replaced one by one (never the state object itself); a member the record
+  // leaves out stays as it is. Tells whether the record was used at all.
   function restoreState(v) {
     if (!isMap(v) || !Object.keys(v).length) return false;
     var rate = cleanRate(v.rate);
     var th = isMap(v.th) ? cleanTh(v.th) : null;
-    var manual = cleanManual(v.manual);
+    var manual = isMap(v.manual) ? cleanManual(v.manual) : null;
     var style = isMap(v.style) ? cleanStyle(v.style) : null;
     var flags = cleanFlags(v);
     // No prices in the record: the built-in snapshot, as before prices could
@@ -315,7 +315,7 @@ function TierModel(kit, data, hooks) {
     var prices = named ? hooks.cleanPrices(v.prices) : null;
     if (rate !== null) state.rate = rate;
     if (th) state.th = th;
-    state.manual = manual;
+    if (manual) state.manual = manual;
     if (typeof v.restyle === 'boolean') state.restyle = v.restyle;
     if (style) state.style = style;
     if (prices) state.prices = prices;

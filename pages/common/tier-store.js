@@ -44,7 +44,10 @@ function TierStore(kit, data, model, view, controls) {
     var whole = record();
     delete whole.base;
     names.forEach(function (n) {
-      if (rec[n] === undefined) delete whole[n];
+      // No manual tiers is none but the defaults' (restoreState leaves a
+      // record's missing member as it is).
+      if (rec[n] === undefined && n === 'manual') whole[n] = {};
+      else if (rec[n] === undefined) delete whole[n];
       else whole[n] = rec[n];
     });
     if (restoreState(whole)) view.showRate();

@@ -36,6 +36,10 @@ var FORM_TX = {
     unkeep: 'Leave out',
     unkeepLabel: 'Leave {name} out'
   },
+  // The limits of the watch list's box.
+  caps: {
+    names: 'Not taken: the base types to watch are {n} names and {chars} characters at most. The list stays as it was.'
+  },
   warnings: '{n} warning(s), the download is not blocked: ',
   listSep: '; '
 };

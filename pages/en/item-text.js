@@ -37,5 +37,10 @@ var ITEM_TX = {
   dupNote: 'Line {line} is an exact copy of the block on line {by}.',
   deadNone: 'Every block of this filter can apply.',
   statusNote: ' · Note: ',
-  statusMore: ' (+{n} more under "Why shown/hidden")'
+  statusMore: ' (+{n} more under "Why shown/hidden")',
+  // A rule from a config file or a kept record that was not taken, a rule
+  // of the list left out of the downloads, and an item text over its limit.
+  notRule: 'not a rule the buttons of this tab make',
+  notWritten: ' Left out of your downloads, the game would refuse it: ',
+  tooLong: 'Not read: an item text is {kb} KB at most (a copied item is far shorter). Nothing was changed.'
 };

@@ -44,6 +44,10 @@ var FORM_TX = {
     unkeep: '不再保留',
     unkeepLabel: '不再保留 {name}'
   },
+  // The limits of the watch list's box.
+  caps: {
+    names: '未採用：關注基底最多 {n} 個名稱、{chars} 個字元。清單維持原樣。'
+  },
   warnings: '{n} 則提醒（不影響下載）：',
   listSep: '；'
 };

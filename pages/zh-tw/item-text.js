@@ -36,5 +36,10 @@ var ITEM_TX = {
   dupNote: '第 {line} 行的規則與第 {by} 行的完全相同。',
   deadNone: '這個過濾器的每條規則都可能生效。',
   statusNote: ' · 提示：',
-  statusMore: '（另有 {n} 條，見「為何顯示/隱藏」）'
+  statusMore: '（另有 {n} 條，見「為何顯示/隱藏」）',
+  // A rule from a config file or a kept record that was not taken, a rule
+  // of the list left out of the downloads, and an item text over its limit.
+  notRule: '不是本頁按鈕能建立的規則',
+  notWritten: ' 遊戲會拒絕它，下載的過濾器中不寫入：',
+  tooLong: '未讀取：物品文字最多 {kb} KB（複製的物品遠比這短）。沒有做任何變更。'
 };

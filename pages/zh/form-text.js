@@ -43,6 +43,10 @@ var FORM_TX = {
     unkeep: '不再保留',
     unkeepLabel: '不再保留 {name}'
   },
+  // The limits of the watch list's box.
+  caps: {
+    names: '未采用：关注底材最多 {n} 个名称、{chars} 个字符。列表保持原样。'
+  },
   warnings: '{n} 条提醒（不影响下载）：',
   listSep: '；'
 };

@@ -36,5 +36,10 @@ var ITEM_TX = {
   dupNote: '第 {line} 行的规则与第 {by} 行的完全相同。',
   deadNone: '这个过滤器的每条规则都可能生效。',
   statusNote: ' · 提示：',
-  statusMore: '（另有 {n} 条，见“为何显示/隐藏”）'
+  statusMore: '（另有 {n} 条，见“为何显示/隐藏”）',
+  // A rule from a config file or a kept record that was not taken, a rule
+  // of the list left out of the downloads, and an item text over its limit.
+  notRule: '不是本页按钮能建立的规则',
+  notWritten: ' 游戏会拒绝它，下载的过滤器中不写入：',
+  tooLong: '未读取：物品文本最多 {kb} KB（复制的物品远比这短）。没有做任何更改。'
 };

@@ -191,10 +191,10 @@ describe('members', () => {
   // Each case: the members of a config taken from a fresh export, less or
   // changed as given, imported on an edited page; then what the page shows.
   const cases = [
-    ['without weapons every weapon is unchecked', { drop: 'weapons' },
-      (c) => assert.deepEqual(c.weapons, [])],
-    ['without custom the watched bases empty', { drop: 'custom' },
-      (c) => assert.equal(c.custom, '')],
+    ['without weapons the weapons stay', { drop: 'weapons' },
+      (c) => assert.deepEqual(c.weapons, ['Bows', 'Wands'])],
+    ['without custom the watched bases stay', { drop: 'custom' },
+      (c) => assert.equal(c.custom, 'Siege Crossbow\nExpert Bombard Crossbow')],
     ['without strictness it stays', { drop: 'strictness' }, (c) => assert.equal(c.strictness, 'strict')],
     ['without theme it stays', { drop: 'theme' }, (c) => assert.equal(c.theme, 'neon')],
     ['without a switch it stays', { drop: 'beam' }, (c) => assert.equal(c.beam, false)],
@@ -202,8 +202,8 @@ describe('members', () => {
     ['without voice it stays', { drop: 'voice' }, (c) => assert.equal(c.voice, 'festive')],
     ['an unknown theme leaves the theme', { set: { theme: 'rainbow' } }, (c) => assert.equal(c.theme, 'neon')],
     ['sound as a string leaves the checkbox', { set: { sound: 'yes' } }, (c) => assert.equal(c.sound, false)],
-    ['a voice matching no option selects none', { set: { voice: 'klingon' } },
-      (c) => { assert.equal(c.voice, ''); assert.equal(c.voiceIndex, -1); }],
+    ['a voice matching no option leaves the voice', { set: { voice: 'klingon' } },
+      (c) => { assert.equal(c.voice, 'festive'); }],
   ];
   for (const [name, change, check] of cases) {
     test(name, async () => {
@@ -220,7 +220,7 @@ describe('members', () => {
     });
   }
 
-  test('colors: missing resets to the selected theme, unknown theme merges onto the unchanged one', async () => {
+  test('colors: missing leaves them, unknown theme merges onto the unchanged one', async () => {
     const { page, close } = await editedPage('en'); // theme neon
     const neon = await pickers(page);
     await page.evaluate(() => {
@@ -228,8 +228,9 @@ describe('members', () => {
       p.value = '#010203';
       p.dispatchEvent(new Event('input', { bubbles: true }));
     });
+    const edited = await pickers(page);
     await importConfig(page, { type: TYPE });
-    assert.deepEqual(await pickers(page), neon);
+    assert.deepEqual(await pickers(page), edited);
     await importConfig(page, { type: TYPE, theme: 'rainbow', colors: { divine: { text: [1, 2, 3] } } });
     const got = await pickers(page);
     assert.equal(got[0], '#010203');
@@ -237,16 +238,17 @@ describe('members', () => {
     await close();
   });
 
-  test('numbers: gemLevel 0, volume of letters, gold 5000 (in the form\'s range, so accepted)', async () => {
+  test('numbers: gemLevel 0, volume of letters (left, and named), gold 5000 (in the form\'s range, so accepted)', async () => {
     const { page, close } = await openPage('en');
     await importConfig(page, { type: TYPE, gemLevel: 0, volume: 'loud', gold: 5000 });
     const c = await controls(page);
     assert.equal(c.gemLevel, '0');
-    assert.equal(c.volume, '');
+    assert.equal(c.volume, '300');
     assert.equal(c.gold, '5000');
+    assert.equal(await page.textContent('#cfgStatus'), 'Config imported; left as they were (not as this page writes them): volume');
     const o = JSON.parse(await exportConfig(page));
     assert.equal(o.gemLevel, 18);
-    assert.equal(o.volume, 0);
+    assert.equal(o.volume, 300);
     assert.match(await page.textContent('#status'), /^Syntax OK · /);
     await close();
   });
@@ -264,6 +266,78 @@ describe('members', () => {
       await close();
     });
   }
+});
+
+// An import changes only what the file names, and only what passes its test;
+// what it does not take is named in the import's message.
+describe('what an import changes', () => {
+  const rulesShown = (page) => page.$$eval('#overrides li', (lis) => lis.map((li) => li.textContent));
+  const all = async (page) => ({
+    controls: await controls(page), pickers: await pickers(page), tiers: await tierState(page), rules: await rulesShown(page),
+  });
+  // 200,000 levels of an array: JSON.parse reads it, nothing may walk it.
+  const deep = '['.repeat(200000) + ']'.repeat(200000);
+  const SKIPPED = 'Config imported; left as they were (not as this page writes them): ';
+  const GOOD_RULE = { act: 'hide', itemClass: 'Bows', rarity: 'Normal' };
+  // [case, the file's text, what the page shows after it (from what it showed before), the message]
+  const CASES = [
+    ['only the type', { type: TYPE }, (b) => b, 'Config imported'],
+    ['members of the wrong kind', {
+      type: TYPE, strictness: 'nope', weapons: 'Bows', custom: { a: 1 }, customVoice: 'x.mp3', colors: [1], overrides: 'all', v2: [1],
+    }, (b) => b, SKIPPED + 'strictness, weapons, custom, customVoice, colors, overrides, v2'],
+    ['a tier record of one member', { type: TYPE, v2: { rate: 300 } },
+      (b) => ({ ...b, tiers: { ...b.tiers, rate: 300 } }), 'Config imported'],
+    ['nesting 200,000 deep', `{"type":"${TYPE}","v2":${deep},"custom":${deep},"gold":"77"}`,
+      (b) => ({ ...b, controls: { ...b.controls, gold: '77' } }), SKIPPED + 'custom, v2'],
+    ['a watch list beyond its limits', { type: TYPE, custom: Array.from({ length: 1001 }, (_, i) => `Name ${i}`) }, (b) => b,
+      SKIPPED + 'custom'],
+  ];
+  for (const [name, file, after, message] of CASES) {
+    test(name, async () => {
+      const { page, problems, close } = await editedPage('en');
+      await page.selectOption('#v2tiers select[data-sel="Chaos Orb"]', 'S');
+      const before = await all(page);
+      await importConfig(page, file);
+      assert.deepEqual(await all(page), after(before));
+      assert.equal(await page.textContent('#cfgStatus'), message);
+      assert.deepEqual(problems(), []);
+      await close();
+    });
+  }
+
+  test('rules the item tab would refuse are named and never written; the others are taken', async () => {
+    const { page, problems, close } = await openPage('en');
+    await importConfig(page, {
+      type: TYPE,
+      overrides: [
+        { act: 'show', itemClass: 'Not A Class', rarity: 'Rare' },
+        { act: 'show', itemClass: '__proto__', rarity: 'Rare' },
+        { act: 'tier', tier: 'S', itemClass: 'Stackable Currency', baseType: 'Chaos\u200bOrb' },
+        { act: 'show', itemClass: 'Bows' },
+        GOOD_RULE,
+      ],
+    });
+    const msg = await page.textContent('#cfgStatus');
+    assert.ok(msg.startsWith('Config imported; 4 item rule(s) not taken (the item tab would refuse them): Always show: Not A Class · Rare: '), msg);
+    assert.match(msg, /Not A Class/);
+    assert.match(msg, / \(\+1 more\)$/);
+    assert.deepEqual(await rulesShown(page), ['Always hide: Bows · Normal Remove']);
+    assert.match(await page.textContent('#status'), /^Syntax OK · /);
+    assert.match(await outText(page), /^# quorbel player rules/);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('a file over 2 MB is refused unread: nothing changes', async () => {
+    const { page, problems, close } = await editedPage('en');
+    const before = await all(page);
+    const big = JSON.stringify({ type: TYPE, strictness: 'very', pad: 'x'.repeat(2 * 1048576) });
+    await importConfig(page, big);
+    assert.deepEqual(await all(page), before);
+    assert.equal(await page.textContent('#cfgStatus'), 'Not imported: a config file is 2 MB at most, and this one is larger. Nothing was changed.');
+    assert.deepEqual(problems(), []);
+    await close();
+  });
 });
 
 describe('refusals', () => {
