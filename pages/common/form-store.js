@@ -169,11 +169,17 @@ function FormStore(kit, core, texts, options, watch, colors, voice, config, noti
 
   // The choices of a page that read nothing, taken as the page starts.
   var freshChoices = null;
+  // Stored members the page took only in part, written back as it took them.
+  var repaired = [];
 
   function restore() {
     freshChoices = currentChoices();
     var c = keptChoices.read();
-    if (c) takeChoices(c, Object.keys(c));
+    if (!c) return;
+    takeChoices(c, Object.keys(c));
+    // A rule the item tab would refuse (an older page's, a hand edit) is
+    // left out, and the record loses it: the rest of it stays as stored.
+    if (Array.isArray(c.overrides) && JSON.stringify(overrideList()) !== JSON.stringify(c.overrides)) repaired.push('overrides');
   }
 
   // Every change of the form ends in a render, those that come without an
@@ -185,7 +191,7 @@ function FormStore(kit, core, texts, options, watch, colors, voice, config, noti
 
   function wire() {
     // What was read back counts as kept; nothing is written until it changes.
-    keptChoices.start(freshChoices);
+    keptChoices.start(freshChoices, repaired);
   }
 
   return { restore: restore, keep: keep, reset: keptChoices.reset, wire: wire };

@@ -21,10 +21,12 @@
 //   });
 //   kept.read()        the stored record as an object, or null (none, not
 //                      JSON, not an object, or a storage that refuses)
-//   kept.start(fresh)  after the page took the stored record itself: what it
-//                      shows counts as kept; fresh is the record of a page
-//                      that read nothing, what a member without a stored value
-//                      goes back to
+//   kept.start(fresh, repaired)  after the page took the stored record
+//                      itself: what it shows counts as kept; fresh is the
+//                      record of a page that read nothing, what a member
+//                      without a stored value goes back to; the members named
+//                      in repaired (the page took less of them than was
+//                      stored) are written at the next keep
 //   kept.keep(force)   writes the members changed since; force writes the
 //                      record even when nothing changed (a save button).
 //                      Returns false when the storage refused.
@@ -224,10 +226,11 @@ function keptRecord(o) {
 
   return {
     read: read,
-    start: function (freshRecord) {
+    start: function (freshRecord, repaired) {
       fresh = freshRecord;
       var now = o.current();
       note(now, Object.keys(now));
+      (repaired || []).forEach(function (name) { delete kept[name]; });
     },
     keep: keep,
     reset: reset

@@ -165,6 +165,24 @@ describe('the player\'s rules', () => {
     });
   }
 
+  test('a tier look the game would refuse keeps its rule out of the downloads, with a note, until the look is right again', async () => {
+    const { page, problems, close } = await openPage('en');
+    await answerFor(page, BOOTS);
+    await page.selectOption('#itemTier', 'B');
+    await page.click('#itemTierApply');
+    await page.waitForFunction(() => document.getElementById('out').textContent.includes('# quorbel player rules'));
+    await editStyle(page, 'B', 'font', 12);
+    await page.waitForFunction(() => !document.getElementById('out').textContent.includes('# quorbel player rules'));
+    assert.match(await page.textContent('#overrides li'), /Left out of your downloads, the game would refuse it: Line \d+: font size must be an integer 18-45/);
+    assert.match(await page.textContent('#status'), /^Syntax OK · /);
+    assert.doesNotMatch((await downloadFrom(page, '#download')).text, /Cinched Boots/);
+    await editStyle(page, 'B', 'font', 40);
+    await page.waitForFunction(() => document.getElementById('out').textContent.includes('# quorbel player rules'));
+    assert.doesNotMatch(await page.textContent('#overrides li'), /Left out/);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
   test('gear with an unknown base gets a rule by class and rarity; without a class none is made', async () => {
     const { page, problems, close } = await openPage('zh');
     await answerFor(page, ['Item Class: Rings', 'Rarity: Rare', 'Storm Loop', 'Moonlit Band', SEP, 'Item Level: 80'].join('\n'));

@@ -172,6 +172,22 @@ describe('a stored record the page did not write', () => {
     assert.deepEqual([c.strictness, c.gems, c.gold, c.weapons], ['strict', true, '250', ['Claws']]);
     await p.close();
   });
+
+  // Such a rule would make the game refuse every download.
+  test('item rules the item tab would refuse are left out and the record loses them; the rest stays', async () => {
+    const good = { act: 'hide', itemClass: 'Bows', rarity: 'Normal' };
+    const stored = { strictness: 'very', custom: 'Siege Crossbow', overrides: [
+      { act: 'show', itemClass: 'Not A Class', rarity: 'Rare' }, good, { act: 'show', itemClass: '__proto__', rarity: 'Rare' },
+    ] };
+    const p = await openPage('en', { storage: { [KEY]: JSON.stringify(stored) } });
+    assert.match(await act.statusText(p.page), /^Syntax OK · /);
+    await p.page.waitForFunction((k) => JSON.parse(localStorage.getItem(k)).overrides.length === 1, KEY);
+    assert.deepEqual(JSON.parse(await p.page.evaluate((k) => localStorage.getItem(k), KEY)), { ...stored, overrides: [good] });
+    const c = await controls(p.page);
+    assert.deepEqual([c.strictness, c.custom], ['very', 'Siege Crossbow']);
+    assert.deepEqual(p.problems(), []);
+    await p.close();
+  });
 });
 
 describe('a storage that throws', () => {
