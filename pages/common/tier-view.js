@@ -142,8 +142,10 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var rateBox = el('input', { type: 'number', id: 'v2rate', min: '1', step: '1' });
   showRate();
   var fileInput = el('input', { type: 'file', id: 'v2file', accept: '.filter,.txt', hidden: true });
+  // A box for big texts takes no part in the browser's form restore: one
+  // restored with millions of characters cuts the tab off from its storage.
   var pasteArea = el('textarea', { id: 'v2paste', rows: 6, cols: 80, placeholder: L.pastePh,
-    attrs: { 'aria-label': L.pastePh } });
+    attrs: { 'aria-label': L.pastePh, autocomplete: 'off' } });
   var btn = {
     open: button('v2open', L.open),
     save: button('v2save', L.save),

@@ -66,6 +66,25 @@ describe('choices come back after a reload', () => {
     })));
   }
 
+  // A box the browser restored after a reload with millions of characters
+  // in it cut the tab off from the storage: it read no record and kept
+  // nothing. The boxes for pasted text take no part in that restore.
+  for (const box of ['#custom', '#itemText', '#v2paste']) {
+    test(`a reload with 6 M characters in ${box} keeps the choices, and the next change is kept`, (tc) => kept.keptCase(tc, () => onPage('en', {}, async (p) => {
+      await kept.plantCanary(p.page);
+      await act.pickStrictness(p.page, 'very');
+      await t.setRate(p.page, 310);
+      await p.page.$eval(box, (b) => { b.value = 'x'.repeat(6e6); });
+      await kept.reloadKept(p, [KEY, TIER_KEY]);
+      assert.equal((await controls(p.page)).strictness, 'very');
+      assert.equal(await p.page.inputValue('#v2rate'), '310');
+      await act.typeNumber(p.page, 'gold', '321');
+      const seen = await kept.fromSecondTab(p, [KEY]);
+      assert.equal(JSON.parse(seen[KEY]).gold, '321');
+      assert.deepEqual(p.problems(), []);
+    })));
+  }
+
   // The theme, edited colors and every tier setting, applied, at both widths.
   const WIDTHS = { en: 1280, zh: 390, 'zh-tw': 1280 };
   for (const lang of LANGS) {
