@@ -27,11 +27,18 @@
 //                      without a stored value goes back to; the members named
 //                      in repaired (the page took less of them than was
 //                      stored) are written at the next keep
-//   kept.keep(force)   writes the members changed since; force writes the
-//                      record even when nothing changed (a save button).
-//                      Returns false when the storage refused.
+//   kept.keep(force, done)  writes the members changed since; force writes
+//                      the record even when nothing changed (a save button).
+//                      done(ok), when given, hears whether the storage took
+//                      it.
 //   kept.reset()       every member back to fresh and the record removed;
 //                      returns a function that puts everything back
+//
+// The read, merge and write of one record is one step across tabs: under the
+// browser's Web Locks (file: pages have them in Chromium), else under a short
+// lock record in the storage itself, so that two tabs writing at the same
+// moment both keep their changes. A change still waiting for the lock when
+// the tab goes away is written at once.
 //
 // A change kept or taken is told to the whole page by the document event
 // "quorbel-kept" (an undo offer closes on it). Nothing here throws: a storage
@@ -54,6 +61,82 @@ function jsonText(v) {
   } catch {
     return UNWRITABLE;
   }
+}
+
+// How long a lock record stands for a tab that took it and went away, how
+// long a tab waits after writing one before it reads it back (each tab sees
+// the others' writes a little later: of tabs that wrote at once, the last
+// write stands, and only its tab goes on), and how soon a tab that finds one
+// held tries again.
+var LOCK_RECORD_MS = 1000;
+var LOCK_SETTLE_MS = 40;
+var LOCK_RETRY_MS = 10;
+
+// This tab among those that may hold a lock record.
+var LOCK_OWNER = Math.random().toString(36).slice(2) + Date.now().toString(36);
+
+// The lock record under `key`: whose it is and until when, or null.
+function lockRecord(key) {
+  try {
+    var v = JSON.parse(localStorage.getItem(key));
+    return v && typeof v.owner === 'string' && typeof v.until === 'number' ? v : null;
+  } catch {
+    return null;
+  }
+}
+
+function lockFree(key) {
+  var held = lockRecord(key);
+  return !held || held.until < Date.now() || held.owner === LOCK_OWNER;
+}
+
+// Runs step() once this tab holds the lock record `key`: taken when none
+// stands or it ran out, and read back a moment later to see that no other
+// tab took it meanwhile; tried again until then. A storage that refuses
+// runs it at once: it keeps nothing to lose either.
+function underLockRecord(key, step) {
+  function retry() {
+    setTimeout(function () { underLockRecord(key, step); }, LOCK_RETRY_MS + Math.random() * LOCK_RETRY_MS);
+  }
+  try {
+    if (!lockFree(key)) {
+      retry();
+      return;
+    }
+    localStorage.setItem(key, JSON.stringify({ owner: LOCK_OWNER, until: Date.now() + LOCK_RECORD_MS }));
+  } catch {
+    step();
+    return;
+  }
+  setTimeout(function () {
+    var held = lockRecord(key);
+    if (!held || held.owner !== LOCK_OWNER) {
+      retry();
+      return;
+    }
+    try {
+      step();
+    } finally {
+      try {
+        localStorage.removeItem(key);
+      } catch {
+        // It runs out by itself.
+      }
+    }
+  }, LOCK_SETTLE_MS);
+}
+
+// Runs step() as the one step on the record `key` that any tab takes now.
+function underLock(key, step) {
+  if (typeof navigator === 'object' && navigator.locks && typeof navigator.locks.request === 'function') {
+    try {
+      navigator.locks.request('quorbel-kept ' + key, function () { step(); }).catch(function () { step(); });
+      return;
+    } catch {
+      // A browser that has the interface but refuses the request.
+    }
+  }
+  underLockRecord(key + ':lock', step);
 }
 
 function keptRecord(o) {
@@ -129,10 +212,11 @@ function keptRecord(o) {
 
   // The stored record with this tab's changes laid over it; the whole
   // current record when none is stored (the first write, or a storage the
-  // browser lost) or when the stored one cannot be written back.
+  // browser lost) or when the stored one cannot be written back. Which of
+  // the two it is shows in `whole`.
   function merged(now, list) {
     var out = read();
-    if (!out) return jsonText(now);
+    if (!out) return { text: jsonText(now), whole: true };
     list.forEach(function (c) {
       var name = c[0];
       var v = now[name];
@@ -146,24 +230,57 @@ function keptRecord(o) {
       }
     });
     var text = jsonText(out);
-    return typeof text === 'string' ? text : jsonText(now);
+    return typeof text === 'string' ? { text: text, whole: false } : { text: jsonText(now), whole: true };
   }
 
-  function keep(force) {
-    if (taking) return true;
-    var now = o.current();
-    var list = changes(now);
-    if (!list.length && !force) return true;
-    if (list.length) told();
+  // Whether another tab's write came while this tab's own changes waited
+  // (and so was not all taken in).
+  var passedOver = false;
+  // Writes waiting for the lock, in the order they were asked for: each
+  // writes the changes it found against what was noted when it runs.
+  var waiting = [];
+
+  function write(w) {
+    var out;
     try {
-      localStorage.setItem(o.key, merged(now, list));
+      out = merged(w.now, w.list);
+      localStorage.setItem(o.key, out.text);
     } catch (e) {
       o.failed(e);
-      return false;
+      if (w.done) w.done(false);
+      return;
     }
-    note(now, namesOf(now, kept));
+    // Only what was written counts as kept: a member another tab changed
+    // meanwhile, and this tab took in, keeps its note.
+    note(w.now, out.whole ? namesOf(w.now, kept) : w.list.map(function (c) { return c[0]; }));
     o.failed(null);
-    return true;
+    if (w.done) w.done(true);
+    // What another tab wrote while this change waited comes in now.
+    if (passedOver && !waiting.length) {
+      passedOver = false;
+      follow();
+    }
+  }
+
+  function writeNext() {
+    var w = waiting.shift();
+    if (w) write(w);
+  }
+
+  function keep(force, done) {
+    if (taking) {
+      if (done) done(true);
+      return;
+    }
+    var now = o.current();
+    var list = changes(now);
+    if (!list.length && !force) {
+      if (done) done(true);
+      return;
+    }
+    if (list.length) told();
+    waiting.push({ now: now, list: list, done: done });
+    underLock(o.key, writeNext);
   }
 
   function take(rec, names) {
@@ -178,8 +295,10 @@ function keptRecord(o) {
 
   // Another tab wrote the record, or removed it (a reset there): the
   // members that now differ from what this page shows come in, those of a
-  // removed record as a page that read nothing has them. A text that is no
-  // record leaves this page as it is; its next change writes a whole one.
+  // removed record as a page that read nothing has them; but not those this
+  // tab changed and has yet to write (they wait for the lock, and win). A
+  // text that is no record leaves this page as it is; its next change
+  // writes a whole one.
   function follow() {
     var stored = read();
     if (!stored) {
@@ -187,9 +306,11 @@ function keptRecord(o) {
       stored = {};
     }
     var now = o.current();
+    var mine = changes(now).map(function (c) { return c[0]; });
+    passedOver = passedOver || mine.length > 0;
     var rec = {};
     var names = namesOf(now, stored, fresh).filter(function (name) {
-      if (local.indexOf(name) >= 0) return false;
+      if (local.indexOf(name) >= 0 || mine.indexOf(name) >= 0) return false;
       var v = ownMember(stored, name) ? stored[name] : fresh[name];
       if (!differ(noteOf(name, v), noteOf(name, now[name])).length) return false;
       rec[name] = v;
@@ -204,6 +325,8 @@ function keptRecord(o) {
     var before = o.current();
     var names = namesOf(before, fresh);
     take(fresh, names);
+    // Writes asked for before the reset would bring back what it removes.
+    waiting = [];
     try {
       localStorage.removeItem(o.key);
     } catch {
@@ -222,6 +345,11 @@ function keptRecord(o) {
   window.addEventListener('storage', function (e) {
     if (e.key === null) keep(true);
     else if (e.key === o.key) follow();
+  });
+
+  // A tab that goes away writes what still waits for the lock.
+  window.addEventListener('pagehide', function () {
+    while (waiting.length) writeNext();
   });
 
   return {

@@ -11,7 +11,7 @@
 //          controls, render, renderBase, renderEffect, renderTemplates, msg,
 //          showRate, setCategory, setQuery); summary { failure, parseFilter,
 //          openChosen }; pricesPanel { readPastedPrices }; hooks
-//          { keepTiers(force) } of the kept settings
+//          { keepTiers(force, done) } of the kept settings
 //   gives: { merged() the tier rules ahead of the base, with the player's
 //          own rules ahead of both; restore(rec) a record from outside;
 //          the hand-over with the form:
@@ -281,7 +281,7 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   // Every edit is kept as it happens; the button writes the record at once
   // all the same, and says whether this browser took it.
   function save() {
-    if (hooks.keepTiers(true)) msg(L.savedOk);
+    hooks.keepTiers(true, function (ok) { if (ok) msg(L.savedOk); });
   }
 
   // A record from a config file or another script; what it cannot hold is

@@ -52,7 +52,7 @@
   options = TierOptions(kit, data, model, rules, view, later);
 //@include common/tier-controls.js
   controls = TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, {
-    keepTiers: function (force) { return store.keepTiers(force); }
+    keepTiers: function (force, done) { store.keepTiers(force, done); }
   });
 //@include common/tier-store.js
   store = TierStore(kit, data, model, view, controls);

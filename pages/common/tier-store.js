@@ -13,9 +13,9 @@
 //          { L, copy, record, restoreState, fillDefaults, baseNow, putBase };
 //          view { panel, msg, render, renderBase, showRate }; controls
 //          { outputChanged }
-//   gives: { tierKept (the kept record), keepTiers(force) after an edit
-//          (force: write the record even if nothing changed; tells whether
-//          the browser took it), resetTiers() back to the defaults, giving
+//   gives: { tierKept (the kept record), keepTiers(force, done) after an
+//          edit (force: write the record even if nothing changed; done(ok)
+//          hears whether the browser took it), resetTiers() back to the defaults, giving
 //          its undo }
 
 function TierStore(kit, data, model, view, controls) {
@@ -71,8 +71,8 @@ function TierStore(kit, data, model, view, controls) {
     }
   });
 
-  function keepTiers(force) {
-    return tierKept.keep(force === true);
+  function keepTiers(force, done) {
+    tierKept.keep(force === true, done);
   }
 
   // What a page that read nothing holds.

@@ -11,6 +11,7 @@ const { LANGS, openPage, closeBrowser, pageUrl, axeModerate } = require('../supp
 const act = require('./form-actions');
 const colors = require('./colors-actions');
 const t = require('./tier-actions');
+const { writesDone } = require('../support/kept');
 
 after(closeBrowser);
 
@@ -19,8 +20,8 @@ const TIER_KEY = 'quorbel-filter-v2';
 
 // Opens the first tab with room for the others (pages of other languages
 // are other files), runs the case, and closes them all whatever happened.
-async function withTabs(lang, run) {
-  const first = await openPage(lang, { allowFileRequests: true });
+async function withTabs(lang, run, opts = {}) {
+  const first = await openPage(lang, { allowFileRequests: true, ...opts });
   const problems = [];
   async function tab(other, deaf) {
     const page = await first.context.newPage();
@@ -64,7 +65,11 @@ async function until(page, read, want) {
 }
 
 // The two records as this browser holds them (text, or null).
-const stored = (page) => page.evaluate(([k1, k2]) => [localStorage.getItem(k1), localStorage.getItem(k2)], [KEY, TIER_KEY]);
+// Read once the page's writes asked for so far are done.
+const stored = async (page) => {
+  await writesDone(page);
+  return page.evaluate(([k1, k2]) => [localStorage.getItem(k1), localStorage.getItem(k2)], [KEY, TIER_KEY]);
+};
 
 const rowOf = (page, en) => page.$eval(`#v2tiers .chip[data-item="${en}"]`, (c) => c.closest('.trow').dataset.tier);
 
@@ -91,6 +96,54 @@ describe('two tabs editing', () => {
       const c = await tab('zh-tw');
       assert.deepEqual(await shows(c), both, 'a new tab shows both');
       await until(a, shows, both);
+    }));
+  }
+
+  // Each tab reads, merges and writes the record as one step: of two writes
+  // at the same moment, one used to be lost. The edits go through the
+  // controls' own events, each in one step, so that both land at once.
+  const set = (sel, value, events = ['input', 'change']) => (p) => p.$eval(sel, (el, [v, evs]) => {
+    if (el.type === 'radio' || el.type === 'checkbox') el.checked = v;
+    else el.value = v;
+    for (const e of evs) el.dispatchEvent(new Event(e, { bubbles: true }));
+  }, [value, events]);
+  const strictAndGold = async (p) => { const c = await act.choices(p); return [c.strictness, c.gold]; };
+  const rateAndChaos = async (p) => [await p.inputValue('#v2rate'), await rowOf(p, 'Chaos Orb')];
+  const picker = (cat, part) => `#colorGrid input[data-cat="${cat}"][data-part="${part}"]`;
+  const SAME_MOMENT = [
+    ['the form', set('input[name="strict"][value="very"]', true), set('#gold', '250'), strictAndGold, ['very', '250']],
+    ['the tier settings', set('#v2rate', '300', ['change']), set('#v2tiers select[data-sel="Chaos Orb"]', 'S', ['change']),
+      rateAndChaos, ['300', 'S']],
+    ['the tier bounds and styles', set('#v2ths input[data-th="S"]', '900', ['change']), set('#v2tpl [data-t="C"][data-k="font"]', '44', ['input']),
+      async (p) => { const st = await t.state(p); return [st.th.S, st.style.C.font]; }, [900, 44]],
+    ['the colors', set(picker('divine', 'text'), '#112233'), set(picker('unique', 'bg'), '#445566'),
+      async (p) => { const v = await colors.pickerValues(p); return [v.divine.text, v.unique.bg]; }, ['#112233', '#445566']],
+    ['the form and the tier settings', set('input[name="strict"][value="very"]', true), set('#v2rate', '300', ['change']),
+      async (p) => [(await act.choices(p)).strictness, await p.inputValue('#v2rate')], ['very', '300']],
+  ];
+  // A browser without Web Locks: the page takes a short lock record in the
+  // storage instead.
+  test('without Web Locks, two tabs changing the form at the same moment both keep their change', () => withTabs('en', async (a, tab) => {
+    const b = await tab('en');
+    assert.equal(await b.evaluate(() => navigator.locks), undefined);
+    const [, editA, editB, shows, both] = SAME_MOMENT[0];
+    await Promise.all([editA(a), editB(b)]);
+    await until(a, shows, both);
+    await until(b, shows, both);
+    const c = await tab('zh-tw');
+    assert.deepEqual(await shows(c), both, 'a new tab shows both');
+    assert.equal(await c.evaluate((k) => localStorage.getItem(k + ':lock'), KEY), null, 'no lock record stays');
+  }, { init: () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }) }));
+
+  for (const [what, editA, editB, shows, both] of SAME_MOMENT) {
+    test(`${what}: two tabs changing it at the same moment both keep their change`, () => withTabs('en', async (a, tab) => {
+      const b = await tab('en');
+      await Promise.all([editA(a), editB(b)]);
+      await Promise.all([writesDone(a), writesDone(b)]);
+      const c = await tab('zh-tw');
+      assert.deepEqual(await shows(c), both, 'a new tab shows both');
+      await until(a, shows, both);
+      await until(b, shows, both);
     }));
   }
 

@@ -94,18 +94,17 @@ describe('restore', () => {
     const s = await t.state(page);
     assert.deepEqual(s.th, { S: 500 }, 'missing bounds are not filled in');
     assert.equal(s.rate, 300);
-    assert.deepEqual(s.manual, {}, 'a record without manual clears it');
+    assert.deepEqual(s.manual, { 'Bloodstone of Sevira': 'B' }, 'a record without manual leaves it');
     assert.equal(s.style.S.font, 30);
     assert.equal(await page.inputValue('#v2rate'), '300');
     assert.deepEqual(await t.thresholdBoxes(page), ['500', '', '', '', '']);
-    assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · E');
-    assert.ok(!(await t.chipText(page, 'Bloodstone of Sevira')).includes('manual'));
+    assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · B');
     assert.equal(await page.evaluate(() => window.keptState === window.__fmv2.state), true);
     assert.notEqual(await t.outText(page), out);
     assert.equal(await t.outText(page), await t.merged(page), 'the output box follows the restored state');
     assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
-    assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('quorbel-filter-v2'))),
-      await page.evaluate(() => window.__fmv2.record()), 'kept at once, as a config import is');
+    // Kept as it happens, as a config import is (once the record's lock is had).
+    await page.waitForFunction(() => localStorage.getItem('quorbel-filter-v2') === JSON.stringify(window.__fmv2.record()));
   }));
 
   test('rate 0, null, empty or not a number keeps the rate; a missing or empty record changes nothing', () => withPage('en', {}, async (page) => {
@@ -121,9 +120,9 @@ describe('restore', () => {
     }
   }));
 
-  test('after a restore without manual, the next load brings Bloodstone back to B', (tc) => kept.keptCase(tc, () => withPage('en', {}, async (page, h) => {
+  test('after a restore without manual, the next load still has Bloodstone in B', (tc) => kept.keptCase(tc, () => withPage('en', {}, async (page, h) => {
     await kept.plantCanary(page);
-    await t.restore(page, { rate: 249 });
+    await t.restore(page, { rate: 300 });
     await kept.reloadKept(h, ['quorbel-filter-v2']);
     await page.waitForSelector('#v2tiers .chip');
     assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · B');

@@ -70,4 +70,10 @@ async function keptCase(t, run) {
   }
 }
 
-module.exports = { CANARY, StorageLost, plantCanary, reloadKept, keptCase, fromSecondTab, readKeys };
+// Resolves once the writes the page has asked for are in the storage: each
+// record is written under its Web Lock, granted in the order asked for.
+function writesDone(page, keys = ['quorbel-filter-form', 'quorbel-filter-v2']) {
+  return page.evaluate((ks) => Promise.all(ks.map((k) => navigator.locks.request(`quorbel-kept ${k}`, () => {}))), keys);
+}
+
+module.exports = { CANARY, StorageLost, plantCanary, reloadKept, keptCase, fromSecondTab, readKeys, writesDone };
