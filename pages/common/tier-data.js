@@ -233,6 +233,11 @@ function TierData(core) {
           : 'ℹ note: line ' + d.line + ' never applies: the block on line ' + d.by + ' takes every item it could match first';
       },
       deadMore: function (n) { return 'ℹ … and ' + n + ' more rules that never apply'; },
+      // A filter over the limit, and the progress of reading a big one.
+      filterTooBig: function (label, mb) {
+        return '✗ ' + label + ': a filter is ' + mb + ' MB at most here (released filters are far smaller). Nothing was changed.';
+      },
+      reading: function (label, step, steps) { return '… reading ' + label + ' (' + step + '/' + steps + ')'; },
       sub: 'Sort currency into S/A/B/C/D/E tiers by value, each with its own style. Applied tier rules go first; strictness, weapons, voice packs and colors live in the tabs above and export together. Prices are a 2026-12-17/18 snapshot (poe2way, GGG Currency Exchange hourly trades), not live. Rate and thresholds are editable.',
       note: '1.0 coverage: includes Conquerors league currency and the 1.0.0c renames (Sanguar Resin/Thread/Oil; old Crimson Copper/Leather/Silver names are dead). Rules use English BaseType names. Scope: currency only — essences, omens and the Simulacrum itself are not tiered in this version (splinters are included); fallback options above still apply. Mark of Silas priced ~80D on very thin volume; Bloodstone of Sevira has no traded price, defaults to B tier, adjustable.',
       src: 'Source: ' + SOURCE_HOST + ' (GGG Currency Exchange), snapshot 2026-12-17/18 · not live',
@@ -293,6 +298,11 @@ function TierData(core) {
           : 'ℹ 提示：第' + d.line + '行的规则永远不会生效：它能匹配的物品都先被第' + d.by + '行的规则拿走';
       },
       deadMore: function (n) { return 'ℹ …另有 ' + n + ' 条永远不会生效的规则'; },
+      // A filter over the limit, and the progress of reading a big one.
+      filterTooBig: function (label, mb) {
+        return '✗ ' + label + '：这里的过滤器最大 ' + mb + ' MB（已发布的过滤器远比这小）。没有做任何更改。';
+      },
+      reading: function (label, step, steps) { return '… 正在读取 ' + label + '（' + step + '/' + steps + '）'; },
       sub: '按价值把通货分成 S/A/B/C/D/E 六档，每档独立样式；应用后分级规则排在最前；严格程度、武器、语音包、配色在上方页签里设置，一并导出。价格为 2026-12-17/18 快照（poe2way 引 GGG 通货交易所小时成交），非实时价，可改汇率与阈值。',
       note: '新赛季识别：含 1.0 征服者赛季通货与 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，旧名 Crimson Copper/Leather/Silver 已失效）；未核实中文名标「待确认」，过滤规则一律用英文 BaseType（国际服基准）。范围说明：本版只分级通货类，精华、预兆（Omens）、Simulacrum 本体不在本版分级范围（碎片在表内），上方页签一并导出。Mark of Silas 按约80D计、成交量极薄；Bloodstone of Sevira 无成交价，默认B档可手动改级。',
       src: '数据来源：' + SOURCE_HOST + '（GGG 通货交易所）2026-12-17/18 快照 · 非实时',
@@ -353,6 +363,11 @@ function TierData(core) {
           : 'ℹ 提示：第' + d.line + '行的規則永遠不會生效：它能匹配的物品都先被第' + d.by + '行的規則拿走';
       },
       deadMore: function (n) { return 'ℹ …另有 ' + n + ' 條永遠不會生效的規則'; },
+      // A filter over the limit, and the progress of reading a big one.
+      filterTooBig: function (label, mb) {
+        return '✗ ' + label + '：這裡的過濾器最大 ' + mb + ' MB（已發佈的過濾器遠比這小）。沒有做任何變更。';
+      },
+      reading: function (label, step, steps) { return '… 正在讀取 ' + label + '（' + step + '/' + steps + '）'; },
       sub: '按價值把通貨分成 S/A/B/C/D/E 六檔，每檔獨立樣式；套用後分級規則排在最前，嚴格程度、武器、語音包、配色在上方頁籤裡設定，一併匯出。價格為 2026-12-17/18 快照（poe2way 引 GGG 通貨交易所小時成交），非即時價，可改匯率與門檻。',
       note: '新賽季識別：含 1.0 征服者賽季通貨與 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，舊名 Crimson Copper/Leather/Silver 已失效）；未核實台服名標「待台服確認」，過濾規則一律用英文 BaseType。範圍說明：本版只分級通貨類，精華、預兆（Omens）、Simulacrum 本體不在本版分級範圍（碎片在表內），上方頁籤一併匯出。Mark of Silas 按約80D計、成交量極薄；Bloodstone of Sevira 無成交價，預設B檔可手動改級。',
       src: '資料來源：' + SOURCE_HOST + '（GGG 通貨交易所）2026-12-17/18 快照 · 非即時',

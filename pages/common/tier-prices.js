@@ -60,7 +60,9 @@ function TierPrices(data, model) {
 
   var PRICES_TYPE = 'quorbel-filter-prices';
   var PRICES_FILE_NAME = 'quorbel-filter-prices.json';
-  var PRICES_MAX_BYTES = 20 * 1024 * 1024;
+  // Far above the economy site's overview, and read in one step: a JSON
+  // text of this size is parsed well within the time a page may take.
+  var PRICES_MAX_BYTES = 5 * 1024 * 1024;
   // No currency item is worth a billion Exalted Orbs: such a price is a fault
   // of the file, and it would push every bound out of reach.
   var PRICE_MAX = 1e9;
@@ -96,7 +98,7 @@ function TierPrices(data, model) {
       none: 'No item changes tier.',
       hand: function (n) { return n + ' moved by hand stay where you put them.'; },
       movedTitle: 'What the prices moved',
-      errBig: function (label) { return '✗ ' + label + ': the file is over 20 MB. Nothing was changed.'; },
+      errBig: function (label) { return '✗ ' + label + ': the file is over 5 MB. Nothing was changed.'; },
       errJson: function (label) { return '✗ ' + label + ': not a price file (not JSON text). Nothing was changed.'; },
       errShape: function (label) {
         return '✗ ' + label + ': neither a currency overview (core, lines, items) nor a price file of this page. Nothing was changed.';
@@ -137,7 +139,7 @@ function TierPrices(data, model) {
       none: '没有物品改档。',
       hand: function (n) { return n + ' 件手动改级的物品保持原位。'; },
       movedTitle: '价格带来的改档',
-      errBig: function (label) { return '✗ ' + label + '：文件超过 20 MB，未作任何更改。'; },
+      errBig: function (label) { return '✗ ' + label + '：文件超过 5 MB，未作任何更改。'; },
       errJson: function (label) { return '✗ ' + label + '：不是价格文件（不是 JSON 文本），未作任何更改。'; },
       errShape: function (label) {
         return '✗ ' + label + '：既不是通货总览（core、lines、items），也不是本页的价格文件，未作任何更改。';
@@ -178,7 +180,7 @@ function TierPrices(data, model) {
       none: '沒有物品改檔。',
       hand: function (n) { return n + ' 件手動改級的物品保持原位。'; },
       movedTitle: '價格帶來的改檔',
-      errBig: function (label) { return '✗ ' + label + '：檔案超過 20 MB，未作任何變更。'; },
+      errBig: function (label) { return '✗ ' + label + '：檔案超過 5 MB，未作任何變更。'; },
       errJson: function (label) { return '✗ ' + label + '：不是價格檔案（不是 JSON 文字），未作任何變更。'; },
       errShape: function (label) {
         return '✗ ' + label + '：既不是通貨總覽（core、lines、items），也不是本頁的價格檔案，未作任何變更。';

@@ -60,33 +60,89 @@ function TierSummary(kit, core, model, rules, view, hooks) {
     return '✗ ' + errs.slice(0, n).join('\n');
   }
 
-  function parseFilter(text, label) {
-    text = String(text);
-    var shows = 0;
-    var hides = 0;
-    text.split('\n').forEach(function (line) {
-      if (SHOW.test(line)) shows++;
-      else if (HIDE.test(line)) hides++;
-    });
-    var names = baseNames(text);
-    var known = names.filter(function (n) { return KNOWN[n] === true; }).length;
-    var dead = names.filter(function (n) { return DEAD.test(n); });
-    var errs = core.validate(text);
-    var lines = [L.parsed(label, shows, hides, names.length, known)];
-    if (dead.length) lines.push(L.deadNames + dead.join(', '));
-    lines.push(errs.length ? failure(errs, 6) : L.syntaxOk);
+  // Far larger than any released filter: a larger one is refused before
+  // any work, by its size in bytes (a file) or characters (a paste).
+  var FILTER_MAX = 2 * 1048576;
+  // From this size on, the steps of reading a filter each run on their
+  // own, with the progress said between them, so that the page answers
+  // meanwhile; a smaller one is read at once.
+  var SLICED_FROM = 256 * 1024;
+
+  function tooBig(size, label) {
+    if (size <= FILTER_MAX) return false;
+    msg(L.filterTooBig(label, FILTER_MAX / 1048576));
+    return true;
+  }
+
+  // The steps of reading a filter, in order; each adds to what it is told.
+  var READ_STEPS = [
+    function (r) {
+      r.shows = 0;
+      r.hides = 0;
+      r.text.split('\n').forEach(function (line) {
+        if (SHOW.test(line)) r.shows++;
+        else if (HIDE.test(line)) r.hides++;
+      });
+    },
+    function (r) {
+      var names = baseNames(r.text);
+      r.names = names.length;
+      r.known = names.filter(function (n) { return KNOWN[n] === true; }).length;
+      r.dead = names.filter(function (n) { return DEAD.test(n); });
+    },
+    function (r) { r.errs = core.validate(r.text); },
     // Notes, not errors: the game loads such a filter, those rules just never act.
-    var never = core.deadBlocks(text);
-    never.slice(0, 6).forEach(function (d) { lines.push(L.deadNote(d)); });
-    if (never.length > 6) lines.push(L.deadMore(never.length - 6));
-    msg(lines.join('\n'));
-    // What the player opened or pasted is the base from now on, until the
-    // way back to the generated filter.
-    hooks.useBase({ text: asBase(text), name: String(label) });
+    function (r) { r.never = core.deadBlocks(r.text); },
+    function (r) { r.base = asBase(r.text); }
+  ];
+
+  function summed(r) {
+    var lines = [L.parsed(r.label, r.shows, r.hides, r.names, r.known)];
+    if (r.dead.length) lines.push(L.deadNames + r.dead.join(', '));
+    lines.push(r.errs.length ? failure(r.errs, 6) : L.syntaxOk);
+    r.never.slice(0, 6).forEach(function (d) { lines.push(L.deadNote(d)); });
+    if (r.never.length > 6) lines.push(L.deadMore(r.never.length - 6));
+    return lines.join('\n');
+  }
+
+  // The read under way; a new one stops the one before.
+  var reading = 0;
+
+  function parseFilter(text, label) {
+    var r = { text: String(text), label: String(label) };
+    if (tooBig(r.text.length, r.label)) return;
+    var id = ++reading;
+    var step = 0;
+    function finish() {
+      msg(summed(r));
+      // What the player opened or pasted is the base from now on, until the
+      // way back to the generated filter.
+      hooks.useBase({ text: r.base, name: r.label });
+    }
+    function next() {
+      if (id !== reading) return;
+      READ_STEPS[step++](r);
+      if (step === READ_STEPS.length) {
+        finish();
+        return;
+      }
+      msg(L.reading(r.label, step, READ_STEPS.length));
+      setTimeout(next, 0);
+    }
+    if (r.text.length >= SLICED_FROM) {
+      msg(L.reading(r.label, 0, READ_STEPS.length));
+      setTimeout(next, 0);
+      return;
+    }
+    READ_STEPS.forEach(function (s) { s(r); });
+    finish();
   }
 
   function openChosen() {
-    readChosenFile(fileInput, function (text, file) { parseFilter(text, file.name); });
+    var file = fileInput.files && fileInput.files[0];
+    if (!file || !tooBig(file.size, file.name)) {
+      readChosenFile(fileInput, function (text, f) { parseFilter(text, f.name); });
+    }
     // Cleared at once, so choosing the same file again reads it again.
     fileInput.value = '';
   }

@@ -65,7 +65,7 @@ test('overviews: prices in Exalted through the rates, whatever the primary; the 
 
 test('faulty files give their message and change nothing', () => {
   const good = { 'Chaos Orb': [0.02, 500] };
-  const big = ' '.repeat(20 * 1024 * 1024 + 1);
+  const big = ' '.repeat(5 * 1024 * 1024 + 1);
   // [what, text, message pattern (English), items still priced by the file]
   const cases = [
     ['not JSON', '<html>currency</html>', /^✗ f\.json: not a price file \(not JSON text\)\. Nothing was changed\.$/],
@@ -80,8 +80,8 @@ test('faulty files give their message and change nothing', () => {
     ['only unusable prices',
       json(overview({ prices: { 'Chaos Orb': [0], 'Divine Orb': [-1], 'Regal Orb': ['1'], 'Vaal Orb': [1e300], 'Orb of Alchemy': [1e7] } })),
       /no usable price .*: Divine Orb, Chaos Orb, Vaal Orb, Orb of Alchemy, Regal Orb\. Nothing was changed\.$/],
-    ['over 20 MB', big, /the file is over 20 MB/],
-    ['over 20 MB in UTF-8, under in characters', '"' + '价'.repeat(7 * 1024 * 1024) + '"', /the file is over 20 MB/],
+    ['over 5 MB', big, /the file is over 5 MB/],
+    ['over 5 MB in UTF-8, under in characters', '"' + '价'.repeat(2 * 1024 * 1024) + '"', /the file is over 5 MB/],
   ];
   for (const [what, text, pattern] of cases) {
     const t = loadTier({ stored: json({ th: {}, prices: { rate: 300, items: { 'Chaos Orb': [20, null] } } }) });
