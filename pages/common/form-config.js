@@ -95,8 +95,9 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
   // there but not as this page writes it.
   var FAILED = {};
 
+  // A list's strings; what else it holds (a list inside the list) holds no name.
   function strings(v) {
-    return Array.isArray(v) && v.every(function (n) { return typeof n === 'string'; }) ? v : FAILED;
+    return Array.isArray(v) ? v.filter(function (n) { return typeof n === 'string'; }) : FAILED;
   }
 
   // The members a config holds, in the order they are put in place: [name,
@@ -125,8 +126,8 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     }],
     // Names only, within the watch list's own limits.
     ['custom', function (v) {
-      if (!Array.isArray(v) || !v.every(function (n) { return typeof n === 'string' || typeof n === 'number'; })) return FAILED;
-      var text = v.map(String).join('\n');
+      if (!Array.isArray(v)) return FAILED;
+      var text = v.filter(function (n) { return typeof n === 'string' || typeof n === 'number'; }).map(String).join('\n');
       return watch.namesFault(text) ? FAILED : text;
     }, function (text) { watch.setNamesText(text); }],
     // The watched names kept although released filters do not write them.

@@ -287,8 +287,8 @@ describe('what an import changes', () => {
     }, (b) => b, SKIPPED + 'strictness, weapons, custom, customVoice, colors, overrides, v2'],
     ['a tier record of one member', { type: TYPE, v2: { rate: 300 } },
       (b) => ({ ...b, tiers: { ...b.tiers, rate: 300 } }), 'Config imported'],
-    ['nesting 200,000 deep', `{"type":"${TYPE}","v2":${deep},"custom":${deep},"gold":"77"}`,
-      (b) => ({ ...b, controls: { ...b.controls, gold: '77' } }), SKIPPED + 'custom, v2'],
+    ['nesting 200,000 deep', `{"type":"${TYPE}","v2":${deep},"custom":["Siege Crossbow",${deep}],"colors":${deep},"gold":"77"}`,
+      (b) => ({ ...b, controls: { ...b.controls, gold: '77', custom: 'Siege Crossbow' } }), SKIPPED + 'colors, v2'],
     ['a watch list beyond its limits', { type: TYPE, custom: Array.from({ length: 1001 }, (_, i) => `Name ${i}`) }, (b) => b,
       SKIPPED + 'custom'],
   ];
