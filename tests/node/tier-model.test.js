@@ -87,7 +87,7 @@ test('restore: checked whole, then members replaced in place; the state object s
   assert.equal(t.restoreState(JSON.parse(`{"th":{"S":500,"x":${DEEP}},"style":{"S":{"font":30}},"applied":true}`)), true);
   assert.equal(t.state, live);
   assert.deepEqual(plain(t.state.th), { S: 500 }, 'missing bounds are not filled in');
-  assert.deepEqual(plain(t.state.manual), {}, 'a record without manual clears it');
+  assert.deepEqual(plain(t.state.manual), { 'Bloodstone of Sevira': 'B' }, 'a record without manual leaves it');
   assert.equal(t.state.style.S.font, 30);
   assert.equal(t.state.style.B.font, 42, 'tiers the record lacks take their defaults');
   assert.equal(t.flags().applied, true);
