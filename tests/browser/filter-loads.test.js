@@ -168,9 +168,13 @@ describe('the watch list leaves out names the game would refuse or may not know,
     assert.equal(shown.length, 1);
     assert.ok(shown[0].startsWith('“神圣石” 不是已发布过滤器使用的底材名。 你是不是要找： Divine Orb'), shown[0]);
     assert.match(await act.outText(p.page), /\n {4}BaseType == "Divine Orb"\n/);
-    // A name of 100,000 characters is left out at once, with a note.
-    await p.page.fill('#custom', 'x'.repeat(100000));
+    // A name of 1,000 characters is left out at once, with a note.
+    await p.page.fill('#custom', 'x'.repeat(1000));
     await p.page.waitForFunction(() => /最多 200 个字符/.test(document.getElementById('customWarn').textContent));
+    // 100,000 characters are beyond what the list takes: it stays as it was, and says so.
+    await p.page.fill('#custom', 'x'.repeat(100000));
+    await p.page.waitForFunction(() => /关注底材最多 1000 个名称、50000 个字符/.test(document.getElementById('customCap').textContent));
+    assert.equal(await p.page.inputValue('#custom'), 'x'.repeat(1000));
     await p.close();
   });
 });
