@@ -37,6 +37,7 @@ function FormColors(kit, core, texts, output, hooks) {
   var COLORS_STORAGE_KEY = 'quorbel-filter-colors';
   var COLORS_FILE_NAME = 'quorbel-filter-colors.json';
   var COLORS_FILE_TYPE = 'quorbel-filter-colors';
+  var COLORS_MAX_BYTES = 2 * 1048576;
   // Text colors closer than this (Euclidean distance in RGB) are hard to tell
   // apart on the ground; compared squared to keep the 55 pairs cheap per render.
   var COLOR_TOO_CLOSE = 36;
@@ -195,7 +196,15 @@ function FormColors(kit, core, texts, output, hooks) {
     });
     byId('colorExport').addEventListener('click', exportColors);
     byId('colorImport').addEventListener('change', function () {
-      readJSON(byId('colorImport'), function (value) {
+      var chooser = byId('colorImport');
+      var file = chooser.files && chooser.files[0];
+      // A config file is taken here too: the same limit as its own import's.
+      if (file && file.size > COLORS_MAX_BYTES) {
+        setColorStatus(fillText(CV.colorsTooBig, { mb: COLORS_MAX_BYTES / 1048576 }));
+        chooser.value = '';
+        return;
+      }
+      readJSON(chooser, function (value) {
         if (applyColors(value)) setColorStatus(CV.colorsImported);
       });
     });

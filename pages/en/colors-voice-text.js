@@ -31,6 +31,8 @@ var CV = {
   colorWarnLine: '⚠ Color warning: {pairs} — hard to tell apart on the ground, consider changing.',
   colorFormatWrong: 'Color JSON format is wrong',
   colorsImported: 'Colors imported',
+  // A colors file (or a config file) over the size the import reads.
+  colorsTooBig: 'Not imported: a colors file is {mb} MB at most, and this one is larger. Nothing was changed.',
   colorsSaved: 'Colors saved in this browser',
   saveFailed: 'Save failed: ',
   noSavedColors: 'No saved colors in this browser yet',

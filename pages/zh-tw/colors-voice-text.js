@@ -33,6 +33,8 @@ var CV = {
   colorWarnLine: '⚠ 顏色提醒：{pairs}，掉落時容易分不清，建議換色。',
   colorFormatWrong: '配色 JSON 格式不對',
   colorsImported: '配色已匯入',
+  // A colors file (or a config file) over the size the import reads.
+  colorsTooBig: '未匯入：配色檔最大 {mb} MB，這個檔案更大。沒有做任何變更。',
   colorsSaved: '配色已儲存到本瀏覽器',
   saveFailed: '儲存失敗：',
   noSavedColors: '本瀏覽器還沒有儲存過配色',

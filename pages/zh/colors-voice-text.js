@@ -32,6 +32,8 @@ var CV = {
   colorWarnLine: '⚠ 颜色提醒：{pairs}，掉落时容易分不清，建议换色。',
   colorFormatWrong: '配色 JSON 格式不对',
   colorsImported: '配色已导入',
+  // A colors file (or a config file) over the size the import reads.
+  colorsTooBig: '未导入：配色文件最大 {mb} MB，这个文件更大。没有做任何更改。',
   colorsSaved: '配色已保存到本浏览器',
   saveFailed: '保存失败：',
   noSavedColors: '本浏览器还没有保存过配色',

@@ -148,6 +148,21 @@ const INPUTS = [
       assert.deepEqual([said, await page.$eval('input[name="strict"]:checked', (r) => r.value)], ['Config imported', 'very']);
       return true;
     }, true],
+  ['colors file', 2 * MB,
+    async (page, size) => {
+      const head = JSON.stringify({ type: 'quorbel-filter-colors', colors: { divine: { text: [1, 2, 3] } }, pad: '' }).slice(0, -2);
+      const file = fileOf(`k${size}.json`, padded(head, size, '"}'));
+      await page.$eval('#colorStatus', (s) => { s.textContent = ''; });
+      await watchTasks(page);
+      await page.setInputFiles('#colorImport', file);
+      await page.waitForFunction(() => document.getElementById('colorStatus').textContent !== '');
+    },
+    async (page) => {
+      const said = await page.textContent('#colorStatus');
+      if (said.startsWith('Not imported: a colors file is 2 MB at most')) return false;
+      assert.equal(said, 'Colors imported');
+      return true;
+    }, true],
   ['price file', 5 * MB,
     async (page, size) => {
       const head = JSON.stringify({ ...overview({ prices: { 'Chaos Orb': [0.2, 500] } }), pad: '' }).slice(0, -2);
