@@ -76,12 +76,19 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return out;
   }
 
+  // The checker's message without its line number: the line is one of the
+  // rule's own block, which the player never sees alone.
+  var LINE_PREFIX = /^(?:Line \d+|第\s*\d+\s*行)\s*[:：]\s*/;
+
+  function firstFault(errs) {
+    return errs.length ? String(errs[0]).replace(LINE_PREFIX, '') : '';
+  }
+
   // What the game would say of the rule's conditions (its class, base or
   // rarity), or '' when it takes them. Its look is checked where it is
   // written: a tier's look can change after the rule was made.
   function conditionFault(r) {
-    var errs = core.validate(core.block(r.act !== 'hide', ruleConditions(r), ['SetFontSize 18']));
-    return errs.length ? errs[0] : '';
+    return firstFault(core.validate(core.block(r.act !== 'hide', ruleConditions(r), ['SetFontSize 18'])));
   }
 
   // A rule from a config file or a kept record, taken only as the buttons
@@ -149,8 +156,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   function blockFault(text) {
     if (!blockFaults.has(text)) {
       if (blockFaults.size > 4 * RULES_MAX) blockFaults.clear();
-      var errs = core.validate(text);
-      blockFaults.set(text, errs.length ? errs[0] : '');
+      blockFaults.set(text, firstFault(core.validate(text)));
     }
     return blockFaults.get(text);
   }
@@ -360,7 +366,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
         attrs: { 'aria-label': fillText(ITEM_TX.removeLabel, { rule: text }) } }, [ITEM_TX.remove]);
       var kids = [el('span', null, [text]), ' ', remove];
       var fault = ruleFaults[ruleKey(r)];
-      if (fault) kids.push(el('span', { className: 'sub rulefault' }, [ITEM_TX.notWritten + fault]));
+      if (fault) kids.push(el('div', { className: 'sub rulefault' }, [ITEM_TX.notWritten.trim() + ' ' + fault]));
       list.appendChild(el('li', null, kids));
     });
   }

@@ -173,7 +173,7 @@ describe('the player\'s rules', () => {
     await page.waitForFunction(() => document.getElementById('out').textContent.includes('# quorbel player rules'));
     await editStyle(page, 'B', 'font', 12);
     await page.waitForFunction(() => !document.getElementById('out').textContent.includes('# quorbel player rules'));
-    assert.match(await page.textContent('#overrides li'), /Left out of your downloads, the game would refuse it: Line \d+: font size must be an integer 18-45/);
+    assert.match(await page.textContent('#overrides li'), /Left out of your downloads, the game would refuse it: font size must be an integer 18-45/);
     assert.match(await page.textContent('#status'), /^Syntax OK · /);
     assert.doesNotMatch((await downloadFrom(page, '#download')).text, /Cinched Boots/);
     await editStyle(page, 'B', 'font', 40);
