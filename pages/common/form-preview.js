@@ -10,9 +10,9 @@
 //          deadBlocks }; texts { FORM_TX }; editor, the price-tier editor
 //          { applied, useGenerated(text, lead), output(), ownTierPart() }
 //          or null (a page without it shows the form's own text); options
-//          { opts };
-//          sim { renderSim }; colors { colorDupWarn }; item { playerLead,
-//          renderItem, deadStatus }; hooks { rendered() }, after every render
+//          { opts }; sim { renderSim }; colors { colorDupWarn }; item
+//          { playerLead, renderItem, deadStatus }; hooks { rendered() },
+//          after every render
 //   gives: { render() -> { text, errs } of the text shown, showOutput(text),
 //          fromEditor() for the editor's onOutput, lastOutput() -> { text,
 //          errs } of the last text shown }
