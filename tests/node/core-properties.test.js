@@ -118,8 +118,10 @@ test('every filter the form can ask for passes validate', () => {
     const o = formRecord(r);
     for (const [lang, page] of Object.entries(scopes)) {
       const text = page.generate(o);
-      const messages = Array.from(page.validate(text));
-      assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
+      const checked = page.validate(text);
+      assert.deepEqual(Array.from(checked), [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
+      // No name the game does not know, exact or part: no warning either.
+      assert.deepEqual(Array.from(checked.warnings), [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
       // Every exact base name is one the game is known to have.
       for (const line of text.split('\n').filter((l) => l.startsWith('    BaseType =='))) {
         for (const [, name] of line.matchAll(/"([^"]*)"/g)) assert.ok(KNOWN.has(name), `run ${i}: ${name}`);

@@ -63,7 +63,7 @@ test('names no released filter writes are left out unless the player includes th
   const { KNOWN_NAMES } = require('./support/core').loadCore();
   const written = (text) => [...text.matchAll(/"([^"]+)"/g)].map((m) => m[1]);
   const unseen = t.unseenItems().map((it) => it[0]);
-  assert.equal(unseen.length, 28);
+  assert.equal(unseen.length, 22);
   assert.ok(unseen.includes('Mark of Silas') && !unseen.includes('Divine Orb'));
   t.restoreState({ restyle: true });
   const names = written(t.tierBlocks());
