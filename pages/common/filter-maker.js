@@ -378,8 +378,9 @@ function plainName(name) {
 
 // Each typed name with what becomes of it, in the order typed:
 //   { typed, name (made plain), fault, kept }
-//   fault: null (written), 'long', 'empty', 'control', 'hash', 'quote'
-//          (never written) or 'unknown' (written only once kept)
+//   fault: null (written), 'long', 'empty', 'control', 'hash', 'quote',
+//          'retired' (a name the game renamed or removed: never written,
+//          kept or not) or 'unknown' (written only once kept)
 //   kept:  the player keeps this unknown name anyway
 // A name typed twice is written once: the later ones get the fault 'twice'.
 function watchList(names, keep) {
@@ -392,8 +393,8 @@ function watchList(names, keep) {
     var fault = name.length > WATCH_NAME_MAX ? 'long' : baseNameFault(name);
     var isKept = false;
     if (!fault && !isKnownBase(name)) {
-      isKept = kept.has(name);
-      if (!isKept) fault = 'unknown';
+      isKept = !isRetiredBase(name) && kept.has(name);
+      if (!isKept) fault = isRetiredBase(name) ? 'retired' : 'unknown';
     }
     if (!fault) {
       if (seen.has(name)) fault = 'twice';
@@ -404,7 +405,8 @@ function watchList(names, keep) {
 }
 
 // Up to three known base names closest to a name that is not one, closest
-// first: a name that differs in letter case or a few letters, or, for a name
+// first: the current name of a retired one (see currentBaseName), a name
+// that differs in letter case or a few letters, or, for a name
 // that holds a Chinese currency name (others maps such names to the English
 // ones, as the tier data knows them), its English name. The work is bounded:
 // names longer than any base name get no suggestion, and a known name is
@@ -420,6 +422,8 @@ function suggestNames(name, others) {
   var hit = suggested.get(key);
   if (hit) return hit.slice();
   var out = [];
+  var now = isRetiredBase(s) ? currentBaseName(s) : '';
+  if (now) out.push(now);
   if (others && typeof others === 'object') {
     var best = '';
     Object.keys(others).forEach(function (other) {
@@ -2292,6 +2296,7 @@ var published = {
   nameList: nameList,
   baseNameFault: baseNameFault,
   isKnownBase: isKnownBase,
+  isRetiredBase: isRetiredBase,
   softenSounds: softenSounds,
   WATCH_NAME_MAX: WATCH_NAME_MAX,
   VOICE_LANGS: VOICE_LANGS,

@@ -65,20 +65,22 @@ const FILE = ['"a.mp3"', '"Mirror_01.mp3"', '"quorbel-top-currency-en.mp3"', 'a.
 const NUMBER = ['0', '1', '99', '999', '1000', '1001', '05', '-1', '+5', '12abc', 'x', '-0', '>=5', '<=69', '=>7', '5.5',
   '1e3', '\u0665'];
 const STACK = ['0', '5000', '999999', '1000000', '1000001', '0100', '-5'];
-const NAME = ['"Divine Orb"', '"A#B"', '"A', 'x', '""', '"  "', 'A"B', '"a\tb"', '"Thaumaturgic Flux (Level 20)"', '2'];
-const FLAG = ['True', 'False', 'true', 'x'];
+const NAME = ['"Divine Orb"', '"A#B"', '"A', 'x', '""', '"  "', 'A"B', '"a\tb"', '"Thaumaturgic Flux (Level 20)"', '2',
+  '"Expert Zealot Bow"', '"Distilled Ire"', '"Orb of Nonsense"', '"Divine"', '"Expert "'];
+const FLAG = ['True', 'False', 'true', 'x', '!=', '!'];
 const CLASS = ['"Bows"', '"Body Armours"', '"One Hand Axes"', '"Gem"', '"bows"', 'Bows', '"Body', '""', '"Currency"',
   '"Tablet"', '"Omen"', '"Quarterstaff"', '"Two Hand Swords"', '"Traps"', '<'];
 const LINE_SHAPES = {
   Show: [[], ['x']], Hide: [[], ['1']],
-  Class: [['==', '=', '!=', '>', '"Jewel"'], CLASS, CLASS],
-  BaseType: [['==', '=', '!=', '"Gold"'], NAME, NAME],
-  HasExplicitMod: [['>=2', '>=', '==', '"Hale"', '!=2', '==1', '2'], ['1', '"of the Sky"', 'x', '"Tyrannical"'], NAME],
-  Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '!=', '<', '>', '=', 'rare', '"Rare"', '=<'],
+  Class: [['==', '=', '!=', '!', '>', '"Jewel"'], CLASS, CLASS],
+  BaseType: [['==', '=', '!=', '!', '"Gold"'], NAME, NAME],
+  HasExplicitMod: [['>=2', '>=', '==', '"Hale"', '!=2', '==1', '2', 'True', 'False', '!'], ['1', '"of the Sky"', 'x', '"Tyrannical"'],
+    NAME],
+  Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '!=', '!', '<', '>', '=', 'rare', '"Rare"', '=<'],
     ['Normal', 'Rare', '<']],
-  ItemLevel: [['>=', '<', '==', '=', '!='], NUMBER], StackSize: [['<', '>='], STACK], Sockets: [NUMBER],
+  ItemLevel: [['>=', '<', '==', '=', '!=', '!', '!5'], NUMBER], StackSize: [['<', '>='], STACK], Sockets: [NUMBER],
   GemLevel: [['>='], NUMBER], Width: [NUMBER],
-  Corrupted: [FLAG, FLAG], DisableDropSound: [FLAG, FLAG], AlwaysShow: [FLAG],
+  Corrupted: [FLAG, FLAG, FLAG], DisableDropSound: [FLAG, FLAG], AlwaysShow: [FLAG],
   Import: [['"a.filter"', 'a.filter', '""', '"a#b"'], ['Optional', 'optional']],
   WaystoneTier: [['>=', '<'], NUMBER], UnidentifiedItemTier: [['>='], NUMBER],
   SetTextColor: [BYTE, BYTE, BYTE, BYTE, BYTE], SetBorderColor: [BYTE, BYTE, BYTE, BYTE],
