@@ -1259,12 +1259,32 @@ var PLAIN_QUOTED_NAME = (function () {
 var PLAIN_BASE_LINE_RE = new RegExp('[ \\t]*BaseType(?: (' + reAlternatives(Array.from(NAME_OPS)) + '))?((?: ' +
   PLAIN_QUOTED_NAME + ')+)[ \\t]*(?:#[^\\n]*)?\\r?(?:\\n|$)', 'y');
 
+// Lists found clean before, with "==" and without, by their length: a
+// keystroke checks the same generated lines again, and comparing a list
+// with the few of its length costs less than looking up its names (or the
+// list itself: that takes the hash of a long text).
+var cleanBaseLists = { exact: new Map(), parts: new Map(), count: 0 };
+
 function checkQuotedBases(list, exact, out, warn) {
+  var clean = exact ? cleanBaseLists.exact : cleanBaseLists.parts;
+  var same = clean.get(list.length);
+  if (same) for (var k = 0; k < same.length; k++) if (same[k] === list) return;
+  var before = out.length + warn.length;
   for (var i = list.indexOf('"'); i >= 0;) {
     var j = list.indexOf('"', i + 1);
     checkBaseName(list.slice(i + 1, j), exact, out, warn);
     i = list.indexOf('"', j + 1);
   }
+  if (out.length + warn.length > before) return;
+  if (cleanBaseLists.count >= 4096) {
+    cleanBaseLists = { exact: new Map(), parts: new Map(), count: 0 };
+    clean = exact ? cleanBaseLists.exact : cleanBaseLists.parts;
+  }
+  if (!same || !clean.has(list.length)) clean.set(list.length, same = []);
+  // A few of each length: more would cost more to compare than they save.
+  if (same.length >= 4) return;
+  same.push(list);
+  cleanBaseLists.count++;
 }
 
 // A file sound line of the plain shape, with its command and a file name of
