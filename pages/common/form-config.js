@@ -8,11 +8,11 @@
 //
 //   FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks)
 //   takes: kit { byId, errorText, fillText, isPlainMap }; core
-//          { safeVoiceName, THEMES }; texts { CFG_TX }; editor, the
-//          price-tier editor or null: its record() and restore(rec); options
-//          { opts, weaponBoxes }; watch { setKeptNames, namesFault,
-//          setNamesText }; output { downloadJSON, readJSON }; colors
-//          { putColors, buildColorGrid }; voice { files, setFileNames,
+//          { safeVoiceName, THEMES, isRetiredBase }; texts { CFG_TX };
+//          editor, the price-tier editor or null: its record() and
+//          restore(rec); options { opts, weaponBoxes }; watch { setKeptNames,
+//          namesFault, setNamesText }; output { downloadJSON, readJSON };
+//          colors { putColors, buildColorGrid }; voice { files, setFileNames,
 //          redraw }; item { overrideList, setOverrides, cleanOverrides };
 //          hooks { render() }
 //   gives: { SWITCHES, NUMBERS (the switches' and number fields' ids a
@@ -137,15 +137,23 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     ['voice', function (v) { return typeof v === 'string' && voiceOption(v) ? v : FAILED; }, function (v) { byId('voice').value = v; }],
     // Laid over the defaults of the theme the import leaves selected.
     ['colors', function (v) { return isPlainMap(v) ? v : FAILED; }, function (v) { colors.putColors(v); }],
-    // Each rule on its own: those the item tab would refuse are named.
-    ['overrides', function (v, refused) {
-      var list = cleanOverrides(v, refused);
-      return list || FAILED;
+    // Each rule on its own: those the item tab would refuse are named, and so
+    // are the bases of those naming a base the game renamed or removed.
+    ['overrides', function (v, plan) {
+      if (!Array.isArray(v)) return FAILED;
+      plan.retired = v.filter(namesRetiredBase).map(function (r) { return r.baseType.trim(); });
+      return cleanOverrides(v.filter(function (r) { return !namesRetiredBase(r); }), plan.refused);
     }, setOverrides],
     // The tier editor's record, its members checked by the editor; a page
     // without one takes none.
     ['v2', function (v) { return isPlainMap(v) ? v : FAILED; }, null]
   );
+
+  // A rule naming a base the game renamed or removed would make the game
+  // refuse the whole filter: such a rule is left out, and the status says so.
+  function namesRetiredBase(r) {
+    return isPlainMap(r) && typeof r.baseType === 'string' && core.isRetiredBase(r.baseType.trim());
+  }
 
   function voiceOption(value) {
     return Array.prototype.some.call(byId('voice').options, function (o) { return o.value === value; });
@@ -153,12 +161,12 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
 
   // Everything the file asks for, read and checked before anything changes.
   function planImport(j) {
-    var plan = { put: [], failed: [], refused: [], v2: null };
+    var plan = { put: [], failed: [], refused: [], retired: [], v2: null };
     MEMBERS.forEach(function (m) {
       if (!Object.prototype.hasOwnProperty.call(j, m[0]) || j[m[0]] === undefined) return;
       // Written out as null by a page without a tier editor: nothing to take.
       if (m[0] === 'v2' && j.v2 === null) return;
-      var v = m[1](j[m[0]], plan.refused);
+      var v = m[1](j[m[0]], plan);
       if (v === FAILED) plan.failed.push(m[0]);
       else if (m[0] === 'v2') plan.v2 = v;
       else plan.put.push([m[2], v]);
@@ -176,6 +184,7 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     return CFG_TX.imported +
       (plan.failed.length ? CFG_TX.skipped + plan.failed.join(', ') : '') +
       (plan.refused.length ? refusedText(plan.refused) : '') +
+      (plan.retired.length ? CFG_TX.retiredRules + plan.retired.join(', ') : '') +
       (Object.keys(voice.files()).length ? CFG_TX.voiceSuffix : '');
   }
 

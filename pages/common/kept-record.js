@@ -69,6 +69,10 @@ function jsonText(v) {
 // write stands, and only its tab goes on), and how soon a tab that finds one
 // held tries again.
 var LOCK_RECORD_MS = 1000;
+// How long a tab keeps a lock after its write: another tab's copy of the
+// storage takes the write in a moment later, and must have it before it
+// reads the record under the same lock.
+var LOCK_HOLD_MS = 50;
 var LOCK_SETTLE_MS = 40;
 var LOCK_RETRY_MS = 10;
 
@@ -117,11 +121,13 @@ function underLockRecord(key, step) {
     try {
       step();
     } finally {
-      try {
-        localStorage.removeItem(key);
-      } catch {
-        // It runs out by itself.
-      }
+      setTimeout(function () {
+        try {
+          localStorage.removeItem(key);
+        } catch {
+          // It runs out by itself.
+        }
+      }, LOCK_HOLD_MS);
     }
   }, LOCK_SETTLE_MS);
 }
@@ -130,7 +136,10 @@ function underLockRecord(key, step) {
 function underLock(key, step) {
   if (typeof navigator === 'object' && navigator.locks && typeof navigator.locks.request === 'function') {
     try {
-      navigator.locks.request('quorbel-kept ' + key, function () { step(); }).catch(function () { step(); });
+      navigator.locks.request('quorbel-kept ' + key, function () {
+        step();
+        return new Promise(function (done) { setTimeout(done, LOCK_HOLD_MS); });
+      }).catch(function () { step(); });
       return;
     } catch {
       // A browser that has the interface but refuses the request.

@@ -10,5 +10,7 @@ var CFG_TX = {
   more: ' (+{n} more)',
   listSep: '; ',
   tooBig: 'Not imported: a config file is {mb} MB at most, and this one is larger. Nothing was changed.',
-  voiceSuffix: '; re-select imported voice mp3 files to preview, and keep them next to the .filter'
+  voiceSuffix: '; re-select imported voice mp3 files to preview, and keep them next to the .filter',
+  // rules left out of an import
+  retiredRules: '; left out the rules for bases the game renamed or removed (it would refuse the whole filter): '
 };

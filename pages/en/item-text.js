@@ -38,6 +38,10 @@ var ITEM_TX = {
   deadNone: 'Every block of this filter can apply.',
   statusNote: ' · Note: ',
   statusMore: ' (+{n} more under "Why shown/hidden")',
+  scope: 'A rule made here takes: {what}',
+  anyBase: 'every base',
+  anyRarity: 'every rarity',
+  rarities: { Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique' },
   // A rule from a config file or a kept record that was not taken, a rule
   // of the list left out of the downloads, and an item text over its limit.
   notRule: 'not a rule the buttons of this tab make',

@@ -10,5 +10,7 @@ var CFG_TX = {
   more: '（另有 {n} 條）',
   listSep: '；',
   tooBig: '未匯入：設定檔最大 {mb} MB，這個檔案更大。沒有做任何變更。',
-  voiceSuffix: '；匯入語音需重新選 mp3 才能試聽，記得與 .filter 同放'
+  voiceSuffix: '；匯入語音需重新選 mp3 才能試聽，記得與 .filter 同放',
+  // rules left out of an import
+  retiredRules: '；已略去遊戲已改名或移除的基底的規則（遊戲會拒絕整個過濾器）：'
 };

@@ -37,6 +37,10 @@ var ITEM_TX = {
   deadNone: '這個過濾器的每條規則都可能生效。',
   statusNote: ' · 提示：',
   statusMore: '（另有 {n} 條，見「為何顯示/隱藏」）',
+  scope: '在這裡建立的規則作用於：{what}',
+  anyBase: '所有基礎類型',
+  anyRarity: '所有稀有度',
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '傳奇' },
   // A rule from a config file or a kept record that was not taken, a rule
   // of the list left out of the downloads, and an item text over its limit.
   notRule: '不是本頁按鈕能建立的規則',

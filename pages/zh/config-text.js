@@ -10,5 +10,7 @@ var CFG_TX = {
   more: '（另有 {n} 条）',
   listSep: '；',
   tooBig: '未导入：配置文件最大 {mb} MB，这个文件更大。没有做任何更改。',
-  voiceSuffix: '；导入语音需重新选 mp3 才能试听，记得与 .filter 同放'
+  voiceSuffix: '；导入语音需重新选 mp3 才能试听，记得与 .filter 同放',
+  // rules left out of an import
+  retiredRules: '；已略去游戏已改名或移除的底材的规则（游戏会拒绝整个过滤器）：'
 };

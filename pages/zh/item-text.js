@@ -37,6 +37,10 @@ var ITEM_TX = {
   deadNone: '这个过滤器的每条规则都可能生效。',
   statusNote: ' · 提示：',
   statusMore: '（另有 {n} 条，见“为何显示/隐藏”）',
+  scope: '在这里建立的规则作用于：{what}',
+  anyBase: '所有基础类型',
+  anyRarity: '所有稀有度',
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '传奇' },
   // A rule from a config file or a kept record that was not taken, a rule
   // of the list left out of the downloads, and an item text over its limit.
   notRule: '不是本页按钮能建立的规则',
