@@ -434,30 +434,25 @@ describe('scratch files', () => {
     const temp = freshTemp();
     const folder = path.join(temp, 'quorbel-filter');
     fs.mkdirSync(folder, { mode: 0o700 });
-    // A file size limit ends the start with SIGXFSZ in the middle of the first
-    // file larger than it, whatever the machine's speed; SIGKILL as soon as
-    // the first scratch file shows ends another somewhere in its writes.
-    const limits = [100, 200, 1, 50];
+    // SIGKILL as soon as the first scratch file shows ends a start somewhere
+    // in its writes (the pages, then some hundred pack files). A file-size
+    // limit no longer does: such a write fails and is cleaned up.
     let killedMidWrite = 0;
-    for (const kb of limits) {
-      const r = spawnSync('/bin/sh', ['-c', `ulimit -f ${kb * 2}; exec "$0" en`, LAUNCHER], {
-        env: nativeEnv(launchEnv(temp, {}, [openerDir]), newOpenedLog()), timeout: 60000,
+    for (let i = 0; i < 8 && killedMidWrite < 2; i++) {
+      // Every file to be written again: nothing is left as it was.
+      for (const entry of fs.readdirSync(folder)) fs.rmSync(path.join(folder, entry), { recursive: true, force: true });
+      const killed = await launchAsync([], temp, {}, (child) => {
+        const watcher = fs.watch(folder, (event, name) => {
+          if (String(name).startsWith('.')) {
+            child.kill('SIGKILL');
+            watcher.close();
+          }
+        });
+        child.on('close', () => watcher.close());
       });
-      assert.equal(r.signal, 'SIGXFSZ', `the ${kb} KB start was not cut short`);
+      assert.ok(killed.signal === 'SIGKILL' || killed.status === 0);
       if (scratchFiles(folder).length) killedMidWrite++;
     }
-    const killed = await launchAsync([], temp, {}, (child) => {
-      const watcher = fs.watch(folder, (event, name) => {
-        if (String(name).startsWith('.')) {
-          child.kill('SIGKILL');
-          watcher.close();
-        }
-      });
-      child.on('close', () => watcher.close());
-      // Nothing to wait for when the first page is still there from before.
-      fs.rmSync(path.join(folder, 'filter-zh.html'), { force: true });
-    });
-    assert.ok(killed.signal === 'SIGKILL' || killed.status === 0);
     assert.ok(killedMidWrite > 0, 'no start was cut short with a scratch file left');
 
     const run = launch(['en'], { temp });
