@@ -15,7 +15,7 @@
 //    250 KB filter whose blocks they pass by until its last part: on a new
 //    filter, on new tier rules ahead of the same filter, and on the same
 //    text again.
-// 5. A 5 MB currency overview chosen in the price file input and read (the
+// 5. A 4.8 MB currency overview (under the limit) chosen and read (the
 //    file read, checked and summed up as what it would move), then "Use these
 //    prices": every tier worked out again and the panel redrawn, with and
 //    without the browser's style and layout pass. Two overviews take turns,
@@ -124,16 +124,18 @@ async function evaluations(page) {
   }, [DROPS, EVALS]);
 }
 
-// An overview of every item of the snapshot and enough others to reach
-// 5 MB, each price scaled by scale(i) (in Divine Orbs at 250 E each).
+// An overview of every item of the snapshot and enough others to come just
+// under the price file limit (5 MB), each price scaled by scale(i) (in
+// Divine Orbs at 250 E each).
 function bigOverview(scale, items) {
   const prices = {};
   items.forEach(([n, e], i) => { prices[n] = [(e || 1) * scale(i) / 250, i % 7 === 0 ? 0.1 : 500]; });
   const make = (filler) => JSON.stringify(overview({ rates: { exalted: 250, chaos: 8 }, prices, filler }));
   let filler = 10000;
   let text = make(filler);
-  while (text.length < 5 * 1024 * 1024) {
-    filler = Math.ceil(filler * (5 * 1024 * 1024 / text.length)) + 1;
+  const target = 4.8 * 1024 * 1024;
+  while (text.length < target) {
+    filler = Math.ceil(filler * (target / text.length)) + 1;
     text = make(filler);
   }
   return text;
