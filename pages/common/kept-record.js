@@ -69,12 +69,12 @@ function jsonText(v) {
 // write stands, and only its tab goes on), and how soon a tab that finds one
 // held tries again.
 var LOCK_RECORD_MS = 1000;
+var LOCK_SETTLE_MS = 40;
+var LOCK_RETRY_MS = 10;
 // How long a tab keeps a lock after its write: another tab's copy of the
 // storage takes the write in a moment later, and must have it before it
 // reads the record under the same lock.
 var LOCK_HOLD_MS = 50;
-var LOCK_SETTLE_MS = 40;
-var LOCK_RETRY_MS = 10;
 
 // This tab among those that may hold a lock record.
 var LOCK_OWNER = Math.random().toString(36).slice(2) + Date.now().toString(36);
