@@ -4,15 +4,18 @@
 // known names (a click puts one in its place) and a button that keeps the
 // name anyway. Kept names go with the choices and the config file.
 //
-//   FormWatch(kit, core, texts, editor)
+// A base typed as the page's game client names it is written as its
+// English name, and the note says which English name stands for it.
+//
+//   FormWatch(kit, core, texts, names)
 //   takes: kit { byId, el, fillText }; core { watchList, suggestNames };
-//          texts { FORM_TX } (its watch texts); editor, the price-tier
-//          editor or null: its englishNames(), the tier data's Chinese
-//          currency names
+//          texts { FORM_TX } (its watch texts); names (FormWatchNames) {
+//          englishOf, clientOf, nearNames }
 //   gives: { keptNames() (a copy), keptFor(names), setKeptNames(list),
-//          showWatchNote(names) }
+//          namesToWrite(typed), the names the file is made from (client
+//          names as their English ones), showWatchNote(typed) }
 
-function FormWatch(kit, core, texts, editor) {
+function FormWatch(kit, core, texts, names) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
@@ -52,8 +55,35 @@ function FormWatch(kit, core, texts, editor) {
     return '“' + s.replace(UNSHOWABLE_RE, '\ufffd') + '”';
   }
 
-  function chineseNames() {
-    return editor && typeof editor.englishNames === 'function' ? editor.englishNames() : null;
+  // The typed names with every client name in its English one(s), for the
+  // last list asked for: each render asks again for the same box.
+  var writtenFor = null;
+  var written = null;
+
+  function translated(typed) {
+    var key = typed.join('\n');
+    if (key !== writtenFor) {
+      var list = [];
+      var asEnglish = [];
+      typed.forEach(function (t) {
+        var english = names.englishOf(t);
+        if (english) asEnglish.push([t, english]);
+        list.push.apply(list, english || [t]);
+      });
+      writtenFor = key;
+      written = { list: list, asEnglish: asEnglish };
+    }
+    return written;
+  }
+
+  function namesToWrite(typed) {
+    return translated(typed).list.slice();
+  }
+
+  // An English name with the client's beside it, where the page has one.
+  function bothNames(english) {
+    var client = names.clientOf(english);
+    return client ? english + fillText(FORM_TX.watch.clientName, { client: client }) : english;
   }
 
   // The box's text with one line put in place of another, then the same
@@ -85,7 +115,7 @@ function FormWatch(kit, core, texts, editor) {
   }
 
   // One entry per name that is not simply written.
-  function noteEntry(w, others) {
+  function noteEntry(w) {
     var T = FORM_TX.watch;
     var shown = shownName(w.name || w.typed);
     if (w.kept) {
@@ -94,44 +124,65 @@ function FormWatch(kit, core, texts, editor) {
     }
     if (w.fault !== 'unknown') return el('li', null, [shown + T.faults[w.fault]]);
     var kids = [shown + T.unknown];
-    var near = core.suggestNames(w.name, others);
+    // Close client names first (put in as typed: written as English), then
+    // close English names, each with the other language's name beside it.
+    var near = names.nearNames(w.name).map(function (pair) {
+      return [pair[0], pair[0] + fillText(T.englishName, { english: pair[1] })];
+    }).concat(core.suggestNames(w.name).map(function (known) { return [known, bothNames(known)]; }));
     if (near.length) {
       kids.push(' ' + T.suggest + ' ');
-      near.forEach(function (known, i) {
+      near.forEach(function (n, i) {
         if (i) kids.push(' ');
-        kids.push(noteButton(known, fillText(T.useLabel, { known: known, name: shown }),
-          function () { replaceName(w.typed.trim(), known); }));
+        kids.push(noteButton(n[1], fillText(T.useLabel, { known: n[1], name: shown }),
+          function () { replaceName(w.typed.trim(), n[0]); }));
       });
     }
     kids.push(' ', noteButton(T.keep, fillText(T.keepLabel, { name: shown }), function () { keepName(w.name, true); }));
     return el('li', null, kids);
   }
 
-  // Drawn again only when the names, the kept ones or the Chinese currency
-  // names at hand (none without the editor) changed: most keystrokes
-  // elsewhere in the form leave it as it is.
-  function showWatchNote(names) {
-    var others = chineseNames();
-    var key = names.join('\n') + '\u0000' + keptNames.join('\n') + '\u0000' + (others ? 1 : 0);
+  // Which English name a client name is written as, once per typed name.
+  function asEnglishEntry(pair) {
+    return el('li', null, [fillText(FORM_TX.watch.asEnglish, { name: shownName(pair[0]), english: pair[1].join(FORM_TX.watch.sep) })]);
+  }
+
+  // Drawn again only when the names or the kept ones changed: most
+  // keystrokes elsewhere in the form leave it as it is.
+  function showWatchNote(typed) {
+    var key = typed.join('\n') + '\u0000' + keptNames.join('\n');
     if (key === watchNoteFor) return;
     watchNoteFor = key;
-    var entries = core.watchList(names, keptNames).filter(function (w) { return w.fault !== null || w.kept; })
-      .filter(function (w) { return w.fault !== 'twice'; })
-      .map(function (w) { return noteEntry(w, others); });
+    var w = translated(typed);
+    var seen = Object.create(null);
+    var asEnglish = w.asEnglish.filter(function (pair) {
+      if (seen[pair[0]]) return false;
+      seen[pair[0]] = true;
+      return true;
+    }).map(asEnglishEntry);
+    var entries = core.watchList(w.list, keptNames).filter(function (x) { return x.fault !== null || x.kept; })
+      .filter(function (x) { return x.fault !== 'twice'; })
+      .map(noteEntry);
     if (!watchNote) {
-      if (!entries.length) return;
+      if (!entries.length && !asEnglish.length) return;
       var box = byId('custom');
       watchNote = el('div', { id: 'customWarn', className: 'warn', attrs: { role: 'status' } });
       box.parentNode.insertBefore(watchNote, box.nextSibling);
       box.setAttribute('aria-describedby', box.getAttribute('aria-describedby') + ' customWarn');
     }
     watchNote.textContent = '';
+    if (asEnglish.length) {
+      watchNote.appendChild(el('p', null, [FORM_TX.watch.asEnglishIntro]));
+      watchNote.appendChild(el('ul', null, asEnglish));
+    }
     if (entries.length) {
       watchNote.appendChild(el('p', null, [FORM_TX.watch.intro]));
       watchNote.appendChild(el('ul', null, entries));
     }
-    watchNote.hidden = !entries.length;
+    watchNote.hidden = !entries.length && !asEnglish.length;
   }
 
-  return { keptNames: keptNamesCopy, keptFor: keptFor, setKeptNames: setKeptNames, showWatchNote: showWatchNote };
+  return {
+    keptNames: keptNamesCopy, keptFor: keptFor, setKeptNames: setKeptNames,
+    namesToWrite: namesToWrite, showWatchNote: showWatchNote
+  };
 }

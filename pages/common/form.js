@@ -28,8 +28,10 @@
   function render() { return preview.render(); }
   function showProblems(prefix, errs) { notices.showProblems(prefix, errs); }
 
+//@include common/form-watch-names.js
+  var watchNames = FormWatchNames(kit, core);
 //@include common/form-watch.js
-  var watch = FormWatch(kit, core, { FORM_TX: FORM_TX }, editor);
+  var watch = FormWatch(kit, core, { FORM_TX: FORM_TX }, watchNames);
 //@include common/form-voice.js
   var voice = FormVoice(kit, core, {
     CV: CV, VOICES: VOICES, ZIPCN: ZIPCN, CV_LANG: CV_LANG, VOICE_PREVIEW_DIR: VOICE_PREVIEW_DIR,

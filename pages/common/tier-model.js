@@ -5,9 +5,9 @@
 // read the state and never assign to it.
 //
 //   TierModel(kit, data, hooks)
-//   takes: kit { readStorage }; data (TierData); hooks { cleanPrices(v) }
+//   takes: kit { readStorage, clientNames }; data (TierData); hooks { cleanPrices(v) }
 //          (the price files' check of a prices record, for restoreState)
-//   gives: { LANG, L, name(it), label(it), UNCONFIRMED, KNOWN, copy, isMap,
+//   gives: { LANG, L, name(it), label(it), KNOWN, copy, isMap,
 //          own, finite, cleanRate, cleanStyle, fromStored(text), loaded
 //          (the stored record as read at start), state (the live state, to
 //          read), isApplied(), baseNow() { open, lost }, operations:
@@ -35,18 +35,23 @@ function TierModel(kit, data, hooks) {
   var LANG = data.pickLang(document.documentElement.getAttribute('lang'));
   var L = data.TEXTS[LANG];
 
-  function name(it) {
-    return LANG === 'en' ? it[0] : LANG === 'tw' ? it[2] : it[1];
+  // The name the page's game client shows for an item, from the page's
+  // names table (read on the first name asked for); the English page, and
+  // an item the client data does not name yet, show the English name alone.
+  function clientName(english) {
+    var table = LANG === 'en' ? null : kit.clientNames();
+    var bases = table && table.bases;
+    return bases && typeof bases[english] === 'string' ? bases[english] : null;
   }
 
-  // The display name as the panel shows it: a Chinese name that is only the
-  // mark "to be confirmed" (with or without a remark) says nothing of the
-  // item, so the English name stands beside it.
-  var UNCONFIRMED = /^(?:待确认|待台服確認)/;
+  function name(it) {
+    return clientName(it[0]) || it[0];
+  }
 
+  // What the panel's chips, lists and messages call an item; the English
+  // name the rules match stands beside it where the player needs it.
   function label(it) {
-    var n = name(it);
-    return UNCONFIRMED.test(n) ? n + ' ' + it[0] : n;
+    return name(it);
   }
 
   function copy(v) {
@@ -423,7 +428,6 @@ function TierModel(kit, data, hooks) {
     L: L,
     name: name,
     label: label,
-    UNCONFIRMED: UNCONFIRMED,
     KNOWN: KNOWN,
     copy: copy,
     isMap: isMap,

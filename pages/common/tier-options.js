@@ -5,21 +5,18 @@
 // as they are). Both are kept with the tier settings and in the config.
 //
 //   TierOptions(kit, data, model, rules, view, hooks)
-//   takes: kit { el, setText }; data { ITEMS }; model { state, LANG,
-//          UNCONFIRMED, label, own, baseNow, setUnseen, setSoftSounds };
+//   takes: kit { el, setText }; model { state, LANG, label, baseNow,
+//          setUnseen, setSoftSounds };
 //          rules { unseenItems, baseSounds }; view { panel, pasteBox },
 //          where its switches go ahead of the paste box; hooks { changed() }
 //          of the controls, after a switch is set
-//   gives: { renderTierOptions(), drawn with the base line; englishNames() }
+//   gives: { renderTierOptions(), drawn with the base line }
 
 function TierOptions(kit, data, model, rules, view, hooks) {
   var el = kit.el;
   var setText = kit.setText;
-  var ITEMS = data.ITEMS;
   var state = model.state;
-  var UNCONFIRMED = model.UNCONFIRMED;
   var label = model.label;
-  var own = model.own;
   var baseSounds = rules.baseSounds;
 
   var TIER_OPTION_TEXTS = {
@@ -71,10 +68,9 @@ function TierOptions(kit, data, model, rules, view, hooks) {
       el('summary', null, [TO.unseenList + ' (' + unseenNames.length + ')']),
       el('p', null, [TO.unseenWhy]),
       el('ul', { id: 'v2unseenList' }, unseenNames.map(function (it) {
-        // The English name is what the rule would match; a label that is only
-        // "to be confirmed" holds it already.
+        // The English name is what the rule would match.
         var shown = label(it);
-        return el('li', null, [shown.indexOf(it[0]) >= 0 ? shown : shown + ' — ' + it[0]]);
+        return el('li', null, [shown === it[0] ? shown : shown + ' — ' + it[0]]);
       }))
     ]),
     soundsLine,
@@ -91,26 +87,6 @@ function TierOptions(kit, data, model, rules, view, hooks) {
     hooks.changed();
   });
 
-  // The snapshot's Chinese names (both scripts) with the English name each
-  // stands for, for the watch list's suggestions; names that are only the mark
-  // "to be confirmed" are none. A remark in brackets is no part of a name.
-  var englishByName = null;
-
-  function englishNames() {
-    if (!englishByName) {
-      englishByName = Object.create(null);
-      ITEMS.forEach(function (it) {
-        [it[1], it[2]].forEach(function (n) {
-          n.split(/\s*\/\s*/).forEach(function (part) {
-            var plain = part.replace(/（[^）]*）/g, '').trim();
-            if (plain && !UNCONFIRMED.test(plain) && !own(englishByName, plain)) englishByName[plain] = it[0];
-          });
-        });
-      });
-    }
-    return englishByName;
-  }
-
   // The opened filter in use says which sound files it names.
   function renderTierOptions() {
     unseenBox.checked = state.unseen === true;
@@ -121,5 +97,5 @@ function TierOptions(kit, data, model, rules, view, hooks) {
     setText(soundsLine, files.length ? TO.sounds(files.length, files) : '');
   }
 
-  return { renderTierOptions: renderTierOptions, englishNames: englishNames };
+  return { renderTierOptions: renderTierOptions };
 }

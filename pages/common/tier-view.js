@@ -324,7 +324,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   }
 
   // Whether an item is among those the category and the search choose: the
-  // search finds any of its three names, case and spacing aside.
+  // search finds its English name or its client's, case and spacing aside.
   function folded(t) {
     return String(t).toLowerCase().replace(/\s+/g, ' ').trim();
   }
@@ -332,7 +332,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   function chosen(it) {
     if (cat !== 'all' && it[3] !== cat) return false;
     var q = folded(query);
-    return !q || [it[0], it[1], it[2]].some(function (n) { return folded(n).indexOf(q) >= 0; });
+    return !q || [it[0], label(it)].some(function (n) { return folded(n).indexOf(q) >= 0; });
   }
 
   function renderPrices() {

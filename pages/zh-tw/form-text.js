@@ -27,6 +27,11 @@ var FORM_TX = {
   voiceReminder: '已下載；記得把匯入的 mp3 與 .filter 一起放進 文件\\My Games\\Path of Exile 2',
   copied: '已複製到剪貼簿',
   watch: {
+    asEnglishIntro: '按過濾器比對的英文名寫入：',
+    asEnglish: '{name} 寫為 {english}',
+    sep: '、',
+    clientName: '（{client}）',
+    englishName: '（{english}）',
     intro: '以下名稱未寫入過濾器：遊戲遇到一個不認識的名稱就會拒絕整個檔案。',
     faults: {
       long: '（比任何基底名稱都長：最多 200 個字元）',

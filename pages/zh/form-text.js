@@ -26,6 +26,11 @@ var FORM_TX = {
   voiceReminder: '已下载；记得把导入的 mp3 与 .filter 一起放进 文档\\My Games\\Path of Exile 2',
   copied: '已复制到剪贴板',
   watch: {
+    asEnglishIntro: '按过滤器匹配的英文名写入：',
+    asEnglish: '{name} 写为 {english}',
+    sep: '、',
+    clientName: '（{client}）',
+    englishName: '（{english}）',
     intro: '以下名称未写入过滤器：游戏遇到一个不认识的名称就会拒绝整个文件。',
     faults: {
       long: '（比任何底材名都长：最多 200 个字符）',
