@@ -76,6 +76,7 @@ function FormWatchNames(kit, core) {
   function clientIndex() {
     if (byClient) return byClient;
     byClient = new Map();
+    clientList = [];
     var t = table();
     if (!t) return byClient;
     Object.keys(t.bases).forEach(function (english) { addName(byClient, t.bases[english], english); });

@@ -161,16 +161,50 @@ describe('the watch list leaves out names the game would refuse or may not know,
     await p.close();
   });
 
-  test('zh: a Chinese currency name suggests its English name; odd spaces are made plain', async () => {
-    const p = await openPage('zh');
-    await act.typeBases(p.page, '神圣石\nDivine\u00a0Orb\u200b');
-    const shown = await entries(p.page);
-    assert.equal(shown.length, 1);
-    assert.ok(shown[0].startsWith('“神圣石” 不是已发布过滤器使用的底材名。 你是不是要找： Divine Orb'), shown[0]);
-    assert.match(await act.outText(p.page), /\n {4}BaseType == "Divine Orb"\n/);
-    // A name of 100,000 characters is left out at once, with a note.
-    await p.page.fill('#custom', 'x'.repeat(100000));
-    await p.page.waitForFunction(() => /最多 200 个字符/.test(document.getElementById('customWarn').textContent));
+  // Each Chinese page takes the names its own client shows: written as the
+  // English names, each once, and the note says which; a near miss in either
+  // language gets names in both.
+  const CLIENT = {
+    zh: { armour: '锈蚀胸甲', orb: '神圣石', as: '写为', miss: '锈蚀胸', other: '生鏽胸甲' },
+    'zh-tw': { armour: '生鏽胸甲', orb: '神聖石', as: '寫為', miss: '生鏽胸', other: '锈蚀胸甲' },
+  };
+  for (const lang of ['zh', 'zh-tw']) {
+    test(`${lang}: a base typed as the client names it is written as its English name`, async () => {
+      const C = CLIENT[lang];
+      const p = await openPage(lang);
+      await act.typeBases(p.page, `${C.armour}\nRusted Cuirass\n${C.orb}\nDivine\u00a0Orb\u200b`);
+      await p.page.waitForFunction(() => /"Rusted Cuirass" "Divine Orb"\n/.test(document.getElementById('out').textContent));
+      const out = await act.outText(p.page);
+      assert.ok(!out.includes(C.armour) && !out.includes(C.orb), 'no client name in the file');
+      assert.deepEqual(await entries(p.page), [`“${C.armour}” ${C.as} Rusted Cuirass`, `“${C.orb}” ${C.as} Divine Orb`]);
+      assert.equal(await p.page.inputValue('#custom'), `${C.armour}\nRusted Cuirass\n${C.orb}\nDivine\u00a0Orb\u200b`,
+        'the box keeps what was typed');
+
+      // Near misses: the other script's name and a typo are no client names.
+      await act.typeBases(p.page, `${C.miss}\nRusted Cuiras\n${C.other}`);
+      const note = p.page.locator('#custom + #customWarn');
+      await note.getByRole('button', { name: `${C.armour}（Rusted Cuirass）` }).first().click();
+      await p.page.waitForFunction((want) => document.getElementById('custom').value.split('\n')[0] === want, C.armour);
+      await note.getByRole('button', { name: `Rusted Cuirass（${C.armour}）` }).first().click();
+      await p.page.waitForFunction(() => document.getElementById('custom').value.split('\n')[1] === 'Rusted Cuirass');
+      assert.match(await act.outText(p.page), /\n {4}BaseType == "Rusted Cuirass"\n/);
+      assert.ok((await entries(p.page)).some((e) => e.startsWith(`“${C.other}”`)), 'the other client\'s name is unknown here');
+
+      // A name of 100,000 characters is left out at once, with a note.
+      await p.page.fill('#custom', 'x'.repeat(100000));
+      await p.page.waitForFunction(() => /200/.test(document.getElementById('customWarn').textContent));
+      assert.deepEqual(p.dialogs(), []);
+      assert.deepEqual(p.problems(), []);
+      await p.close();
+    });
+  }
+
+  test('en: a Chinese name is no name on the English page', async () => {
+    const p = await openPage('en');
+    await act.typeBases(p.page, '锈蚀胸甲\nRusted Cuirass');
+    await p.page.waitForFunction(() => document.querySelectorAll('#customWarn li').length === 1);
+    assert.ok((await entries(p.page))[0].startsWith('“锈蚀胸甲” is not a base name'));
+    assert.match(await act.outText(p.page), /\n {4}BaseType == "Rusted Cuirass"\n/);
     await p.close();
   });
 });

@@ -107,8 +107,12 @@ describe('tier rule text', () => {
     assert.match(label, /包含 28 个尚未在已发布过滤器中出现的名称/);
     const items = await page.$$eval('#v2unseenList li', (li) => li.map((x) => x.textContent));
     assert.equal(items.length, 28);
-    assert.ok(items.includes('不朽兽皮（待确认） — Undying Hide'), items.join('|'));
-    assert.ok(items.includes('待确认 Mark of Silas'.replace('待确认', '待确认（约80D·成交量极薄）')), items.join('|'));
+    // A client name with the English one the rule would match; an item the
+    // client data does not name yet by its English name alone.
+    assert.ok(items.includes('液态维金 — Liquid Verisium'), items.join('|'));
+    assert.ok(items.includes('Undying Hide'), items.join('|'));
+    assert.ok(items.includes('Mark of Silas'), items.join('|'));
+    assert.ok(items.every((x) => !/待|确认/.test(x)), items.join('|'));
   }));
 
   // style member and typed value -> the block line it gives (null: no line)

@@ -8,7 +8,10 @@ const { loadCore, defaultOptions } = require('./support/core');
 const { loadTier } = require('./support/tier');
 
 const { parseItemText, deadBlocks, blockParts, generate, firstMatch, WEAPONS } = loadCore();
-const { ITEMS } = loadTier({ lang: 'en' });
+// The snapshot's rows with the names both clients show, as the Chinese
+// pages' editors hand them to the item panel (one client each).
+const CLIENT_BASES = ['zh', 'zh-tw'].map((l) => require(`../../pages/${l}/client-names.json`).bases);
+const ITEMS = loadTier({ lang: 'en' }).ITEMS.map((it) => [it[0], ...CLIENT_BASES.map((b) => b[it[0]] || it[0]), it[3], it[4]]);
 
 const SEP = '--------';
 const lines = (...l) => l.join('\n');
@@ -57,7 +60,7 @@ test('item texts of the English client become the record the evaluator takes', (
   }
 });
 
-test('Chinese item texts: the tier data\'s currency names in both scripts and numbers; the rest said unread', () => {
+test('Chinese item texts: the clients\' currency names in both scripts and numbers; the rest said unread', () => {
   const cases = [
     ['Simplified currency',
       lines('物品类别: 可堆叠通货', '稀有度: 通货', '神圣石', SEP, '堆叠数量: 2/20'),

@@ -1,0 +1,37 @@
+// 過濾器檢查的訊息，繁體中文頁的文字：與簡體頁的表（pages/zh/message-text.js，
+// 即規則核心寫出的文字）同鍵，訊息層（common/message-layer.js）按鍵替換。
+// {n} 是行號，{range} 是數值範圍。
+var CHECK_TX = {
+  line: '第{n}行: ',
+  showParams: 'Show/Hide 後不應有參數',
+  outside: '指令不在 Show/Hide 區塊內: ',
+  unknownCommand: '未知指令 ',
+  unknownClass: '未知物品種類 ',
+  unknownRarity: '未知稀有度 ',
+  badNumber: ' 數值無效',
+  colorCount: ' 需要 3-4 個數值',
+  colorRange: '顏色值須為 {range} 的整數 ',
+  fontRange: '字級須為 {range} 的整數',
+  tooMany: ' 參數過多',
+  soundRange: '音效編號須為 {range}',
+  volumeRange: '音量須為 {range} 的整數',
+  unknownBeam: '未知光柱顏色 ',
+  iconSize: '小地圖圖示大小須為 {range}',
+  unknownIconColor: '未知圖示顏色 ',
+  unknownShape: '未知圖示形狀 ',
+  badParam: ' 參數無效 ',
+  noValue: ' 缺少值',
+  hashInQuotes: '引號內不能有 #（# 會開始註解，截斷這一行）',
+  openQuote: '引號未閉合',
+  wholeQuote: '引號須包住整個值 ',
+  control: '不能含控制字元 ',
+  oddSpace: '不能含特殊空白或不可見字元 ',
+  importFirst: 'Import 須寫在所有 Show/Hide 區塊之前',
+  unknownMod: '詞綴名未見於遊戲發布的過濾器 ',
+  fileEmpty: '檔名為空',
+  fileLong: '檔名過長（須≤80字元）',
+  fileSeparator: '檔名不能含路徑分隔符號，請只填檔名本身',
+  fileDots: '檔名不能含 ..',
+  fileChars: '檔名須為英文/數字/._- 組成的 .mp3（中文、空格等字元遊戲可能無法載入，請改名）',
+  fileDot: '檔名只能含一個副檔名點'
+};
