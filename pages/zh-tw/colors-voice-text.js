@@ -62,8 +62,7 @@ var CV = {
   rowPreview: '▶ 試聽',
   rowClear: '清除',
   voiceRefused: '⚠ {file}：{msg}。未分配，請改名後重新選擇。',
-  // The measure word 个 is the one the Simplified page uses, kept on purpose.
-  batchResult: '批次匯入：成功比對 {count} 个',
+  batchResult: '批次匯入：成功比對 {count} 個',
   batchLeftOver: '；未比對／被攔截：{names}（檔名含 divine/mirror/unique 等關鍵字可自動比對，也可逐個分配）',
   batchNameSep: '、',
 };

@@ -57,7 +57,7 @@ const TEXTS = {
     unassigned: '未分配（退回內建音效）',
     rowButtons: ['▶ 試聽', '清除'],
     refused: (file, msg) => `⚠ ${file}：${msg}。未分配，請改名後重新選擇。`,
-    batch: (n) => `批次匯入：成功比對 ${n} 个`,
+    batch: (n) => `批次匯入：成功比對 ${n} 個`,
     leftOver: (names) => `；未比對／被攔截：${names}（檔名含 divine/mirror/unique 等關鍵字可自動比對，也可逐個分配）`,
     noPreview: '（已記檔名，重新選檔案可試聽）',
     chooserName: '為神聖石選擇 mp3',

@@ -1,6 +1,7 @@
 'use strict';
-// The English message layer, run after the core in one browser-like global
-// scope as the English page runs it; the Chinese pages have no layer.
+// The English header layer and the message layer, run after the core in one
+// browser-like global scope as the English page runs them; the Simplified
+// page has neither.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { pageCore, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
@@ -151,14 +152,17 @@ test('generate and validate reach safeVoiceName through the core object', () => 
   assert.deepEqual(seen.sort(), ['ok.mp3', 'veto.mp3', 'veto.mp3']);
 });
 
-test('the Chinese pages keep the core messages; the header is each page\'s own', () => {
-  const title = { zh: `# quorbel 物品过滤器 — 生成于 ${SITE.host}`, 'zh-tw': `# quorbel 物品過濾器 — 產生於 ${SITE.host}` };
-  for (const lang of ['zh', 'zh-tw']) {
+test('the Simplified page keeps the core messages, the Traditional page has its own; the header is each page\'s own', () => {
+  const cases = {
+    zh: [`# quorbel 物品过滤器 — 生成于 ${SITE.host}`, '第12行: 小地图图标尺寸须 0-2', '文件名只能含一个扩展名点', '第3行: Corrupted 缺少值'],
+    'zh-tw': [`# quorbel 物品過濾器 — 產生於 ${SITE.host}`, '第12行: 小地圖圖示大小須為 0-2', '檔名只能含一個副檔名點', '第3行: Corrupted 缺少值'],
+  };
+  for (const [lang, [title, icon, file, value]] of Object.entries(cases)) {
     const page = pageCore(lang);
     const text = page.generate(defaultOptions(PAGE_VOICE[lang]));
-    assert.equal(text.split('\n')[0], title[lang], lang);
-    assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), ['第12行: 小地图图标尺寸须 0-2'], lang);
-    assert.equal(page.safeVoiceName('a.b.mp3'), '文件名只能含一个扩展名点', lang);
-    assert.deepEqual(plain(page.validate(onLine(3, 'Corrupted'))), ['第3行: Corrupted 缺少值'], lang);
+    assert.equal(text.split('\n')[0], title, lang);
+    assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), [icon], lang);
+    assert.equal(page.safeVoiceName('a.b.mp3'), file, lang);
+    assert.deepEqual(plain(page.validate(onLine(3, 'Corrupted'))), [value], lang);
   }
 });
