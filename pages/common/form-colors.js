@@ -73,7 +73,7 @@ function FormColors(kit, core, texts, output, hooks) {
 
   function colorPicker(cat, part) {
     var picker = el('input', { type: 'color', value: toHex(customColors[cat][part]), attrs: {
-      'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: part })
+      'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: CV.partLabels[part] })
     } });
     picker.addEventListener('input', onPickerInput);
     return el('label', { className: 'cpart' }, [el('span', null, [CV.partLabels[part]]), picker]);

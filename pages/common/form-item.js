@@ -3,10 +3,11 @@
 // text that never apply.
 //
 //   FormItem(kit, core, texts, editor, options, hooks)
-//   takes: kit { byId, el, setText, fillText }; core { parseItemText,
+//   takes: kit { byId, el, setText, fillText, clientNames }; core { parseItemText,
 //          firstMatch, blockParts, block, nameList, validate, mergeColors,
 //          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES };
-//          texts { ITEM_TX }; editor, the price-tier editor or null: its
+//          texts { ITEM_TX, LOOK } (LOOK_WORDS of the page); editor, the
+//          price-tier editor or null: its
 //          tierLook(t) and currencyNames; options { opts, isChecked };
 //          hooks { render() } after the rules changed
 //   gives: { playerLead(o), the rules' text ahead of every download;
@@ -24,6 +25,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   var KNOWN_NAMES = core.KNOWN_NAMES;
   var EXACT_CLASS_NAMES = core.EXACT_CLASS_NAMES;
   var ITEM_TX = texts.ITEM_TX;
+  var LOOK = texts.LOOK;
   var isChecked = options.isChecked;
 
   var RULE_ACTS = ['show', 'hide', 'tier'];
@@ -198,17 +200,45 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return c ? c.slice(0, 3).join(' ') : ITEM_TX.plainColor;
   }
 
+  // A beam ("Yellow", "Yellow Temp") and an icon ("1 Yellow Diamond") in the
+  // page's words; a word the page has none for stays as the filter writes it.
+  function wordOf(table, w) {
+    return Object.prototype.hasOwnProperty.call(table, w) ? table[w] : w;
+  }
+
+  function beamWords(args) {
+    var w = String(args).split(' ');
+    return wordOf(LOOK.colors, w[0]) + (w[1] === 'Temp' ? LOOK.temp : '');
+  }
+
+  function iconWords(args) {
+    var w = String(args).split(' ');
+    if (w.length !== 3) return String(args);
+    return fillText(LOOK.icon, { size: wordOf(LOOK.sizes, w[0]), color: wordOf(LOOK.colors, w[1]), shape: wordOf(LOOK.shapes, w[2]) });
+  }
+
   function lookText(st) {
     var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
       fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
-    if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: st.effect }));
-    if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: st.icon }));
+    if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: beamWords(st.effect) }));
+    if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: iconWords(st.icon) }));
     if (st.sound) parts.push(fillText(ITEM_TX.sound, { x: st.sound }));
     return ITEM_TX.look + parts.join(ITEM_TX.listSep);
   }
 
+  // The item as the page's client names it, with the English name the
+  // filter matches beside it; the English page, and a name the client data
+  // lacks, show the English name alone.
+  function shownItemName(it) {
+    var table = kit.clientNames();
+    var english = it.baseType || it.itemClass;
+    if (!english) return ITEM_TX.sample;
+    var client = !table ? null : it.baseType ? table.bases[it.baseType] : (table.classes[it.itemClass] || [])[0];
+    return typeof client === 'string' && client !== '' && client !== english ? client + ' ' + english : english;
+  }
+
   function answerKids(text, it, m) {
-    var name = it.baseType || it.itemClass || ITEM_TX.sample;
+    var name = shownItemName(it);
     var kids = [el('p', { className: 'verdict' }, [
       el('strong', null, [m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown]), ' ', labelChip(m, name)
     ])];

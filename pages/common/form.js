@@ -17,6 +17,7 @@
 //@include {lang}/item-text.js
 //@include {lang}/next-steps-text.js
 //@include common/sim-items.js
+//@include common/look-words.js
   var kit = PageKit;
   var core = FilterCore;
   // The price-tier editor; a page without it (a test strips its script)
@@ -46,7 +47,8 @@
 //@include common/form-sim.js
   var sim = FormSim(kit, core, { FORM_TX: FORM_TX, SIM_NAMES: SIM_NAMES }, SIM_ITEMS);
 //@include common/form-item.js
-  var item = FormItem(kit, core, { ITEM_TX: ITEM_TX }, editor, options, { render: render });
+  var item = FormItem(kit, core, { ITEM_TX: ITEM_TX, LOOK: lookWordsOf(document.documentElement.getAttribute('lang')) },
+    editor, options, { render: render });
 //@include common/form-preview.js
   var preview = FormPreview(kit, core, { FORM_TX: FORM_TX }, editor, options, sim, colors, item,
     { rendered: function () { store.keep(); } });

@@ -1,15 +1,16 @@
 // Price-tier editor, data: the price snapshot, the defaults, the lists the
 // tier styles choose from and the panel's texts in all three languages.
 //
-//   TierData(core)
+//   TierData(core, lookWords)
 //   takes: core (FilterCore): the filter language's line colours, icon
-//          shapes and ranges, which the tier styles choose from
-//   gives: { D0, TIERS, BOUNDED, STORE_KEY, FILE_NAME, SOURCE_HOST, ITEMS,
+//          shapes and ranges, which the tier styles choose from; lookWords,
+//          the page language's words for them (look-words.js)
+//   gives: { LOOK (the page language's look words), D0, TIERS, BOUNDED, STORE_KEY, FILE_NAME, SOURCE_HOST, ITEMS,
 //          DEF, BEAMS, STYLE_KEYS, ICON_COLORS, ICON_SHAPES, FONT_RANGE,
 //          SOUND_RANGE, CAT_KEYS, TEXTS, pickLang(code) the texts' key of a
 //          root element's lang }
 
-function TierData(core) {
+function TierData(core, lookWords) {
   // Divine Orb price in Exalted Orbs when the snapshot was taken; stored
   // prices are E at this rate, and it is the default D:E rate.
   var D0 = 249;
@@ -381,6 +382,7 @@ function TierData(core) {
   }
 
   return {
+    LOOK: lookWords || null,
     D0: D0,
     TIERS: TIERS,
     BOUNDED: BOUNDED,

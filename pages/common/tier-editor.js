@@ -24,8 +24,9 @@
   var options;
   var controls;
   var store;
+//@include common/look-words.js
 //@include common/tier-data.js
-  var data = TierData(core);
+  var data = TierData(core, lookWordsOf(document.documentElement.getAttribute('lang')));
 //@include common/tier-model.js
   var model = TierModel(kit, data, { cleanPrices: function (v) { return prices.cleanPrices(v); } });
 //@include common/tier-prices.js

@@ -29,6 +29,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var state = model.state;
   var L = model.L;
   var label = model.label;
+  var LOOK = data.LOOK;
   var isMap = model.isMap;
   var tierOf = model.tierOf;
   var priceE = model.priceE;
@@ -281,7 +282,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var TIER_SELECT = el('select', null,
     TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
   var BEAM_SELECT = el('select', null,
-    BEAMS.map(function (b) { return el('option', { value: b }, [b || '—']); }));
+    BEAMS.map(function (b) { return el('option', { value: b }, [b ? (LOOK && LOOK.colors[b]) || b : '—']); }));
 
   function fill(box, kids) {
     var frag = document.createDocumentFragment();
@@ -472,9 +473,9 @@ function TierView(kit, data, model, prices, rules, hooks) {
       c = BEAM_SELECT.cloneNode(true);
       c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
     } else if (k === 'font') {
-      c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
+      c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: L.ctl.font, attrs: { 'aria-label': t + ' ' + L.ctl.font } });
     } else if (k === 'sound') {
-      c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: 'sound ' + SOUND_RANGE.join('-'), attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
+      c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: L.ctl.sound, attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
     } else {
       c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
     }

@@ -13,11 +13,11 @@ const { ROOT, pageCore, plain } = require('./support/core');
 const PAGES = path.join(ROOT, 'pages');
 const CJK = /[\u3400-\u9fff\uf900-\ufaff]/;
 // Characters only Simplified Chinese writes (their Traditional forms beside):
-// 这這 过過 选選 时時 击擊 级級 须須 数數 类類 块塊 应應 参參 颜顏 为為 号號
+// 与與 这這 过過 选選 时時 击擊 级級 须須 数數 类類 块塊 应應 参參 颜顏 为為 号號
 // 编編 图圖 标標 状狀 闭閉 个個 见見 词詞 缀綴 戏戲 发發 滤濾 径徑 组組 无無
 // 载載 请請 扩擴 点點 写寫 设設 储儲 览覽 动動 档檔 让讓 阶階 宝寶 兽獸 铁鐵
 // 装裝 备備 剑劍 线線 单單 双雙 长長 话話 开開 关關 显顯 隐隱 该該 处處 输輸
-const SIMPLIFIED_ONLY = /[这过选时击级须数类块应参颜为号编图标状闭个见词缀戏发滤径组无载请扩点写设储览动档让阶宝兽铁装备剑线单双长话开关显隐该处输]/;
+const SIMPLIFIED_ONLY = /[这过选时击级须数类块应参颜为号编与图标状闭个见词缀戏发滤径组无载请扩点写设储览动档让阶宝兽铁装备剑线单双长话开关显隐该处输]/;
 
 function table(lang) {
   const file = path.join(PAGES, lang, 'message-text.js');
