@@ -114,10 +114,10 @@ describe('watched base types and weapons', () => {
     }
     assert.ok(rows.en.every((r) => r[1] === r[0]), 'English shows class names as they are');
     const label = (lang, cls) => rows[lang].find((r) => r[0] === cls)[1];
-    assert.equal(label('zh', 'Crossbows'), '弩');
+    assert.equal(label('zh', 'Crossbows'), '战弩');
     assert.equal(label('zh', 'Talismans'), '魔符');
     assert.equal(label('zh-tw', 'Crossbows'), '十字弓');
-    assert.equal(label('zh-tw', 'Flails'), '連枷 Flails');
+    assert.equal(label('zh-tw', 'Flails'), '鏈錘');
   });
 
   test('the voice menu opens on the page language, in the page order', async () => {

@@ -34,7 +34,7 @@ const NAMES = {
 const MSG = {
   en: { line: 'Line ', stack: 'StackSize has an invalid value', volume: 'volume must be an integer 0-300' },
   zh: { line: '第', stack: 'StackSize 数值非法', volume: '音量须 0-300 整数' },
-  'zh-tw': { line: '第', stack: 'StackSize 数值非法', volume: '音量须 0-300 整数' },
+  'zh-tw': { line: '第', stack: 'StackSize 數值無效', volume: '音量須為 0-300 的整數' },
 };
 
 function hiddenNames(chips) {

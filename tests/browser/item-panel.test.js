@@ -90,6 +90,31 @@ describe('the answer, in each language', () => {
     await close();
   });
 
+  // The answer names the item as the page's client does and says the look in
+  // the page's words; the block it quotes keeps the filter's own.
+  const WORDS = {
+    en: ['Divine Orb', 'light beam red', 'minimap icon large red star'],
+    zh: ['神圣石 Divine Orb', '光柱 红色', '小地图图标 大号红色星形'],
+    'zh-tw': ['神聖石 Divine Orb', '光柱 紅色', '小地圖圖示 大型紅色星形'],
+  };
+  for (const [lang, [name, beam, icon]] of Object.entries(WORDS)) {
+    test(`${lang}: the answer names the item and its look in the page's words`, async () => {
+      const { page, problems, close } = await openPage(lang);
+      await openTab(page, 'item');
+      await page.fill('#itemClass', 'Stackable Currency');
+      await page.fill('#itemBase', 'Divine Orb');
+      await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'true');
+      const chip = await page.textContent('#itemResult .verdict .drop');
+      assert.equal(chip, name);
+      const look = await page.$$eval('#itemResult p', (ps) => ps[ps.length - 1].textContent);
+      assert.ok(look.includes(beam) && look.includes(icon), look);
+      if (lang !== 'en') assert.doesNotMatch(look, /Red|Star|Temp/, look);
+      assert.match(await page.textContent('#itemResult pre'), /PlayEffect Red\n.*MinimapIcon 0 Red Star/s);
+      assert.deepEqual(problems(), []);
+      await close();
+    });
+  }
+
   test('against an opened filter: an item that no block takes says so', async () => {
     const { page, problems, close } = await openPage('en');
     await parsePaste(page, 'Show\n    BaseType == "Divine Orb"\n    SetFontSize 45\n');
