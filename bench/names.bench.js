@@ -40,7 +40,7 @@ function twenty(lang) {
   const core = loadCore();
   const b = bases(lang);
   const byName = new Map();
-  for (const [en, zh] of Object.entries(b)) byName.set(zh, (byName.get(zh) || 0) + 1);
+  for (const zh of Object.values(b)) byName.set(zh, (byName.get(zh) || 0) + 1);
   return Object.keys(b).filter((en) => core.isKnownBase(en) && byName.get(b[en]) === 1).slice(200, 220)
     .map((en) => [en, b[en]]);
 }

@@ -122,6 +122,25 @@ function FormWatchNames(kit, core) {
     return prev[b.length];
   }
 
+  // Which client names hold each character: a name within the limit of a
+  // typed one shares all but a few of its characters, so only those are
+  // measured.
+  var byChar = null;
+
+  function charIndex() {
+    if (byChar) return byChar;
+    clientIndex();
+    byChar = new Map();
+    clientList.forEach(function (c, i) {
+      for (var k = 0; k < c.length; k++) {
+        var list = byChar.get(c.charAt(k));
+        if (!list) byChar.set(c.charAt(k), list = []);
+        if (list[list.length - 1] !== i) list.push(i);
+      }
+    });
+    return byChar;
+  }
+
   // The client names a typed name is a few characters away from, or that
   // hold it (a name typed without its last word), closest first.
   function nearNames(name) {
@@ -129,15 +148,24 @@ function FormWatchNames(kit, core) {
     if (!NON_ASCII_RE.test(s) || s.length > 60) return [];
     var hit = nearCache.get(s);
     if (hit) return hit.slice();
-    clientIndex();
+    var index = charIndex();
     var limit = Math.max(1, Math.floor(s.length / 3));
+    var chars = [];
+    for (var k = 0; k < s.length; k++) if (chars.indexOf(s.charAt(k)) < 0) chars.push(s.charAt(k));
+    var shared = new Map();
+    chars.forEach(function (ch) {
+      (index.get(ch) || []).forEach(function (i) { shared.set(i, (shared.get(i) || 0) + 1); });
+    });
     var near = [];
-    for (var i = 0; i < clientList.length; i++) {
+    shared.forEach(function (count, i) {
       var c = clientList[i];
-      var d = c.indexOf(s) >= 0 || s.indexOf(c) >= 0 ? Math.abs(c.length - s.length) : distance(s, c, limit);
-      if (d <= limit && c !== s) near.push([d, c]);
-    }
-    near.sort(function (a, b) { return a[0] - b[0] || a[1].length - b[1].length; });
+      if (c === s) return;
+      var held = c.indexOf(s) >= 0 || s.indexOf(c) >= 0;
+      if (!held && count < chars.length - limit) return;
+      var d = held ? Math.abs(c.length - s.length) : distance(s, c, limit);
+      if (d <= limit) near.push([d, c]);
+    });
+    near.sort(function (a, b) { return a[0] - b[0] || a[1].length - b[1].length || (a[1] < b[1] ? -1 : 1); });
     var out = near.slice(0, NEAR_MAX).map(function (n) { return [n[1], englishOf(n[1])[0]]; });
     if (nearCache.size > 500) nearCache.clear();
     nearCache.set(s, out);

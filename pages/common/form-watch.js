@@ -146,39 +146,54 @@ function FormWatch(kit, core, texts, names) {
     return el('li', null, [fillText(FORM_TX.watch.asEnglish, { name: shownName(pair[0]), english: pair[1].join(FORM_TX.watch.sep) })]);
   }
 
+  // The list of client names written as English, once per typed name; each
+  // entry is made once, so typing another name moves them and makes none.
+  var asEnglishItems = new Map();
+
+  function asEnglishList(pairs) {
+    var seen = Object.create(null);
+    var items = [];
+    pairs.forEach(function (pair) {
+      if (seen[pair[0]]) return;
+      seen[pair[0]] = true;
+      var key = pair[0] + '\u0000' + pair[1].join('\n');
+      var li = asEnglishItems.get(key);
+      if (!li) {
+        if (asEnglishItems.size > 200) asEnglishItems.clear();
+        asEnglishItems.set(key, li = asEnglishEntry(pair));
+      }
+      items.push(li);
+    });
+    return items.length ? [el('p', null, [FORM_TX.watch.asEnglishIntro]), el('ul', null, items)] : null;
+  }
+
   // Drawn again only when the names or the kept ones changed: most
   // keystrokes elsewhere in the form leave it as it is.
   function showWatchNote(typed) {
     var key = typed.join('\n') + '\u0000' + keptNames.join('\n');
     if (key === watchNoteFor) return;
     watchNoteFor = key;
-    var w = translated(typed);
-    var seen = Object.create(null);
-    var asEnglish = w.asEnglish.filter(function (pair) {
-      if (seen[pair[0]]) return false;
-      seen[pair[0]] = true;
-      return true;
-    }).map(asEnglishEntry);
-    var entries = core.watchList(w.list, keptNames).filter(function (x) { return x.fault !== null || x.kept; })
+    var asEnglish = asEnglishList(translated(typed).asEnglish);
+    var entries = core.watchList(translated(typed).list, keptNames).filter(function (x) { return x.fault !== null || x.kept; })
       .filter(function (x) { return x.fault !== 'twice'; })
       .map(noteEntry);
     if (!watchNote) {
-      if (!entries.length && !asEnglish.length) return;
+      if (!entries.length && !asEnglish) return;
       var box = byId('custom');
       watchNote = el('div', { id: 'customWarn', className: 'warn', attrs: { role: 'status' } });
       box.parentNode.insertBefore(watchNote, box.nextSibling);
       box.setAttribute('aria-describedby', box.getAttribute('aria-describedby') + ' customWarn');
     }
     watchNote.textContent = '';
-    if (asEnglish.length) {
-      watchNote.appendChild(el('p', null, [FORM_TX.watch.asEnglishIntro]));
-      watchNote.appendChild(el('ul', null, asEnglish));
+    if (asEnglish) {
+      watchNote.appendChild(asEnglish[0]);
+      watchNote.appendChild(asEnglish[1]);
     }
     if (entries.length) {
       watchNote.appendChild(el('p', null, [FORM_TX.watch.intro]));
       watchNote.appendChild(el('ul', null, entries));
     }
-    watchNote.hidden = !entries.length && !asEnglish.length;
+    watchNote.hidden = !entries.length && !asEnglish;
   }
 
   return {

@@ -63,7 +63,7 @@ describe('the labels of the Chinese pages', () => {
           out.push(e.tagName === 'LABEL' ? e.textContent : e.getAttribute('aria-label'));
           if (e.title) out.push(e.title);
         });
-        return { names: FilterCore.KNOWN_NAMES.exact, code: Object.keys(FilterCore.LANGUAGE), said: out };
+        return { names: window.FilterCore.KNOWN_NAMES.exact, code: Object.keys(window.FilterCore.LANGUAGE), said: out };
       });
       const known = new Set(names.concat(await page.evaluate(() => window.__fmv2.currencyNames.map((r) => r[0]))));
       const found = said.map((text) => {
