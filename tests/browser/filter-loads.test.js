@@ -199,6 +199,19 @@ describe('the watch list leaves out names the game would refuse or may not know,
     });
   }
 
+  test('zh-tw: a config file naming bases as the client or the page did before restores them in English', async () => {
+    const p = await openPage('zh-tw');
+    const file = { type: 'quorbel-filter-config', custom: ['破潰寶珠', '神聖石', 'Rusted Cuirass'] };
+    await act.openTab(p.page, 'output');
+    await p.page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
+    await p.page.waitForFunction(() => document.getElementById('out').textContent
+      .includes('BaseType == "Fracturing Orb" "Divine Orb" "Rusted Cuirass"\n'));
+    const exported = JSON.parse((await downloadFrom(p.page, '#cfgExport')).text);
+    assert.deepEqual(exported.custom, ['Fracturing Orb', 'Divine Orb', 'Rusted Cuirass'], 'the file names them in English');
+    assert.deepEqual(p.dialogs(), []);
+    await p.close();
+  });
+
   test('en: a Chinese name is no name on the English page', async () => {
     const p = await openPage('en');
     await act.typeBases(p.page, '锈蚀胸甲\nRusted Cuirass');
