@@ -122,8 +122,9 @@ function FormWatch(kit, core, texts, names) {
       return el('li', null, [shown + T.kept + ' ',
         noteButton(T.unkeep, fillText(T.unkeepLabel, { name: shown }), function () { keepName(w.name, false); })]);
     }
-    if (w.fault !== 'unknown') return el('li', null, [shown + T.faults[w.fault]]);
-    var kids = [shown + T.unknown];
+    var retired = w.fault === 'retired';
+    if (w.fault !== 'unknown' && !retired) return el('li', null, [shown + T.faults[w.fault]]);
+    var kids = [shown + (retired ? T.faults.retired : T.unknown)];
     // Close client names first (put in as typed: written as English), then
     // close English names, each with the other language's name beside it.
     var near = names.nearNames(w.name).map(function (pair) {
@@ -137,7 +138,8 @@ function FormWatch(kit, core, texts, names) {
           function () { replaceName(w.typed.trim(), n[0]); }));
       });
     }
-    kids.push(' ', noteButton(T.keep, fillText(T.keepLabel, { name: shown }), function () { keepName(w.name, true); }));
+    // The game refuses a retired name: it cannot be kept.
+    if (!retired) kids.push(' ', noteButton(T.keep, fillText(T.keepLabel, { name: shown }), function () { keepName(w.name, true); }));
     return el('li', null, kids);
   }
 

@@ -10,9 +10,9 @@
 // How the words are kept: each message part has a key, its Simplified words
 // in pages/zh/message-text.js (CHECK_TX: exactly what the core writes) and
 // the page's words under the same key in pages/<lang>/message-text.js. A
-// part may hold {n} (a line number) and {range} (a range such as 0-255 that
-// the core makes from its command table); everything else is literal, blanks
-// at the ends included. A new message of the core needs its words in the
+// part may hold {n} (a line number), {range} (a range such as 0-255 that
+// the core makes from its command table) and {name} (a base name, up to the
+// closing bracket); everything else is literal, blanks at the ends included. A new message of the core needs its words in the
 // three tables; the Node tests fail for a core text no key holds and for a
 // key one page lacks, so no page shows another page's words.
 (function () {
@@ -31,7 +31,7 @@
   var coreValidateLineByLine = FilterCore.validateLineByLine;
   var coreSafeVoiceName = FilterCore.safeVoiceName;
 
-  var SLOTS = { n: '([0-9]+)', range: '([0-9]+-[0-9]+)' };
+  var SLOTS = { n: '([0-9]+)', range: '([0-9]+-[0-9]+)', name: '([^）]*)' };
 
   // One replacement per key, longest core text first, so that no part is
   // taken for a piece of a longer one: [pattern, slot names, page words].

@@ -1,7 +1,7 @@
 // The filter checker's messages in English: the same keys as the Simplified
 // page's table (pages/zh/message-text.js, the words the rule core writes);
 // the message layer (common/message-layer.js) puts these in their place.
-// {n} is the line number, {range} the range of values.
+// {n} is the line number, {range} the range of values, {name} a base name.
 var CHECK_TX = {
   line: 'Line {n}: ',
   showParams: 'Show/Hide must not have parameters',
@@ -29,6 +29,10 @@ var CHECK_TX = {
   oddSpace: 'only ASCII spaces and tabs may separate words, not: ',
   importFirst: 'Import must stand before the first Show/Hide block',
   unknownMod: 'no game-released filter uses this mod name: ',
+  retired: 'the game renamed or removed this base type and refuses the whole filter for it: ',
+  nowCalled: ' (now called {name})',
+  unknownBase: 'not a base type the game knows; it refuses the whole filter for a name it does not know (this list may lag the game): ',
+  noBaseContains: 'no base type the game knows contains this; it refuses the whole filter for a value that matches none (this list may lag the game): ',
   fileEmpty: 'Filename is empty',
   fileLong: 'Filename too long (max 80 characters)',
   fileSeparator: 'Filename must not contain path separators — filename only',

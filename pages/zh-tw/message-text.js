@@ -1,6 +1,6 @@
 // 過濾器檢查的訊息，繁體中文頁的文字：與簡體頁的表（pages/zh/message-text.js，
 // 即規則核心寫出的文字）同鍵，訊息層（common/message-layer.js）按鍵替換。
-// {n} 是行號，{range} 是數值範圍。
+// {n} 是行號，{range} 是數值範圍，{name} 是物品名。
 var CHECK_TX = {
   line: '第{n}行: ',
   showParams: 'Show/Hide 後不應有參數',
@@ -28,6 +28,10 @@ var CHECK_TX = {
   oddSpace: '不能含特殊空白或不可見字元 ',
   importFirst: 'Import 須寫在所有 Show/Hide 區塊之前',
   unknownMod: '詞綴名未見於遊戲發布的過濾器 ',
+  retired: '遊戲已改名或移除此物品，會拒絕整個過濾器 ',
+  nowCalled: '（現名 {name}）',
+  unknownBase: '遊戲不認識此物品名，會拒絕整個過濾器（名單可能落後於遊戲） ',
+  noBaseContains: '沒有遊戲認識的物品名含有此值，遊戲會拒絕整個過濾器（名單可能落後於遊戲） ',
   fileEmpty: '檔名為空',
   fileLong: '檔名過長（須≤80字元）',
   fileSeparator: '檔名不能含路徑分隔符號，請只填檔名本身',

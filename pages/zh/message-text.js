@@ -2,7 +2,8 @@
 // 英文页与繁体页各有一张同键的表（pages/<lang>/message-text.js），消息层
 // （common/message-layer.js）按键把核心的文字换成本页的文字。核心新增一条
 // 消息时，把它的文字加到这里，并在另外两页的表里写上同一个键：缺了哪一页，
-// 测试就会失败。{n} 是行号，{range} 是核心按指令表写出的数值范围（如 0-255）。
+// 测试就会失败。{n} 是行号，{range} 是核心按指令表写出的数值范围（如 0-255），
+// {name} 是物品名（到右括号为止）。
 var CHECK_TX = {
   line: '第{n}行: ',
   showParams: 'Show/Hide 后不应有参数',
@@ -30,6 +31,10 @@ var CHECK_TX = {
   oddSpace: '不能含特殊空白或不可见字符 ',
   importFirst: 'Import 须写在所有 Show/Hide 块之前',
   unknownMod: '词缀名未见于游戏发布的过滤器 ',
+  retired: '游戏已改名或移除此物品，会拒绝整个过滤器 ',
+  nowCalled: '（现名 {name}）',
+  unknownBase: '游戏不认识此物品名，会拒绝整个过滤器（名单可能落后于游戏） ',
+  noBaseContains: '没有游戏认识的物品名含有此值，游戏会拒绝整个过滤器（名单可能落后于游戏） ',
   fileEmpty: '文件名为空',
   fileLong: '文件名过长（须≤80字符）',
   fileSeparator: '文件名不能含路径分隔符，请只放文件名本身',

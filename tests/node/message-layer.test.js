@@ -34,7 +34,7 @@ const FAULTS = [
   'BaseType == "A#B"', 'BaseType == "Ruby', 'BaseType == Ruby" "Ring', 'BaseType "a\u0001b"', 'SetFontSize\u00a040',
   'Import "x.filter"', 'CustomAlertSound ""', `CustomAlertSound "${'a'.repeat(77)}.mp3"`, 'CustomAlertSound "x/a.mp3"',
   'CustomAlertSound "a..mp3"', 'CustomAlertSound "a b.mp3"', 'CustomAlertSound "a.b.mp3"',
-  'HasExplicitMod >=1 "of Nowhere"',
+  'HasExplicitMod >=1 "of Nowhere"', 'BaseType == "Expert Zealot Bow"', 'BaseType == "Orb of Nonsense"', 'BaseType "Nonsense"',
 ];
 const FAULT_TEXT = 'SetFontSize 20\nShow\n' + FAULTS.join('\n') + '\n';
 
