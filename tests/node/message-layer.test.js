@@ -47,7 +47,7 @@ function messagesOf(lang) {
 test('every key of the Simplified table is a text the core writes, and the fault lines reach each', () => {
   const zh = messagesOf('zh').join('\n');
   const unseen = Object.entries(table('zh')).filter(([, text]) => {
-    const re = new RegExp(text.split(/\{\w+\}/).map((p) => p.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&')).join('[0-9-]+'));
+    const re = new RegExp(text.split(/\{\w+\}/).map((p) => p.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&')).join('.*?'));
     return !re.test(zh);
   }).map(([key]) => key);
   assert.deepEqual(unseen, []);

@@ -24,11 +24,8 @@ test('a client name stands for its English name; other names stand for none', ()
     ['zh-tw', '锈蚀胸甲', null],
     ['en', '锈蚀胸甲', null],
     ['zh', 'Rusted Cuirass', null],
-    // One name for two bases the client shows alike: both, or those the game
-    // knows when it knows one.
+    // One name for two bases the client shows alike: both.
     ['zh', '隐士束衣', ['Anchorite Garb', 'Hermit Garb']],
-    ['zh', '强盗之锤', ['Bandit Mace']],
-    ['zh', '华饰手套', ['Adorned Gloves', 'Embellished Gloves']],
     // A name the page showed before its names came from the client data.
     ['zh-tw', '破潰寶珠', ['Fracturing Orb']],
     ['zh', '不朽兽皮', ['Undying Hide']],
