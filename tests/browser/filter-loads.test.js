@@ -145,8 +145,9 @@ describe('the watch list leaves out names the game would refuse or may not know,
 
   const RETIRED = {
     en: '“Expert Zealot Bow” was renamed or removed by the game: a filter naming it is refused whole. Did you mean: Zealot Bow',
-    zh: '“Expert Zealot Bow” 已被游戏改名或移除：写进过滤器会使整个文件被游戏拒绝。 你是不是要找： Zealot Bow',
-    'zh-tw': '“Expert Zealot Bow” 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。 你是不是要找： Zealot Bow',
+    // The current name with the one the page's client shows beside it.
+    zh: '“Expert Zealot Bow” 已被游戏改名或移除：写进过滤器会使整个文件被游戏拒绝。 你是不是要找： Zealot Bow（狂热弓）',
+    'zh-tw': '“Expert Zealot Bow” 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。 你是不是要找： Zealot Bow（狂熱者之弓）',
   };
   for (const lang of LANGS) {
     test(`${lang}: a base the game renamed or removed cannot be kept; its current name takes its place`, async () => {
