@@ -7,7 +7,9 @@
 // only never read it.
 //
 //   FormWatchNames(kit, core)
-//   takes: kit { clientNames }; core { isKnownBase }
+//   takes: kit { clientNames }; core { isKnownBase, plainName } (a name
+//          made plain as the watch list makes it: odd spaces and invisible
+//          characters aside)
 //   gives: { englishOf(name), the English names a client name stands for
 //          (several where the client gives two bases one name; those the
 //          game knows when any is) or null; clientOf(english), the client's
@@ -89,7 +91,7 @@ function FormWatchNames(kit, core) {
   }
 
   function englishOf(name) {
-    var s = String(name).trim();
+    var s = core.plainName(name);
     if (!NON_ASCII_RE.test(s)) return null;
     var list = clientIndex().get(s);
     if (!list) return null;
@@ -144,7 +146,7 @@ function FormWatchNames(kit, core) {
   // The client names a typed name is a few characters away from, or that
   // hold it (a name typed without its last word), closest first.
   function nearNames(name) {
-    var s = String(name).trim();
+    var s = core.plainName(name);
     if (!NON_ASCII_RE.test(s) || s.length > 60) return [];
     var hit = nearCache.get(s);
     if (hit) return hit.slice();

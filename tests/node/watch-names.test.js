@@ -19,7 +19,7 @@ test('a client name stands for its English name; other names stand for none', ()
     // page, typed, English names (null: no client name on this page)
     ['zh', '锈蚀胸甲', ['Rusted Cuirass']],
     ['zh-tw', '生鏽胸甲', ['Rusted Cuirass']],
-    ['zh', ' 神圣石 ', ['Divine Orb']],
+    ['zh', ' 神圣石\u200b ', ['Divine Orb']],
     ['zh', '生鏽胸甲', null],
     ['zh-tw', '锈蚀胸甲', null],
     ['en', '锈蚀胸甲', null],
