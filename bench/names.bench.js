@@ -23,7 +23,7 @@ const { piece } = require('../tests/node/support/piece');
 const { loadCore } = require('../tests/node/support/core');
 const { median } = require('./support/stats');
 
-const LOADS = 21;
+const LOADS = 41;
 const EDITS = 400;
 const ROOT = path.resolve(__dirname, '..');
 const PAGES_DIR = process.env.PAGES_DIR || path.join(ROOT, 'build', 'pages');
