@@ -1343,9 +1343,10 @@ function safeVoiceName(fn) {
 // on a number the item does not have never holds; a True/False condition on
 // a trait the item does not have reads it as False.
 //
-//   firstMatch(text, item) -> null, or { line, show, style, continued }
+//   firstMatch(text, item, depends) -> null, or { line, show, style, continued }
 //     item:  { itemClass, baseType, rarity, itemLevel, areaLevel, stackSize,
-//              waystoneTier, quality, sockets, corrupted, identified, gemLevel }
+//              waystoneTier, quality, sockets, corrupted, identified, gemLevel,
+//              explicitMods, unknownMods }
 //            (any may be left out; the command table's item member of every
 //            other condition too: unidTier, alwaysShow...)
 //     line:  1-based line of the deciding block's Show or Hide
@@ -1353,6 +1354,10 @@ function safeVoiceName(fn) {
 //            null), sound (the sound line as written), effect and icon (the
 //            line's arguments), each null when no block set it
 //     continued: lines of the Continue blocks that matched before it
+//   depends: an optional list that gets the lines of the blocks before the
+//     deciding one (all, when none decides) that would take the item if it
+//     had certain mods: those it does not show (item.explicitMods missing,
+//     or item.unknownMods of them without English names)
 
 // What the evaluator reads of the command table.
 var EVAL_RARITY = { Normal: 0, Magic: 1, Rare: 2, Unique: 3 };
@@ -1421,8 +1426,59 @@ function evalAny(have, op, values, read) {
   return neg;
 }
 
+// How many of the item's explicit mods a HasExplicitMod line counts: each
+// mod once when its name holds any of the line's names (as a part, case
+// kept), all of its mods when the line names none ("HasExplicitMod True").
+// The count is a range when some mods' names are not known: [the known ones
+// that count, and every unknown one besides].
+function evalModCount(item, names) {
+  var mods = item.explicitMods;
+  if (!Array.isArray(mods)) return [0, ITEM_MODS_MAX];
+  var unknown = typeof item.unknownMods === 'number' && item.unknownMods > 0 ? item.unknownMods : 0;
+  var n = 0;
+  for (var i = 0; i < mods.length; i++) {
+    var hit = !names.length;
+    for (var j = 0; j < names.length && !hit; j++) hit = typeof mods[i] === 'string' && mods[i].indexOf(names[j]) >= 0;
+    if (hit) n++;
+  }
+  return [n, n + unknown];
+}
+
+// A HasExplicitMod line: true or false, or null when it depends on mods
+// the item does not show. An optional count glued to its operator (">=2")
+// or True (at least one) or False (none) comes before the names; a count
+// the game cannot read holds for no item.
+function evalMods(c, item) {
+  if (c.op !== '') return false;
+  var v = c.values;
+  var op = '>=';
+  var want = 1;
+  var from = 0;
+  var count = v.length ? MOD_COUNT_RE.exec(v[0]) && GLUED_OP_RE.exec(v[0]) : null;
+  if (count) {
+    op = count[1];
+    want = digitsValue(count[2]);
+    from = 1;
+  } else if (v[0] === 'True' || v[0] === 'False') {
+    if (v[0] === 'False') op = '==';
+    want = v[0] === 'True' ? 1 : 0;
+    from = 1;
+  }
+  var range = evalModCount(item, v.slice(from));
+  var some = false;
+  var every = true;
+  for (var k = range[0]; k <= range[1]; k++) {
+    if (evalCompare(k, op, want)) some = true;
+    else every = false;
+  }
+  return every ? true : some ? null : false;
+}
+
+// Whether a condition holds for the item: true, false, or null when it
+// depends on what the item does not show (its mods).
 function evalHolds(c, item) {
   var rule = c.rule;
+  if (rule && rule.shape === 'mods') return evalMods(c, item);
   // A condition on something the evaluator does not model (explicit mods
   // and the like), or not of the language: the sample item has none of it.
   if (!rule || !rule.item) return false;
@@ -1571,15 +1627,20 @@ function evalNextCondition(text, b) {
   return null;
 }
 
+// Whether a block takes the item: true, false, or null when only
+// conditions on what the item does not show stand in the way.
 function evalMatches(text, b, item) {
+  var open = false;
   for (var j = 0; ; j++) {
     var c = j < b.conds.length ? b.conds[j] : b.done ? null : evalNextCondition(text, b);
-    if (!c) return true;
-    if (!evalHolds(c, item)) return false;
+    if (!c) return open ? null : true;
+    var h = evalHolds(c, item);
+    if (h === false) return false;
+    if (h === null) open = true;
   }
 }
 
-function firstMatch(text, item) {
+function firstMatch(text, item, depends) {
   var src = typeof text === 'string' ? text : '';
   var blocks = evalBlocks(src);
   var it = item && typeof item === 'object' ? item : {};
@@ -1588,7 +1649,9 @@ function firstMatch(text, item) {
   var last = null;
   for (var i = 0; i < blocks.length; i++) {
     var b = blocks[i];
-    if (!evalMatches(src, b, it)) continue;
+    var takes = evalMatches(src, b, it);
+    if (takes === null && depends) depends.push(b.line);
+    if (!takes) continue;
     if (!b.style) b.style = evalActions(b.acts);
     for (var k in b.style) style[k] = b.style[k];
     if (last) continued.push(last.line);
@@ -1603,13 +1666,26 @@ function firstMatch(text, item) {
 // an item) read into the record the block evaluator takes, the lines of the
 // block that decides it, and the blocks of a filter that can never apply.
 //
-//   parseItemText(text, currency) -> { item, unread }
+//   parseItemText(text, currency, names) -> { item, unread, guessed, mods, notItem }
 //     currency: optional rows [English, Simplified, Traditional, ...] (the
 //               tier data's) that name currency on a Chinese client
+//     names:    optional names table of the page's client { labels, classes,
+//               bases } (English -> client words): its class lines, bases
+//               and labels are read as English ones
 //     item:     { itemClass, baseType, rarity, itemLevel, stackSize, quality,
-//                 sockets, waystoneTier, gemLevel, corrupted, identified,
-//                 mirrored }, only what the text says
+//                 sockets, waystoneTier, gemLevel, unidTier, corrupted,
+//                 twiceCorrupted, identified, mirrored, explicitMods,
+//                 unknownMods }, only what the text says (English names;
+//                 explicitMods only when the text shows the mods: their
+//                 English names, unknownMods how many more it shows whose
+//                 English name is not known)
 //     unread:   [{ line, text }] lines it could not read (mods and the like)
+//     guessed:  members it took without the text saying so for sure
+//               ('itemClass', 'baseType')
+//     mods:     null when the text does not show the mods, else { read (as
+//               written; null for a mod without a name), english, unmapped }
+//     notItem:  true for a text that is no item copy (no class or rarity
+//               line, or longer than any item's): nothing else is read
 //   blockParts(text, line) -> [{ line, text, kind }] the block whose Show or
 //     Hide stands on line; kind 'head', 'condition', 'action', 'continue' or
 //     'other' (comments, empty lines)
@@ -1619,7 +1695,8 @@ function firstMatch(text, item) {
 //     copy's line, duplicate true)
 
 // Labels of the lines the item text holds, in the English client and both
-// Chinese ones, with or without a full-width colon after them.
+// Chinese ones, with or without a full-width colon after them. A Chinese
+// page adds the words of its own client from the names table it carries.
 var ITEM_LABELS = {
   'Item Class': 'class', '物品类别': 'class', '物品類別': 'class', '物品种类': 'class', '物品種類': 'class',
   Rarity: 'rarity', '稀有度': 'rarity',
@@ -1631,26 +1708,119 @@ var ITEM_LABELS = {
   '换界石等阶': 'waystoneTier', '換界石等階': 'waystoneTier',
   Level: 'level', '等级': 'level', '等級': 'level',
   Requirements: 'requirements', Requires: 'requirements', '需求': 'requirements', '需要': 'requirements',
+  // Lines of the item that no filter condition tests.
+  Spirit: 'none', 'Charm Slots': 'none', 'Talisman Tier': 'none', 'Grants Skill': 'none', Note: 'none',
+  'Area Level': 'none',
+};
+// The field of each label of the names table (English label -> client words).
+var ITEM_TABLE_LABELS = {
+  'Item Class': 'class', Rarity: 'rarity', 'Item Level': 'itemLevel', 'Stack Size': 'stackSize',
+  Quality: 'quality', Sockets: 'sockets', 'Waystone Tier': 'waystoneTier', 'Requirements (header)': 'requirements',
+  'Requires (line)': 'requirements', 'Level (in Requires / gem level)': 'level', Spirit: 'none',
+  'Charm Slots': 'none', 'Talisman Tier': 'none', 'Grants Skill': 'none', Note: 'none', 'Area Level': 'none',
 };
 // A requirement's own lines ("Str: 20") under Requirements.
-var ITEM_REQUIREMENTS = new Set(['Level', 'Str', 'Dex', 'Int', '等级', '等級', '力量', '敏捷', '智慧', '智力']);
+var ITEM_REQUIREMENTS = ['Level', 'Str', 'Dex', 'Int', '等级', '等級', '力量', '敏捷', '智慧', '智力'];
 var ITEM_RARITY_WORDS = {
   Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique',
   '普通': 'Normal', '魔法': 'Magic', '稀有': 'Rare', '传奇': 'Unique', '傳奇': 'Unique',
 };
 // Rarities the game writes for items that have none in the filter's sense.
-var ITEM_NO_RARITY = new Set(['Currency', 'Gem', 'Quest', '通货', '通貨', '宝石', '寶石', '任务', '任務']);
+var ITEM_NO_RARITY = ['Currency', 'Gem', 'Quest', '通货', '通貨', '宝石', '寶石', '任务', '任務'];
+var ITEM_TABLE_RARITIES = {
+  Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique', Currency: '', Gem: '', 'Quest (rarity)': '',
+};
+// Lines of one word: what they set on the item.
 var ITEM_FLAG_LINES = {
-  Unidentified: ['identified', false], '未鉴定': ['identified', false], '未鑑定': ['identified', false],
-  Corrupted: ['corrupted', true], '已腐化': ['corrupted', true], '已污染': ['corrupted', true],
-  '已汙染': ['corrupted', true], '已腐蚀': ['corrupted', true], '已腐蝕': ['corrupted', true],
-  Mirrored: ['mirrored', true], '已复制': ['mirrored', true], '已複製': ['mirrored', true],
-  '镜像': ['mirrored', true], '鏡像': ['mirrored', true],
+  Unidentified: { identified: false }, '未鉴定': { identified: false }, '未鑑定': { identified: false },
+  Corrupted: { corrupted: true }, '已腐化': { corrupted: true }, '已污染': { corrupted: true },
+  '已汙染': { corrupted: true }, '已腐蚀': { corrupted: true }, '已腐蝕': { corrupted: true },
+  'Twice Corrupted': { corrupted: true, twiceCorrupted: true },
+  Mirrored: { mirrored: true }, '已复制': { mirrored: true }, '已複製': { mirrored: true },
+  '镜像': { mirrored: true }, '鏡像': { mirrored: true },
+  // Marks no filter condition tests.
+  Sanctified: {}, 'Fractured Item': {}, Split: {}, Unmodifiable: {},
+};
+var ITEM_TABLE_FLAGS = {
+  Unidentified: { identified: false }, Corrupted: { corrupted: true },
+  'Twice Corrupted': { corrupted: true, twiceCorrupted: true }, Mirrored: { mirrored: true },
+  Sanctified: {}, 'Fractured Item': {}, Split: {}, Unmodifiable: {},
 };
 var ITEM_LABEL_RE = /^([^:：]{1,40}?)\s*[:：]\s*(.*)$/;
 var ITEM_SEPARATOR_RE = /^-{4,}$/;
 // A Chinese name the tier data has not confirmed yet.
 var ITEM_UNSURE_RE = /待|确认|確認|[?？]/;
+var ITEM_ASCII_RE = /^[ -~]+$/;
+// An unidentified item of a tier: "Unidentified (Tier 4)", its number in
+// brackets of either width.
+var ITEM_UNID_TIER_RE = /^(.+?)\s*[(（][^)）\d]*(\d+)[^)）\d]*[)）]$/;
+// The tier and the level that stand in English base names.
+var ITEM_TIER_IN_NAME_RE = /^Waystone \(Tier (\d+)\)$/;
+var ITEM_LEVEL_IN_NAME_RE = / \(Level (\d+)\)$/;
+// A mod header of an advanced copy (Ctrl+Alt+C): "{ Prefix Modifier "Name"
+// (Tier: 2) — Attack }", the name in straight or curly quotes or corner
+// brackets.
+var ITEM_MOD_HEADER_RE = /^\{(.*)\}$/;
+var ITEM_MOD_NAME_RE = /"([^"]*)"|“([^”]*)”|「([^」]*)」/;
+var ITEM_MOD_EXPLICIT_RE = /Prefix|Suffix|Unique Modifier|前缀|後綴|后缀|前綴|传奇属性|傳奇屬性|傳奇詞綴/;
+// Copies longer than any item's are no item: read no further.
+var ITEM_TEXT_MAX = 20000;
+// Most explicit mods an item of unknown mods may have (for the count of a
+// HasExplicitMod line).
+var ITEM_MODS_MAX = 12;
+var ITEM_SUPERIOR = 'Superior ';
+
+// The words an item text may hold: the English client's and the built-in
+// Chinese ones, with a names table ({ labels, classes, bases }, the page
+// client's) its client's too. Found once per table.
+var itemWordsFor = { names: undefined, words: null };
+
+function itemWords(names) {
+  if (itemWordsFor.words && itemWordsFor.names === names) return itemWordsFor.words;
+  var labels = new Map(Object.keys(ITEM_LABELS).map(function (k) { return [k, ITEM_LABELS[k]]; }));
+  var rarities = new Map(Object.keys(ITEM_RARITY_WORDS).map(function (k) { return [k, ITEM_RARITY_WORDS[k]]; }));
+  ITEM_NO_RARITY.forEach(function (w) { rarities.set(w, ''); });
+  var flags = new Map(Object.keys(ITEM_FLAG_LINES).map(function (k) { return [k, ITEM_FLAG_LINES[k]]; }));
+  var requirements = new Set(ITEM_REQUIREMENTS);
+  var superior = [ITEM_SUPERIOR];
+  var classes = new Map();
+  var bases = new Map();
+  var table = names && typeof names === 'object' ? names : null;
+  var own = function (o, k) { return o && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k); };
+  var each = function (o, fn) {
+    if (!o || typeof o !== 'object') return;
+    Object.keys(o).forEach(function (k) {
+      var v = o[k];
+      (Array.isArray(v) ? v : [v]).forEach(function (w) { if (typeof w === 'string' && w.trim() !== '') fn(k, w); });
+    });
+  };
+  if (table) {
+    each(table.labels, function (english, word) {
+      var w = word.trim().replace(/[:：]$/, '').trim();
+      if (own(ITEM_TABLE_LABELS, english)) labels.set(w, ITEM_TABLE_LABELS[english]);
+      else if (own(ITEM_TABLE_RARITIES, english)) rarities.set(w, ITEM_TABLE_RARITIES[english]);
+      else if (own(ITEM_TABLE_FLAGS, english)) flags.set(w, ITEM_TABLE_FLAGS[english]);
+      else if (english === 'Superior (prefix)') superior.push(word);
+      else if (english === 'Str / Dex / Int (in Requires)') w.split('/').forEach(function (p) { requirements.add(p.trim()); });
+    });
+    each(table.classes, function (english, word) {
+      var list = classes.get(word) || [];
+      list.push(english);
+      classes.set(word, list);
+    });
+    each(table.bases, function (english, word) {
+      var list = bases.get(word) || [];
+      list.push(english);
+      bases.set(word, list);
+    });
+  }
+  // Longest first: the name a magic item's affixes stand around.
+  var baseNames = Array.from(bases.keys()).sort(function (a, b) { return b.length - a.length; });
+  var words = { labels: labels, rarities: rarities, flags: flags, requirements: requirements, superior: superior,
+    classes: classes, bases: bases, baseNames: baseNames };
+  itemWordsFor = { names: names, words: words };
+  return words;
+}
 
 var itemNames = { currency: null, map: null };
 
@@ -1679,13 +1849,13 @@ function itemNameMap(currency) {
   return map;
 }
 
-// The known base a name stands for: the name itself, or with `inside` (a
-// magic item's name) the longest run of its words that is a known name
-// ("Swift Recurve Bow of the Fox"). A name without spaces (Chinese) is only
-// taken whole.
+// The known base a name stands for, as { hit, before, after }: the name
+// itself, or with `inside` (a magic item's name) the longest run of its words
+// that is a known name ("Swift Recurve Bow of the Fox"), with the words
+// before and after it.
 function itemBaseOf(name, map, inside) {
   var whole = map.get(name);
-  if (whole || !inside) return whole || null;
+  if (whole || !inside) return whole ? { hit: whole, before: '', after: '' } : null;
   var words = name.split(/\s+/);
   var best = null;
   var bestLength = 0;
@@ -1695,7 +1865,7 @@ function itemBaseOf(name, map, inside) {
       if (part.length <= bestLength) break;
       var hit = map.get(part);
       if (hit) {
-        best = hit;
+        best = { hit: hit, before: words.slice(0, i).join(' '), after: words.slice(j).join(' ') };
         bestLength = part.length;
         break;
       }
@@ -1704,51 +1874,119 @@ function itemBaseOf(name, map, inside) {
   return best;
 }
 
+// A client's base name, as { english: [...], before, after }: whole, or
+// with `inside` the longest client name the text holds (a Chinese magic
+// name has its affixes around the base, with or without spaces).
+function itemClientBase(name, words, inside) {
+  var whole = words.bases.get(name);
+  if (whole || !inside) return whole ? { english: whole, before: '', after: '' } : null;
+  for (var i = 0; i < words.baseNames.length; i++) {
+    var n = words.baseNames[i];
+    if (n.length >= name.length) continue;
+    var at = name.indexOf(n);
+    if (at >= 0) return { english: words.bases.get(n), before: name.slice(0, at).trim(), after: name.slice(at + n.length).trim() };
+  }
+  return null;
+}
+
+// The one of several English names a client word stands for that the game
+// knows, or the first; guessed when more than one is left.
+function itemPick(list, known) {
+  var good = list.filter(known);
+  var from = good.length ? good : list;
+  return { name: from[0], guessed: from.length > 1 };
+}
+
 // The first whole number of a value: "+12% (augmented)" is 12, "1,234/5,000" 1234.
 function itemNumber(value) {
   var m = /\d[\d,]*/.exec(value);
   return m ? Number(m[0].replace(/,/g, '')) : NaN;
 }
 
-function parseItemText(text, currency) {
-  var lines = String(typeof text === 'string' ? text : text == null ? '' : text).split(/\r?\n/);
+// A mod header's explicit mod as { name } (name null when it shows none),
+// or null for other headers (implicit, rune, enchantment...).
+function itemModHeader(inside) {
+  if (!ITEM_MOD_EXPLICIT_RE.test(inside)) return null;
+  var m = ITEM_MOD_NAME_RE.exec(inside);
+  var name = m ? (m[1] !== undefined ? m[1] : m[2] !== undefined ? m[2] : m[3]).trim() : '';
+  return { name: name || null };
+}
+
+function parseItemText(text, currency, names) {
+  var src = typeof text === 'string' ? text : text == null ? '' : String(text);
   var item = {};
   var unread = [];
-  var names = [];
+  var guessed = [];
+  if (src.length > ITEM_TEXT_MAX) return { item: item, unread: unread, guessed: guessed, mods: null, notItem: true };
+  var words = itemWords(names || null);
+  var lines = src.split(/\r\n|\r|\n/);
   var nameLines = [];
   var section = 0;
   var inRequirements = false;
+  var inMod = false;
   var rarityWord = null;
+  var classLine = 0;
+  var isItem = false;
+  var headers = null;
   for (var i = 0; i < lines.length; i++) {
     var line = lines[i].trim();
     if (line === '') continue;
     if (ITEM_SEPARATOR_RE.test(line)) {
       section++;
       inRequirements = false;
+      inMod = false;
       continue;
     }
-    var flag = ITEM_FLAG_LINES[line];
+    var header = ITEM_MOD_HEADER_RE.exec(line);
+    if (header) {
+      // The lines below a header are its mod's text, read with it.
+      inMod = true;
+      headers = headers || [];
+      var mod = itemModHeader(header[1]);
+      if (mod) headers.push(mod);
+      continue;
+    }
+    if (inMod) continue;
+    var flag = words.flags.get(line);
+    var unid = flag ? null : ITEM_UNID_TIER_RE.exec(line);
+    if (unid && words.flags.has(unid[1]) && words.flags.get(unid[1]).identified === false) {
+      item.identified = false;
+      item.unidTier = Number(unid[2]);
+      continue;
+    }
     if (flag) {
-      item[flag[0]] = flag[1];
+      for (var f in flag) item[f] = flag[f];
       continue;
     }
     var m = ITEM_LABEL_RE.exec(line);
     var label = m ? m[1] : null;
-    var field = m && Object.prototype.hasOwnProperty.call(ITEM_LABELS, label) ? ITEM_LABELS[label] : null;
+    var field = m && words.labels.has(label) ? words.labels.get(label) : null;
     var value = m ? m[2].trim() : '';
     var read = true;
-    if (inRequirements && label !== null && ITEM_REQUIREMENTS.has(label)) {
+    if (inRequirements && label !== null && words.requirements.has(label)) {
       // What it takes to wear the item: no filter condition tests it.
-    } else if (field === 'requirements') {
-      inRequirements = true;
+    } else if (field === 'requirements' || field === 'none') {
+      inRequirements = field === 'requirements';
     } else if (field === 'class') {
-      // Read only where it can be sure: a Chinese client's class names are
-      // its own, the filter's are English.
-      if (/^[ -~]+$/.test(value)) item.itemClass = value;
-      else read = false;
+      isItem = true;
+      classLine = i + 1;
+      var cls = words.classes.get(value);
+      if (cls) {
+        var pick = itemPick(cls, function (c) { return EXACT_CLASSES.has(c); });
+        item.itemClass = pick.name;
+        if (pick.guessed) guessed.push('itemClass');
+      } else if (ITEM_ASCII_RE.test(value)) {
+        item.itemClass = value;
+      } else {
+        read = false;
+      }
     } else if (field === 'rarity') {
-      if (Object.prototype.hasOwnProperty.call(ITEM_RARITY_WORDS, value)) item.rarity = ITEM_RARITY_WORDS[value];
-      else if (!ITEM_NO_RARITY.has(value)) read = false;
+      isItem = true;
+      if (words.rarities.has(value)) {
+        if (words.rarities.get(value)) item.rarity = words.rarities.get(value);
+      } else {
+        read = false;
+      }
       rarityWord = value;
     } else if (field === 'sockets') {
       // One letter a socket: "S S".
@@ -1759,7 +1997,6 @@ function parseItemText(text, currency) {
       else if (field === 'level') item.gemLevel = n;
       else item[field] = n;
     } else if (section === 0 && label === null) {
-      names.push(line);
       nameLines.push(i + 1);
       continue;
     } else {
@@ -1767,32 +2004,88 @@ function parseItemText(text, currency) {
     }
     if (!read) unread.push({ line: i + 1, text: line });
   }
+  // No class and no rarity line: a filter, a chat line, anything but a copy.
+  if (!isItem) return { item: {}, unread: [], guessed: [], mods: null, notItem: true };
   if (item.identified === undefined) item.identified = true;
   if (item.corrupted === undefined) item.corrupted = false;
   if (item.mirrored === undefined) item.mirrored = false;
   // Rares and uniques carry their own name above the base; an unidentified
   // one shows only the base. Magic names carry affixes around it.
   var map = itemNameMap(currency);
-  if (names.length) {
-    var name = names[names.length - 1];
-    var found = itemBaseOf(name, map, item.rarity === 'Magic' || item.rarity === undefined && rarityWord === null);
+  var affixes = null;
+  if (nameLines.length) {
+    var at = nameLines[nameLines.length - 1];
+    var name = lines[at - 1].trim();
+    var inside = item.rarity === 'Magic' || item.rarity === undefined && rarityWord === null;
+    var plain = name;
+    if (item.rarity === 'Normal') {
+      // "Superior Leather Vest": a normal item with quality.
+      for (var s = 0; s < words.superior.length; s++) {
+        var pre = words.superior[s];
+        var rest = name.slice(pre.trim().length).trim();
+        if (name.startsWith(pre.trim()) && rest !== '' && (map.has(rest) || words.bases.has(rest))) plain = rest;
+      }
+    }
+    var found = itemBaseOf(plain, map, inside);
+    var client = found ? null : itemClientBase(plain, words, inside);
     if (found) {
-      item.baseType = found.base;
-      if (found.currency && item.itemClass === undefined) item.itemClass = 'Stackable Currency';
-    } else if (/^[ -~]+$/.test(name)) {
+      item.baseType = found.hit.base;
+      affixes = [found.before, found.after];
+      if (found.hit.currency && item.itemClass === undefined) {
+        item.itemClass = 'Stackable Currency';
+        guessed.push('itemClass');
+      }
+    } else if (client) {
+      var base = itemPick(client.english, function (b) { return map.has(b); });
+      item.baseType = base.name;
+      if (base.guessed) guessed.push('baseType');
+      affixes = [client.before, client.after];
+    } else if (ITEM_ASCII_RE.test(name)) {
       item.baseType = name;
+      guessed.push('baseType');
     } else {
-      unread.push({ line: nameLines[nameLines.length - 1], text: name });
+      unread.push({ line: at, text: name });
     }
   }
+  var tier = item.baseType ? ITEM_TIER_IN_NAME_RE.exec(item.baseType) : null;
+  if (tier && item.waystoneTier === undefined) item.waystoneTier = Number(tier[1]);
+  var level = item.baseType ? ITEM_LEVEL_IN_NAME_RE.exec(item.baseType) : null;
+  if (level && item.gemLevel === undefined) item.gemLevel = Number(level[1]);
   // A Chinese class line is read after all once the base says it is currency.
-  if (item.itemClass === 'Stackable Currency' && rarityWord !== null && ITEM_NO_RARITY.has(rarityWord)) {
-    unread = unread.filter(function (u) {
-      var lm = ITEM_LABEL_RE.exec(u.text);
-      return !(lm && ITEM_LABELS[lm[1]] === 'class');
-    });
+  if (item.itemClass === 'Stackable Currency' && rarityWord !== null && words.rarities.get(rarityWord) === '' && classLine) {
+    unread = unread.filter(function (u) { return u.line !== classLine; });
   }
-  return { item: item, unread: unread };
+  var mods = itemMods(item, headers, affixes);
+  if (mods) {
+    item.explicitMods = mods.english;
+    item.unknownMods = mods.unmapped.length;
+  }
+  return { item: item, unread: unread, guessed: guessed, mods: mods, notItem: false };
+}
+
+// The explicit mods an item text shows, as { read (as written), english,
+// unmapped (names of the client's language, or none shown) }, or null when
+// the text does not tell (a plain copy of a rare or a unique). An advanced
+// copy names each in its header; a magic item's name carries its prefix and
+// suffix; a normal item and one without rarity (currency, gems) have none.
+function itemMods(item, headers, affixes) {
+  var read = [];
+  if (headers) {
+    read = headers.map(function (h) { return h.name; });
+  } else if (item.rarity === 'Normal' || item.rarity === undefined) {
+    read = [];
+  } else if (item.rarity === 'Magic' && item.identified !== false && affixes) {
+    read = affixes.filter(function (a) { return a !== ''; });
+  } else {
+    return null;
+  }
+  var english = [];
+  var unmapped = [];
+  read.forEach(function (n) {
+    if (n !== null && ITEM_ASCII_RE.test(n)) english.push(n);
+    else unmapped.push(n);
+  });
+  return { read: read, english: english, unmapped: unmapped };
 }
 
 // Which line of a text starts where: found once per text.

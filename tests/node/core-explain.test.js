@@ -13,6 +13,8 @@ const { ITEMS } = loadTier({ lang: 'en' });
 const SEP = '--------';
 const lines = (...l) => l.join('\n');
 const FLAGS = { identified: true, corrupted: false, mirrored: false };
+// What an item without explicit mods (normal, currency, gems) shows of them.
+const NOMODS = { explicitMods: [], unknownMods: 0 };
 
 test('item texts of the English client become the record the evaluator takes', () => {
   const cases = [
@@ -25,30 +27,32 @@ test('item texts of the English client become the record the evaluator takes', (
       [[16, '+31% increased Physical Damage']]],
     ['magic name: the longest known base between the affixes',
       lines('Item Class: Bows', 'Rarity: Magic', 'Swift Advanced Dualstring Bow of the Fox', SEP, 'Item Level: 70'),
-      { itemClass: 'Bows', rarity: 'Magic', baseType: 'Advanced Dualstring Bow', itemLevel: 70, ...FLAGS }, []],
+      { itemClass: 'Bows', rarity: 'Magic', baseType: 'Advanced Dualstring Bow', itemLevel: 70, ...FLAGS,
+        explicitMods: ['Swift', 'of the Fox'], unknownMods: 0 }, []],
     ['currency: no rarity in the filter\'s sense, stack size before the slash',
       lines('Item Class: Stackable Currency', 'Rarity: Currency', 'Divine Orb', SEP, 'Stack Size: 3/20', SEP,
         'Randomises the numeric values of the random modifiers on an item'),
-      { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 3, ...FLAGS },
+      { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 3, ...FLAGS, ...NOMODS },
       [[7, 'Randomises the numeric values of the random modifiers on an item']]],
     ['gold: a stack with thousands separators',
       lines('Item Class: Stackable Currency', 'Rarity: Currency', 'Gold', SEP, 'Stack Size: 1,234/5,000'),
-      { itemClass: 'Stackable Currency', baseType: 'Gold', stackSize: 1234, ...FLAGS }, []],
+      { itemClass: 'Stackable Currency', baseType: 'Gold', stackSize: 1234, ...FLAGS, ...NOMODS }, []],
     ['waystone',
       lines('Item Class: Waystones', 'Rarity: Normal', 'Waystone (Tier 15)', SEP, 'Waystone Tier: 15', SEP, 'Item Level: 79'),
-      { itemClass: 'Waystones', rarity: 'Normal', baseType: 'Waystone (Tier 15)', waystoneTier: 15, itemLevel: 79, ...FLAGS }, []],
+      { itemClass: 'Waystones', rarity: 'Normal', baseType: 'Waystone (Tier 15)', waystoneTier: 15, itemLevel: 79, ...FLAGS,
+        ...NOMODS }, []],
     ['gem: the level that is not a requirement',
       lines('Item Class: Uncut Skill Gems', 'Rarity: Currency', 'Uncut Skill Gem', SEP, 'Level: 20', SEP,
         'Requirements:', 'Level: 65'),
-      { itemClass: 'Uncut Skill Gems', baseType: 'Uncut Skill Gem', gemLevel: 20, ...FLAGS }, []],
+      { itemClass: 'Uncut Skill Gems', baseType: 'Uncut Skill Gem', gemLevel: 20, ...FLAGS, ...NOMODS }, []],
     ['unidentified unique: only the base, Unidentified and Mirrored lines',
       lines('Item Class: Amulets', 'Rarity: Unique', 'Crimson Amulet', SEP, 'Item Level: 82', SEP, 'Unidentified', SEP, 'Mirrored'),
       { itemClass: 'Amulets', rarity: 'Unique', baseType: 'Crimson Amulet', itemLevel: 82, ...FLAGS,
         identified: false, mirrored: true }, []],
     ['a base the page does not know is taken as written; CR LF line ends',
       'Item Class: Rings\r\nRarity: Normal\r\nMoonlit Ring\r\n--------\r\nItem Level: 5\r\n',
-      { itemClass: 'Rings', rarity: 'Normal', baseType: 'Moonlit Ring', itemLevel: 5, ...FLAGS }, []],
-    ['nothing pasted', '', { ...FLAGS }, []],
+      { itemClass: 'Rings', rarity: 'Normal', baseType: 'Moonlit Ring', itemLevel: 5, ...FLAGS, ...NOMODS }, []],
+    ['nothing pasted: no item', '', {}, []],
   ];
   for (const [name, text, item, unread] of cases) {
     const r = parseItemText(text);
@@ -61,17 +65,17 @@ test('Chinese item texts: the tier data\'s currency names in both scripts and nu
   const cases = [
     ['Simplified currency',
       lines('物品类别: 可堆叠通货', '稀有度: 通货', '神圣石', SEP, '堆叠数量: 2/20'),
-      { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 2, ...FLAGS }, []],
+      { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 2, ...FLAGS, ...NOMODS }, []],
     ['Traditional currency, full-width colons',
       lines('物品種類：可堆疊通貨', '稀有度：通貨', '神聖石', SEP, '堆疊數量：7/20'),
-      { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 7, ...FLAGS }, []],
+      { itemClass: 'Stackable Currency', baseType: 'Divine Orb', stackSize: 7, ...FLAGS, ...NOMODS }, []],
     ['Simplified gear: rarity, numbers and flags read, class and base unread',
       lines('物品类别: 弓', '稀有度: 稀有', '末日之歌', '反曲弓', SEP, '品质: +12%（增强）', SEP, '物品等级: 80', SEP, '已腐化'),
       { rarity: 'Rare', quality: 12, itemLevel: 80, ...FLAGS, corrupted: true },
       [[1, '物品类别: 弓'], [4, '反曲弓']]],
     ['a name the tier data has not confirmed is never taken',
       lines('物品类别: 可堆叠通货', '稀有度: 通货', '待确认'),
-      { ...FLAGS }, [[1, '物品类别: 可堆叠通货'], [3, '待确认']]],
+      { ...FLAGS, ...NOMODS }, [[1, '物品类别: 可堆叠通货'], [3, '待确认']]],
   ];
   for (const [name, text, item, unread] of cases) {
     const r = parseItemText(text, ITEMS);
