@@ -1785,6 +1785,7 @@ function itemWords(names) {
   var superior = [ITEM_SUPERIOR];
   var classes = new Map();
   var bases = new Map();
+  var english = new Set();
   var table = names && typeof names === 'object' ? names : null;
   var own = function (o, k) { return o && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k); };
   var each = function (o, fn) {
@@ -1808,16 +1809,17 @@ function itemWords(names) {
       list.push(english);
       classes.set(word, list);
     });
-    each(table.bases, function (english, word) {
+    each(table.bases, function (name, word) {
       var list = bases.get(word) || [];
-      list.push(english);
+      list.push(name);
       bases.set(word, list);
+      english.add(name);
     });
   }
   // Longest first: the name a magic item's affixes stand around.
   var baseNames = Array.from(bases.keys()).sort(function (a, b) { return b.length - a.length; });
   var words = { labels: labels, rarities: rarities, flags: flags, requirements: requirements, superior: superior,
-    classes: classes, bases: bases, baseNames: baseNames };
+    classes: classes, bases: bases, english: english, baseNames: baseNames };
   itemWordsFor = { names: names, words: words };
   return words;
 }
@@ -2041,8 +2043,11 @@ function parseItemText(text, currency, names) {
       if (base.guessed) guessed.push('baseType');
       affixes = [client.before, client.after];
     } else if (ITEM_ASCII_RE.test(name)) {
+      // An English name the client names table knows, or one of a tier or a
+      // level ("Waystone (Tier 14)") of a base the page knows, is the game's.
+      var stem = name.replace(ITEM_LEVEL_IN_NAME_RE, '').replace(/ \(Tier \d+\)$/, '');
       item.baseType = name;
-      guessed.push('baseType');
+      if (!words.english.has(name) && !(stem !== name && map.has(stem))) guessed.push('baseType');
     } else {
       unread.push({ line: at, text: name });
     }

@@ -3,7 +3,7 @@
 // text that never apply.
 //
 //   FormItem(kit, core, texts, editor, options, hooks)
-//   takes: kit { byId, el, setText, fillText }; core { parseItemText,
+//   takes: kit { byId, el, setText, fillText, clientNames }; core { parseItemText,
 //          firstMatch, blockParts, block, nameList, validate, mergeColors,
 //          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES };
 //          texts { ITEM_TX }; editor, the price-tier editor or null: its
@@ -41,8 +41,13 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   // Newest first: the rule chosen last decides when two take the same item.
   var overrides = [];
-  // What an item text said that the builder has no field for.
-  var itemMirrored = false;
+  // What an item text said that the builder has no field for: the members
+  // of the item the evaluator takes besides the builder's.
+  var itemExtra = {};
+  // What the last pasted text was read as: null when none is pasted, else
+  // { notItem, missing, guessed, mods } (see parseItemText).
+  var pasted = null;
+  var ITEM_EXTRA = ['mirrored', 'twiceCorrupted', 'unidTier', 'explicitMods', 'unknownMods'];
 
   function currencyRows() {
     return editor && Array.isArray(editor.currencyNames) ? editor.currencyNames : null;
@@ -152,7 +157,11 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     });
     it.corrupted = isChecked('itemCorrupted');
     it.identified = isChecked('itemIdentified');
-    it.mirrored = itemMirrored;
+    ITEM_EXTRA.forEach(function (k) {
+      if (itemExtra[k] !== undefined) it[k] = itemExtra[k];
+    });
+    // A normal item has no explicit mods; of others only a text tells.
+    if (it.explicitMods === undefined && it.rarity === 'Normal') it.explicitMods = [];
     return it;
   }
 
@@ -160,8 +169,20 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // change it; what could not be read is said under the box.
   function onItemText() {
     var text = byId('itemText').value;
-    var r = core.parseItemText(text, currencyRows());
+    // The page's client names, read on the first paste (none on the English page).
+    var r = core.parseItemText(text, currencyRows(), kit.clientNames ? kit.clientNames() : null);
     var it = r.item;
+    if (text.trim() === '') {
+      pasted = null;
+    } else if (r.notItem) {
+      // Not an item: said in the answer, and nothing else changes.
+      pasted = { notItem: true };
+      setText(byId('itemUnread'), '');
+      return;
+    } else {
+      pasted = { notItem: false, guessed: r.guessed, mods: r.mods,
+        missing: ['itemClass', 'baseType'].filter(function (k) { return it[k] === undefined; }) };
+    }
     byId('itemClass').value = it.itemClass || '';
     byId('itemBase').value = it.baseType || '';
     byId('itemRarity').value = it.rarity || '';
@@ -170,7 +191,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     });
     byId('itemCorrupted').checked = it.corrupted === true;
     byId('itemIdentified').checked = it.identified !== false;
-    itemMirrored = it.mirrored === true;
+    itemExtra = {};
+    ITEM_EXTRA.forEach(function (k) {
+      if (it[k] !== undefined) itemExtra[k] = it[k];
+    });
     var unread = r.unread.map(function (u) { return u.line + ': ' + u.text; });
     setText(byId('itemUnread'), text.trim() === '' ? '' : unread.length ? ITEM_TX.unread + unread.join(ITEM_TX.listSep)
       : ITEM_TX.unreadNone);
@@ -226,6 +250,33 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return kids;
   }
 
+  function fieldNames(list) {
+    return list.map(function (k) { return ITEM_TX.field[k]; }).join(ITEM_TX.fieldJoin);
+  }
+
+  // What the pasted text told of the item's mods, what was guessed, and
+  // the blocks that would take it first with certain mods.
+  function modKids(depends) {
+    var kids = [];
+    if (depends.length) {
+      kids.push(el('p', { className: 'depends' }, [fillText(ITEM_TX.depends, { lines: depends.join(', ') })]));
+      kids.push(el('p', null, [ITEM_TX.dependsHow]));
+    }
+    var mods = pasted && pasted.mods;
+    if (mods) {
+      var shown = function (n) { return n === null ? ITEM_TX.modNoName : n; };
+      kids.push(el('p', null, [mods.read.length ? fillText(ITEM_TX.modsRead, { names: mods.read.map(shown).join(ITEM_TX.listSep) })
+        : ITEM_TX.modsNone]));
+      if (mods.unmapped.length) {
+        kids.push(el('p', null, [fillText(ITEM_TX.modsUnmapped, { names: mods.unmapped.map(shown).join(ITEM_TX.listSep) })]));
+      }
+    }
+    if (pasted && pasted.guessed && pasted.guessed.length) {
+      kids.push(el('p', null, [fillText(ITEM_TX.guessed, { what: fieldNames(pasted.guessed) })]));
+    }
+    return kids;
+  }
+
   var lastAnswer = null;
   // The item and the text last answered for: the same pair again (the change
   // event after the input event of one edit) is not matched again.
@@ -233,23 +284,32 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   function renderAnswer(text) {
     var it = readItem();
-    var asked = JSON.stringify(it);
+    var asked = JSON.stringify([it, pasted]);
     if (text === askedFor.text && asked === askedFor.item) return;
     askedFor = { text: text, item: asked };
     var box = byId('itemResult');
     var any = it.itemClass !== undefined || it.baseType !== undefined;
-    var m = any ? core.firstMatch(text, it) : null;
+    var depends = [];
+    var m = any ? core.firstMatch(text, it, depends) : null;
     // Drawn again only when the answer itself changed: most keystrokes of the
     // form leave it as it was.
-    var key = any ? JSON.stringify([it, m]) : '';
+    var key = JSON.stringify([any ? [it, m, depends] : '', pasted]);
     if (key === lastAnswer) return;
     lastAnswer = key;
     box.textContent = '';
+    box.dataset.depends = depends.join(',');
+    box.dataset.read = pasted ? pasted.notItem ? 'none' : any ? 'item' : 'missing' : '';
+    // A pasted text that is no item, or lacks what the answer needs, says so
+    // in place of the prompt.
+    var note = pasted && pasted.notItem ? ITEM_TX.notItem
+      : pasted && !any ? fillText(ITEM_TX.missing, { what: fieldNames(pasted.missing) }) : null;
+    if (note !== null) box.appendChild(el('p', { className: 'sub' }, [note]));
     if (!any) {
       box.dataset.shown = '';
       box.dataset.line = '';
-      setText(byId('itemVerdict'), '');
-      box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
+      setText(byId('itemVerdict'), note || '');
+      if (note === null) box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
+      else modKids(depends).forEach(function (k) { box.appendChild(k); });
       return;
     }
     box.dataset.shown = m && !m.show ? 'false' : 'true';
@@ -259,6 +319,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     var shown = m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown;
     setText(byId('itemVerdict'), fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
     answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
+    modKids(depends).forEach(function (k) { box.appendChild(k); });
   }
 
   // ---- rules that never apply -----------------------------------------------------

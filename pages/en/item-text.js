@@ -21,7 +21,7 @@ var ITEM_TX = {
   icon: 'minimap icon {x}',
   sound: 'sound: {x}',
   sample: 'Item',
-  unread: 'Lines the page could not read (mods and the like; rules of this filter that test mods are not answered): ',
+  unread: 'Lines the page could not read (mods and the like): ',
   unreadNone: 'Every line was read.',
   listSep: '; ',
   rule: { show: 'Always show', hide: 'Always hide', tier: 'Tier {t} look' },
@@ -37,5 +37,17 @@ var ITEM_TX = {
   dupNote: 'Line {line} is an exact copy of the block on line {by}.',
   deadNone: 'Every block of this filter can apply.',
   statusNote: ' · Note: ',
-  statusMore: ' (+{n} more under "Why shown/hidden")'
+  statusMore: ' (+{n} more under "Why shown/hidden")',
+  // What a pasted text lacked, what was guessed, and the item's mods.
+  notItem: 'This is not an item copied from the game (hover over an item and press Ctrl+C): nothing was read.',
+  missing: 'The item text does not say the item\'s {what}: fill it in under "Item" to see the block that decides it.',
+  field: { itemClass: 'class', baseType: 'base type' },
+  fieldJoin: ' and ',
+  guessed: 'Guessed, not read from the text: {what}.',
+  modsRead: 'Mods read: {names}',
+  modsNone: 'Mods read: none',
+  modsUnmapped: 'Mods in the client\'s language whose English names the page does not know: {names}; rules that test mods are answered as if they might have any name.',
+  modNoName: '(no name shown)',
+  depends: 'Depends on mods: the blocks on lines {lines} would take this item first if it had certain mods.',
+  dependsHow: 'An advanced copy (Ctrl+Alt+C over the item) shows its mods and settles it.'
 };

@@ -138,3 +138,42 @@ test('the generated filter: its own blocks decide the sample drops', () => {
   assert.equal(gold(99).show, false);
   assert.equal(gold(100).show, true);
 });
+
+test('HasExplicitMod: the item\'s mods counted as the game counts them; unknown mods make a block depend on them', () => {
+  const filter = [
+    'Show', //                                           1
+    '    HasExplicitMod >=2 "of the Fox" "Swift"',
+    '    Rarity Magic Rare',
+    'Show', //                                           4
+    '    HasExplicitMod "Grief"',
+    'Show', //                                           6
+    '    HasExplicitMod True',
+    '    Rarity Rare',
+    'Show', //                                           9
+    '    HasExplicitMod ==0 "a" "e" "i" "o" "u"',
+    '    Rarity Unique',
+    'Show', //                                           12
+    '    Class == "Bows"',
+  ].join('\n');
+  const bow = (rarity, mods) => ({ itemClass: 'Bows', baseType: 'Recurve Bow', rarity, ...mods });
+  // [name, item, deciding line, lines that depend on mods]
+  const cases = [
+    ['two names of the list, each counted once', bow('Magic', { explicitMods: ['Swift', 'of the Fox'] }), 1, []],
+    ['one mod holding two names counts once', bow('Magic', { explicitMods: ['Swift of the Fox'] }), 12, []],
+    ['a name as a part of the mod\'s', bow('Magic', { explicitMods: ['of Grief'] }), 4, []],
+    ['True: any explicit mod', bow('Rare', { explicitMods: ['Hale'] }), 6, []],
+    ['a count of none', bow('Unique', { explicitMods: ['Xyz'] }), 9, []],
+    ['mods not shown: every mod block it could reach depends on them', bow('Rare', {}), 12, [1, 4, 6]],
+    ['one known mod and one whose English name is not known', bow('Rare', { explicitMods: ['Tyrannical'], unknownMods: 1 }), 6, [4]],
+    ['a normal item without mods', bow('Normal', { explicitMods: [] }), 12, []],
+  ];
+  for (const [name, item, line, depends] of cases) {
+    const got = [];
+    assert.equal(firstMatch(filter, item, got).line, line, name);
+    assert.deepEqual(got, depends, name);
+  }
+  // No block decides, one depends on mods.
+  const got = [];
+  assert.equal(firstMatch('Show\n    HasExplicitMod "Grief"\n', { itemClass: 'Rings' }, got), null);
+  assert.deepEqual(got, [1]);
+});
