@@ -317,7 +317,8 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     // The short answer is what a screen reader says when it changes; the
     // whole block stays to be read on demand.
     var shown = m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown;
-    setText(byId('itemVerdict'), fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
+    setText(byId('itemVerdict'), (note !== null ? note + ' ' : '') +
+      fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
     answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
     modKids(depends).forEach(function (k) { box.appendChild(k); });
   }

@@ -58,6 +58,11 @@ describe('the answer, in each language', () => {
     ['zh-tw', ['物品種類：可堆疊通貨', '稀有度：通貨', '神聖石', SEP, '堆疊數量：2/20'].join('\n'), 'true',
       ['Show', 'BaseType == "Divine Orb"'], '由第'],
     ['en', BOOTS, 'false', ['Hide', 'Rarity Normal', 'AreaLevel >= 65'], 'Hidden'],
+    // Each Chinese client's own class line, base name and words.
+    ['zh', ['物品类别: 未切割的技能宝石', '稀有度: 通货', '未切割的技能宝石（等级 19）', SEP, '堆叠数量: 1/10'].join('\n'), 'true',
+      ['Show', 'BaseType "Uncut Skill Gem" "Uncut Spirit Gem" "Uncut Support Gem"', 'GemLevel >= 18'], '由第'],
+    ['zh-tw', ['物品種類: 換界石', '稀有度: 中', '換界石（階級 15）', SEP, '物品等級: 79'].join('\n'), 'true',
+      ['Show', 'Class == "Waystones"', 'WaystoneTier >= 11'], '由第'],
   ];
   for (const [lang, text, shown, head, says] of cases) {
     test(`${lang}: ${text.split('\n')[2]} is answered by the block that decides it in the output`, async () => {
@@ -72,6 +77,48 @@ describe('the answer, in each language', () => {
       await close();
     });
   }
+
+  test('a paste that is no item, or lacks the class and base, says so in place of the prompt', async () => {
+    const { page, problems, close } = await openPage('zh-tw');
+    await answerFor(page, ['物品種類: 換界石', '稀有度: 中', '換界石（階級 15）'].join('\n'));
+    for (const [text, read, says] of [
+      ['Show\n    Class == "Bows"\n', 'none', '這不是從遊戲裡複製的物品'],
+      ['x'.repeat(1 << 20), 'none', '這不是從遊戲裡複製的物品'],
+      [['稀有度: 稀有', '無名之物'].join('\n'), 'missing', '種類和基礎類型'],
+    ]) {
+      await page.fill('#itemText', text);
+      await page.waitForFunction((r) => document.getElementById('itemResult').dataset.read === r, read);
+      const a = await readAnswer(page);
+      assert.ok(a.text.includes(says), a.text);
+      assert.ok((await page.textContent('#itemVerdict')).includes(says));
+      // Not an item: the builder keeps what it held.
+      if (read === 'none') assert.equal(await page.inputValue('#itemClass'), 'Waystones');
+    }
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('a plain rare: the blocks that would take it with certain mods are listed', async () => {
+    const { page, problems, close } = await openPage('en');
+    await parsePaste(page, 'Show\n    HasExplicitMod "of Grief"\n    SetFontSize 45\nShow\n    Class == "Staves"\n    SetFontSize 30\n');
+    await page.click('#v2apply');
+    await page.waitForFunction(() => document.getElementById('out').textContent.includes('HasExplicitMod "of Grief"'));
+    const staff = (rarity, name) => ['Item Class: Staves', `Rarity: ${rarity}`, ...name].join('\n');
+    await answerFor(page, staff('Rare', ['Grief Song', 'Ashen Staff']));
+    let a = await readAnswer(page);
+    const out = (await outText(page)).split('\n');
+    const modLine = out.indexOf('    HasExplicitMod "of Grief"');
+    assert.equal(out[Number(a.line)], '    Class == "Staves"');
+    assert.equal(await page.$eval('#itemResult', (b) => b.dataset.depends), String(modLine));
+    assert.ok(a.text.includes('Ctrl+Alt+C'), a.text);
+    // The name of a magic one shows its suffix: the mod block decides.
+    await page.fill('#itemText', staff('Magic', ['Ashen Staff of Grief']));
+    await page.waitForFunction((n) => document.getElementById('itemResult').dataset.line === String(n), modLine);
+    a = await readAnswer(page);
+    assert.ok(a.text.includes('Mods read: of Grief'), a.text);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
 
   test('the builder answers for an item not at hand, and the area level counts', async () => {
     const { page, problems, close } = await openPage('en');
