@@ -17,6 +17,8 @@
 //    with the answer drawn, and its layout).
 // 3. Keystroke to preview in the generated filter with an item in the panel:
 //    a number field of the form typed into, the answer drawn again each time.
+// 4. An item text pasted as the page's client copies it: read, builder filled
+//    and answered (the page's first paste reads its client names too).
 const fs = require('node:fs');
 const path = require('node:path');
 const { openPage, closeBrowser } = require('../tests/support/browser');
@@ -73,7 +75,7 @@ async function answerTimes(page, text) {
     const answer = (text, i) => {
       const t0 = performance.now();
       const m = window.FilterCore.firstMatch(text, item(i));
-      if (m) window.blockParts(text, m.line);
+      if (m) window.FilterCore.blockParts(text, m.line);
       return performance.now() - t0;
     };
     const seen = [];
@@ -107,6 +109,13 @@ async function fieldEdits(page, id, values) {
 }
 
 const BOW = 'Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nItem Level: 80';
+// A plain rare as each page's client copies it (its mods unknown), the item
+// level changed on every paste.
+const PASTE = {
+  en: (n) => `Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nQuality: +12% (augmented)\n--------\nItem Level: ${n}`,
+  zh: (n) => `物品类别: 弓类\n稀有度: 稀有\n末日之歌\n反曲弓\n--------\n品质: +12% (augmented)\n--------\n物品等级: ${n}`,
+  'zh-tw': (n) => `物品種類: 弓\n稀有度: 稀有\n末日之歌\n反曲弓\n--------\n品質: +12% (augmented)\n--------\n物品等級: ${n}`,
+};
 
 (async () => {
   const { page, problems, close } = await openPage(LANG);
@@ -147,6 +156,14 @@ const BOW = 'Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nI
   const f = await fieldEdits(page, 'itemLevel', levels);
   console.log(`item level edited, ${kb(opened)} opened filter with tier rules: median ${ms(median(f.script))}, ` +
     `with layout ${ms(median(f.laidOut))} (answer on line ${f.line})`);
+
+  // Item texts pasted: read (with the page's client names), the builder
+  // filled, the form rendered and the answer drawn.
+  const pastes = Array.from({ length: ANSWERS }, (_, i) => PASTE[LANG](60 + (i % 25)));
+  const first = await fieldEdits(page, 'itemText', pastes.slice(0, 1));
+  const t = await fieldEdits(page, 'itemText', pastes);
+  console.log(`item text pasted, ${kb(opened)} opened filter with tier rules: median ${ms(median(t.script))}, ` +
+    `with layout ${ms(median(t.laidOut))}; the page's first paste ${ms(first.script[0])} (answer on line ${t.line})`);
 
   const p = problems();
   if (p.length) console.log('page problems:', p);

@@ -2074,7 +2074,7 @@ function parseItemText(text, currency, names) {
 // copy names each in its header; a magic item's name carries its prefix and
 // suffix; a normal item and one without rarity (currency, gems) have none.
 function itemMods(item, headers, affixes) {
-  var read = [];
+  var read;
   if (headers) {
     read = headers.map(function (h) { return h.name; });
   } else if (item.rarity === 'Normal' || item.rarity === undefined) {
