@@ -1735,7 +1735,8 @@ var ITEM_FLAG_LINES = {
   Unidentified: { identified: false }, '未鉴定': { identified: false }, '未鑑定': { identified: false },
   Corrupted: { corrupted: true }, '已腐化': { corrupted: true }, '已污染': { corrupted: true },
   '已汙染': { corrupted: true }, '已腐蚀': { corrupted: true }, '已腐蝕': { corrupted: true },
-  'Twice Corrupted': { corrupted: true, twiceCorrupted: true },
+  '被腐化': { corrupted: true }, 'Twice Corrupted': { corrupted: true, twiceCorrupted: true },
+  '双重腐化': { corrupted: true, twiceCorrupted: true },
   Mirrored: { mirrored: true }, '已复制': { mirrored: true }, '已複製': { mirrored: true },
   '镜像': { mirrored: true }, '鏡像': { mirrored: true },
   // Marks no filter condition tests.
@@ -1950,7 +1951,7 @@ function parseItemText(text, currency, names) {
     }
     if (inMod) continue;
     var flag = words.flags.get(line);
-    var unid = flag ? null : ITEM_UNID_TIER_RE.exec(line);
+    var unid = flag || line.length > 80 ? null : ITEM_UNID_TIER_RE.exec(line);
     if (unid && words.flags.has(unid[1]) && words.flags.get(unid[1]).identified === false) {
       item.identified = false;
       item.unidTier = Number(unid[2]);
