@@ -180,7 +180,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       setText(byId('itemUnread'), '');
       return;
     } else {
-      pasted = { notItem: false, guessed: r.guessed, mods: r.mods,
+      pasted = { notItem: false, guessed: r.guessed, mods: r.mods, item: { itemClass: it.itemClass, baseType: it.baseType },
         missing: ['itemClass', 'baseType'].filter(function (k) { return it[k] === undefined; }) };
     }
     byId('itemClass').value = it.itemClass || '';
@@ -254,12 +254,27 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return list.map(function (k) { return ITEM_TX.field[k]; }).join(ITEM_TX.fieldJoin);
   }
 
-  // What the pasted text told of the item's mods, what was guessed, and
-  // the blocks that would take it first with certain mods.
-  function modKids(depends) {
+  // The blocks listed as depending on mods, the most shown.
+  var DEPENDS_SHOWN = 8;
+
+  // What the pasted text told of the item's mods, what was guessed (while
+  // the builder still holds it), and the blocks that would take the item
+  // first with certain mods, each with its mod lines.
+  function modKids(text, it, depends) {
     var kids = [];
     if (depends.length) {
-      kids.push(el('p', { className: 'depends' }, [fillText(ITEM_TX.depends, { lines: depends.join(', ') })]));
+      kids.push(el('p', { className: 'depends' }, [ITEM_TX.depends]));
+      var list = el('ul', { className: 'depends' });
+      depends.slice(0, DEPENDS_SHOWN).forEach(function (line) {
+        var mods = core.blockParts(text, line).filter(function (p) {
+          return p.kind === 'condition' && /^HasExplicitMod\b/.test(p.text.trim());
+        }).map(function (p) { return p.text.trim(); });
+        list.appendChild(el('li', null, [fillText(ITEM_TX.dependsLine, { line: line, mods: mods.join(ITEM_TX.listSep) })]));
+      });
+      if (depends.length > DEPENDS_SHOWN) {
+        list.appendChild(el('li', null, [fillText(ITEM_TX.dependsMore, { n: depends.length - DEPENDS_SHOWN })]));
+      }
+      kids.push(list);
       kids.push(el('p', null, [ITEM_TX.dependsHow]));
     }
     var mods = pasted && pasted.mods;
@@ -271,9 +286,8 @@ function FormItem(kit, core, texts, editor, options, hooks) {
         kids.push(el('p', null, [fillText(ITEM_TX.modsUnmapped, { names: mods.unmapped.map(shown).join(ITEM_TX.listSep) })]));
       }
     }
-    if (pasted && pasted.guessed && pasted.guessed.length) {
-      kids.push(el('p', null, [fillText(ITEM_TX.guessed, { what: fieldNames(pasted.guessed) })]));
-    }
+    var guessed = pasted && pasted.guessed ? pasted.guessed.filter(function (k) { return it[k] === pasted.item[k]; }) : [];
+    if (guessed.length) kids.push(el('p', null, [fillText(ITEM_TX.guessed, { what: fieldNames(guessed) })]));
     return kids;
   }
 
@@ -301,15 +315,16 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     box.dataset.read = pasted ? pasted.notItem ? 'none' : any ? 'item' : 'missing' : '';
     // A pasted text that is no item, or lacks what the answer needs, says so
     // in place of the prompt.
+    var missing = pasted && !pasted.notItem ? pasted.missing.filter(function (k) { return it[k] === undefined; }) : [];
     var note = pasted && pasted.notItem ? ITEM_TX.notItem
-      : pasted && !any ? fillText(ITEM_TX.missing, { what: fieldNames(pasted.missing) }) : null;
+      : missing.length ? fillText(ITEM_TX.missing, { what: fieldNames(missing) }) : null;
     if (note !== null) box.appendChild(el('p', { className: 'sub' }, [note]));
     if (!any) {
       box.dataset.shown = '';
       box.dataset.line = '';
       setText(byId('itemVerdict'), note || '');
       if (note === null) box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
-      else modKids(depends).forEach(function (k) { box.appendChild(k); });
+      else modKids(text, it, depends).forEach(function (k) { box.appendChild(k); });
       return;
     }
     box.dataset.shown = m && !m.show ? 'false' : 'true';
@@ -320,7 +335,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     setText(byId('itemVerdict'), (note !== null ? note + ' ' : '') +
       fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
     answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
-    modKids(depends).forEach(function (k) { box.appendChild(k); });
+    modKids(text, it, depends).forEach(function (k) { box.appendChild(k); });
   }
 
   // ---- rules that never apply -----------------------------------------------------

@@ -48,6 +48,8 @@ var ITEM_TX = {
   modsNone: 'Mods read: none',
   modsUnmapped: 'Mods in the client\'s language whose English names the page does not know: {names}; rules that test mods are answered as if they might have any name.',
   modNoName: '(no name shown)',
-  depends: 'Depends on mods: the blocks on lines {lines} would take this item first if it had certain mods.',
+  depends: 'Depends on mods: with certain mods, a block before it would take this item first:',
+  dependsLine: 'line {line}: {mods}',
+  dependsMore: 'and {n} more blocks',
   dependsHow: 'An advanced copy (Ctrl+Alt+C over the item) shows its mods and settles it.'
 };

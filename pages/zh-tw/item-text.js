@@ -47,6 +47,8 @@ var ITEM_TX = {
   modsNone: '讀到的詞綴：無',
   modsUnmapped: '本頁不知道英文名的用戶端詞綴：{names}；檢測詞綴的規則按其名稱未知來判斷。',
   modNoName: '（未顯示名稱）',
-  depends: '取決於詞綴：如果這件物品帶有某些詞綴，第 {lines} 行的規則會先拿走它。',
+  depends: '取決於詞綴：如果這件物品帶有某些詞綴，它之前的規則會先拿走它：',
+  dependsLine: '第 {line} 行：{mods}',
+  dependsMore: '另有 {n} 條規則',
   dependsHow: '進階複製（滑鼠指著物品按 Ctrl+Alt+C）會顯示它的詞綴，即可確定。'
 };

@@ -47,6 +47,8 @@ var ITEM_TX = {
   modsNone: '读到的词缀：无',
   modsUnmapped: '本页不知道英文名的客户端词缀：{names}；检测词缀的规则按其名称未知来判断。',
   modNoName: '（未显示名称）',
-  depends: '取决于词缀：如果这件物品带有某些词缀，第 {lines} 行的规则会先拿走它。',
+  depends: '取决于词缀：如果这件物品带有某些词缀，它之前的规则会先拿走它：',
+  dependsLine: '第 {line} 行：{mods}',
+  dependsMore: '另有 {n} 条规则',
   dependsHow: '高级复制（鼠标指着物品按 Ctrl+Alt+C）会显示它的词缀，即可确定。'
 };

@@ -110,7 +110,7 @@ describe('the answer, in each language', () => {
     const modLine = out.indexOf('    HasExplicitMod "of Grief"');
     assert.equal(out[Number(a.line)], '    Class == "Staves"');
     assert.equal(await page.$eval('#itemResult', (b) => b.dataset.depends), String(modLine));
-    assert.ok(a.text.includes('Ctrl+Alt+C'), a.text);
+    assert.ok(a.text.includes(`line ${modLine}: HasExplicitMod "of Grief"`) && a.text.includes('Ctrl+Alt+C'), a.text);
     // The name of a magic one shows its suffix: the mod block decides.
     await page.fill('#itemText', staff('Magic', ['Ashen Staff of Grief']));
     await page.waitForFunction((n) => document.getElementById('itemResult').dataset.line === String(n), modLine);
