@@ -160,10 +160,19 @@ const PASTE = {
   // Item texts pasted: read (with the page's client names), the builder
   // filled, the form rendered and the answer drawn.
   const pastes = Array.from({ length: ANSWERS }, (_, i) => PASTE[LANG](60 + (i % 25)));
-  const first = await fieldEdits(page, 'itemText', pastes.slice(0, 1));
+  await fieldEdits(page, 'itemText', pastes);
   const t = await fieldEdits(page, 'itemText', pastes);
   console.log(`item text pasted, ${kb(opened)} opened filter with tier rules: median ${ms(median(t.script))}, ` +
-    `with layout ${ms(median(t.laidOut))}; the page's first paste ${ms(first.script[0])} (answer on line ${t.line})`);
+    `with layout ${ms(median(t.laidOut))} (answer on line ${t.line})`);
+  // The first paste of a page reads its client names: on fresh pages.
+  const firsts = [];
+  for (let i = 0; i < 10; i++) {
+    const fresh = await openPage(LANG);
+    await fresh.page.click('#tabItem');
+    firsts.push((await fieldEdits(fresh.page, 'itemText', pastes.slice(0, 1))).script[0]);
+    await fresh.close();
+  }
+  console.log(`the first item text pasted on a page (generated filter): median ${ms(median(firsts))}`);
 
   const p = problems();
   if (p.length) console.log('page problems:', p);

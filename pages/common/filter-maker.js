@@ -1786,7 +1786,7 @@ function itemWords(names) {
   var superior = [ITEM_SUPERIOR];
   var classes = new Map();
   var bases = new Map();
-  var english = new Set();
+  var english = {};
   var table = names && typeof names === 'object' ? names : null;
   var own = function (o, k) { return o && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k); };
   var each = function (o, fn) {
@@ -1810,17 +1810,18 @@ function itemWords(names) {
       list.push(english);
       classes.set(word, list);
     });
-    each(table.bases, function (name, word) {
-      var list = bases.get(word) || [];
-      list.push(name);
-      bases.set(word, list);
-      english.add(name);
-    });
+    var all = table.bases && typeof table.bases === 'object' ? table.bases : {};
+    for (var name in all) {
+      var word = all[name];
+      if (!own(all, name) || typeof word !== 'string' || word === '') continue;
+      var list = bases.get(word);
+      if (list) list.push(name);
+      else bases.set(word, [name]);
+    }
+    english = all;
   }
-  // Longest first: the name a magic item's affixes stand around.
-  var baseNames = Array.from(bases.keys()).sort(function (a, b) { return b.length - a.length; });
   var words = { labels: labels, rarities: rarities, flags: flags, requirements: requirements, superior: superior,
-    classes: classes, bases: bases, english: english, baseNames: baseNames };
+    classes: classes, bases: bases, english: english, baseNames: null };
   itemWordsFor = { names: names, words: words };
   return words;
 }
@@ -1883,6 +1884,8 @@ function itemBaseOf(name, map, inside) {
 function itemClientBase(name, words, inside) {
   var whole = words.bases.get(name);
   if (whole || !inside) return whole ? { english: whole, before: '', after: '' } : null;
+  // Longest first, sorted on the first magic name: the name its affixes stand around.
+  if (!words.baseNames) words.baseNames = Array.from(words.bases.keys()).sort(function (a, b) { return b.length - a.length; });
   for (var i = 0; i < words.baseNames.length; i++) {
     var n = words.baseNames[i];
     if (n.length >= name.length) continue;
@@ -2048,7 +2051,8 @@ function parseItemText(text, currency, names) {
       // level ("Waystone (Tier 14)") of a base the page knows, is the game's.
       var stem = name.replace(ITEM_LEVEL_IN_NAME_RE, '').replace(/ \(Tier \d+\)$/, '');
       item.baseType = name;
-      if (!words.english.has(name) && !(stem !== name && map.has(stem))) guessed.push('baseType');
+      var known = Object.prototype.hasOwnProperty.call(words.english, name);
+      if (!known && !(stem !== name && map.has(stem))) guessed.push('baseType');
     } else {
       unread.push({ line: at, text: name });
     }
