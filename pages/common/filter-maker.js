@@ -1666,7 +1666,7 @@ function firstMatch(text, item, depends) {
 // an item) read into the record the block evaluator takes, the lines of the
 // block that decides it, and the blocks of a filter that can never apply.
 //
-//   parseItemText(text, currency, names) -> { item, unread, guessed, mods, notItem }
+//   parseItemText(text, currency, names) -> { item, unread, guessed, others, mods, notItem }
 //     currency: optional rows [English, Simplified, Traditional, ...] (the
 //               tier data's) that name currency on a Chinese client
 //     names:    optional names table of the page's client { labels, classes,
@@ -1682,6 +1682,8 @@ function firstMatch(text, item, depends) {
 //     unread:   [{ line, text }] lines it could not read (mods and the like)
 //     guessed:  members it took without the text saying so for sure
 //               ('itemClass', 'baseType')
+//     others:   { itemClass, baseType }: the other English names a client's
+//               word stands for, where it stands for more than one
 //     mods:     null when the text does not show the mods, else { read (as
 //               written; null for a mod without a name), english, unmapped }
 //     notItem:  true for a text that is no item copy (no class or rarity
@@ -1900,7 +1902,7 @@ function itemClientBase(name, words, inside) {
 function itemPick(list, known) {
   var good = list.filter(known);
   var from = good.length ? good : list;
-  return { name: from[0], guessed: from.length > 1 };
+  return { name: from[0], others: from.slice(1) };
 }
 
 // The first whole number of a value: "+12% (augmented)" is 12, "1,234/5,000" 1234.
@@ -1923,7 +1925,8 @@ function parseItemText(text, currency, names) {
   var item = {};
   var unread = [];
   var guessed = [];
-  if (src.length > ITEM_TEXT_MAX) return { item: item, unread: unread, guessed: guessed, mods: null, notItem: true };
+  var others = {};
+  if (src.length > ITEM_TEXT_MAX) return { item: item, unread: unread, guessed: guessed, others: others, mods: null, notItem: true };
   var words = itemWords(names || null);
   var lines = src.split(/\r\n|\r|\n/);
   var nameLines = [];
@@ -1980,7 +1983,10 @@ function parseItemText(text, currency, names) {
       if (cls) {
         var pick = itemPick(cls, function (c) { return EXACT_CLASSES.has(c); });
         item.itemClass = pick.name;
-        if (pick.guessed) guessed.push('itemClass');
+        if (pick.others.length) {
+          guessed.push('itemClass');
+          others.itemClass = pick.others;
+        }
       } else if (ITEM_ASCII_RE.test(value)) {
         item.itemClass = value;
       } else {
@@ -2011,7 +2017,7 @@ function parseItemText(text, currency, names) {
     if (!read) unread.push({ line: i + 1, text: line });
   }
   // No class and no rarity line: a filter, a chat line, anything but a copy.
-  if (!isItem) return { item: {}, unread: [], guessed: [], mods: null, notItem: true };
+  if (!isItem) return { item: {}, unread: [], guessed: [], others: {}, mods: null, notItem: true };
   if (item.identified === undefined) item.identified = true;
   if (item.corrupted === undefined) item.corrupted = false;
   if (item.mirrored === undefined) item.mirrored = false;
@@ -2044,7 +2050,10 @@ function parseItemText(text, currency, names) {
     } else if (client) {
       var base = itemPick(client.english, function (b) { return map.has(b); });
       item.baseType = base.name;
-      if (base.guessed) guessed.push('baseType');
+      if (base.others.length) {
+        guessed.push('baseType');
+        others.baseType = base.others;
+      }
       affixes = [client.before, client.after];
     } else if (ITEM_ASCII_RE.test(name)) {
       // An English name the client names table knows, or one of a tier or a
@@ -2070,7 +2079,7 @@ function parseItemText(text, currency, names) {
     item.explicitMods = mods.english;
     item.unknownMods = mods.unmapped.length;
   }
-  return { item: item, unread: unread, guessed: guessed, mods: mods, notItem: false };
+  return { item: item, unread: unread, guessed: guessed, others: others, mods: mods, notItem: false };
 }
 
 // The explicit mods an item text shows, as { read (as written), english,

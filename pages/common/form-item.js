@@ -180,7 +180,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       setText(byId('itemUnread'), '');
       return;
     } else {
-      pasted = { notItem: false, guessed: r.guessed, mods: r.mods, item: { itemClass: it.itemClass, baseType: it.baseType },
+      pasted = { notItem: false, guessed: r.guessed, others: r.others, mods: r.mods, item: { itemClass: it.itemClass, baseType: it.baseType },
         missing: ['itemClass', 'baseType'].filter(function (k) { return it[k] === undefined; }) };
     }
     byId('itemClass').value = it.itemClass || '';
@@ -287,7 +287,14 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       }
     }
     var guessed = pasted && pasted.guessed ? pasted.guessed.filter(function (k) { return it[k] === pasted.item[k]; }) : [];
-    if (guessed.length) kids.push(el('p', null, [fillText(ITEM_TX.guessed, { what: fieldNames(guessed) })]));
+    if (guessed.length) {
+      // "base type (or Embellished Gloves)": what else the client's word may be.
+      var what = guessed.map(function (k) {
+        var or = pasted.others[k];
+        return ITEM_TX.field[k] + (or ? fillText(ITEM_TX.guessedOr, { names: or.join(ITEM_TX.listSep) }) : '');
+      }).join(ITEM_TX.fieldJoin);
+      kids.push(el('p', null, [fillText(ITEM_TX.guessed, { what: what })]));
+    }
     return kids;
   }
 

@@ -44,6 +44,7 @@ var ITEM_TX = {
   field: { itemClass: 'class', baseType: 'base type' },
   fieldJoin: ' and ',
   guessed: 'Guessed, not read from the text: {what}.',
+  guessedOr: ' (or {names})',
   modsRead: 'Mods read: {names}',
   modsNone: 'Mods read: none',
   modsUnmapped: 'Mods in the client\'s language whose English names the page does not know: {names}; rules that test mods are answered as if they might have any name.',

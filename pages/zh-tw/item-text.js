@@ -43,6 +43,7 @@ var ITEM_TX = {
   field: { itemClass: '種類', baseType: '基礎類型' },
   fieldJoin: '和',
   guessed: '推測而非從文字讀取：{what}。',
+  guessedOr: '（也可能是 {names}）',
   modsRead: '讀到的詞綴：{names}',
   modsNone: '讀到的詞綴：無',
   modsUnmapped: '本頁不知道英文名的用戶端詞綴：{names}；檢測詞綴的規則按其名稱未知來判斷。',

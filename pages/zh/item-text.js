@@ -43,6 +43,7 @@ var ITEM_TX = {
   field: { itemClass: '类别', baseType: '基础类型' },
   fieldJoin: '和',
   guessed: '推测而非从文本读取：{what}。',
+  guessedOr: '（也可能是 {names}）',
   modsRead: '读到的词缀：{names}',
   modsNone: '读到的词缀：无',
   modsUnmapped: '本页不知道英文名的客户端词缀：{names}；检测词缀的规则按其名称未知来判断。',

@@ -98,6 +98,16 @@ describe('the answer, in each language', () => {
     await close();
   });
 
+  test('a client name of two English bases: the guess and the other name are said while the builder holds it', async () => {
+    const { page, problems, close } = await openPage('zh');
+    const a = await answerFor(page, ['物品类别: 手套', '稀有度: 普通', '华饰手套'].join('\n'));
+    assert.ok(a.text.includes('推测而非从文本读取：基础类型（也可能是 Embellished Gloves）'), a.text);
+    await page.fill('#itemBase', 'Embellished Gloves');
+    await page.waitForFunction(() => !document.getElementById('itemResult').textContent.includes('推测'));
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
   test('a plain rare: the blocks that would take it with certain mods are listed', async () => {
     const { page, problems, close } = await openPage('en');
     await parsePaste(page, 'Show\n    HasExplicitMod "of Grief"\n    SetFontSize 45\nShow\n    Class == "Staves"\n    SetFontSize 30\n');

@@ -151,6 +151,8 @@ test('copies of both Chinese clients: English class and base, labels, tier and l
     assert.deepEqual(r.unread, [], name);
     assert.deepEqual(r.guessed, guessed, name);
   }
+  assert.deepEqual(parseItemText(lines('物品类别: 手套', '稀有度: 普通', '华饰手套'), null, CLIENT.zh).others,
+    { baseType: ['Embellished Gloves'] }, 'the other English base the client\'s name stands for');
   // The other client's words are not this page's: a Simplified class line on the Traditional page.
   const other = parseItemText(lines('物品类别: 护甲', '稀有度: 稀有', '末日 外衣', '皮革背心'), null, CLIENT['zh-tw']);
   assert.deepEqual(other.unread.map((u) => u.line), [1]);
