@@ -38,6 +38,10 @@ var ITEM_TX = {
   deadNone: 'Every block of this filter can apply.',
   statusNote: ' · Note: ',
   statusMore: ' (+{n} more under "Why shown/hidden")',
+  scope: 'A rule made here takes: {what}',
+  anyBase: 'every base',
+  anyRarity: 'every rarity',
+  rarities: { Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique' },
   // What a pasted text lacked, what was guessed, and the item's mods.
   notItem: 'This is not an item copied from the game (hover over an item and press Ctrl+C): nothing was read.',
   missing: 'The item text does not say the item\'s {what}: fill it in under "Item" to see the block that decides it.',

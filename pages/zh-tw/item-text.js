@@ -37,6 +37,10 @@ var ITEM_TX = {
   deadNone: '這個過濾器的每條規則都可能生效。',
   statusNote: ' · 提示：',
   statusMore: '（另有 {n} 條，見「為何顯示/隱藏」）',
+  scope: '在這裡建立的規則作用於：{what}',
+  anyBase: '所有基礎類型',
+  anyRarity: '所有稀有度',
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '傳奇' },
   // 貼上的文字缺了什麼、哪些是推測的，以及物品的詞綴。
   notItem: '這不是從遊戲裡複製的物品（滑鼠指著物品按 Ctrl+C）：什麼也沒有讀取。',
   missing: '物品文字裡沒有物品的{what}：請在「物品」一欄裡填寫，即可看到決定它的規則。',

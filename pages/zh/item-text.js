@@ -37,6 +37,10 @@ var ITEM_TX = {
   deadNone: '这个过滤器的每条规则都可能生效。',
   statusNote: ' · 提示：',
   statusMore: '（另有 {n} 条，见“为何显示/隐藏”）',
+  scope: '在这里建立的规则作用于：{what}',
+  anyBase: '所有基础类型',
+  anyRarity: '所有稀有度',
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '传奇' },
   // 粘贴的文本缺了什么、哪些是推测的，以及物品的词缀。
   notItem: '这不是从游戏里复制的物品（鼠标指着物品按 Ctrl+C）：什么也没有读取。',
   missing: '物品文本里没有物品的{what}：请在“物品”一栏里填写，即可看到决定它的规则。',

@@ -43,9 +43,9 @@ describe('the output once tiers are applied', () => {
   }));
 
   const OVERRIDE = {
-    en: 'Tier rules now decide the look and sound of the 82 currencies in their blocks, over the currency options; voice callouts of the base are kept.',
-    zh: '分级规则现在决定分级区块中这 82 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。',
-    'zh-tw': '分級規則現在決定分級區塊中這 82 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。',
+    en: 'Tier rules now decide the look and sound of the 88 currencies in their blocks, over the currency options; voice callouts of the base are kept.',
+    zh: '分级规则现在决定分级区块中这 88 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。',
+    'zh-tw': '分級規則現在決定分級區塊中這 88 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。',
   };
   for (const lang of LANGS) {
     test(`after apply, one line on ${lang} says what the tier rules decide`, () => withPage(lang, {}, async (page) => {

@@ -147,7 +147,7 @@ test('HasExplicitMod: the item\'s mods counted as the game counts them; unknown 
     'Show', //                                           4
     '    HasExplicitMod "Grief"',
     'Show', //                                           6
-    '    HasExplicitMod True',
+    '    HasExplicitMod True "Hale" "Tyrannical"',
     '    Rarity Rare',
     'Show', //                                           9
     '    HasExplicitMod ==0 "a" "e" "i" "o" "u"',
@@ -161,7 +161,8 @@ test('HasExplicitMod: the item\'s mods counted as the game counts them; unknown 
     ['two names of the list, each counted once', bow('Magic', { explicitMods: ['Swift', 'of the Fox'] }), 1, []],
     ['one mod holding two names counts once', bow('Magic', { explicitMods: ['Swift of the Fox'] }), 12, []],
     ['a name as a part of the mod\'s', bow('Magic', { explicitMods: ['of Grief'] }), 4, []],
-    ['True: any explicit mod', bow('Rare', { explicitMods: ['Hale'] }), 6, []],
+    ['True: at least one of the names', bow('Rare', { explicitMods: ['Hale'] }), 6, []],
+    ['True: none of the names', bow('Rare', { explicitMods: ['Rapid'] }), 12, []],
     ['a count of none', bow('Unique', { explicitMods: ['Xyz'] }), 9, []],
     ['mods not shown: every mod block it could reach depends on them', bow('Rare', {}), 12, [1, 4, 6]],
     ['one known mod and one whose English name is not known', bow('Rare', { explicitMods: ['Tyrannical'], unknownMods: 1 }), 6, [4]],
@@ -176,4 +177,33 @@ test('HasExplicitMod: the item\'s mods counted as the game counts them; unknown 
   const got = [];
   assert.equal(firstMatch('Show\n    HasExplicitMod "Grief"\n', { itemClass: 'Rings' }, got), null);
   assert.deepEqual(got, [1]);
+});
+
+test('"!" and "!=": names hold none of the parts, numbers and rarities differ, True/False turned round', () => {
+  const filter = [
+    'Show', //                                  1
+    '    BaseType ! "Orb" "Shard"', //          2
+    '    Corrupted != True', //                 3
+    'Show', //                                  4
+    '    Class != "Currency"', //               5
+    '    Rarity ! Normal', //                   6
+    '    ItemLevel !80', //                     7
+    'Show', //                                  8
+    '    Mirrored ! False', //                  9
+    '',
+  ].join('\n');
+  const cases = [
+    ['a name without the parts, not corrupted', { itemClass: 'Stackable Currency', baseType: 'Gold' }, 1],
+    ['a name holding a part is no exact match, still left out', { itemClass: 'Stackable Currency', baseType: 'Chance Shard' }, null],
+    ['corrupted', { itemClass: 'Boots', baseType: 'Rawhide Boots', corrupted: true, rarity: 'Rare', itemLevel: 79 }, 4],
+    ['a rarity other than Normal, a level other than 80',
+      { itemClass: 'Boots', baseType: 'Divine Boots', corrupted: true, rarity: 'Magic', itemLevel: 81 }, 4],
+    ['level 80', { itemClass: 'Boots', baseType: 'Divine Boots', corrupted: true, rarity: 'Magic', itemLevel: 80 }, null],
+    ['Normal', { itemClass: 'Boots', baseType: 'Divine Boots', corrupted: true, rarity: 'Normal', itemLevel: 1 }, null],
+    ['mirrored', { baseType: 'Divine Orb', mirrored: true }, 8],
+  ];
+  for (const [what, item, line] of cases) {
+    const r = firstMatch(filter, item);
+    assert.equal(r && r.line, line, what);
+  }
 });
