@@ -164,15 +164,18 @@ const PASTE = {
   const t = await fieldEdits(page, 'itemText', pastes);
   console.log(`item text pasted, ${kb(opened)} opened filter with tier rules: median ${ms(median(t.script))}, ` +
     `with layout ${ms(median(t.laidOut))} (answer on line ${t.line})`);
-  // The first paste of a page reads its client names: on fresh pages.
-  const firsts = [];
-  for (let i = 0; i < 10; i++) {
+  // The first paste of a page, on fresh pages: the box focused first (as a
+  // paste needs), where the names it is read with are set up, and without.
+  const firsts = { focused: [], cold: [] };
+  for (let i = 0; i < 20; i++) {
     const fresh = await openPage(LANG);
     await fresh.page.click('#tabItem');
-    firsts.push((await fieldEdits(fresh.page, 'itemText', pastes.slice(0, 1))).script[0]);
+    if (i % 2 === 0) await fresh.page.focus('#itemText');
+    firsts[i % 2 === 0 ? 'focused' : 'cold'].push((await fieldEdits(fresh.page, 'itemText', pastes.slice(0, 1))).script[0]);
     await fresh.close();
   }
-  console.log(`the first item text pasted on a page (generated filter): median ${ms(median(firsts))}`);
+  console.log(`the first item text pasted on a page (generated filter): median ${ms(median(firsts.focused))} after the box ` +
+    `took the focus, ${ms(median(firsts.cold))} without`);
 
   const p = problems();
   if (p.length) console.log('page problems:', p);

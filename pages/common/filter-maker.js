@@ -1940,9 +1940,11 @@ function itemWords(names) {
     for (var name in all) {
       var word = all[name];
       if (!own(all, name) || typeof word !== 'string' || word === '') continue;
-      var list = bases.get(word);
-      if (list) list.push(name);
-      else bases.set(word, [name]);
+      // One English name, or a list where the client's name stands for more.
+      var had = bases.get(word);
+      if (had === undefined) bases.set(word, name);
+      else if (typeof had === 'string') bases.set(word, [had, name]);
+      else had.push(name);
     }
     english = all;
   }
@@ -1953,6 +1955,8 @@ function itemWords(names) {
 }
 
 var itemNames = { currency: null, map: null };
+var ITEM_KNOWN_BASE = { base: null, currency: false, retired: false };
+var ITEM_RETIRED_BASE = { base: null, currency: false, retired: true };
 
 // English base names the checker knows (and those of earlier patches), and
 // every currency name of the given rows in both scripts, to their English
@@ -1961,12 +1965,13 @@ function itemNameMap(currency) {
   if (itemNames.currency === currency && itemNames.map) return itemNames.map;
   var map = new Map();
   var exact = KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : [];
-  for (var i = 0; i < exact.length; i++) map.set(exact[i], { base: exact[i], currency: false });
+  // A name of the game's stands for itself: one record serves them all.
+  for (var i = 0; i < exact.length; i++) map.set(exact[i], ITEM_KNOWN_BASE);
   // Names of earlier patches still tell where a copied name's base stands
   // (and so its affixes); the base itself is then a guess.
   var retired = KNOWN_NAMES && Array.isArray(KNOWN_NAMES.retired) ? KNOWN_NAMES.retired : [];
   for (var t = 0; t < retired.length; t++) {
-    if (!map.has(retired[t])) map.set(retired[t], { base: retired[t], currency: false, retired: true });
+    if (!map.has(retired[t])) map.set(retired[t], ITEM_RETIRED_BASE);
   }
   var rows = Array.isArray(currency) ? currency : [];
   for (var r = 0; r < rows.length; r++) {
@@ -1986,13 +1991,13 @@ function itemNameMap(currency) {
   return map;
 }
 
-// The known base a name stands for, as { hit, before, after }: the name
+// The known base a name stands for, as { hit, base, before, after }: the name
 // itself, or with `inside` (a magic item's name) the longest run of its words
 // that is a known name ("Swift Recurve Bow of the Fox"), with the words
 // before and after it.
 function itemBaseOf(name, map, inside) {
   var whole = map.get(name);
-  if (whole || !inside) return whole ? { hit: whole, before: '', after: '' } : null;
+  if (whole || !inside) return whole ? { hit: whole, base: whole.base || name, before: '', after: '' } : null;
   var words = name.split(/\s+/);
   var best = null;
   var bestLength = 0;
@@ -2002,7 +2007,7 @@ function itemBaseOf(name, map, inside) {
       if (part.length <= bestLength) break;
       var hit = map.get(part);
       if (hit) {
-        best = { hit: hit, before: words.slice(0, i).join(' '), after: words.slice(j).join(' ') };
+        best = { hit: hit, base: hit.base || part, before: words.slice(0, i).join(' '), after: words.slice(j).join(' ') };
         bestLength = part.length;
         break;
       }
@@ -2016,14 +2021,14 @@ function itemBaseOf(name, map, inside) {
 // name has its affixes around the base, with or without spaces).
 function itemClientBase(name, words, inside) {
   var whole = words.bases.get(name);
-  if (whole || !inside) return whole ? { english: whole, before: '', after: '' } : null;
+  if (whole || !inside) return whole ? { english: [].concat(whole), before: '', after: '' } : null;
   // Longest first, sorted on the first magic name: the name its affixes stand around.
   if (!words.baseNames) words.baseNames = Array.from(words.bases.keys()).sort(function (a, b) { return b.length - a.length; });
   for (var i = 0; i < words.baseNames.length; i++) {
     var n = words.baseNames[i];
     if (n.length >= name.length) continue;
     var at = name.indexOf(n);
-    if (at >= 0) return { english: words.bases.get(n), before: name.slice(0, at).trim(), after: name.slice(at + n.length).trim() };
+    if (at >= 0) return { english: [].concat(words.bases.get(n)), before: name.slice(0, at).trim(), after: name.slice(at + n.length).trim() };
   }
   return null;
 }
@@ -2172,7 +2177,7 @@ function parseItemText(text, currency, names) {
     var found = itemBaseOf(plain, map, inside);
     var client = found ? null : itemClientBase(plain, words, inside);
     if (found) {
-      item.baseType = found.hit.base;
+      item.baseType = found.base;
       if (found.hit.retired) guessed.push('baseType');
       affixes = [found.before, found.after];
       if (found.hit.currency && item.itemClass === undefined) {

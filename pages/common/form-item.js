@@ -175,6 +175,13 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   // A pasted item fills the builder, so the player sees what was read and can
   // change it; what could not be read is said under the box.
+  // The names an item text is read with (the game's and the page client's)
+  // are set up once, when the box first takes the focus, ahead of a paste:
+  // a one-line copy is read to that end.
+  function warmItemText() {
+    core.parseItemText('Rarity: Normal', currencyRows(), kit.clientNames ? kit.clientNames() : null);
+  }
+
   function onItemText() {
     var text = byId('itemText').value;
     // The page's client names, read on the first paste (none on the English page).
@@ -479,6 +486,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     // On the box itself, so the builder is filled before the form's render
     // (a listener on the document) reads it.
     byId('itemText').addEventListener('input', onItemText);
+    byId('itemText').addEventListener('focus', warmItemText, { once: true });
     byId('itemAlwaysShow').addEventListener('click', function () { addRule('show'); });
     byId('itemAlwaysHide').addEventListener('click', function () { addRule('hide'); });
     byId('itemTierApply').addEventListener('click', function () { addRule('tier', byId('itemTier').value); });
