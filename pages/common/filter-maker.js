@@ -1260,13 +1260,18 @@ function checkText(text, shortcut) {
 // CustomAlertSound file is missing, while CustomAlertSoundOptional plays the
 // file when it is there and leaves the block's built-in sound otherwise.
 // softenSounds(text) writes every CustomAlertSound of a text in the optional
-// form; a block with no built-in sound of its own gets the one the generator
-// writes before its own optional files (sound 1, at the file's volume).
-//   -> { text, files: the distinct file names, in the order met, count: lines changed }
+// form; a block with an optional file and no built-in sound of its own gets
+// the one the generator writes before its own optional files (sound 1, at
+// the file's volume), so that a missing file never leaves it silent, also
+// where the text wrote the optional form itself. softenSounds(text, true)
+// leaves the plain CustomAlertSound lines as they are and adds only the
+// built-in sounds the optional ones lack.
+//   -> { text, files: the distinct file names of plain CustomAlertSound
+//        lines, in the order met, count: those lines }
 // "None" (the switch-off) stays as it is.
-var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
+var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound(Optional)?([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
 
-function softenSounds(text) {
+function softenSounds(text, keepPlain) {
   var lines = String(text).split('\n');
   var files = [];
   var count = 0;
@@ -1280,16 +1285,20 @@ function softenSounds(text) {
       blockStart = i;
       hasBuiltIn = blockHasBuiltIn(lines, i + 1);
     }
-    var m = blockStart >= 0 && t && t[0] === 'CustomAlertSound' ? FILE_SOUND_LINE_RE.exec(line) : null;
-    var file = m ? (m[3] !== undefined ? m[3] : m[4]) : 'None';
-    if (file !== 'None') {
+    var fileLine = blockStart >= 0 && t && (t[0] === 'CustomAlertSound' || t[0] === 'CustomAlertSoundOptional');
+    var m = fileLine ? FILE_SOUND_LINE_RE.exec(line) : null;
+    var file = m ? (m[4] !== undefined ? m[4] : m[5]) : 'None';
+    var optional = m && m[2] !== undefined;
+    if (file !== 'None' && !optional) {
       if (files.indexOf(file) < 0) files.push(file);
       count++;
+    }
+    if (file !== 'None' && (optional || !keepPlain)) {
       if (!hasBuiltIn) {
-        out.push(m[1] + 'PlayAlertSound 1 ' + (m[5] !== undefined ? m[5] : VOLUME_RANGE[1]));
+        out.push(m[1] + 'PlayAlertSound 1 ' + (m[6] !== undefined ? m[6] : VOLUME_RANGE[1]));
         hasBuiltIn = true;
       }
-      line = m[1] + 'CustomAlertSoundOptional' + m[2] + (m[6] || '');
+      if (!optional) line = m[1] + 'CustomAlertSoundOptional' + m[3] + (m[7] || '');
     }
     out.push(line);
   }
@@ -1350,7 +1359,8 @@ function safeVoiceName(fn) {
 //            other condition too: unidTier, alwaysShow...)
 //     line:  1-based line of the deciding block's Show or Hide
 //     style: { text, border, bg } as [r, g, b, a] or null, font (number or
-//            null), sound (the sound line as written), effect and icon (the
+//            null), sound (the built-in sound's line as written), soundFile
+//            (the sound file's line as written), effect and icon (the
 //            line's arguments), each null when no block set it
 //     continued: lines of the Continue blocks that matched before it
 
@@ -1461,7 +1471,10 @@ function evalColor(words) {
 }
 
 // The actions of one block as a partial style; null members are written
-// only by a switch-off ("PlayEffect None", "MinimapIcon -1").
+// only by a switch-off ("PlayEffect None", "MinimapIcon -1"). A block may
+// carry two sounds: sound, the built-in one (PlayAlertSound), and soundFile,
+// a file (CustomAlertSound, or the optional form that leaves the built-in
+// one to sound where the file is missing), each its line as written.
 function evalActions(actions) {
   var st = {};
   for (var i = 0; i < actions.length; i++) {
@@ -1470,7 +1483,8 @@ function evalActions(actions) {
     var args = w.slice(1).join(' ');
     if (shape === 'color') st[commandOf(w[0]).style] = evalColor(w);
     else if (shape === 'font') st.font = Number(w[1]);
-    else if (shape === 'sound' || shape === 'file') st.sound = w.line;
+    else if (shape === 'sound') st.sound = w.line;
+    else if (shape === 'file') st.soundFile = w.line;
     else if (shape === 'effect') st.effect = w[1] === 'None' ? null : args;
     else if (shape === 'icon') st.icon = Number(w[1]) < 0 ? null : args;
   }
@@ -1583,7 +1597,7 @@ function firstMatch(text, item) {
   var src = typeof text === 'string' ? text : '';
   var blocks = evalBlocks(src);
   var it = item && typeof item === 'object' ? item : {};
-  var style = { text: null, border: null, bg: null, font: null, sound: null, effect: null, icon: null };
+  var style = { text: null, border: null, bg: null, font: null, sound: null, soundFile: null, effect: null, icon: null };
   var continued = [];
   var last = null;
   for (var i = 0; i < blocks.length; i++) {

@@ -203,7 +203,9 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
     if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: st.effect }));
     if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: st.icon }));
-    if (st.sound) parts.push(fillText(ITEM_TX.sound, { x: st.sound }));
+    // Both sounds of a block: the built-in one and the file that plays instead where it is there.
+    var sounds = [st.sound, st.soundFile].filter(Boolean);
+    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.join(' + ') }));
     return ITEM_TX.look + parts.join(ITEM_TX.listSep);
   }
 

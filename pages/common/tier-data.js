@@ -171,9 +171,11 @@ function TierData(core) {
       E: { text: '#c9c9c9', bg: '#101014', border: '#555555', font: 34, beam: '', sound: 0, icon: '' }
     },
     // Names no game-released filter writes are left out unless asked for; the
-    // file sounds of an opened base go in the optional form.
+    // file sounds of an opened base go in the optional form; the tier looks
+    // take the colours too, unless the player keeps their own.
     unseen: false,
-    softSounds: true
+    softSounds: true,
+    keepColors: false
   };
 
   // What a tier's style may choose, as the filter language has it (the core's
