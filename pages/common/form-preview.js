@@ -7,10 +7,10 @@
 //
 //   FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { generate, validate,
-//          deadBlocks }; texts { FORM_TX }; editor, the price-tier editor
+//          deadBlocks, splitHeader }; texts { FORM_TX }; editor, the price-tier editor
 //          { applied, useGenerated(text, lead), output() } or null (a page
 //          without it shows the form's own text); options { opts };
-//          sim { renderSim }; colors { colorDupWarn }; item { playerLead,
+//          sim { renderSim }; colors { colorDupWarn }; item { playerLead, overrideList,
 //          renderItem, deadStatus }; hooks { rendered() }, after every render
 //   gives: { render() -> { text, errs } of the text shown, showOutput(text),
 //          fromEditor() for the editor's onOutput, lastOutput() -> { text,
@@ -99,14 +99,19 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
     if (editor) editor.useGenerated(text, lead);
   }
 
+  // Without the editor, the player's rules go right after the header.
   function outputNow() {
     if (editor) return editor.output();
-    return made.lead ? made.lead + '\n' + made.text : made.text;
+    if (!made.lead) return made.text;
+    var parts = core.splitHeader(made.text);
+    return parts.head + made.lead + '\n' + parts.body;
   }
 
   function render() {
     var o = options.opts();
     o.tiers = { applied: tiersApplied() };
+    // The header counts the player's rules the text goes out with.
+    o.overrides = item.overrideList();
     var key = JSON.stringify(o);
     var text = key === made.key && core.generate === made.by ? made.text : core.generate(o);
     var lead = item.playerLead(o);

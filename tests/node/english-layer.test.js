@@ -17,21 +17,22 @@ test('header: English lines with the host the page was built with, the rest unch
   const page = pageCore('en', { host: 'filters.test' });
   const text = page.generate(defaultOptions('en'));
   const core = pageCore('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
-  assert.deepEqual(text.split('\n').slice(0, 9), [
+  assert.deepEqual(text.split('\n').slice(0, 10), [
     '# quorbel loot filter — generated at filters.test',
-    '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
+    '# Strictness: semi-strict | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
     '# Weapons: Crossbows, Bows',
     '# Currency: mid-tier currency on · low-tier currency on · socketables on · uncut gems on (level ≥ 18) · ' +
       'waystones tier ≥ 11 · quality ≥ 15% · unidentified tier ≥ 3 · gold piles < 100 hidden',
+    '# Colours: Classic Gold; no colour changed',
     '# Sound: on · volume 300 · beams on · minimap icons on',
     '# Voice pack: English; mp3 files needed: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency',
       'unique', 'socketable', 'gem', 'waystone'].map((v) => `quorbel-${v}-en.mp3`).join(' '),
     '# Price tiers: not applied',
-    '# Overrides: none',
+    '# Player rules: none',
     '',
   ]);
   assert.equal(text.slice(text.indexOf('\n\n')), core.slice(core.indexOf('\n\n')));
-  assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very \| For: /);
+  assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very strict \| For: /);
   assert.equal(en.generate(defaultOptions('en')).split('\n')[0], `# quorbel loot filter — generated at ${SITE.host}`);
 });
 
