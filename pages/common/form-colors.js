@@ -8,7 +8,7 @@
 //
 //   FormColors(kit, core, texts, output, hooks)
 //   takes: kit { byId, el, setText, fillText, errorText, readStorage };
-//          core { CATS, COLOR_PARTS, defaultColors, mergeColors };
+//          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits };
 //          texts { CV, CATCN, PALETTES }; output { downloadJSON, readJSON };
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
@@ -16,7 +16,9 @@
 //          applyColors(c) a set from a file or a config laid over the theme
 //          (false, said in a dialog, when it holds none), putColors(v) a
 //          kept set laid over the theme, not drawn, selectedTheme(),
-//          buildColorGrid(), buildPalettes(), wire() }
+//          buildColorGrid(), buildPalettes(), ownColors(o) the colours the
+//          player changed from the theme of options o, each with its label
+//          ([{ cat, part, rgb, label }]), wire() }
 
 function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
@@ -57,6 +59,12 @@ function FormColors(kit, core, texts, output, hooks) {
 
   function selectedTheme() {
     return byId('theme').value;
+  }
+
+  function ownColors(o) {
+    return core.colorEdits(o.theme, o.colors).map(function (e) {
+      return { cat: e.cat, part: e.part, rgb: e.rgb, label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
+    });
   }
 
   function setColorStatus(text) {
@@ -215,6 +223,7 @@ function FormColors(kit, core, texts, output, hooks) {
     selectedTheme: selectedTheme,
     buildColorGrid: buildColorGrid,
     buildPalettes: buildPalettes,
+    ownColors: ownColors,
     wire: wire
   };
 }

@@ -8,9 +8,9 @@
 //   FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { generate, validate,
 //          deadBlocks, splitHeader }; texts { FORM_TX }; editor, the price-tier editor
-//          { applied, useGenerated(text, lead), output() } or null (a page
+//          { applied, useGenerated(text, lead, colorEdits), output() } or null (a page
 //          without it shows the form's own text); options { opts };
-//          sim { renderSim }; colors { colorDupWarn }; item { playerLead, overrideList,
+//          sim { renderSim }; colors { colorDupWarn, ownColors }; item { playerLead, overrideList,
 //          renderItem, deadStatus }; hooks { rendered() }, after every render
 //   gives: { render() -> { text, errs } of the text shown, showOutput(text),
 //          fromEditor() for the editor's onOutput, lastOutput() -> { text,
@@ -92,11 +92,11 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
   // generator put in place of the core's (a wrapper) is asked again.
   var made = { key: null, by: null, options: null, text: '', lead: '' };
 
-  function handOn(text, lead) {
+  function handOn(text, lead, o) {
     if (made.key !== null && text === made.text && lead === made.lead) return;
     made.text = text;
     made.lead = lead;
-    if (editor) editor.useGenerated(text, lead);
+    if (editor) editor.useGenerated(text, lead, colors.ownColors(o));
   }
 
   // Without the editor, the player's rules go right after the header.
@@ -115,7 +115,7 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
     var key = JSON.stringify(o);
     var text = key === made.key && core.generate === made.by ? made.text : core.generate(o);
     var lead = item.playerLead(o);
-    handOn(text, lead);
+    handOn(text, lead, o);
     made.key = key;
     made.by = core.generate;
     made.options = o;
@@ -131,7 +131,7 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
   // takes the tier's look, which may have changed.
   function fromEditor() {
     if (made.options === null || made.options.tiers.applied !== tiersApplied()) return render();
-    handOn(made.text, item.playerLead(made.options));
+    handOn(made.text, item.playerLead(made.options), made.options);
     return showOutput(outputNow());
   }
 

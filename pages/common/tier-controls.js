@@ -16,8 +16,10 @@
 //   gives: { merged() the tier rules ahead of the base, with the player's
 //          own rules ahead of both; restore(rec) a record from outside;
 //          the hand-over with the form:
-//            useGenerated(text, lead)  the form's generated filter and the
-//              player's own rules ('' for none); the effect summary is due
+//            useGenerated(text, lead, colorEdits)  the form's generated
+//              filter, the player's own rules ('' for none) and the colours
+//              the player chose in it ([{ cat, part, rgb, label }], the
+//              core's colorEdits labelled); the effect summary is due
 //              again, nothing else is called
 //            output()  the text a download gives and the page shows:
 //              merged() once applied, else the form's text with the lead
@@ -59,11 +61,13 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   // go ahead of everything, tier rules included.
   var generated = '';
   var lead = '';
+  var ownColors = [];
   var show = null;
 
-  function useGenerated(text, playerRules) {
+  function useGenerated(text, playerRules, colorEdits) {
     generated = typeof text === 'string' ? text : '';
     lead = typeof playerRules === 'string' ? playerRules : '';
+    ownColors = Array.isArray(colorEdits) ? colorEdits : [];
     effectDue();
   }
 
@@ -146,7 +150,8 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
     var text = merged();
     if (text === effectFor) return;
     effectFor = text;
-    view.renderEffect(effect.effectOf(currentBase(), text));
+    // The player's own colours are those of the generated base only.
+    view.renderEffect(effect.effectOf(currentBase(), text, openBase() ? null : ownColors));
   }
 
   // ---- panel edits ------------------------------------------------------------

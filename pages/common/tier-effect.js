@@ -7,7 +7,8 @@
 //   gives: { effectOf(base, text) -> { louder, quieter, brighter, dimmer,
 //          hidden, shown, lost }, each a list of snapshot items in ITEMS
 //          order, and losses, the items still shown that lose their
-//          built-in sound, beam or icon: [{ it, sound, beam, icon }] }
+//          built-in sound, beam or icon: [{ it, sound, beam, icon }];
+//          effectOf(base, text, edits) also the colours replaced, see below }
 
 function TierEffect(data, rules) {
   var ITEMS = data.ITEMS;
@@ -45,6 +46,7 @@ function TierEffect(data, rules) {
       bright: shown ? font + (st.effect ? 10 : 0) + (st.icon ? 5 : 0) : 0,
       beam: shown && !!st.effect,
       icon: shown && !!st.icon,
+      colors: { text: st.text || null, border: st.border || null, bg: st.bg || null },
       callout: CALLOUT.test(file) ? file : ''
     };
   }
@@ -53,8 +55,18 @@ function TierEffect(data, rules) {
   // softer (or not at all), and as dimmer when it is smaller overall or loses
   // its beam or its icon, whatever else grows; what it loses of the three
   // is named in `losses` ({ it, sound, beam, icon }).
-  function effectOf(base, text) {
-    var out = { louder: [], quieter: [], brighter: [], dimmer: [], hidden: [], shown: [], lost: [], losses: [] };
+  function sameColor(a, b) {
+    return a === b || (!!a && !!b && a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
+  }
+
+  // edits (optional): the player's own colours of the base, [{ cat, part,
+  // rgb }] as the core's colorEdits gives them; each one the tier looks
+  // replace on an item is in `replaced` ({ edit, items }), and every item
+  // still shown whose colours change is in `recolored`.
+  function effectOf(base, text, edits) {
+    var out = { louder: [], quieter: [], brighter: [], dimmer: [], hidden: [], shown: [], lost: [], losses: [],
+      recolored: [], replaced: [] };
+    var own = (Array.isArray(edits) ? edits : []).map(function (e) { return { edit: e, items: [] }; });
     var before = rules.groundMatches(base).map(lookOf);
     var after = rules.groundMatches(text).map(lookOf);
     ITEMS.forEach(function (it, i) {
@@ -69,7 +81,15 @@ function TierEffect(data, rules) {
       else if (b.bright > a.bright) out.brighter.push(it);
       if (a.shown && b.shown && (loss.sound || loss.beam || loss.icon)) out.losses.push(loss);
       if (a.callout && !b.callout) out.lost.push(it);
+      if (!a.shown || !b.shown) return;
+      var changed = ['text', 'border', 'bg'].filter(function (k) { return !sameColor(a.colors[k], b.colors[k]); });
+      if (changed.length) out.recolored.push(it);
+      own.forEach(function (o) {
+        var was = a.colors[o.edit.part];
+        if (changed.indexOf(o.edit.part) >= 0 && was && sameColor(was, o.edit.rgb)) o.items.push(it);
+      });
     });
+    out.replaced = own.filter(function (o) { return o.items.length; });
     return out;
   }
 

@@ -28,7 +28,7 @@ function preview({ editor = null, lead = '' } = {}) {
   const made = { generate: 0, rendered: 0, options: defaultOptions() };
   const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
   const p = FormPreview(kit, core, { FORM_TX: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, editor,
-    { opts: () => ({ ...made.options }) }, { renderSim() {} }, { colorDupWarn() {} },
+    { opts: () => ({ ...made.options }) }, { renderSim() {} }, { colorDupWarn() {}, ownColors: () => [] },
     { playerLead: () => lead, renderItem() {}, deadStatus: () => '', overrideList: () => (lead ? [{}] : []) },
     { rendered: () => { made.rendered++; } });
   return { p, made, out: () => nodes.out.textContent };

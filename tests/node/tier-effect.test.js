@@ -96,3 +96,21 @@ test('an item that loses its built-in sound, its beam or its icon is quieter or 
     assert.deepEqual(got, losses, `${what}: losses`);
   }
 });
+
+test('the summary names the player\'s own colours the tier looks replace, and none once they are kept', () => {
+  const { pageCore, defaultOptions } = require('./support/core');
+  const core = pageCore('en');
+  const colors = core.defaultColors('neon');
+  colors.divine.text = [0, 255, 204];
+  const o = { ...defaultOptions('en'), theme: 'neon', colors };
+  const base = core.generate(o);
+  const edits = plain(core.colorEdits(o.theme, o.colors)).map((e) => ({ ...e, label: `${e.cat} ${e.part}` }));
+  assert.deepEqual(edits.map((e) => e.label), ['divine text']);
+  const t = tiered({ 'Divine Orb': 'A', 'Mirror of Kalandra': 'A', 'Chaos Orb': 'B' });
+  const e = t.effectOf(base, t.mergeOnto(t.tierBlocks(base), base), edits);
+  assert.deepEqual(names(e.recolored), ['Mirror of Kalandra', 'Divine Orb', 'Chaos Orb']);
+  assert.deepEqual(e.replaced.map((r) => [r.edit.label, names(r.items)]), [['divine text', ['Mirror of Kalandra', 'Divine Orb']]]);
+  t.setKeepColors(true);
+  const kept = t.effectOf(base, t.mergeOnto(t.tierBlocks(base), base), edits);
+  assert.deepEqual([names(kept.recolored), kept.replaced], [[], []]);
+});
