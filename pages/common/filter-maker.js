@@ -194,6 +194,7 @@ var HEADER_TEXTS = {
     packNames: { zh: '简体中文', tw: '繁体中文', en: '英文', ja: '日语', ko: '韩语', festive: '喜庆版', melody: '旋律分级版' },
     tiers: '# 价格分级: ', tiersOff: '未应用', tiersOnGenerated: '已应用，基础：本页生成的过滤器',
     overrides: '# 我的规则: ', overrideCount: '{n} 条（排在最前）',
+    rules: '# quorbel 规则：按上面的选项生成',
   },
   tw: {
     title: '# quorbel 物品過濾器 — 產生於 ', titleOffline: '# quorbel 物品過濾器 — 產生於本機的離線副本',
@@ -226,6 +227,7 @@ var HEADER_TEXTS = {
     packNames: { zh: '簡體中文', tw: '繁體中文', en: '英文', ja: '日語', ko: '韓語', festive: '喜慶版', melody: '旋律分級版' },
     tiers: '# 價格分級: ', tiersOff: '未套用', tiersOnGenerated: '已套用，基礎：本頁產生的過濾器',
     overrides: '# 我的規則: ', overrideCount: '{n} 條（排在最前）',
+    rules: '# quorbel 規則：按上面的選項產生',
   },
 };
 
@@ -320,8 +322,8 @@ function headerLines(o, used, files, T) {
 }
 
 // A generated text as its header (the comment lines and the empty line
-// after them) and the blocks after it; a text that does not start with a
-// comment has no header.
+// after them) and the rest (the blocks under their comment); a text that
+// does not start with a comment has no header.
 function splitHeader(text) {
   var s = String(text);
   var end = s.charAt(0) === '#' ? s.indexOf('\n\n') : -1;
@@ -702,7 +704,12 @@ function generate(o) {
   strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 
   var used = { volume: volume, gemLevel: gemLevel, waystoneTier: waystoneTier, quality: quality, unidTier: unidTier, gold: gold };
-  return headerLines(o, used, soundFilesOf(lines), headerTexts()).concat(lines).join('\n') + '\n';
+  // The header, an empty line, then the blocks under a comment of their own,
+  // which still names them where other blocks come between (the player's
+  // rules, the tier rules).
+  var T = headerTexts();
+  lines[0] = T.rules;
+  return headerLines(o, used, soundFilesOf(lines), T).concat([''], lines).join('\n') + '\n';
 }
 
 // Below area level 65 (the campaign) nothing is hidden; the final Show with no

@@ -250,7 +250,7 @@ function TierData(core) {
         louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
         lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items',
         losses: 'lose what the base gave them: ', lossWords: { sound: 'built-in sound', beam: 'beam', icon: 'minimap icon' },
-        recolor: function (n) { return 'The tier looks replace the colours of ' + n + ' items'; },
+        recolor: function (n) { return 'The tier looks replace the colours of ' + n + (n === 1 ? ' item' : ' items'); },
         own: '; your own colours replaced: ',
         keepHint: ' (“Tiers keep my colours” keeps them)'
       }

@@ -40,6 +40,7 @@
     packNames: { zh: 'Simplified Chinese', tw: 'Traditional Chinese', en: 'English', ja: 'Japanese', ko: 'Korean', festive: 'Festive', melody: 'Melody tiers' },
     tiers: '# Price tiers: ', tiersOff: 'not applied', tiersOnGenerated: 'applied, onto the generated filter',
     overrides: '# Player rules: ', overrideCount: '{n} (ahead of everything)',
+    rules: '# quorbel rules made from the choices above',
   };
 
   // Applied in this order, every occurrence; the blanks at the ends belong to

@@ -48,6 +48,16 @@ function blockAt(text, n) {
   return out;
 }
 
+// The line of the first player rule: right after their comment, which follows the header.
+function firstRule(text) {
+  return text.split('\n').indexOf('# quorbel player rules (item panel) | ahead of everything') + 2;
+}
+
+// The text after the header of the player's choices.
+function afterHeader(text) {
+  return text.slice(text.indexOf('\n\n') + 2);
+}
+
 const rulesList = (page) => page.$$eval('#overrides li:not(.none) span', (els) => els.map((e) => e.textContent));
 
 describe('the answer, in each language', () => {
@@ -110,10 +120,11 @@ describe('the player\'s rules', () => {
     assert.equal((await answerFor(page, BOOTS)).shown, 'false');
 
     let a = await clickAndAnswer(page, '#itemAlwaysShow');
-    assert.deepEqual([a.shown, a.line], ['true', '2']);
-    assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots']);
     let file = await downloadFrom(page, '#download');
-    assert.deepEqual(blockAt(file.text, 2).slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
+    assert.equal(firstRule(file.text), 12, 'the rules right after the header');
+    assert.deepEqual([a.shown, a.line], ['true', '12']);
+    assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots']);
+    assert.deepEqual(blockAt(file.text, 12).slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
     assert.deepEqual(await axeModerate(page), [], 'with an answer and a rule listed');
 
     // The same item again: the tier look replaces the rule, ahead of the tier part too.
@@ -124,20 +135,20 @@ describe('the player\'s rules', () => {
     file = await downloadFrom(page, '#v2dl');
     const lines = file.text.split('\n');
     const tierAt = lines.findIndex((l) => l.startsWith('# quorbel price tiers'));
-    assert.ok(tierAt > 2, 'the player rules come before the tier header');
-    const rule = blockAt(file.text, 2);
+    assert.ok(tierAt > firstRule(file.text), 'the player rules come before the tier header');
+    const rule = blockAt(file.text, firstRule(file.text));
     assert.deepEqual(rule.slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
     assert.deepEqual(rule.slice(3), await page.evaluate(() => window.__fmv2.tierLook('A')), 'the tier\'s look');
     assert.deepEqual((await downloadFrom(page, '#download')).text, file.text, 'the form downloads the same text');
     a = await readAnswer(page);
-    assert.equal(a.line, '2');
+    assert.equal(a.line, String(firstRule(file.text)));
 
     await page.click('#overrides button');
     await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'false');
     assert.deepEqual(await rulesList(page), []);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'itemAlwaysShow', 'focus stays in the panel');
     file = await downloadFrom(page, '#download');
-    assert.ok(file.text.startsWith('# quorbel price tiers'), file.text.slice(0, 80));
+    assert.ok(afterHeader(file.text).startsWith('# quorbel price tiers'), file.text.slice(0, 800));
     assert.deepEqual(problems(), []);
     await close();
   });
@@ -155,7 +166,8 @@ describe('the player\'s rules', () => {
       await page.waitForFunction(() => {
         const lines = document.getElementById('out').textContent.split('\n');
         const rule = [];
-        for (let i = 2; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
+        const at = lines.indexOf('# quorbel player rules (item panel) | ahead of everything') + 2;
+        for (let i = at; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
         const look = window.__fmv2.tierLook('B');
         return look.includes('SetFontSize 41') && rule.slice(2).join('\n') === look.join('\n');
       });
@@ -169,8 +181,9 @@ describe('the player\'s rules', () => {
     const { page, problems, close } = await openPage('zh');
     await answerFor(page, ['Item Class: Rings', 'Rarity: Rare', 'Storm Loop', 'Moonlit Band', SEP, 'Item Level: 80'].join('\n'));
     const a = await clickAndAnswer(page, '#itemAlwaysHide');
-    assert.deepEqual([a.shown, a.line], ['false', '2']);
-    assert.deepEqual(blockAt(await outText(page), 2), ['Hide', 'Class == "Rings"', 'Rarity Rare', 'SetFontSize 18']);
+    const at = firstRule(await outText(page));
+    assert.deepEqual([a.shown, a.line], ['false', String(at)]);
+    assert.deepEqual(blockAt(await outText(page), at), ['Hide', 'Class == "Rings"', 'Rarity Rare', 'SetFontSize 18']);
     await page.fill('#itemClass', '');
     await page.click('#itemAlwaysShow');
     await page.waitForFunction(() => document.getElementById('itemRuleMsg').textContent.includes('物品类别'));
@@ -185,7 +198,7 @@ describe('the player\'s rules', () => {
     await clickAndAnswer(page, '#itemAlwaysHide');
     await page.reload();
     await page.waitForFunction(() => document.querySelectorAll('#overrides li:not(.none)').length === 1);
-    assert.ok((await outText(page)).startsWith('# quorbel player rules'));
+    assert.ok(afterHeader(await outText(page)).startsWith('# quorbel player rules'));
 
     const [dl] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => document.getElementById('cfgExport').click())]);
     const config = JSON.parse(fs.readFileSync(await dl.path(), 'utf8'));
@@ -205,7 +218,7 @@ describe('the player\'s rules', () => {
     await page.waitForFunction(() => document.getElementById('cfgImport').files.length === 0);
     assert.deepEqual(await rulesList(page), ['S 級外觀：Stackable Currency · Chaos Orb', '總是顯示：Rings · Magic']);
     const out = await outText(page);
-    assert.deepEqual(blockAt(out, 2).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
+    assert.deepEqual(blockAt(out, firstRule(out)).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
     assert.ok(!out.includes('"Recurve Bow"'), 'the imported file replaced the rules');
     assert.match(await page.textContent('#status'), /^語法驗證通過/);
     assert.deepEqual(problems(), []);

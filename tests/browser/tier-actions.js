@@ -159,10 +159,23 @@ function blockOf(text, name) {
   return b ? b.split('\n') : null;
 }
 
-// Only the tier rule part of a merged text: the header and the tier blocks.
+// Only the tier rule part of a merged text: its header and the tier blocks.
 function tierPart(text) {
-  const at = text.indexOf('\n\n#', HEADER_START.length);
-  return at < 0 ? text : text.slice(0, at + 1);
+  const from = Math.max(0, text.indexOf(HEADER_START));
+  const at = text.indexOf('\n\n#', from + HEADER_START.length);
+  return at < 0 ? text.slice(from) : text.slice(from, at + 1);
+}
+
+// What follows the tier part: one empty line, then the base's blocks.
+function afterTiers(text) {
+  const part = tierPart(text);
+  return text.slice(text.indexOf(part) + part.length);
+}
+
+// Whether a text holds the tier rules: first, or after the header of the
+// player's choices (and the player's rules) that leads a generated base.
+function hasTierPart(text) {
+  return text.startsWith(HEADER_START) || text.includes('\n' + HEADER_START);
 }
 
 // Runs fn(page, handle) on a fresh tier page, then requires a clean console
@@ -180,5 +193,5 @@ async function withPage(lang, opts, fn) {
 module.exports = {
   TIERS, HEADER_START, openTier, withPage, state, merged, openTab, outText, message, newMessage, tierRows, priceRows,
   priceOf, chipText, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
-  dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart,
+  dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart, afterTiers, hasTierPart,
 };

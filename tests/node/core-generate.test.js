@@ -10,10 +10,10 @@ const { generate, validate, WEAPONS } = core;
 // Comment lines at the top of every text.
 const HEADER_LENGTH = 9;
 
-// Each block of a text: its first line and the rest.
+// Each block of a text: its first line and the rest (the comment above the first one aside).
 function blocks(text) {
   return text.split('\n\n').slice(1).map((b) => {
-    const lines = b.replace(/\n$/, '').split('\n');
+    const lines = b.replace(/^(#.*\n)+/, '').replace(/\n$/, '').split('\n');
     return { head: lines[0], lines: lines.slice(1).map((l) => l.replace(/^ {4}/, '')) };
   });
 }
@@ -259,8 +259,11 @@ test('text shape: header, one empty line between pieces, one final line feed', (
     assert.equal(lines[HEADER_LENGTH], '');
     assert.ok(text.endsWith('\n') && !text.endsWith('\n\n'), strictness);
     assert.ok(!text.includes('\r') && !text.includes('\n\n\n'), strictness);
-    // Pieces split at the empty lines: every block but the last loses its final line feed.
-    for (const b of text.split('\n\n').slice(1)) assert.match(b, /^(Show|Hide)(\n {4}\S.*)+\n?$/);
+    // Pieces split at the empty lines: every block but the last loses its final line feed; the
+    // first stands under the comment that names the page's blocks.
+    const pieces = text.split('\n\n').slice(1);
+    assert.match(pieces[0], /^# quorbel 规则：按上面的选项生成\nShow\n/);
+    for (const b of pieces) assert.match(b.replace(/^# .*\n/, ''), /^(Show|Hide)(\n {4}\S.*)+\n?$/);
   }
 });
 

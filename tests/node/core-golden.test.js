@@ -34,8 +34,9 @@ function headerStart(text) {
   return lines.slice(0, 2);
 }
 
+// The blocks after the header and the comment above them, which is in the page's language too.
 function body(text) {
-  return text.slice(text.indexOf('\n\n'));
+  return text.slice(text.indexOf('\n\n')).replace(/^\n\n# .*\n/, '');
 }
 
 test('every golden case gives its text exactly and passes validate', () => {

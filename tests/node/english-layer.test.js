@@ -17,7 +17,7 @@ test('header: English lines with the host the page was built with, the rest unch
   const page = pageCore('en', { host: 'filters.test' });
   const text = page.generate(defaultOptions('en'));
   const core = pageCore('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
-  assert.deepEqual(text.split('\n').slice(0, 10), [
+  assert.deepEqual(text.split('\n').slice(0, 11), [
     '# quorbel loot filter — generated at filters.test',
     '# Strictness: semi-strict | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
     '# Weapons: Crossbows, Bows',
@@ -30,8 +30,10 @@ test('header: English lines with the host the page was built with, the rest unch
     '# Price tiers: not applied',
     '# Player rules: none',
     '',
+    '# quorbel rules made from the choices above',
   ]);
-  assert.equal(text.slice(text.indexOf('\n\n')), core.slice(core.indexOf('\n\n')));
+  const blocks = (t) => t.slice(t.indexOf('\nShow\n'));
+  assert.equal(blocks(text), blocks(core));
   assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very strict \| For: /);
   assert.equal(en.generate(defaultOptions('en')).split('\n')[0], `# quorbel loot filter — generated at ${SITE.host}`);
 });
@@ -133,7 +135,8 @@ test('file-name messages in English; accepted names stay accepted', () => {
     assert.equal(zh.safeVoiceName(fn) === null, message === null, `${fn} accepted alike`);
   }
   const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'Divine_01.mp3', chaos: 'bad name.mp3' } };
-  assert.equal(en.generate(o).split('\n\n').slice(1).join('\n\n'), zh.generate(o).split('\n\n').slice(1).join('\n\n'));
+  const blocks = (t) => t.slice(t.indexOf('\nShow\n'));
+  assert.equal(blocks(en.generate(o)), blocks(zh.generate(o)));
 });
 
 test('generate and validate reach safeVoiceName through the core object', () => {

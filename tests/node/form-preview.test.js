@@ -86,6 +86,6 @@ test('without an editor the form shows its own text, its header first, then the 
   const header = r.text.slice(0, r.text.indexOf('\n\n') + 2);
   assert.ok(header.split('\n').slice(0, -2).every((l) => l.startsWith('# quorbel') || l.startsWith('# ')), header);
   assert.ok(header.includes(real.HEADER_TEXTS.zh.overrideCount.replace('{n}', '1')), 'the header counts the player\'s rule');
-  assert.ok(r.text.slice(header.length).startsWith('# lead\nShow'), 'the player\'s rules right after the header');
+  assert.ok(r.text.slice(header.length).startsWith(`# lead\n${real.HEADER_TEXTS.zh.rules}\nShow`), 'the player\'s rules right after the header');
   assert.equal(out(), r.text);
 });
