@@ -147,6 +147,7 @@ describe('an opened filter that plays sound files with CustomAlertSound', () => 
     test(`${lang}: the panel names the files; the merge writes them in the optional form unless asked not to`, () =>
       withPage(lang, {}, async (page) => {
         assert.equal(await page.locator('#v2sounds').isVisible(), false);
+        assert.equal(await page.locator('#v2soft').isVisible(), false, 'no switch while no file sound is there to write');
         await t.parsePaste(page, OPENED);
         assert.equal(await page.textContent('#v2sounds'), SAID[lang]);
         assert.equal(await page.isChecked('#v2soft'), true, 'on by default');
