@@ -18,7 +18,7 @@
 //          kept set laid over the theme, not drawn, selectedTheme(),
 //          buildColorGrid(), buildPalettes(), ownColors(o) the colours the
 //          player changed from the theme of options o, each with its label
-//          ([{ cat, part, rgb, label }]), wire() }
+//          ([{ cat, part, rgb, hex, label }]), wire() }
 
 function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
@@ -63,7 +63,7 @@ function FormColors(kit, core, texts, output, hooks) {
 
   function ownColors(o) {
     return core.colorEdits(o.theme, o.colors).map(function (e) {
-      return { cat: e.cat, part: e.part, rgb: e.rgb, label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
+      return { cat: e.cat, part: e.part, rgb: e.rgb, hex: toHex(e.rgb), label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
     });
   }
 

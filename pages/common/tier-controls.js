@@ -18,8 +18,8 @@
 //          the hand-over with the form:
 //            useGenerated(text, lead, colorEdits)  the form's generated
 //              filter, the player's own rules ('' for none) and the colours
-//              the player chose in it ([{ cat, part, rgb, label }], the
-//              core's colorEdits labelled); the effect summary is due
+//              the player chose in it ([{ cat, part, rgb, hex, label }],
+//              the core's colorEdits labelled); the effect summary is due
 //              again, nothing else is called
 //            output()  the text a download gives and the page shows:
 //              merged() once applied, else the form's text with the lead

@@ -257,10 +257,6 @@ function TierView(kit, data, model, prices, rules, hooks) {
     return list.map(label).join(L.sum.sep);
   }
 
-  function hexOf(c) {
-    return '#' + c.slice(0, 3).map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('');
-  }
-
   // The counts in one line; named at once: the items that lose a voice
   // callout, those that lose a built-in sound, a beam or an icon of the
   // base, and the colours the tier looks replace (the player's own ones by
@@ -286,7 +282,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
     var recolored = e.recolored || [];
     if (recolored.length) {
       var own = (e.replaced || []).map(function (r) {
-        return r.edit.label + ' ' + hexOf(r.edit.rgb) + L.sum.list + itemNames(r.items);
+        return r.edit.label + (r.edit.hex ? ' ' + r.edit.hex : '') + L.sum.list + itemNames(r.items);
       });
       kids.push(el('p', { data: { k: 'colors' } }, [L.sum.recolor(recolored.length) +
         (own.length ? L.sum.own + own.join(L.sum.sep) : '') + L.sum.keepHint]));

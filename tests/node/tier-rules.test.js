@@ -143,4 +143,9 @@ test('tiers keep the player\'s colours on request, and take the rest of their lo
   // Kept with the tier settings, off by default.
   assert.equal(loadTier().state.keepColors, false);
   assert.equal(loadTier({ stored: JSON.stringify(plain(t.record())) }).state.keepColors, true);
+  // A config's tier record sets it either way; one that does not name it leaves it.
+  t.restoreState({ keepColors: false });
+  assert.equal(t.state.keepColors, false);
+  t.restoreState({ keepColors: 'yes', rate: 300 });
+  assert.equal(t.state.keepColors, false);
 });
