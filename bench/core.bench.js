@@ -7,8 +7,10 @@
 // every change), the same for a large option set (all weapon classes, 200
 // watched bases), and validate alone on ~250 KB texts: plain generated lines,
 // a filter in the style of game-released ones (tests/fixtures/game-style.filter
-// repeated: tabs, comments, many conditions), and a text with faults whose
-// lines all take the general line-by-line path. Two rows run the defaults in
+// repeated: tabs, comments, many conditions), a text with faults whose
+// lines all take the general line-by-line path, and a filter written like
+// game-released ones whose every block is its own (bench/support/game-filter.js:
+// every base name looked up afresh). Two rows run the defaults in
 // page scopes (a vm context as in the tests, with and without the English
 // layer): their difference is the layer's cost; both are slower than the
 // module rows because a vm context's global lookups are. The last rows check
@@ -22,6 +24,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { loadCore, pageCore, defaultOptions, ROOT } = require('../tests/node/support/core');
 const { median } = require('./support/stats');
+const { gameFilter } = require('./support/game-filter');
 
 const core = loadCore();
 const en = pageCore('en');
@@ -97,6 +100,8 @@ const texts = [
   ['game-released style (tabs, comments, many conditions)',
     gameStyle + repeatTo(`${gameStyle.replace(/^Import .*\n/gm, '')}\n`, 250 * 1024 - gameStyle.length)],
   ['faults and unusual white space, general path', generalText()],
+  // Distinct blocks whose base names are all looked up afresh.
+  ['game-released style, every block its own', gameFilter(250 * 1024)],
 ];
 
 let sink = 0;

@@ -73,7 +73,7 @@ async function answerTimes(page, text) {
     const answer = (text, i) => {
       const t0 = performance.now();
       const m = window.FilterCore.firstMatch(text, item(i));
-      if (m) window.blockParts(text, m.line);
+      if (m) window.FilterCore.blockParts(text, m.line);
       return performance.now() - t0;
     };
     const seen = [];

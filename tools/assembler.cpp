@@ -30,6 +30,8 @@ const char* kindName(BlockKind kind) {
             return "script";
         case BlockKind::LdJson:
             return "ldjson";
+        case BlockKind::Data:
+            return "data";
     }
     return "?";
 }
@@ -37,6 +39,25 @@ const char* kindName(BlockKind kind) {
 std::string describe(const BlockList& list, const BlockDef& block) {
     return list.file + ":" + std::to_string(block.line) + " (" + kindName(block.kind) + " " +
            (block.same ? "same " : "lang ") + block.source + ")";
+}
+
+// "zh-tw/client-names.json" -> "clientNames": the id a data block's element gets.
+std::string dataId(const std::string& source) {
+    std::size_t slash = source.rfind('/');
+    std::string stem = source.substr(slash == std::string::npos ? 0 : slash + 1);
+    std::size_t dot = stem.find('.');
+    if (dot != std::string::npos) stem.resize(dot);
+    std::string id;
+    bool upper = false;
+    for (char c : stem) {
+        if (c == '-' || c == '_') {
+            upper = !id.empty();
+            continue;
+        }
+        id += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return id;
 }
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
@@ -409,6 +430,16 @@ class PageBuilder {
                 // Browsers ignore structured data they cannot parse, silently.
                 checkJson(line, describe(list, block) + " for page '" + page_.id + "', content");
                 return "<script type=\"application/ld+json\">" + line + "</script>\n";
+            }
+            case BlockKind::Data: {
+                // A table the page scripts parse when they first need it; the
+                // element's id is the file's stem in lowerCamelCase
+                // (zh/client-names.json: clientNames).
+                refuseClose("</script");
+                checkJson(content, describe(list, block) + " for page '" + page_.id + "', content");
+                return "<script type=\"application/json\" id=\"" + dataId(block.source) + "\">" +
+                       content + (content.empty() || content.back() == '\n' ? "" : "\n") +
+                       "</script>\n";
             }
         }
         return content;

@@ -31,7 +31,7 @@ struct AssembleError : std::runtime_error {
 
 // ---- block list -------------------------------------------------------------
 
-enum class BlockKind { Raw, Style, Script, LdJson };
+enum class BlockKind { Raw, Style, Script, LdJson, Data };
 
 struct PageDef {
     std::string id;    // "zh", "en", "zh-tw": also what {lang} becomes

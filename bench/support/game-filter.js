@@ -22,7 +22,8 @@ function style(i) {
 }
 
 function gameFilter(bytes) {
-  const exact = NAMES.exact;
+  // Names a filter can quote (a few of the game's hold quotes themselves).
+  const exact = NAMES.exact.filter((b) => !b.includes('"'));
   let text = '#===========\n# A filter in the style of game-released ones (benchmark)\n#===========\n\n';
   let n = 0;
   for (let section = 0; text.length < bytes; section++) {

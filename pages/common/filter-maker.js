@@ -446,8 +446,9 @@ function plainName(name) {
 
 // Each typed name with what becomes of it, in the order typed:
 //   { typed, name (made plain), fault, kept }
-//   fault: null (written), 'long', 'empty', 'control', 'hash', 'quote'
-//          (never written) or 'unknown' (written only once kept)
+//   fault: null (written), 'long', 'empty', 'control', 'hash', 'quote',
+//          'retired' (a name the game renamed or removed: never written,
+//          kept or not) or 'unknown' (written only once kept)
 //   kept:  the player keeps this unknown name anyway
 // A name typed twice is written once: the later ones get the fault 'twice'.
 function watchList(names, keep) {
@@ -460,8 +461,8 @@ function watchList(names, keep) {
     var fault = name.length > WATCH_NAME_MAX ? 'long' : baseNameFault(name);
     var isKept = false;
     if (!fault && !isKnownBase(name)) {
-      isKept = kept.has(name);
-      if (!isKept) fault = 'unknown';
+      isKept = !isRetiredBase(name) && kept.has(name);
+      if (!isKept) fault = isRetiredBase(name) ? 'retired' : 'unknown';
     }
     if (!fault) {
       if (seen.has(name)) fault = 'twice';
@@ -472,7 +473,8 @@ function watchList(names, keep) {
 }
 
 // Up to three known base names closest to a name that is not one, closest
-// first: a name that differs in letter case or a few letters, or, for a name
+// first: the current name of a retired one (see currentBaseName), a name
+// that differs in letter case or a few letters, or, for a name
 // that holds a Chinese currency name (others maps such names to the English
 // ones, as the tier data knows them), its English name. The work is bounded:
 // names longer than any base name get no suggestion, and a known name is
@@ -488,6 +490,8 @@ function suggestNames(name, others) {
   var hit = suggested.get(key);
   if (hit) return hit.slice();
   var out = [];
+  var now = isRetiredBase(s) ? currentBaseName(s) : '';
+  if (now) out.push(now);
   if (others && typeof others === 'object') {
     var best = '';
     Object.keys(others).forEach(function (other) {
@@ -809,6 +813,8 @@ var LANGUAGE = (function () {
   add(['DisableDropSound', 'EnableDropSound', 'DisableDropSoundIfAlertSound', 'EnableDropSoundIfAlertSound'],
     { kind: 'action', shape: 'flag', bare: true });
   add(['Continue'], { kind: 'action', shape: 'none' });
+  // Another filter of the same folder, read ahead of the first block only.
+  add(['Import'], { kind: 'outside', shape: 'import' });
   return t;
 })();
 
@@ -836,9 +842,12 @@ function rangeText(r) {
 // Besides its errors it gives warnings (validate(text).warnings): lines the
 // game may read, but whose names no game-released filter uses.
 
-var OPERATORS = new Set(['==', '=', '!=', '<', '<=', '>', '>=']);
-// With names, "==" matches exactly; "=", "!=" and no operator match parts.
-var NAME_OPS = new Set(['==', '=', '!=']);
+// "!" is the game's other way to write "!=".
+var OPERATORS = new Set(['==', '=', '!=', '!', '<', '<=', '>', '>=']);
+// With names, "==" matches exactly; "=", "!=", "!" and no operator match parts.
+var NAME_OPS = new Set(['==', '=', '!=', '!']);
+// A True/False condition may be negated: "Corrupted != True".
+var FLAG_OPS = new Set(['!=', '!']);
 var RARITIES = new Set(['Normal', 'Magic', 'Rare', 'Unique']);
 var EFFECTS = new Set(LINE_COLORS);
 var SHAPES = new Set(ICON_SHAPE_NAMES);
@@ -886,11 +895,12 @@ var ODD_SPACE_CLASS = '\\u0080-\\u00a0\\u00ad\\u1680\\u180e\\u2000-\\u200f\\u202
 var ODD_SPACE_RE = new RegExp('[' + ODD_SPACE_CLASS + ']');
 var ODD_SPACE_OUTSIDE_QUOTES_RE = new RegExp('^(?:"[^"]*"|[^"' + ODD_SPACE_CLASS + '])*?[' + ODD_SPACE_CLASS + ']');
 
-// "HasExplicitMod >=2": the count glued to its operator. "!=" and "=" are no
-// count operators of the game's.
-var MOD_COUNT_RE = /^(?:==|[<>]=?)[0-9]+$/;
-// An operator written onto its number, as in "<=69".
-var GLUED_OP_RE = /^(==|!=|<=|>=|=|<|>)(.+)$/;
+// "HasExplicitMod >=2": the count glued to its operator, or "True" in its
+// place (at least one of the names). "!=" and "=" are no count operators of
+// the game's.
+var MOD_COUNT_RE = /^(?:(?:==|[<>]=?)[0-9]+|True)$/;
+// An operator written onto its number, as in "<=69" or "!0".
+var GLUED_OP_RE = /^(==|!=|<=|>=|=|<|>|!)(.+)$/;
 var NON_BLANK_RE = /[^ \t]/;
 
 // Control characters in the code part of a line. A tab is white space there
@@ -931,9 +941,69 @@ function checkVolume(t, at, out) {
   if (t.length > at && !inRange(digitsValue(t[at]), VOLUME_RANGE)) out.push('音量须 ' + rangeText(VOLUME_RANGE) + ' 整数');
 }
 
-// A list of names after an optional operator, from t[from] on. Class names
-// are checked: exactly with "==", as parts otherwise. Base types are not.
-function checkNames(t, from, out) {
+// Base type names, as the game knows them now: with "==" a name must be one
+// of KNOWN_NAMES.exact, otherwise it must stand in one of them or be a part
+// that game-released filters write. A name the game renamed or removed
+// (KNOWN_NAMES.retired) is an error, as the game refuses the whole file for
+// it; any other unknown one a warning, since the list may lag the game.
+var retiredBases = null;
+// The current names and the retired ones, one a line, each searched in one
+// step; the parts as a set.
+var baseText = null;
+var basePartSeen = new Map();
+
+function knownList(key) {
+  return KNOWN_NAMES && Array.isArray(KNOWN_NAMES[key]) ? KNOWN_NAMES[key] : [];
+}
+
+function isRetiredBase(name) {
+  if (!retiredBases) retiredBases = new Set(knownList('retired'));
+  return retiredBases.has(name);
+}
+
+// Where a part stands: 'known' (in a current name), 'retired' (only in
+// names the game no longer has, though earlier filters wrote it as a part),
+// 'known' again for any other part game-released filters write, else
+// 'unknown'.
+function basePartKind(value) {
+  var kind = basePartSeen.get(value);
+  if (kind) return kind;
+  if (!baseText) {
+    baseText = { now: '\n' + knownList('exact').join('\n') + '\n', retired: '\n' + knownList('retired').join('\n') + '\n',
+      parts: new Set(knownList('parts')) };
+  }
+  if (value.indexOf('\n') >= 0) kind = 'unknown';
+  else if (baseText.now.indexOf(value) >= 0) kind = 'known';
+  else if (baseText.retired.indexOf(value) >= 0) kind = 'retired';
+  else kind = baseText.parts.has(value) ? 'known' : 'unknown';
+  if (basePartSeen.size > 5000) basePartSeen.clear();
+  basePartSeen.set(value, kind);
+  return kind;
+}
+
+// The current name of a retired one, where one is plain: the same base
+// without its Advanced or Expert prefix. Empty when there is none.
+function currentBaseName(name) {
+  var m = /^(?:Advanced|Expert) (.+)$/.exec(name);
+  return m && isKnownBase(m[1]) ? m[1] : '';
+}
+
+function checkBaseName(name, exact, out, warn) {
+  var kind = exact ? (isKnownBase(name) ? 'known' : isRetiredBase(name) ? 'retired' : 'unknown') : basePartKind(name);
+  if (kind === 'known') return;
+  if (kind === 'retired') {
+    var now = currentBaseName(name);
+    out.push('游戏已改名或移除此物品，会拒绝整个过滤器 ' + name + (now ? '（现名 ' + now + '）' : ''));
+  } else if (exact) {
+    warn.push('游戏不认识此物品名，会拒绝整个过滤器（名单可能落后于游戏） ' + name);
+  } else {
+    warn.push('没有游戏认识的物品名含有此值，游戏会拒绝整个过滤器（名单可能落后于游戏） ' + name);
+  }
+}
+
+// A list of names after an optional operator, from t[from] on: class names
+// and base type names are checked, exactly with "==", as parts otherwise.
+function checkNames(t, from, out, warn) {
   var cmd = t[0];
   var i = from;
   var exact = false;
@@ -948,7 +1018,8 @@ function checkNames(t, from, out) {
     // Quoted values are whole quoted strings here (see quoteFault).
     var name = v.charCodeAt(0) === 34 ? v.slice(1, -1) : v;
     if (OPERATORS.has(v) || !NON_BLANK_RE.test(name)) out.push(cmd + ' 参数非法 ' + v);
-    else if (cmd === 'Class' && !(exact ? EXACT_CLASSES.has(name) : isClassPart(name))) out.push('未知物品类别 ' + name);
+    else if (cmd === 'BaseType') checkBaseName(name, exact, out, warn);
+    else if (!(exact ? EXACT_CLASSES.has(name) : isClassPart(name))) out.push('未知物品类别 ' + name);
   }
 }
 
@@ -958,7 +1029,11 @@ function checkNames(t, from, out) {
 function checkMods(t, out, warn) {
   var i = 1;
   if (t.length > 1 && MOD_COUNT_RE.test(t[1])) i = 2;
-  else if (t.length > 1 && /^[!=<>]/.test(t[1])) {
+  else if (t.length > 1 && t[1] === 'False') {
+    // "True" may stand for a count, "False" may not.
+    out.push('HasExplicitMod 参数非法 False');
+    i = 2;
+  } else if (t.length > 1 && /^[!=<>]/.test(t[1])) {
     out.push('HasExplicitMod 参数非法 ' + t[1]);
     // A count written apart from its operator is no mod name.
     i = t.length > 2 && digitsValue(t[2]) >= 0 ? 3 : 2;
@@ -996,12 +1071,15 @@ function checkNumber(t, rule, out) {
   else tooMany(t, rest - 1, out);
 }
 
+// True or False; a condition's may follow "!=" or "!", an action's may be
+// left out.
 function checkFlag(t, rule, out) {
-  tooMany(t, 1, out);
-  if (t.length === 1) {
-    if (!rule.bare) out.push(t[0] + ' 缺少值');
-  } else if (t[1] !== 'True' && t[1] !== 'False') {
-    out.push(t[0] + ' 参数非法 ' + t[1]);
+  var at = !rule.bare && t.length > 1 && FLAG_OPS.has(t[1]) ? 2 : 1;
+  tooMany(t, at, out);
+  if (t.length === at) {
+    if (!rule.bare || at > 1) out.push(t[0] + ' 缺少值');
+  } else if (t[at] !== 'True' && t[at] !== 'False') {
+    out.push(t[0] + ' 参数非法 ' + t[at]);
   }
 }
 
@@ -1051,7 +1129,7 @@ function checkCommand(t, rule, out, warn) {
   var shape = rule.shape;
   var i;
   if (shape === 'names') {
-    checkNames(t, 1, out);
+    checkNames(t, 1, out, warn);
   } else if (shape === 'mods') {
     checkMods(t, out, warn);
   } else if (shape === 'rarity') {
@@ -1140,7 +1218,7 @@ function lineFindings(line, inBlock, out, warn) {
   var rule = commandOf(cmd);
   if (opens) {
     if (t.length > 1) out.push('Show/Hide 后不应有参数');
-  } else if (cmd === 'Import') {
+  } else if (rule && rule.kind === 'outside') {
     // The game reads other filters only ahead of the first block.
     if (inBlock) out.push('Import 须写在所有 Show/Hide 块之前');
     else checkImport(t, out);
@@ -1220,17 +1298,12 @@ var ACCEPTED_LINE_RE = (function () {
   var colors = reAlternatives(LINE_COLORS);
   var shapes = reAlternatives(ICON_SHAPE_NAMES);
   var volume = reRange(VOLUME_RANGE[0], VOLUME_RANGE[1]);
-  // A quoted name that starts with a non-blank and holds no "#", control
-  // character or odd space.
-  var plain = '"#\\u0000-\\u001f\\u007f' + ODD_SPACE_CLASS;
-  var name = '"[^ ' + plain + '][^' + plain + ']*"';
   var content = [
     'Show', 'Hide',
-    'BaseType(?: ==| =| !=)?(?: ' + name + ')+',
     'Class ==(?: "' + reAlternatives(EXACT_CLASS_NAMES) + '")+',
-    'Class(?: =| !=)?(?: "' + reAlternatives(EXACT_CLASS_NAMES.concat(CLASS_PARTS)) + '")+',
+    'Class(?: =| !=| !)?(?: "' + reAlternatives(EXACT_CLASS_NAMES.concat(CLASS_PARTS)) + '")+',
     'Rarity(?: ' + ops + ')?(?: ' + reAlternatives(Array.from(RARITIES)) + ')+',
-    reAlternatives(commandsShaped('flag', function (s) { return !s.bare; })) + ' (?:True|False)',
+    reAlternatives(commandsShaped('flag', function (s) { return !s.bare; })) + ' (?:!=? )?(?:True|False)',
     reAlternatives(commandsShaped('flag', function (s) { return s.bare; })) + '(?: True| False)?',
     reAlternatives(commandsShaped('none')),
     'PlayEffect (?:' + colors + '(?: Temp)?|None)',
@@ -1247,6 +1320,46 @@ var ACCEPTED_LINE_RE = (function () {
   // Bounded, so that a huge text never needs a deep backtracking stack.
   return new RegExp('(?:' + line + '){0,512}', 'y');
 })();
+
+// A quoted name that starts with a non-blank and holds no "#", control
+// character or odd space.
+var PLAIN_QUOTED_NAME = (function () {
+  var plain = '"#\\u0000-\\u001f\\u007f' + ODD_SPACE_CLASS;
+  return '"[^ ' + plain + '][^' + plain + ']*"';
+})();
+
+// A base type line of the plain shape, with its operator and its quoted
+// names: only the names are left to check (checkQuotedBases).
+var PLAIN_BASE_LINE_RE = new RegExp('[ \\t]*BaseType(?: (' + reAlternatives(Array.from(NAME_OPS)) + '))?((?: ' +
+  PLAIN_QUOTED_NAME + ')+)[ \\t]*(?:#[^\\n]*)?\\r?(?:\\n|$)', 'y');
+
+// Lists found clean before, with "==" and without, by their length: a
+// keystroke checks the same generated lines again, and comparing a list
+// with the few of its length costs less than looking up its names (or the
+// list itself: that takes the hash of a long text).
+var cleanBaseLists = { exact: new Map(), parts: new Map(), count: 0 };
+
+function checkQuotedBases(list, exact, out, warn) {
+  var clean = exact ? cleanBaseLists.exact : cleanBaseLists.parts;
+  var same = clean.get(list.length);
+  if (same) for (var k = 0; k < same.length; k++) if (same[k] === list) return;
+  var before = out.length + warn.length;
+  for (var i = list.indexOf('"'); i >= 0;) {
+    var j = list.indexOf('"', i + 1);
+    checkBaseName(list.slice(i + 1, j), exact, out, warn);
+    i = list.indexOf('"', j + 1);
+  }
+  if (out.length + warn.length > before) return;
+  if (cleanBaseLists.count >= 4096) {
+    cleanBaseLists = { exact: new Map(), parts: new Map(), count: 0 };
+    clean = exact ? cleanBaseLists.exact : cleanBaseLists.parts;
+  }
+  if (!same || !clean.has(list.length)) clean.set(list.length, same = []);
+  // A few of each length: more would cost more to compare than they save.
+  if (same.length >= 4) return;
+  same.push(list);
+  cleanBaseLists.count++;
+}
 
 // A file sound line of the plain shape, with its command and a file name of
 // printable ASCII other than quote and "#". Only the file check is left to
@@ -1294,14 +1407,22 @@ function checkText(text, shortcut) {
   var countedLine = 1;
   while (pos <= src.length) {
     var sound = null;
+    var bases = null;
     if (inBlock && shortcut) {
       pos = skipAcceptedLines(src, pos);
       // At the end only the empty piece after a final line feed can be left.
       if (pos >= src.length) break;
-      PLAIN_SOUND_LINE_RE.lastIndex = pos;
-      sound = PLAIN_SOUND_LINE_RE.exec(src);
+      PLAIN_BASE_LINE_RE.lastIndex = pos;
+      bases = PLAIN_BASE_LINE_RE.exec(src);
+      if (!bases) {
+        PLAIN_SOUND_LINE_RE.lastIndex = pos;
+        sound = PLAIN_SOUND_LINE_RE.exec(src);
+      }
     }
-    if (sound) {
+    if (bases) {
+      checkQuotedBases(bases[2], bases[1] === '==', found, noted);
+      next = PLAIN_BASE_LINE_RE.lastIndex;
+    } else if (sound) {
       var problem = sound[2] === 'None' ? null : published.safeVoiceName(sound[2]);
       if (problem != null) found.push(sound[1] + ' ' + problem);
       next = PLAIN_SOUND_LINE_RE.lastIndex;
@@ -1422,7 +1543,8 @@ function safeVoiceName(fn) {
 // search goes on, a later match overrides them action by action and decides
 // Show or Hide. An item that no block takes is shown with the game's default
 // look. Names compare case-sensitively: with "==" a value must equal the
-// name, without an operator (or with "=") it must be part of it. A condition
+// name, without an operator (or with "=") it must be part of it, with "!="
+// (or "!") none of the values may be part of it. A condition
 // on a number the item does not have never holds; a True/False condition on
 // a trait the item does not have reads it as False.
 //
@@ -1468,6 +1590,7 @@ function evalWords(line) {
 }
 
 // One condition line as { key, op, values }: op '' when none is written.
+// "!" is read as "!=".
 function evalCondition(words) {
   var op = '';
   var values = words.slice(1);
@@ -1481,7 +1604,7 @@ function evalCondition(words) {
       values[0] = glued[2];
     }
   }
-  return { key: words[0], rule: rule, op: op, values: values };
+  return { key: words[0], rule: rule, op: op === '!' ? '!=' : op, values: values };
 }
 
 function evalCompare(a, op, b) {
@@ -1513,7 +1636,8 @@ function evalHolds(c, item) {
   var have = item[rule.item];
   if (rule.shape === 'names') {
     if (typeof have !== 'string') return false;
-    var exact = c.op === '==' || c.op === '!=';
+    // "!=" holds for a name that holds none of the parts.
+    var exact = c.op === '==';
     var hit = false;
     for (var i = 0; i < c.values.length && !hit; i++) {
       hit = exact ? have === c.values[i] : have.indexOf(c.values[i]) >= 0;
@@ -1532,7 +1656,7 @@ function evalHolds(c, item) {
   if (rule.shape === 'flag') {
     var want = c.values[0];
     if (want !== 'True' && want !== 'False') return false;
-    return (have === true) === (want === 'True');
+    return ((have === true) === (want === 'True')) !== (c.op === '!=');
   }
   return false;
 }
@@ -1927,22 +2051,25 @@ function blockParts(text, line) {
 // "==") or as parts that must stand in the name. A block takes every item of
 // a later one when, on every dimension it tests, the later block's set lies
 // inside its own; a dimension the later block leaves open is never inside,
-// since an item may lack the number (the game then lets no test hold). A
-// condition it cannot reason about (mods, base defences, AlwaysShow, "!="
+// since an item may lack the number (the game then lets no test hold).
+// Some conditions it does not decide: mods, base defences (how the game reads
+// them on items without any is not known here) and AlwaysShow (it holds for
+// items the game itself marks). Such a line is set aside on the later block,
+// which only widens the items that block is taken to have, so a block found
+// dead with it set aside is dead with it too; a block with one never takes
+// the items of a later one. Any other condition it cannot reason about ("!="
 // on names, an unknown keyword) leaves a block undecided: it is then never
 // dead (but for an exact copy) and takes nothing.
+var DEAD_SET_ASIDE = new Set(['HasExplicitMod', 'BaseArmour', 'BaseEvasion', 'BaseEnergyShield', 'AlwaysShow']);
 
 // The conditions it reasons about, each a dimension (a bit): those of the
-// command table that test a member of the item, but base defences (how the
-// game reads them on items without any is not known here) and AlwaysShow
-// (it holds for items the game itself marks).
-var DEAD_UNDECIDED = new Set(['BaseArmour', 'BaseEvasion', 'BaseEnergyShield', 'AlwaysShow']);
+// command table that test a member of the item, but the ones set aside.
 var DEAD_DIMS = (function () {
   var dims = {};
   var bit = 1;
   Object.keys(LANGUAGE).forEach(function (k) {
     var rule = LANGUAGE[k];
-    if (rule.kind !== 'condition' || !rule.item || DEAD_UNDECIDED.has(k)) return;
+    if (rule.kind !== 'condition' || !rule.item || DEAD_SET_ASIDE.has(k)) return;
     dims[k] = bit;
     bit *= 2;
   });
@@ -2039,7 +2166,9 @@ function deadCondition(m, c) {
   } else {
     var want = c.values[0];
     if (c.values.length !== 1 || (want !== 'True' && want !== 'False')) return false;
-    m.flags[key] = (m.mask & bit ? m.flags[key] : 3) & (want === 'True' ? 1 : 2);
+    // Bit 1 lets True through, bit 2 False; "!=" turns them round.
+    var lets = (want === 'True') !== (c.op === '!=') ? 1 : 2;
+    m.flags[key] = (m.mask & bit ? m.flags[key] : 3) & lets;
   }
   m.mask |= bit;
   return true;
@@ -2095,9 +2224,9 @@ function modelWithin(b, a) {
 
 // What deadBlocks needs of one block, read from its text (its Show or Hide
 // line and the lines up to the next): the key its exact copies share, its
-// Continue, and its model (null: undecided).
+// Continue, and its model (null: undecided; widened: lines were set aside).
 function deadReadBlock(s) {
-  var r = { cont: false, key: '', model: { mask: 0, names: {}, rarity: 15, nums: {}, flags: {} } };
+  var r = { cont: false, key: '', model: { mask: 0, names: {}, rarity: 15, nums: {}, flags: {}, widened: false } };
   var first = true;
   for (var pos = 0; pos < s.length;) {
     var end = s.indexOf('\n', pos);
@@ -2113,7 +2242,10 @@ function deadReadBlock(s) {
       if (kind !== 'other') {
         r.key += '\n' + words.join('\u0001');
         if (kind === 'continue') r.cont = true;
-        else if (kind === 'condition' && r.model && !deadCondition(r.model, evalCondition(words))) r.model = null;
+        else if (kind === 'condition' && r.model) {
+          if (DEAD_SET_ASIDE.has(words[0])) r.model.widened = true;
+          else if (!deadCondition(r.model, evalCondition(words))) r.model = null;
+        }
       }
     }
     pos = end + 1;
@@ -2217,7 +2349,7 @@ function deadBlocks(text) {
     }
     if (by >= 0) out.push({ line: b.line, by: blocks[by].line, duplicate: duplicate });
     if (copy === undefined) copies.set(b.key, n);
-    if (!m || m.empty || b.cont || by >= 0) continue;
+    if (!m || m.empty || m.widened || b.cont || by >= 0) continue;
     var bases = m.names.BaseType && m.names.BaseType.exact;
     var classes = m.names.Class && m.names.Class.exact;
     if (bases) bases.forEach(function (name) { deadAdd(byBase, name, n); });
@@ -2274,6 +2406,7 @@ var published = {
   nameList: nameList,
   baseNameFault: baseNameFault,
   isKnownBase: isKnownBase,
+  isRetiredBase: isRetiredBase,
   softenSounds: softenSounds,
   WATCH_NAME_MAX: WATCH_NAME_MAX,
   VOICE_LANGS: VOICE_LANGS,

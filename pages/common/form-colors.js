@@ -16,9 +16,10 @@
 //          applyColors(c) a set from a file or a config laid over the theme
 //          (false, said in a dialog, when it holds none), putColors(v) a
 //          kept set laid over the theme, not drawn, selectedTheme(),
-//          buildColorGrid(), buildPalettes(), ownColors(o) the colours the
-//          player changed from the theme of options o, each with its label
-//          ([{ cat, part, rgb, hex, label }]), wire() }
+//          buildColorGrid(), drawColorPreview() the rows' names drawn as
+//          their labels from the live set, buildPalettes(), ownColors(o) the
+//          colours the player changed from the theme of options o, each with
+//          its label ([{ cat, part, rgb, hex, label }]), wire() }
 
 function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
@@ -71,12 +72,33 @@ function FormColors(kit, core, texts, output, hooks) {
     byId('colorStatus').textContent = text;
   }
 
+  function rgbText(c) {
+    return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
+  }
+
+  // The preview: each row's name drawn as the label its three colours make
+  // on the ground, from the live set. Drawn with the grid and after every
+  // edit of a colour, so the tab shows it whenever it is open, however late
+  // it was built.
+  function drawColorPreview() {
+    var grid = byId('colorGrid');
+    if (!grid) return;
+    grid.querySelectorAll('.clabel[data-cat]').forEach(function (label) {
+      var c = customColors[label.getAttribute('data-cat')];
+      var look = 'color:' + rgbText(c.text) + ';border-color:' + rgbText(c.border) + ';background:' + rgbText(c.bg);
+      if (label.getAttribute('data-look') === look) return;
+      label.setAttribute('data-look', look);
+      label.style.cssText = look;
+    });
+  }
+
   // A drag raises an input event for every intermediate color. The event goes
   // on to the document listener, whose render() shows the new color; rendering
   // here as well would redo the same work twice per step for the same result.
   function onPickerInput(ev) {
     var picker = ev.target;
     customColors[picker.getAttribute('data-cat')][picker.getAttribute('data-part')] = fromHex(picker.value);
+    drawColorPreview();
   }
 
   function colorPicker(cat, part) {
@@ -91,9 +113,11 @@ function FormColors(kit, core, texts, output, hooks) {
     var grid = byId('colorGrid');
     grid.textContent = '';
     CATS.forEach(function (cat) {
-      grid.appendChild(el('div', { className: 'crow' }, [el('span', { className: 'cname' }, [CATCN[cat]])]
+      var name = el('span', { className: 'cname' }, [el('span', { className: 'clabel', data: { cat: cat } }, [CATCN[cat]])]);
+      grid.appendChild(el('div', { className: 'crow' }, [name]
         .concat(COLOR_PARTS.map(function (part) { return colorPicker(cat, part); }))));
     });
+    drawColorPreview();
   }
 
   function textDistanceSquared(a, b) {
@@ -222,6 +246,7 @@ function FormColors(kit, core, texts, output, hooks) {
     putColors: putColors,
     selectedTheme: selectedTheme,
     buildColorGrid: buildColorGrid,
+    drawColorPreview: drawColorPreview,
     buildPalettes: buildPalettes,
     ownColors: ownColors,
     wire: wire

@@ -5,7 +5,7 @@
 // takes the file's back.
 //
 //   FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks)
-//   takes: kit { byId, errorText }; core { safeVoiceName, THEMES };
+//   takes: kit { byId, errorText }; core { safeVoiceName, THEMES, isRetiredBase };
 //          texts { CFG_TX }; editor, the price-tier editor or null: its
 //          record() and restore(rec); options { opts, weaponBoxes }; watch
 //          { setKeptNames }; output { downloadJSON, readJSON }; colors
@@ -89,9 +89,16 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     return out;
   }
 
+  // A rule naming a base the game renamed or removed would make the game
+  // refuse the whole filter: such a rule is left out, and the status says so.
+  function namesRetiredBase(r) {
+    return r.baseType !== undefined && core.isRetiredBase(r.baseType);
+  }
+
   // Everything the file asks for, read and checked before anything changes:
   // an import applies all of itself or nothing.
   function planImport(j) {
+    var rules = cleanOverrides(j.overrides) || [];
     var plan = {
       strict: strictRadio(j.strictness),
       theme: typeof j.theme === 'string' && Object.prototype.hasOwnProperty.call(THEMES, j.theme) ? j.theme : null,
@@ -109,7 +116,8 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
       voice: isPresent(j.voice) ? plainText(j.voice) : null,
       v2: j.v2 ? j.v2 : null,
       // The player's rules, each checked on its own; none when the file has none.
-      overrides: cleanOverrides(j.overrides) || []
+      overrides: rules.filter(function (r) { return !namesRetiredBase(r); }),
+      retired: rules.filter(namesRetiredBase).map(function (r) { return r.baseType; })
     };
     CONFIG_SWITCHES.forEach(function (id) {
       if (typeof j[id] === 'boolean') plan.switches[id] = j[id];
@@ -151,6 +159,7 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
       if (plan.v2 && editor) editor.restore(plan.v2);
     }
     byId('cfgStatus').textContent = CFG_TX.imported +
+      (plan.retired.length ? CFG_TX.retiredRules + plan.retired.join(', ') : '') +
       (Object.keys(voice.files()).length ? CFG_TX.voiceSuffix : '');
   }
 

@@ -67,15 +67,21 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       if (RULE_TIERS.indexOf(r.tier) < 0) return null;
       out.tier = r.tier;
     }
+    // A rarity the page cannot read refuses the rule: dropping it would
+    // make the rule take every rarity, wider than asked.
+    if (r.rarity !== undefined && RULE_RARITIES.indexOf(r.rarity) < 0) return null;
+    // So does a base that is there but unreadable, for the same reason.
     var baseType = ruleName(r.baseType);
+    if (baseType === null && (r.baseType !== undefined || r.rarity === undefined)) return null;
     if (baseType !== null) out.baseType = baseType;
-    else if (RULE_RARITIES.indexOf(r.rarity) >= 0) out.rarity = r.rarity;
-    else return null;
+    if (r.rarity !== undefined) out.rarity = r.rarity;
     return out;
   }
 
+  // One rule per class, base and rarity: a rule for the magic ones of a base
+  // and one for all of them are two rules, the newer deciding first.
   function ruleKey(r) {
-    return r.itemClass + '\n' + (r.baseType !== undefined ? 'b' + r.baseType : 'r' + r.rarity);
+    return r.itemClass + '\n' + (r.baseType !== undefined ? 'b' + r.baseType : '') + '\n' + (r.rarity || '');
   }
 
   // The rules a list holds, each item's first one only; null for no list.
@@ -103,8 +109,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   }
 
   function ruleConditions(r) {
-    return [core.nameList('Class', [r.itemClass]),
-      r.baseType !== undefined ? core.nameList('BaseType', [r.baseType]) : 'Rarity ' + r.rarity];
+    var conds = [core.nameList('Class', [r.itemClass])];
+    if (r.baseType !== undefined) conds.push(core.nameList('BaseType', [r.baseType]));
+    if (r.rarity !== undefined) conds.push('Rarity ' + r.rarity);
+    return conds;
   }
 
   // "Always show" gives the look of the watched bases; a tier rule the tier's
@@ -171,6 +179,8 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     byId('itemCorrupted').checked = it.corrupted === true;
     byId('itemIdentified').checked = it.identified !== false;
     itemMirrored = it.mirrored === true;
+    // A new item starts with a rule as narrow as itself.
+    byId('itemAnyRarity').checked = false;
     var unread = r.unread.map(function (u) { return u.line + ': ' + u.text; });
     setText(byId('itemUnread'), text.trim() === '' ? '' : unread.length ? ITEM_TX.unread + unread.join(ITEM_TX.listSep)
       : ITEM_TX.unreadNone);
@@ -292,9 +302,16 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   // ---- the rules list and the buttons -----------------------------------------------
 
+  // A rule's whole scope: its class, its base (or every base) and its
+  // rarity (or every rarity).
+  function scopeText(r) {
+    return [r.itemClass, r.baseType !== undefined ? r.baseType : ITEM_TX.anyBase,
+      r.rarity !== undefined ? ITEM_TX.rarities[r.rarity] : ITEM_TX.anyRarity].join(' · ');
+  }
+
   function ruleText(r) {
     var act = fillText(ITEM_TX.rule[r.act], { t: r.tier || '' });
-    return fillText(ITEM_TX.ruleOf, { act: act, what: r.itemClass + ' · ' + (r.baseType !== undefined ? r.baseType : r.rarity) });
+    return fillText(ITEM_TX.ruleOf, { act: act, what: scopeText(r) });
   }
 
   function renderOverrides() {
@@ -315,18 +332,49 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     hooks.render();
   }
 
+  // What the buttons make a rule for: the item's class, its base when the
+  // page knows it, and its rarity, unless the player widens the rule to
+  // every rarity of that base; gear of a base the page does not know goes
+  // by class and rarity.
+  function scopeOf(it) {
+    var r = { itemClass: it.itemClass };
+    var known = it.baseType !== undefined && isKnownBase(it.baseType);
+    if (known) r.baseType = it.baseType;
+    if (it.rarity !== undefined && !(known && isChecked('itemAnyRarity'))) r.rarity = it.rarity;
+    return r;
+  }
+
+  // Why no rule can be made for the item, or '' when one can.
+  function scopeFault(it, r) {
+    if (it.itemClass === undefined) return ITEM_TX.needsClass;
+    return cleanOverride(Object.assign({ act: 'show' }, r)) ? '' : ITEM_TX.needsBase;
+  }
+
+  // Beside the buttons: what a rule made now would take, and the choice to
+  // widen it, open only to an item that has both a known base and a rarity.
+  function renderScope() {
+    var line = byId('itemRuleScope');
+    var widen = byId('itemAnyRarity');
+    if (!line || !widen) return;
+    var it = readItem();
+    var r = scopeOf(it);
+    widen.disabled = r.baseType === undefined || it.rarity === undefined;
+    var fault = scopeFault(it, r);
+    setText(line, it.itemClass === undefined && it.baseType === undefined ? ''
+      : fault || fillText(ITEM_TX.scope, { what: scopeText(r) }));
+  }
+
   function addRule(act, tier) {
     var msg = byId('itemRuleMsg');
     var it = readItem();
-    var r = { act: act, itemClass: it.itemClass };
-    if (act === 'tier') r.tier = tier;
-    if (it.baseType !== undefined && isKnownBase(it.baseType)) r.baseType = it.baseType;
-    else if (it.rarity !== undefined) r.rarity = it.rarity;
-    var clean = cleanOverride(r);
-    if (!clean) {
-      setText(msg, it.itemClass === undefined ? ITEM_TX.needsClass : ITEM_TX.needsBase);
+    var scope = scopeOf(it);
+    var fault = scopeFault(it, scope);
+    if (fault) {
+      setText(msg, fault);
       return;
     }
+    var clean = cleanOverride(Object.assign({ act: act, tier: tier }, scope));
+    if (!clean) return;
     var errs = core.validate(ruleBlock(clean, options.opts()));
     if (errs.length) {
       setText(msg, ITEM_TX.refused + errs[0]);
@@ -339,6 +387,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   function renderItem(out) {
     renderAnswer(out.text);
+    renderScope();
     renderDead(out.dead);
   }
 

@@ -7,10 +7,11 @@
 //
 //   FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { generate, validate,
-//          deadBlocks, splitHeader }; texts { FORM_TX }; editor, the price-tier editor
-//          { applied, useGenerated(text, lead, colorEdits), output() } or null (a page
-//          without it shows the form's own text); options { opts };
-//          sim { renderSim }; colors { colorDupWarn, ownColors }; item { playerLead, overrideList,
+//          deadBlocks, splitHeader }; texts { FORM_TX }; editor, the
+//          price-tier editor { applied, useGenerated(text, lead, colorEdits),
+//          output(), ownTierPart() } or null (a page without it shows the
+//          form's own text); options { opts }; sim { renderSim }; colors
+//          { colorDupWarn, ownColors }; item { playerLead, overrideList,
 //          renderItem, deadStatus }; hooks { rendered() }, after every render
 //   gives: { render() -> { text, errs } of the text shown, showOutput(text),
 //          fromEditor() for the editor's onOutput, lastOutput() -> { text,
@@ -29,7 +30,7 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
     var st = byId('status');
     var bad = out.errs.length > 0;
     st.textContent = bad ? FORM_TX.syntaxFail + out.errs[0]
-      : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes + item.deadStatus(out.dead);
+      : FORM_TX.syntaxOk + out.bytes + FORM_TX.bytes + item.deadStatus(out.news);
     st.classList.toggle('err', bad);
     st.classList.toggle('ok', !bad);
     showWarnings(st, out.errs.warnings || []);
@@ -49,15 +50,37 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
     warnLine.hidden = !warnings.length;
   }
 
+  function newlinesBefore(s, end) {
+    var n = 0;
+    for (var i = s.indexOf('\n'); i >= 0 && i < end; i = s.indexOf('\n', i + 1)) n++;
+    return n;
+  }
+
+  // The blocks that never apply and are news to the player. The tier rules
+  // applied onto the page's own filter take their items ahead of that
+  // filter's blocks for them on purpose: those blocks are left out here
+  // (the item panel lists every one). The player's rules, and every block
+  // of an opened filter, stay.
+  function newsOf(text, dead) {
+    var tiers = dead.length && editor && typeof editor.ownTierPart === 'function' ? editor.ownTierPart() : '';
+    var at = tiers ? text.indexOf(tiers) : -1;
+    if (at < 0) return dead;
+    var first = newlinesBefore(text, at) + 1;
+    var last = first + newlinesBefore(tiers, tiers.length) - 1;
+    return dead.filter(function (d) { return !(d.by >= first && d.by <= last && d.line > last); });
+  }
+
   // The last text shown, with its check, size and the blocks that never apply
-  // (notes, not errors): a keystroke that leaves it as it was (tier rules on
-  // an opened filter of 250 KB) costs no second check.
-  var shown = { text: null, errs: [], bytes: 0, dead: [] };
+  // (notes, not errors; news: those the status line tells): a keystroke that
+  // leaves it as it was (tier rules on an opened filter of 250 KB) costs no
+  // second check.
+  var shown = { text: null, errs: [], bytes: 0, dead: [], news: [] };
   var outWritten = null;
 
   function outputOf(text) {
     if (text !== shown.text) {
-      shown = { text: text, errs: core.validate(text), bytes: UTF8.encode(text).length, dead: core.deadBlocks(text) };
+      var dead = core.deadBlocks(text);
+      shown = { text: text, errs: core.validate(text), bytes: UTF8.encode(text).length, dead: dead, news: newsOf(text, dead) };
     }
     return shown;
   }

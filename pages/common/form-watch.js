@@ -92,8 +92,9 @@ function FormWatch(kit, core, texts, editor) {
       return el('li', null, [shown + T.kept + ' ',
         noteButton(T.unkeep, fillText(T.unkeepLabel, { name: shown }), function () { keepName(w.name, false); })]);
     }
-    if (w.fault !== 'unknown') return el('li', null, [shown + T.faults[w.fault]]);
-    var kids = [shown + T.unknown];
+    var retired = w.fault === 'retired';
+    if (w.fault !== 'unknown' && !retired) return el('li', null, [shown + T.faults[w.fault]]);
+    var kids = [shown + (retired ? T.faults.retired : T.unknown)];
     var near = core.suggestNames(w.name, others);
     if (near.length) {
       kids.push(' ' + T.suggest + ' ');
@@ -103,7 +104,8 @@ function FormWatch(kit, core, texts, editor) {
           function () { replaceName(w.typed.trim(), known); }));
       });
     }
-    kids.push(' ', noteButton(T.keep, fillText(T.keepLabel, { name: shown }), function () { keepName(w.name, true); }));
+    // The game refuses a retired name: it cannot be kept.
+    if (!retired) kids.push(' ', noteButton(T.keep, fillText(T.keepLabel, { name: shown }), function () { keepName(w.name, true); }));
     return el('li', null, kids);
   }
 

@@ -80,6 +80,23 @@ function readStorage(key) {
   }
 }
 
+// The names table of the page's game client (the Chinese pages carry one:
+// English class, base and label -> what that client shows), parsed the first
+// time something asks for it; null on a page without one. Its shape is
+// written down in tools/names/make-client-names.js.
+var clientNamesTable;
+function clientNames() {
+  if (clientNamesTable === undefined) {
+    var node = document.getElementById('clientNames');
+    try {
+      clientNamesTable = node ? JSON.parse(node.textContent) : null;
+    } catch {
+      clientNamesTable = null;
+    }
+  }
+  return clientNamesTable;
+}
+
 var PageKit = {
   byId: byId,
   el: el,
@@ -89,4 +106,5 @@ var PageKit = {
   saveTextFile: saveTextFile,
   readChosenFile: readChosenFile,
   readStorage: readStorage,
+  clientNames: clientNames,
 };

@@ -27,6 +27,8 @@
 //            onOutput(fn)  the page's one show function, called (without
 //              arguments) after an edit of the editor's own may have
 //              changed output();
+//            ownTierPart()  the tier rules in output() when they stand on
+//              the form's own filter, else '';
 //          changed() after an edit of the state; useBase(b) an opened
 //          filter { text, name } as the base, null for the generated one;
 //          outputChanged() }
@@ -101,6 +103,15 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
       lastMerge = { tiers: tiers, base: base, lead: lead, text: parts.head + ahead(lead, mergeOnto(tiers, parts.body)) };
     }
     return lastMerge.text;
+  }
+
+  // The tier rules as they stand in output() once applied onto the page's
+  // own filter ('' otherwise: not applied, or onto an opened one). The
+  // blocks of that filter they take first are restyled on purpose.
+  function ownTierPart() {
+    if (!model.isApplied() || openBase()) return '';
+    merged();
+    return lastMerge.tiers;
   }
 
   var lastPlain = { text: '', lead: '', out: '' };
@@ -348,6 +359,7 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
     useGenerated: useGenerated,
     output: output,
     onOutput: onOutput,
+    ownTierPart: ownTierPart,
     changed: changed,
     useBase: useBase,
     outputChanged: outputChanged

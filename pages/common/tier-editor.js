@@ -72,6 +72,7 @@
     reset: store.resetTiers,
     useGenerated: controls.useGenerated,
     output: controls.output,
-    onOutput: controls.onOutput
+    onOutput: controls.onOutput,
+    ownTierPart: controls.ownTierPart
   };
 })();

@@ -73,6 +73,13 @@
     ['不能含特殊空白或不可见字符 ', 'only ASCII spaces and tabs may separate words, not: '],
     ['Import 须写在所有 Show/Hide 块之前', 'Import must stand before the first Show/Hide block'],
     ['词缀名未见于游戏发布的过滤器 ', 'no game-released filter uses this mod name: '],
+    // base type names the game does not have (now)
+    ['游戏已改名或移除此物品，会拒绝整个过滤器 ', 'the game renamed or removed this base type and refuses the whole filter for it: '],
+    [/（现名 ([^）]*)）/g, ' (now called $1)'],
+    ['游戏不认识此物品名，会拒绝整个过滤器（名单可能落后于游戏） ',
+      'not a base type the game knows; it refuses the whole filter for a name it does not know (this list may lag the game): '],
+    ['没有游戏认识的物品名含有此值，游戏会拒绝整个过滤器（名单可能落后于游戏） ',
+      'no base type the game knows contains this; it refuses the whole filter for a value that matches none (this list may lag the game): '],
   ];
 
   var FN = {

@@ -25,7 +25,9 @@ var FORM_TX = {
       empty: ' (nothing but invisible characters)',
       hash: ' (a # starts a comment in the filter)',
       quote: ' (a double quote cannot stand in a name)',
-      control: ' (a control character such as a tab)'
+      control: ' (a control character such as a tab)',
+      // a base of an earlier patch
+      retired: ' was renamed or removed by the game: a filter naming it is refused whole.'
     },
     unknown: ' is not a base name released filters write.',
     suggest: 'Did you mean:',

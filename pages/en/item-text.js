@@ -37,5 +37,9 @@ var ITEM_TX = {
   dupNote: 'Line {line} is an exact copy of the block on line {by}.',
   deadNone: 'Every block of this filter can apply.',
   statusNote: ' · Note: ',
-  statusMore: ' (+{n} more under "Why shown/hidden")'
+  statusMore: ' (+{n} more under "Why shown/hidden")',
+  scope: 'A rule made here takes: {what}',
+  anyBase: 'every base',
+  anyRarity: 'every rarity',
+  rarities: { Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique' }
 };

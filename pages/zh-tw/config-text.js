@@ -4,5 +4,7 @@ var CFG_TX = {
   exported: '設定已匯出（語音只記檔名，mp3 需另行複製）',
   notConfig: '不是 quorbel 過濾器設定檔',
   imported: '設定已匯入',
-  voiceSuffix: '；匯入語音需重新選 mp3 才能試聽，記得與 .filter 同放'
+  voiceSuffix: '；匯入語音需重新選 mp3 才能試聽，記得與 .filter 同放',
+  // rules left out of an import
+  retiredRules: '；已略去遊戲已改名或移除的基底的規則（遊戲會拒絕整個過濾器）：'
 };

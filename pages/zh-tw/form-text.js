@@ -33,7 +33,9 @@ var FORM_TX = {
       empty: '（只有不可見字元）',
       hash: '（# 在過濾器裡會開始註解）',
       quote: '（名稱裡不能有雙引號）',
-      control: '（含定位字元等控制字元）'
+      control: '（含定位字元等控制字元）',
+      // a base of an earlier patch
+      retired: ' 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。'
     },
     unknown: ' 不是已發布過濾器使用的基底名稱。',
     suggest: '你是不是要找：',

@@ -36,5 +36,9 @@ var ITEM_TX = {
   dupNote: '第 {line} 行的規則與第 {by} 行的完全相同。',
   deadNone: '這個過濾器的每條規則都可能生效。',
   statusNote: ' · 提示：',
-  statusMore: '（另有 {n} 條，見「為何顯示/隱藏」）'
+  statusMore: '（另有 {n} 條，見「為何顯示/隱藏」）',
+  scope: '在這裡建立的規則作用於：{what}',
+  anyBase: '所有基礎類型',
+  anyRarity: '所有稀有度',
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '傳奇' }
 };

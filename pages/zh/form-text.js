@@ -32,7 +32,9 @@ var FORM_TX = {
       empty: '（只有不可见字符）',
       hash: '（# 在过滤器里会开始注释）',
       quote: '（名称里不能有双引号）',
-      control: '（含制表符等控制字符）'
+      control: '（含制表符等控制字符）',
+      // a base of an earlier patch
+      retired: ' 已被游戏改名或移除：写进过滤器会使整个文件被游戏拒绝。'
     },
     unknown: ' 不是已发布过滤器使用的底材名。',
     suggest: '你是不是要找：',

@@ -36,5 +36,9 @@ var ITEM_TX = {
   dupNote: '第 {line} 行的规则与第 {by} 行的完全相同。',
   deadNone: '这个过滤器的每条规则都可能生效。',
   statusNote: ' · 提示：',
-  statusMore: '（另有 {n} 条，见“为何显示/隐藏”）'
+  statusMore: '（另有 {n} 条，见“为何显示/隐藏”）',
+  scope: '在这里建立的规则作用于：{what}',
+  anyBase: '所有基础类型',
+  anyRarity: '所有稀有度',
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '传奇' }
 };

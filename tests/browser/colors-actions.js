@@ -78,6 +78,17 @@ async function chips(page) {
   })));
 }
 
+// The colors tab's preview: each row's name drawn as its label, with the
+// colors the browser paints it in and the room it takes.
+async function previewLabels(page) {
+  return page.$$eval('#colorGrid .crow .clabel', (els) => els.map((el) => {
+    const cs = getComputedStyle(el);
+    const box = el.getBoundingClientRect();
+    return { cat: el.dataset.cat, name: el.textContent, text: cs.color, border: cs.borderTopColor,
+      bg: cs.backgroundColor, shows: box.width > 0 && box.height > 0 };
+  }));
+}
+
 function fileBuffers(names) {
   return names.map((name) => ({ name, mimeType: 'audio/mpeg', buffer: Buffer.from('ID3') }));
 }
@@ -112,6 +123,6 @@ async function voiceRows(page) {
 module.exports = {
   openTab, pickTheme, pickVoice, choosePreset, setPicker, dragPickerTo, pressColorButton,
   chooseJsonFile, importColors, downloadFrom, exportColors, pickerValues, textOf, chips, outText,
-  chooseVoiceFile, chooseVoiceBatch, voiceRows, pickerSelector,
+  chooseVoiceFile, chooseVoiceBatch, voiceRows, pickerSelector, previewLabels,
 };
 

@@ -3,7 +3,7 @@
 // colors file, browser storage, presets, the theme select and live pickers.
 const { describe, it, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { openPage, closeBrowser, axeSerious, LANGS } = require('../support/browser');
+const { openPage, closeBrowser, axeSerious, axeModerate, LANGS } = require('../support/browser');
 const act = require('./colors-actions');
 
 after(closeBrowser);
@@ -314,6 +314,39 @@ describe('live pickers', () => {
     assert.ok((await act.outText(page)).includes('SetBackgroundColor 10 20 30 255'));
     assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 36, 'the grid is not rebuilt');
   }));
+});
+
+describe('the preview in the tab', () => {
+  const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
+  // Every label as the pickers say it should look.
+  async function expected(page) {
+    const values = await act.pickerValues(page);
+    return CATS.map((cat) => ({ cat, text: rgb(values[cat].text), border: rgb(values[cat].border), bg: rgb(values[cat].bg) }));
+  }
+  const drawn = async (page) => (await act.previewLabels(page)).map(({ cat, text, border, bg }) => ({ cat, text, border, bg }));
+
+  for (const [lang, width] of [['en', 1280], ['zh-tw', 390]]) {
+    it(`${lang} at ${width} px: each row's name is drawn as its label, following a drag, a preset and an import`, () => withPage(lang, async ({ page }) => {
+      await act.openTab(page, 'colors');
+      const labels = await act.previewLabels(page);
+      assert.deepEqual(labels.map((l) => l.name), TEXTS[lang].rowLabels);
+      assert.ok(labels.every((l) => l.shows), 'every label takes room while the tab is open');
+      assert.deepEqual(await drawn(page), await expected(page));
+      // With the theme's colors; the player's own may be as faint as they like.
+      assert.deepEqual(await axeModerate(page), []);
+
+      await act.dragPickerTo(page, 'rare', 'text', '#12ab34');
+      await act.dragPickerTo(page, 'rare', 'bg', '#203040');
+      const rare = (await drawn(page))[CATS.indexOf('rare')];
+      assert.deepEqual([rare.text, rare.bg], ['rgb(18, 171, 52)', 'rgb(32, 48, 64)']);
+      assert.deepEqual(await drawn(page), await expected(page), 'only the edited label changed');
+
+      await act.choosePreset(page, 'neon');
+      assert.deepEqual(await drawn(page), await expected(page));
+      await act.importColors(page, JSON.stringify({ divine: { border: [1, 2, 3] } }));
+      assert.equal((await drawn(page))[0].border, 'rgb(1, 2, 3)');
+    }, { viewport: { width, height: 844 } }));
+  }
 });
 
 describe('accessibility', () => {

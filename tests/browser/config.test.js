@@ -17,6 +17,8 @@ const TX = {
     notConfig: 'Not a quorbel filter config file',
     jsonFail: 'JSON parse failed: ',
     noPreview: ' (filename saved; re-select the file to preview)',
+    retired: '; left out the rules for bases the game renamed or removed (it would refuse the whole filter): ',
+    syntaxOk: 'Syntax OK · ',
   },
   zh: {
     exported: '配置已导出（语音只记文件名，mp3 需另行拷贝）',
@@ -25,6 +27,8 @@ const TX = {
     notConfig: '不是 quorbel 过滤器配置文件',
     jsonFail: 'JSON 解析失败：',
     noPreview: '（已记文件名，重新选文件可试听）',
+    retired: '；已略去游戏已改名或移除的底材的规则（游戏会拒绝整个过滤器）：',
+    syntaxOk: '语法校验通过 · ',
   },
   'zh-tw': {
     exported: '設定已匯出（語音只記檔名，mp3 需另行複製）',
@@ -33,6 +37,8 @@ const TX = {
     notConfig: '不是 quorbel 過濾器設定檔',
     jsonFail: 'JSON 解析失敗：',
     noPreview: '（已記檔名，重新選檔案可試聽）',
+    retired: '；已略去遊戲已改名或移除的基底的規則（遊戲會拒絕整個過濾器）：',
+    syntaxOk: '語法驗證通過 · ',
   },
 };
 
@@ -281,6 +287,26 @@ describe('refusals', () => {
       assert.equal(d.length, 4);
       assert.deepEqual(await controls(page), before.c);
       assert.deepEqual(await pickers(page), before.p);
+      await close();
+    });
+  }
+
+  for (const lang of LANGS) {
+    test(`${lang}: a rule naming a base the game renamed or removed is left out with a note, nothing else`, async () => {
+      const { page, problems, close } = await openPage(lang);
+      await importConfig(page, { type: TYPE, strictness: 'strict', overrides: [
+        { act: 'hide', itemClass: 'Bows', baseType: 'Expert Zealot Bow' },
+        { act: 'show', itemClass: 'Bows', baseType: 'Zealot Bow' },
+        { act: 'hide', itemClass: 'Rings', rarity: 'Magic' },
+      ] });
+      assert.equal(await page.textContent('#cfgStatus'), TX[lang].imported + TX[lang].retired + 'Expert Zealot Bow');
+      assert.equal((await controls(page)).strictness, 'strict');
+      const out = await outText(page);
+      assert.match(out, /\n {4}BaseType == "Zealot Bow"\n/);
+      assert.match(out, /\n {4}Class == "Rings"\n {4}Rarity Magic\n/);
+      assert.doesNotMatch(out, /Expert Zealot Bow/);
+      assert.ok((await page.textContent('#status')).startsWith(TX[lang].syntaxOk));
+      assert.deepEqual(problems(), []);
       await close();
     });
   }

@@ -143,6 +143,27 @@ describe('the watch list leaves out names the game would refuse or may not know,
     });
   }
 
+  const RETIRED = {
+    en: '“Expert Zealot Bow” was renamed or removed by the game: a filter naming it is refused whole. Did you mean: Zealot Bow',
+    zh: '“Expert Zealot Bow” 已被游戏改名或移除：写进过滤器会使整个文件被游戏拒绝。 你是不是要找： Zealot Bow',
+    'zh-tw': '“Expert Zealot Bow” 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。 你是不是要找： Zealot Bow',
+  };
+  for (const lang of LANGS) {
+    test(`${lang}: a base the game renamed or removed cannot be kept; its current name takes its place`, async () => {
+      const p = await openPage(lang);
+      await act.typeBases(p.page, 'Expert Zealot Bow');
+      const item = p.page.locator('#customWarn li');
+      assert.equal(await item.textContent(), RETIRED[lang]);
+      assert.equal(await item.getByRole('button').count(), 1, 'the current name only, no keep button');
+      assert.doesNotMatch(await act.outText(p.page), /Zealot Bow/);
+      await item.getByRole('button').click();
+      await p.page.waitForFunction(() => document.getElementById('custom').value === 'Zealot Bow');
+      assert.match(await act.outText(p.page), /\n {4}BaseType == "Zealot Bow"\n/);
+      assert.deepEqual(p.problems(), []);
+      await p.close();
+    });
+  }
+
   test('en: a kept name goes with the config file and comes back after a reload', async () => {
     const p = await openPage('en');
     await act.typeBases(p.page, 'Siege Crosbow\nOther Crosbow');

@@ -205,9 +205,15 @@ for (const lang of LANGS) {
       await close();
     });
 
-    test('scripts after the main container: the known names, the core, the English layer only on the English page', async () => {
+    test('scripts after the main container: the client names on a Chinese page, the known names, the core, the English layer only on the English page', async () => {
       const { page, close } = await openPage(lang);
-      const after = await page.$$eval('#main ~ script', (s) => s.map((e) => e.textContent.trim()));
+      const after = await page.$$eval('#main ~ script:not([type])', (s) => s.map((e) => e.textContent.trim()));
+      const data = await page.$$eval('#main ~ script[type="application/json"]', (s) => s.map((e) => [e.id, e.textContent]));
+      if (lang === 'en') assert.deepEqual(data, [], 'the English page carries no client names');
+      else {
+        assert.deepEqual(data.map(([id]) => id), ['clientNames']);
+        assert.equal(data[0][1], fs.readFileSync(path.join(ROOT, 'pages', lang, 'client-names.json'), 'utf8'));
+      }
       const core = builtSource('common/filter-maker.js');
       const layer = builtSource('en/english-layer.js');
       const names = builtSource('common/game-names.js').replace('/*@include common/game-names.json*/',

@@ -123,8 +123,8 @@ describe('the player\'s rules', () => {
     let file = await downloadFrom(page, '#download');
     assert.equal(firstRule(file.text), 12, 'the rules right after the header');
     assert.deepEqual([a.shown, a.line], ['true', '12']);
-    assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots']);
-    assert.deepEqual(blockAt(file.text, 12).slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
+    assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots · Normal']);
+    assert.deepEqual(blockAt(file.text, 12).slice(0, 4), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"', 'Rarity Normal']);
     assert.deepEqual(await axeModerate(page), [], 'with an answer and a rule listed');
 
     // The same item again: the tier look replaces the rule, ahead of the tier part too.
@@ -137,8 +137,8 @@ describe('the player\'s rules', () => {
     const tierAt = lines.findIndex((l) => l.startsWith('# quorbel price tiers'));
     assert.ok(tierAt > firstRule(file.text), 'the player rules come before the tier header');
     const rule = blockAt(file.text, firstRule(file.text));
-    assert.deepEqual(rule.slice(0, 3), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"']);
-    assert.deepEqual(rule.slice(3), await page.evaluate(() => window.__fmv2.tierLook('A')), 'the tier\'s look');
+    assert.deepEqual(rule.slice(0, 4), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"', 'Rarity Normal']);
+    assert.deepEqual(rule.slice(4), await page.evaluate(() => window.__fmv2.tierLook('A')), 'the tier\'s look');
     assert.deepEqual((await downloadFrom(page, '#download')).text, file.text, 'the form downloads the same text');
     a = await readAnswer(page);
     assert.equal(a.line, String(firstRule(file.text)));
@@ -169,13 +169,53 @@ describe('the player\'s rules', () => {
         const at = lines.indexOf('# quorbel player rules (item panel) | ahead of everything') + 2;
         for (let i = at; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
         const look = window.__fmv2.tierLook('B');
-        return look.includes('SetFontSize 41') && rule.slice(2).join('\n') === look.join('\n');
+        return look.includes('SetFontSize 41') && rule.slice(3).join('\n') === look.join('\n');
       });
       if (applied) assert.deepEqual((await downloadFrom(page, '#download')).text, (await downloadFrom(page, '#v2dl')).text);
       assert.deepEqual(problems(), []);
       await close();
     });
   }
+
+  test('"Always hide" on a magic maul leaves the rare one shown, unless widened to every rarity; the scope said beside the buttons', async () => {
+    const names = { Magic: ['Anvil Maul of the Brute'], Rare: ['Doom Crusher', 'Anvil Maul'], Unique: ['Hoghunt', 'Anvil Maul'] };
+    const maul = (rarity) => ['Item Class: Two Hand Maces', `Rarity: ${rarity}`, ...names[rarity], SEP, 'Item Level: 80'].join('\n');
+    const { page, problems, close } = await openPage('en');
+    await answerFor(page, maul('Magic'));
+    const scope = () => page.textContent('#itemRuleScope');
+    assert.equal(await scope(), 'A rule made here takes: Two Hand Maces · Anvil Maul · Magic');
+    assert.equal((await clickAndAnswer(page, '#itemAlwaysHide')).shown, 'false');
+    const at = firstRule(await outText(page));
+    assert.deepEqual(blockAt(await outText(page), at),
+      ['Hide', 'Class == "Two Hand Maces"', 'BaseType == "Anvil Maul"', 'Rarity Magic', 'SetFontSize 18']);
+
+    await page.fill('#itemText', maul('Rare'));
+    await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'true');
+    assert.notEqual((await readAnswer(page)).line, String(at), 'the rule is not what shows it');
+
+    await page.check('#itemAnyRarity');
+    await page.waitForFunction(() => document.getElementById('itemRuleScope').textContent.endsWith('every rarity'));
+    assert.equal((await clickAndAnswer(page, '#itemAlwaysHide')).shown, 'false');
+    assert.deepEqual(await rulesList(page), ['Always hide: Two Hand Maces · Anvil Maul · every rarity',
+      'Always hide: Two Hand Maces · Anvil Maul · Magic']);
+    await page.fill('#itemText', maul('Unique'));
+    await page.waitForFunction(() => !document.getElementById('itemAnyRarity').checked);
+    assert.equal(await scope(), 'A rule made here takes: Two Hand Maces · Anvil Maul · Unique', 'a new item starts narrow');
+
+    // Where there is nothing to widen, the choice is closed.
+    const cases = [
+      [['Item Class: Stackable Currency', 'Rarity: Currency', 'Divine Orb'], 'Stackable Currency · Divine Orb · every rarity'],
+      [['Item Class: Rings', 'Rarity: Rare', 'Storm Loop', 'Moonlit Band'], 'Rings · every base · Rare'],
+    ];
+    for (const [lines, what] of cases) {
+      await page.fill('#itemText', lines.join('\n'));
+      await page.waitForFunction((w) => document.getElementById('itemRuleScope').textContent.endsWith(w), what);
+      assert.ok(await page.isDisabled('#itemAnyRarity'), what);
+    }
+    assert.deepEqual(await axeModerate(page), []);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
 
   test('gear with an unknown base gets a rule by class and rarity; without a class none is made', async () => {
     const { page, problems, close } = await openPage('zh');
@@ -202,7 +242,7 @@ describe('the player\'s rules', () => {
 
     const [dl] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => document.getElementById('cfgExport').click())]);
     const config = JSON.parse(fs.readFileSync(await dl.path(), 'utf8'));
-    assert.deepEqual(config.overrides, [{ act: 'hide', itemClass: 'Bows', baseType: 'Recurve Bow' }]);
+    assert.deepEqual(config.overrides, [{ act: 'hide', itemClass: 'Bows', baseType: 'Recurve Bow', rarity: 'Rare' }]);
 
     config.overrides = [
       { act: 'tier', tier: 'S', itemClass: 'Stackable Currency', baseType: 'Chaos Orb' },
@@ -213,10 +253,16 @@ describe('the player\'s rules', () => {
       { act: 'show', itemClass: 'Rings', rarity: 'Legendary' },
       'show everything',
       { act: 'hide', itemClass: 'Rings', rarity: 'Magic' },
+      // A rarity or a base that cannot be read refuses the rule, rather than
+      // leave it wider than the file asked.
+      { act: 'hide', itemClass: 'Rings', baseType: 'Ruby Ring', rarity: 'Legendary' },
+      { act: 'hide', itemClass: 'Rings', baseType: 'Ruby"\nRing', rarity: 'Rare' },
+      { act: 'hide', itemClass: 'Rings', baseType: 'Ruby Ring', rarity: 'Rare' },
     ];
     await page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(config)) });
     await page.waitForFunction(() => document.getElementById('cfgImport').files.length === 0);
-    assert.deepEqual(await rulesList(page), ['S 級外觀：Stackable Currency · Chaos Orb', '總是顯示：Rings · Magic']);
+    assert.deepEqual(await rulesList(page), ['S 級外觀：Stackable Currency · Chaos Orb · 所有稀有度',
+      '總是顯示：Rings · 所有基礎類型 · 魔法', '總是隱藏：Rings · Ruby Ring · 稀有']);
     const out = await outText(page);
     assert.deepEqual(blockAt(out, firstRule(out)).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
     assert.ok(!out.includes('"Recurve Bow"'), 'the imported file replaced the rules');
@@ -247,6 +293,16 @@ describe('rules that never apply', () => {
     }
     const status = await page.textContent('#status');
     assert.match(status, /^Syntax OK · \d+ bytes · Note: Line \d+ never applies/);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('after a plain Apply the status line says nothing of the form\'s own blocks the tier rules restyle; the Why tab lists them', async () => {
+    const { page, problems, close } = await openPage('zh');
+    await openTab(page, 'item');
+    await page.click('#v2apply');
+    await page.waitForFunction(() => document.querySelectorAll('#deadList li[data-line]').length > 0);
+    assert.match(await page.textContent('#status'), /^语法校验通过 · \d+ 字节$/);
     assert.deepEqual(problems(), []);
     await close();
   });

@@ -44,15 +44,15 @@ describe('the output once tiers are applied', () => {
   }));
 
   const OVERRIDE = {
-    en: 'Tier rules now decide the look and sound of 82 of the 129 currencies (those in their blocks), over the currency options; voice callouts of the base are kept.',
-    zh: '分级规则现在决定 129 种通货中分级区块里这 82 种的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。',
-    'zh-tw': '分級規則現在決定 129 種通貨中分級區塊裡這 82 種的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。',
+    en: 'Tier rules now decide the look and sound of 88 of the 129 currencies (those in their blocks), over the currency options; voice callouts of the base are kept.',
+    zh: '分级规则现在决定 129 种通货中分级区块里这 88 种的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。',
+    'zh-tw': '分級規則現在決定 129 種通貨中分級區塊裡這 88 種的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。',
   };
   // The summary of what applying does counts the same items.
   const SUMMARY_HEAD = {
-    en: 'Applying the tiers puts 82 of the 129 items in tier blocks; of all 129:',
-    zh: '应用分级后，129 种物品中有 82 种进入分级区块；全部 129 种中：',
-    'zh-tw': '套用分級後，129 種物品中有 82 種進入分級區塊；全部 129 種中：',
+    en: 'Applying the tiers puts 88 of the 129 items in tier blocks; of all 129:',
+    zh: '应用分级后，129 种物品中有 88 种进入分级区块；全部 129 种中：',
+    'zh-tw': '套用分級後，129 種物品中有 88 種進入分級區塊；全部 129 種中：',
   };
   for (const lang of LANGS) {
     test(`after apply, one line on ${lang} says what the tier rules decide`, () => withPage(lang, {}, async (page) => {

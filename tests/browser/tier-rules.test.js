@@ -95,7 +95,7 @@ describe('tier rule text', () => {
     const parts = rules.slice(0, -1).split('\n\n');
     assert.equal(parts.length, 2);
     // Names no released filter writes are left out until the player includes them.
-    assert.equal(parts[1].split('\n')[1].match(/"[^"]+"/g).length, 101);
+    assert.equal(parts[1].split('\n')[1].match(/"[^"]+"/g).length, 107);
     assert.ok(!parts[1].includes('"Mark of Silas"'));
     await page.check('#v2unseen');
     rules = t.tierPart(await t.merged(page));
@@ -106,9 +106,9 @@ describe('tier rule text', () => {
   test('the panel lists the names not yet seen with their English names; off by default', () => withPage('zh', {}, async (page) => {
     assert.equal(await page.isChecked('#v2unseen'), false);
     const label = await page.evaluate(() => document.getElementById('v2unseen').parentNode.textContent);
-    assert.match(label, /包含 28 个尚未在已发布过滤器中出现的名称/);
+    assert.match(label, /包含 22 个尚未在已发布过滤器中出现的名称/);
     const items = await page.$$eval('#v2unseenList li', (li) => li.map((x) => x.textContent));
-    assert.equal(items.length, 28);
+    assert.equal(items.length, 22);
     assert.ok(items.includes('不朽兽皮（待确认） — Undying Hide'), items.join('|'));
     assert.ok(items.includes('待确认 Mark of Silas'.replace('待确认', '待确认（约80D·成交量极薄）')), items.join('|'));
   }));

@@ -159,3 +159,32 @@ test('the generated filter: its own blocks decide the sample drops', () => {
   assert.equal(gold(99).show, false);
   assert.equal(gold(100).show, true);
 });
+
+test('"!" and "!=": names hold none of the parts, numbers and rarities differ, True/False turned round', () => {
+  const filter = [
+    'Show', //                                  1
+    '    BaseType ! "Orb" "Shard"', //          2
+    '    Corrupted != True', //                 3
+    'Show', //                                  4
+    '    Class != "Currency"', //               5
+    '    Rarity ! Normal', //                   6
+    '    ItemLevel !80', //                     7
+    'Show', //                                  8
+    '    Mirrored ! False', //                  9
+    '',
+  ].join('\n');
+  const cases = [
+    ['a name without the parts, not corrupted', { itemClass: 'Stackable Currency', baseType: 'Gold' }, 1],
+    ['a name holding a part is no exact match, still left out', { itemClass: 'Stackable Currency', baseType: 'Chance Shard' }, null],
+    ['corrupted', { itemClass: 'Boots', baseType: 'Rawhide Boots', corrupted: true, rarity: 'Rare', itemLevel: 79 }, 4],
+    ['a rarity other than Normal, a level other than 80',
+      { itemClass: 'Boots', baseType: 'Divine Boots', corrupted: true, rarity: 'Magic', itemLevel: 81 }, 4],
+    ['level 80', { itemClass: 'Boots', baseType: 'Divine Boots', corrupted: true, rarity: 'Magic', itemLevel: 80 }, null],
+    ['Normal', { itemClass: 'Boots', baseType: 'Divine Boots', corrupted: true, rarity: 'Normal', itemLevel: 1 }, null],
+    ['mirrored', { baseType: 'Divine Orb', mirrored: true }, 8],
+  ];
+  for (const [what, item, line] of cases) {
+    const r = firstMatch(filter, item);
+    assert.equal(r && r.line, line, what);
+  }
+});

@@ -362,6 +362,7 @@ test('module exports exactly these names; every weapon choice gives lines the ch
   assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'COLOR_PARTS', 'EXACT_CLASS_NAMES', 'HEADER_TEXTS',
     'ICON_SHAPE_NAMES', 'KNOWN_NAMES', 'LANGUAGE', 'LINE_COLORS', 'THEMES', 'VOICE_LANGS', 'WATCH_NAME_MAX', 'WEAPONS',
     'baseNameFault', 'block', 'blockParts', 'colorEdits', 'deadBlocks', 'defaultColors', 'firstMatch', 'generate', 'isKnownBase',
+    'isRetiredBase',
     'mergeColors', 'nameList', 'parseItemText', 'plainDecimal', 'plainName', 'rgb', 'safeVoiceName', 'softenSounds',
     'splitHeader', 'suggestNames', 'validate', 'validateLineByLine', 'watchList']);
   assert.equal(core.CLASSES.length, 42);

@@ -79,6 +79,9 @@ test('watched names: made plain, then written, left out or kept', () => {
     ['崇高石\u3000Orb', [], '崇高石 Orb', 'unknown'],
     ['Siege Crosbow', [], 'Siege Crosbow', 'unknown'],
     ['Siege Crosbow', ['Siege\u00a0Crosbow'], 'Siege Crosbow', null],
+    // a name the game renamed or removed is never written, kept or not
+    ['Expert Zealot Bow', ['Expert Zealot Bow'], 'Expert Zealot Bow', 'retired'],
+    ['Distilled Ire', [], 'Distilled Ire', 'retired'],
     ['divine orb', [], 'divine orb', 'unknown'],
     ['A#B', ['A#B'], 'A#B', 'hash'],
     ['Say "hi"', [], 'Say "hi"', 'quote'],
@@ -112,6 +115,8 @@ test('suggestions: up to three known names, closest first; a Chinese currency na
     ['Devine Orb', null, 'Divine Orb'],
     ['神圣石', zh, 'Divine Orb'],
     ['崇高石 Orb', zh, 'Exalted Orb'],
+    // a retired name: its current one, the same base without the prefix
+    ['Advanced Dualstring Bow', null, 'Dualstring Bow'],
   ];
   for (const [name, others, first] of rows) {
     const s = suggestNames(name, others);

@@ -65,20 +65,22 @@ const FILE = ['"a.mp3"', '"Mirror_01.mp3"', '"quorbel-top-currency-en.mp3"', 'a.
 const NUMBER = ['0', '1', '99', '999', '1000', '1001', '05', '-1', '+5', '12abc', 'x', '-0', '>=5', '<=69', '=>7', '5.5',
   '1e3', '\u0665'];
 const STACK = ['0', '5000', '999999', '1000000', '1000001', '0100', '-5'];
-const NAME = ['"Divine Orb"', '"A#B"', '"A', 'x', '""', '"  "', 'A"B', '"a\tb"', '"Thaumaturgic Flux (Level 20)"', '2'];
-const FLAG = ['True', 'False', 'true', 'x'];
+const NAME = ['"Divine Orb"', '"A#B"', '"A', 'x', '""', '"  "', 'A"B', '"a\tb"', '"Thaumaturgic Flux (Level 20)"', '2',
+  '"Expert Zealot Bow"', '"Distilled Ire"', '"Orb of Nonsense"', '"Divine"', '"Expert "'];
+const FLAG = ['True', 'False', 'true', 'x', '!=', '!'];
 const CLASS = ['"Bows"', '"Body Armours"', '"One Hand Axes"', '"Gem"', '"bows"', 'Bows', '"Body', '""', '"Currency"',
   '"Tablet"', '"Omen"', '"Quarterstaff"', '"Two Hand Swords"', '"Traps"', '<'];
 const LINE_SHAPES = {
   Show: [[], ['x']], Hide: [[], ['1']],
-  Class: [['==', '=', '!=', '>', '"Jewel"'], CLASS, CLASS],
-  BaseType: [['==', '=', '!=', '"Gold"'], NAME, NAME],
-  HasExplicitMod: [['>=2', '>=', '==', '"Hale"', '!=2', '==1', '2'], ['1', '"of the Sky"', 'x', '"Tyrannical"'], NAME],
-  Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '!=', '<', '>', '=', 'rare', '"Rare"', '=<'],
+  Class: [['==', '=', '!=', '!', '>', '"Jewel"'], CLASS, CLASS],
+  BaseType: [['==', '=', '!=', '!', '"Gold"'], NAME, NAME],
+  HasExplicitMod: [['>=2', '>=', '==', '"Hale"', '!=2', '==1', '2', 'True', 'False', '!'], ['1', '"of the Sky"', 'x', '"Tyrannical"'],
+    NAME],
+  Rarity: [['Normal', 'Magic', 'Rare', 'Unique', '<=', '>=', '==', '!=', '!', '<', '>', '=', 'rare', '"Rare"', '=<'],
     ['Normal', 'Rare', '<']],
-  ItemLevel: [['>=', '<', '==', '=', '!='], NUMBER], StackSize: [['<', '>='], STACK], Sockets: [NUMBER],
+  ItemLevel: [['>=', '<', '==', '=', '!=', '!', '!5'], NUMBER], StackSize: [['<', '>='], STACK], Sockets: [NUMBER],
   GemLevel: [['>='], NUMBER], Width: [NUMBER],
-  Corrupted: [FLAG, FLAG], DisableDropSound: [FLAG, FLAG], AlwaysShow: [FLAG],
+  Corrupted: [FLAG, FLAG, FLAG], DisableDropSound: [FLAG, FLAG], AlwaysShow: [FLAG],
   Import: [['"a.filter"', 'a.filter', '""', '"a#b"'], ['Optional', 'optional']],
   WaystoneTier: [['>=', '<'], NUMBER], UnidentifiedItemTier: [['>='], NUMBER],
   SetTextColor: [BYTE, BYTE, BYTE, BYTE, BYTE], SetBorderColor: [BYTE, BYTE, BYTE, BYTE],
@@ -118,8 +120,10 @@ test('every filter the form can ask for passes validate', () => {
     const o = formRecord(r);
     for (const [lang, page] of Object.entries(scopes)) {
       const text = page.generate(o);
-      const messages = Array.from(page.validate(text));
-      assert.deepEqual(messages, [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
+      const checked = page.validate(text);
+      assert.deepEqual(Array.from(checked), [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
+      // No name the game does not know, exact or part: no warning either.
+      assert.deepEqual(Array.from(checked.warnings), [], `seed ${SEED} run ${i} ${lang}: ${JSON.stringify(o)}`);
       // Every exact base name is one the game is known to have.
       for (const line of text.split('\n').filter((l) => l.startsWith('    BaseType =='))) {
         for (const [, name] of line.matchAll(/"([^"]*)"/g)) assert.ok(KNOWN.has(name), `run ${i}: ${name}`);

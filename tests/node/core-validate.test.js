@@ -6,7 +6,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { loadCore, ROOT } = require('./support/core');
 
-const { validate, safeVoiceName } = loadCore();
+const { validate, validateLineByLine, safeVoiceName } = loadCore();
 
 const BAD_CHARS = '文件名须为英文/数字/._- 组成的 .mp3（中文、空格等字符游戏可能无法加载，请改名）';
 
@@ -14,20 +14,24 @@ const HASH = '引号内不能有 #（# 起注释，会截断此行）';
 
 test('lines of the game language that pass inside a block', () => {
   const lines = [
-    // names: exact with ==, parts without; base types and mods are not listed here
+    // names: exact with ==, parts without; a base type or mod name the game may
+    // not know is only a warning (see the tests of warnings)
     'Class == "Body Armours"', 'Class == "Omen" "Incubators" "Skill Gems" "Two Hand Maces"', 'Class "Two Hand Swords"',
     'Class "Currency" "Tablet" "Jewel" "Quarterstaff"', 'Class = "Boots"', 'Class != "Trap"',
     'Class "Bows""Wands" "Amulets"', 'Class Body Armours',
     'BaseType anything at all 1001', 'BaseType Breachstone', 'BaseType = 2 "Thaumaturgic Flux (Level 20)"',
-    'BaseType != "Gold"',
+    'BaseType != "Gold"', 'BaseType ! "Gold"', 'Class ! "Bows"',
     'HasExplicitMod "of the Sky"', 'HasExplicitMod >=5 "A" "B"', 'HasExplicitMod ==1 "Hale"', 'HasExplicitMod <3 "A"',
+    'HasExplicitMod True "Flaring"',
     // rarities, numbers, flags
-    'Rarity <= Rare', 'Rarity != Normal Magic', 'Rarity Normal Magic Rare Unique',
+    'Rarity <= Rare', 'Rarity != Normal Magic', 'Rarity ! Normal', 'Rarity Normal Magic Rare Unique',
+    'ItemLevel ! 5', 'ItemLevel !5', 'AreaLevel != 65',
     'ItemLevel >=12', 'AreaLevel <=69', 'Sockets == 5', 'StackSize >= 5000', 'StackSize < 1000000', 'AreaLevel 0',
     'Quality >= 0000000000000000000000000000000000015', 'UnidentifiedItemTier >= 3', 'GemLevel 20',
     'Width <= 2', 'Height >= 3', 'BaseArmour > 0', 'BaseEvasion 0', 'BaseEnergyShield > 0', 'DropLevel == 65',
     'Corrupted True', 'Mirrored False', 'Identified True', 'TwiceCorrupted True', 'AnyEnchantment False',
     'HasVaalUniqueMod True', 'IsVaalUnique True', 'AlwaysShow True',
+    'Corrupted != True', 'Mirrored ! False', 'TwiceCorrupted != False',
     'DisableDropSound', 'DisableDropSound True', 'EnableDropSound False', 'DisableDropSoundIfAlertSound True',
     'EnableDropSoundIfAlertSound True',
     // actions
@@ -159,6 +163,16 @@ test('faulty lines inside a block: messages after the line prefix, in rule order
     ['HasExplicitMod !=2 "Populated"', ['HasExplicitMod 参数非法 !=2']],
     ['HasExplicitMod == "Hale"', ['HasExplicitMod 参数非法 ==']],
     ['HasExplicitMod >=6', ['HasExplicitMod 缺少值']],
+    ['HasExplicitMod True', ['HasExplicitMod 缺少值']],
+    ['HasExplicitMod False "Hale"', ['HasExplicitMod 参数非法 False']],
+    ['HasExplicitMod ! "Hale"', ['HasExplicitMod 参数非法 !']],
+    // "!" and "!=" before True/False on conditions only, and one value after them
+    ['Corrupted !=', ['Corrupted 缺少值']],
+    ['Corrupted ! Yes', ['Corrupted 参数非法 Yes']],
+    ['Corrupted != True False', ['Corrupted 参数过多']],
+    ['Corrupted !True', ['Corrupted 参数非法 !True']],
+    ['DisableDropSound ! True', ['DisableDropSound 参数过多', 'DisableDropSound 参数非法 !']],
+    ['ItemLevel ! ! 5', ['ItemLevel 数值非法']],
     // Import belongs ahead of the blocks
     ['Import "x.filter"', ['Import 须写在所有 Show/Hide 块之前']],
     ['Import "other.filter" Optional', ['Import 须写在所有 Show/Hide 块之前']],
@@ -225,6 +239,37 @@ test('a filter in the style of game-released ones passes, with LF or CRLF line e
   const text = fs.readFileSync(path.join(ROOT, 'tests', 'fixtures', 'game-style.filter'), 'utf8');
   assert.deepEqual(validate(text), []);
   assert.deepEqual(validate(text.split('\n').join('\r\n')), []);
+});
+
+test('base type names: known ones pass, renamed or removed ones are errors, unknown ones warnings', () => {
+  const retired = (name, now) => `游戏已改名或移除此物品，会拒绝整个过滤器 ${name}${now ? `（现名 ${now}）` : ''}`;
+  const unknown = (name) => `游戏不认识此物品名，会拒绝整个过滤器（名单可能落后于游戏） ${name}`;
+  const noPart = (name) => `没有游戏认识的物品名含有此值，游戏会拒绝整个过滤器（名单可能落后于游戏） ${name}`;
+  // [line, errors, warnings], each without the line prefix
+  const cases = [
+    ['BaseType == "Divine Orb" "Zealot Bow" "Uncut Skill Gem"', [], []],
+    ['BaseType == "Expert Zealot Bow"', [retired('Expert Zealot Bow', 'Zealot Bow')], []],
+    ['BaseType == "Divine Orb" "Advanced Dualstring Bow" "Distilled Ire"',
+      [retired('Advanced Dualstring Bow', 'Dualstring Bow'), retired('Distilled Ire')], []],
+    ['BaseType == "Orb of Nonsense" "divine orb"', [], [unknown('Orb of Nonsense'), unknown('divine orb')]],
+    // a part of a name is no exact name
+    ['BaseType == "Divine"', [], [unknown('Divine')]],
+    ['BaseType "Divine" Breachstone "Skill Gem" 2', [], []],
+    ['\tBaseType = "Zealot Bow" # note', [], []],
+    // a part only names the game no longer has hold, though earlier filters wrote it
+    ['BaseType "Expert " "Precursor Tablet"', [retired('Expert '), retired('Precursor Tablet')], []],
+    ['BaseType != "Distilled Ire"', [retired('Distilled Ire')], []],
+    // a part released filters write that stands in no current name stays accepted
+    ['BaseType "Heavy belt"', [], []],
+    ['BaseType "Nonsense" Nonsense2', [], [noPart('Nonsense'), noPart('Nonsense2')]],
+    ['BaseType ! "Nonsense"', [], [noPart('Nonsense')]],
+  ];
+  for (const check of [validate, validateLineByLine]) {
+    for (const [line, messages, warnings] of cases) {
+      const r = check(`Show\n${line}`);
+      assert.deepEqual([[...r], r.warnings], [messages.map((m) => `第2行: ${m}`), warnings.map((m) => `第2行: ${m}`)], line);
+    }
+  }
 });
 
 test('warnings: mod names no game-released filter uses, beside the messages', () => {

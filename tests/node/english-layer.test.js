@@ -79,6 +79,9 @@ test('every validate message in English', () => {
     [2, 'MinimapIcon 1 Red Blob', 'unknown icon shape Blob'],
     [2, 'SetFontSize\u00a040', 'only ASCII spaces and tabs may separate words, not: U+00A0'],
     [3, 'Import "x.filter"', 'Import must stand before the first Show/Hide block'],
+    [2, 'BaseType == "Expert Zealot Bow"',
+      'the game renamed or removed this base type and refuses the whole filter for it: Expert Zealot Bow (now called Zealot Bow)'],
+    [2, 'BaseType "Distilled Ire"', 'the game renamed or removed this base type and refuses the whole filter for it: Distilled Ire'],
   ];
   for (const [n, line, message] of cases) {
     assert.deepEqual(plain(en.validate(onLine(n, line))), [`Line ${n}: ${message}`], line);
@@ -94,6 +97,10 @@ test('every validate message in English', () => {
   const warned = en.validate('Show\nHasExplicitMod >=1 "of Nowhere"');
   assert.deepEqual(plain(warned), []);
   assert.deepEqual(plain(warned.warnings), ['Line 2: no game-released filter uses this mod name: of Nowhere']);
+  assert.deepEqual(plain(en.validate('Show\nBaseType == "Orb of Nonsense"\nBaseType "Nonsense"').warnings), [
+    'Line 2: not a base type the game knows; it refuses the whole filter for a name it does not know (this list may lag the game): Orb of Nonsense',
+    'Line 3: no base type the game knows contains this; it refuses the whole filter for a value that matches none (this list may lag the game): Nonsense',
+  ]);
 });
 
 test('every way of reading the message list gives the English texts', () => {

@@ -17,7 +17,7 @@ function node() {
 
 // The page's few elements, the core with its generator counted, and the
 // preview made with them; `editor` null stands for a page without one.
-function preview({ editor = null, lead = '' } = {}) {
+function preview({ editor = null, lead = '', deadStatus = () => '' } = {}) {
   const nodes = {};
   const kit = {
     byId: (id) => (nodes[id] = nodes[id] || node()),
@@ -29,9 +29,9 @@ function preview({ editor = null, lead = '' } = {}) {
   const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
   const p = FormPreview(kit, core, { FORM_TX: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, editor,
     { opts: () => ({ ...made.options }) }, { renderSim() {} }, { colorDupWarn() {}, ownColors: () => [] },
-    { playerLead: () => lead, renderItem() {}, deadStatus: () => '', overrideList: () => (lead ? [{}] : []) },
+    { playerLead: () => lead, renderItem() {}, deadStatus, overrideList: () => (lead ? [{}] : []) },
     { rendered: () => { made.rendered++; } });
-  return { p, made, out: () => nodes.out.textContent };
+  return { p, made, out: () => nodes.out.textContent, status: () => nodes.status.textContent };
 }
 
 // A stand-in for the tier editor's side of the hand-over.
@@ -88,4 +88,33 @@ test('without an editor the form shows its own text, its header first, then the 
   assert.ok(header.includes(real.HEADER_TEXTS.zh.overrideCount.replace('{n}', '1')), 'the header counts the player\'s rule');
   assert.ok(r.text.slice(header.length).startsWith(`# lead\n${real.HEADER_TEXTS.zh.rules}\nShow`), 'the player\'s rules right after the header');
   assert.equal(out(), r.text);
+});
+
+// The notes of the status line: a block of the form's own filter that the
+// tier rules applied onto it take first is restyled by design and left out;
+// one the player's rules take first, or one of an opened filter, is news.
+test('the status line leaves out the form\'s own blocks its applied tier rules take first, and only those', () => {
+  const tiers = '# tiers\nShow\n    BaseType == "Divine Orb"\n    SetFontSize 45\n';
+  const chaos = 'Show\n    BaseType == "Chaos Orb"\n    SetFontSize 40\n';
+  const cases = [
+    // [the player's rules, what the editor says stands on the form's filter ('': an opened one), bases noted]
+    ['', tiers, []],
+    ['', '', ['Divine Orb']],
+    [chaos, tiers, ['Chaos Orb']],
+  ];
+  for (const [lead, own, noted] of cases) {
+    const editor = {
+      applied: true, handed: [],
+      useGenerated(text, l) { editor.handed.push([text, l]); },
+      output() {
+        const [text, l] = editor.handed[editor.handed.length - 1];
+        return (l ? l + '\n' : '') + tiers + '\n' + text;
+      },
+      ownTierPart: () => own,
+    };
+    const { p, status } = preview({ editor, lead, deadStatus: (dead) => dead.map((d) => ' @' + d.line).join('') });
+    const lines = p.render().text.split('\n');
+    const bases = (status().match(/@\d+/g) || []).map((at) => /"([^"]+)"/.exec(lines[Number(at.slice(1))])[1]);
+    assert.deepEqual(bases, noted, JSON.stringify([lead, own]));
+  }
 });

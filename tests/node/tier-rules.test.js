@@ -63,7 +63,7 @@ test('names no released filter writes are left out unless the player includes th
   const { KNOWN_NAMES } = require('./support/core').loadCore();
   const written = (text) => [...text.matchAll(/"([^"]+)"/g)].map((m) => m[1]);
   const unseen = t.unseenItems().map((it) => it[0]);
-  assert.equal(unseen.length, 28);
+  assert.equal(unseen.length, 22);
   assert.ok(unseen.includes('Mark of Silas') && !unseen.includes('Divine Orb'));
   t.restoreState({ restyle: true });
   const names = written(t.tierBlocks());
@@ -72,6 +72,8 @@ test('names no released filter writes are left out unless the player includes th
   assert.ok(names.every((n) => KNOWN_NAMES.exact.includes(n)));
   t.restoreState({ unseen: true });
   assert.equal(written(t.tierBlocks()).length, t.ITEMS.length);
+  // Included or not, no name is one the game renamed or removed.
+  assert.deepEqual(written(t.tierBlocks()).filter((n) => KNOWN_NAMES.retired.includes(n)), []);
   assert.equal(t.tieredCount(), t.ITEMS.length);
   // Kept in the stored record.
   const kept = loadTier({ stored: JSON.stringify({ ...plain(t.record()), unseen: true }) });

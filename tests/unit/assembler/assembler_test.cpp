@@ -103,6 +103,27 @@ TEST(Composition, BlocksInListOrderWrappedByKind) {
                          {2, kStartA.size()}, {3, 10}, {4, 11}, {5, 18}, {6, 8}}));
 }
 
+TEST(Composition, DataBlockIsJsonUnderAnIdFromItsFileName) {
+    Fixture f;
+    f.src.files["a/client-names.json"] = "{\"bases\": {\"Divine Orb\": \"x\"}}";
+    f.blocks =
+        "page a a.html\n"
+        "raw  lang common/start.html\n"
+        "data lang {lang}/client-names.json\n"
+        "raw  lang common/end.html\n";
+    EXPECT_EQ(f.page("a"), kStartA +
+                               "<script type=\"application/json\" id=\"clientNames\">"
+                               "{\"bases\": {\"Divine Orb\": \"x\"}}\n</script>\n"
+                               "</html>\n");
+
+    for (const std::string bad : {"{\"a\": 1,}", "{\"a\": \"</script>\"}"}) {
+        Fixture g;
+        g.body(bad + "\n", "data lang");
+        SCOPED_TRACE(bad);
+        expectAll(g.error(), {"(data lang common/body.txt)"});
+    }
+}
+
 TEST(Composition, SourceWithoutFinalLineFeedDoesNotJoinTheNextBlock) {
     Fixture f;
     f.src.files["common/x.css"] = "p {}";
