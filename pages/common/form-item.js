@@ -31,7 +31,6 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   var RULE_RARITIES = ['Normal', 'Magic', 'Rare', 'Unique'];
   var RULES_MAX = 200;
   var RULE_NAME_MAX = 120;
-  var PLAYER_RULES_HEADER = '# quorbel player rules (item panel) | ahead of everything';
 
   // Builder fields that hold numbers, with the item member each one fills.
   var ITEM_NUMBER_FIELDS = [
@@ -131,7 +130,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   function playerLead(o) {
     if (!overrides.length) return '';
-    return PLAYER_RULES_HEADER + '\n' + overrides.map(function (r) { return ruleBlock(r, o); }).join('\n');
+    return ITEM_TX.rulesHeader + '\n' + overrides.map(function (r) { return ruleBlock(r, o); }).join('\n');
   }
 
   // ---- the item -----------------------------------------------------------------

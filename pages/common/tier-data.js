@@ -202,6 +202,10 @@ function TierData(core) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
       rest: 'E = rest',
       onOpened: 'Price tiers applied onto the opened filter: ',
+      tierHead: {
+        start: '# quorbel price tiers S/A/B/C/D/E', snapshot: 'snapshot 2026-12-17/18 poe2way (GGG Currency Exchange)',
+        prices: 'prices ', notLive: 'not live prices'
+      },
       cats: { all: 'All', cur: 'Currency', season: 'League currency', abyss: 'Abyss', breach: 'Breach catalysts', vaal: 'Vaal/Temple', alloy: 'Alloys/Runes' },
       title: 'Price-Tier Editor',
       open: 'Open filter',
@@ -266,6 +270,10 @@ function TierData(core) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 种物品 · 校验通过'; },
       rest: 'E = 其余',
       onOpened: '价格分级已应用，基础：打开的过滤器 ',
+      tierHead: {
+        start: '# quorbel 价格分级 S/A/B/C/D/E', snapshot: '快照 2026-12-17/18 poe2way（GGG 通货交易所）',
+        prices: '价格 ', notLive: '非实时价格'
+      },
       cats: { all: '全部', cur: '通货', season: '赛季通货', abyss: '深渊', breach: '裂隙催化剂', vaal: '瓦尔/神庙', alloy: '合金/符文' },
       title: '物价分级编辑器',
       open: '打开过滤',
@@ -330,6 +338,10 @@ function TierData(core) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 種物品 · 驗證通過'; },
       rest: 'E = 其餘',
       onOpened: '價格分級已套用，基礎：開啟的過濾器 ',
+      tierHead: {
+        start: '# quorbel 價格分級 S/A/B/C/D/E', snapshot: '快照 2026-12-17/18 poe2way（GGG 通貨交易所）',
+        prices: '價格 ', notLive: '非即時價格'
+      },
       cats: { all: '全部', cur: '通貨', season: '賽季通貨', abyss: '深淵', breach: '裂隙催化劑', vaal: '瓦爾/神廟', alloy: '合金/符文' },
       title: '物價分級編輯器',
       open: '開啟過濾',

@@ -20,8 +20,6 @@ function TierRules(core, data, model, prices) {
   var itemsOf = model.itemsOf;
   var tierOf = model.tierOf;
 
-  var TIER_HEADER = '# quorbel price tiers S/A/B/C/D/E | snapshot 2026-12-17/18 poe2way (GGG Currency Exchange) | D:E=';
-
   // Values typed into the panel end up in filter lines; a line break in one
   // would smuggle extra rule lines past the tier block.
   function oneLine(v) {
@@ -34,11 +32,12 @@ function TierRules(core, data, model, prices) {
     return [0, 2, 4].map(function (i) { return parseInt(h.substr(i, 2), 16); }).join(' ') + ' 255';
   }
 
-  // The header names the prices the tiers stand on: the snapshot, or the
-  // price file in use.
+  // The header, in the page's language, names the prices the tiers stand
+  // on (the snapshot, or the price file in use) and the rate.
   function tierHeader() {
-    if (!state.prices) return TIER_HEADER;
-    return '# quorbel price tiers S/A/B/C/D/E | prices ' + oneLine(prices.priceOrigin(state.prices, '')) + ' | D:E=';
+    var H = L.tierHead;
+    var source = state.prices ? H.prices + oneLine(prices.priceOrigin(state.prices, '')) : H.snapshot;
+    return H.start + ' | ' + source + ' | D:E=' + oneLine(core.plainDecimal(state.rate)) + ' | ' + H.notLive + '\n';
   }
 
   function styleOf(t) {
@@ -155,7 +154,7 @@ function TierRules(core, data, model, prices) {
   // such look, after the tier's plain block. On an opened filter
   // (openedName) the header says so.
   function tierBlocks(base, openedName) {
-    var parts = [tierHeader() + oneLine(core.plainDecimal(state.rate)) + ' | not live prices\n' +
+    var parts = [tierHeader() +
       (openedName === undefined || openedName === null ? '' : '# ' + L.onOpened + oneLine(openedName) + '\n')];
     var looks = baseLooksOf(typeof base === 'string' ? base : '');
     var plain = { key: '' };

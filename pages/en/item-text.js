@@ -41,5 +41,7 @@ var ITEM_TX = {
   scope: 'A rule made here takes: {what}',
   anyBase: 'every base',
   anyRarity: 'every rarity',
-  rarities: { Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique' }
+  rarities: { Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique' },
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel player rules (item panel) | ahead of everything'
 };

@@ -40,5 +40,7 @@ var ITEM_TX = {
   scope: '在這裡建立的規則作用於：{what}',
   anyBase: '所有基礎類型',
   anyRarity: '所有稀有度',
-  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '傳奇' }
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '傳奇' },
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel 我的規則（「為何顯示/隱藏」頁籤） | 排在所有規則之前'
 };

@@ -40,5 +40,7 @@ var ITEM_TX = {
   scope: '在这里建立的规则作用于：{what}',
   anyBase: '所有基础类型',
   anyRarity: '所有稀有度',
-  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '传奇' }
+  rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '传奇' },
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel 我的规则（“为何显示/隐藏”页签） | 排在所有规则之前'
 };

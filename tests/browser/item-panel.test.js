@@ -48,9 +48,12 @@ function blockAt(text, n) {
   return out;
 }
 
+// The comment the player's rules stand under, on each page in its language.
+const RULES_HEADER = /^# quorbel (?:player rules \(item panel\)|我的规则（“为何显示\/隐藏”页签）|我的規則（「為何顯示\/隱藏」頁籤）) \| /;
+
 // The line of the first player rule: right after their comment, which follows the header.
 function firstRule(text) {
-  return text.split('\n').indexOf('# quorbel player rules (item panel) | ahead of everything') + 2;
+  return text.split('\n').findIndex((l) => RULES_HEADER.test(l)) + 2;
 }
 
 // The text after the header of the player's choices.
@@ -166,7 +169,7 @@ describe('the player\'s rules', () => {
       await page.waitForFunction(() => {
         const lines = document.getElementById('out').textContent.split('\n');
         const rule = [];
-        const at = lines.indexOf('# quorbel player rules (item panel) | ahead of everything') + 2;
+        const at = lines.findIndex((l) => l.startsWith('# quorbel player rules (item panel) | ')) + 2;
         for (let i = at; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
         const look = window.__fmv2.tierLook('B');
         return look.includes('SetFontSize 41') && rule.slice(3).join('\n') === look.join('\n');
@@ -238,7 +241,7 @@ describe('the player\'s rules', () => {
     await clickAndAnswer(page, '#itemAlwaysHide');
     await page.reload();
     await page.waitForFunction(() => document.querySelectorAll('#overrides li:not(.none)').length === 1);
-    assert.ok(afterHeader(await outText(page)).startsWith('# quorbel player rules'));
+    assert.match(afterHeader(await outText(page)), /^# quorbel 我的規則（「為何顯示\/隱藏」頁籤） \| 排在所有規則之前\nHide\n/);
 
     const [dl] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => document.getElementById('cfgExport').click())]);
     const config = JSON.parse(fs.readFileSync(await dl.path(), 'utf8'));

@@ -214,7 +214,7 @@ describe('after a download from the local copy', () => {
       const tiered = await downloadFrom(page, '#download');
       const tieredLines = tiered.text.split('\n');
       assert.deepEqual(tieredLines.slice(0, 10), [...lines.slice(0, 7), TIERS_LINE[lang][1], lines[8], '']);
-      assert.match(tieredLines[10], /^# quorbel price tiers /);
+      assert.match(tieredLines[10], { en: /^# quorbel price tiers /, zh: /^# quorbel 价格分级 /, 'zh-tw': /^# quorbel 價格分級 / }[lang]);
       box = await nextSteps(page);
       assert.ok(box.shown, 'the box follows this download too');
     }, { viewport: { width, height } }));

@@ -8,6 +8,8 @@ const { openTab, outText } = require('../support/actions');
 
 const TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
 const HEADER_START = '# quorbel price tiers S/A/B/C/D/E';
+// The tier part's first line on any page: each says it in its own language.
+const TIER_HEAD_RE = /(?:^|\n)(# quorbel [^\n|]* S\/A\/B\/C\/D\/E \|)/;
 
 // Runs before the page's scripts: sets (or removes, for null) the root
 // element's lang as soon as the parser has created it.
@@ -161,8 +163,9 @@ function blockOf(text, name) {
 
 // Only the tier rule part of a merged text: its header and the tier blocks.
 function tierPart(text) {
-  const from = Math.max(0, text.indexOf(HEADER_START));
-  const at = text.indexOf('\n\n#', from + HEADER_START.length);
+  const m = TIER_HEAD_RE.exec(text);
+  const from = m ? m.index + m[0].length - m[1].length : 0;
+  const at = text.indexOf('\n\n#', from + 1);
   return at < 0 ? text.slice(from) : text.slice(from, at + 1);
 }
 
@@ -175,7 +178,7 @@ function afterTiers(text) {
 // Whether a text holds the tier rules: first, or after the header of the
 // player's choices (and the player's rules) that leads a generated base.
 function hasTierPart(text) {
-  return text.startsWith(HEADER_START) || text.includes('\n' + HEADER_START);
+  return TIER_HEAD_RE.test(text);
 }
 
 // Runs fn(page, handle) on a fresh tier page, then requires a clean console

@@ -158,7 +158,7 @@ describe('apply', () => {
       await page.evaluate(() => { document.getElementById('fmv2msg').textContent = ''; });
       await t.pressApply(page);
       assert.equal(await t.outText(page), once);
-      assert.equal(once.split(t.HEADER_START).length, 2, 'one tier header');
+      assert.equal(once.split(' S/A/B/C/D/E | ').length, 2, 'one tier header');
       assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
     }));
   }

@@ -28,6 +28,16 @@ test('the default S block, D without sound, beam or icon, and E only when restyl
   assert.ok(t.tierBlocks().endsWith('255\n'));
 });
 
+test('the tier part\'s first line in the page\'s language', () => {
+  // [root language, first line]
+  const cases = [
+    ['en', '# quorbel price tiers S/A/B/C/D/E | snapshot 2026-12-17/18 poe2way (GGG Currency Exchange) | D:E=249 | not live prices'],
+    ['zh-CN', '# quorbel 价格分级 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通货交易所） | D:E=249 | 非实时价格'],
+    ['zh-TW', '# quorbel 價格分級 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通貨交易所） | D:E=249 | 非即時價格'],
+  ];
+  for (const [lang, first] of cases) assert.equal(loadTier({ lang }).tierBlocks().split('\n')[0], first, lang);
+});
+
 test('the merge onto an opened filter keeps it byte for byte but for a BOM and CR LF', () => {
   const t = loadTier();
   // [opened text, the base as merged]
