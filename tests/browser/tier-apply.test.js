@@ -131,8 +131,11 @@ describe('tiers keep my colours', () => {
     const divine = t.blockOf(t.tierPart(await t.merged(page)), 'Divine Orb');
     assert.ok(divine.includes('    SetFontSize 45') && divine.includes('    PlayEffect Red'), 'size and beam from the tier');
     assert.equal((await summary(page)).colors, undefined, 'no colour replaced');
-    assert.equal((await t.state(page)).keepColors, true, 'kept with the tier settings');
     assert.deepEqual(await page.evaluate((m) => globalThis.FilterCore.validate(m), await t.merged(page)), []);
+    await page.reload();
+    await page.waitForFunction(() => window.__fmv2 && window.__fmv2.applied === true);
+    assert.equal(await page.isChecked('#v2keepColors'), true, 'kept with the tier settings over a reload');
+    assert.equal((await divineColors())[0], '    SetTextColor 0 255 204 255');
 
     await page.uncheck('#v2keepColors');
     await page.waitForFunction(() => window.__fmv2.state.keepColors === false);
