@@ -165,47 +165,69 @@ var HEADER_LINE_2_END = ' | 适用: Path of Exile 2 1.0 | 规则自上而下首�
 // Chinese page's below; the English layer adds its own as HEADER_TEXTS.en).
 var HEADER_TEXTS = {
   zh: {
-    title: HEADER_LINE_1, strictness: HEADER_LINE_2, strictnessEnd: HEADER_LINE_2_END,
+    title: HEADER_LINE_1, titleOffline: '# quorbel 物品过滤器 — 生成于本机的离线副本',
+    strictness: HEADER_LINE_2, strictnessEnd: HEADER_LINE_2_END,
+    strictnessNames: { loose: '宽松', semi: '半严格', strict: '严格', very: '非常严格' },
     on: '开', off: '关', none: '无', sep: ' · ', listSep: '、',
     weapons: '# 武器: ',
     weaponNames: {
-      'Crossbows': '弩', 'Bows': '弓', 'Quarterstaves': '细杖', 'One Hand Maces': '单手锤',
+      'Crossbows': '战弩', 'Bows': '弓类', 'Quarterstaves': '节杖', 'One Hand Maces': '单手锤',
       'Two Hand Maces': '双手锤', 'Staves': '长杖', 'Wands': '法杖', 'Sceptres': '权杖',
-      'Spears': '长矛', 'Flails': '链枷', 'Daggers': '匕首', 'Claws': '爪',
+      'Spears': '战矛', 'Flails': '连枷', 'Daggers': '匕首', 'Claws': '爪类',
       'One Hand Swords': '单手剑', 'One Hand Axes': '单手斧', 'Two Hand Swords': '双手剑',
       'Two Hand Axes': '双手斧', 'Talismans': '魔符',
     },
     currency: '# 通货: ', midCurrency: '中阶通货 ', lowCurrency: '低阶通货 ', socketables: '镶嵌物 ',
     gems: '未切割宝石 ', gemLevel: '（等级 ≥ {n}）', waystoneTier: '寻路石 ≥ {n} 阶', quality: '品质 ≥ {n}%',
     unidTier: '未鉴定阶层 ≥ {n}', gold: '金币堆 < {n} 隐藏',
+    qualityOff: '高品质 关', unidTierOff: '未鉴定阶层 关', goldOff: '金币堆 不隐藏',
+    colors: '# 配色: ', themeNames: { classic: '经典金', neon: '霓虹', soft: '柔和' },
+    colorEdits: '，自己改的颜色: ', colorNoEdits: '，未改颜色',
+    catNames: {
+      divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货', unique: '传奇', gem: '未切割宝石',
+      socket: '符文/镶嵌物', way: '引路石', rare: '稀有', magic: '魔法', weapon: '所选武器', custom: '关注底材',
+    },
+    partNames: { text: '文字', border: '边框', bg: '背景' },
     sound: '# 声音: ', volume: '音量 {n}', beam: '光柱 ', icon: '小地图图标 ',
     voice: '# 语音包: ', voiceBuiltIn: '无（游戏内置音效）', voiceOff: '无（声音已关闭）', voiceCustom: '自己的 mp3',
     voiceFiles: '，需要的 mp3: ', voiceNoFiles: '，未指定 mp3',
     packNames: { zh: '简体中文', tw: '繁体中文', en: '英文', ja: '日语', ko: '韩语', festive: '喜庆版', melody: '旋律分级版' },
     tiers: '# 价格分级: ', tiersOff: '未应用', tiersOnGenerated: '已应用，基础：本页生成的过滤器',
-    overrides: '# 覆盖: ', overrideCount: '{n} 项',
+    overrides: '# 我的规则: ', overrideCount: '{n} 条（排在最前）',
+    rules: '# quorbel 规则：按上面的选项生成',
   },
   tw: {
-    title: '# quorbel 物品過濾器 — 產生於 ', strictness: '# 嚴格程度: ',
+    title: '# quorbel 物品過濾器 — 產生於 ', titleOffline: '# quorbel 物品過濾器 — 產生於本機的離線副本',
+    strictness: '# 嚴格程度: ',
     strictnessEnd: ' | 適用: Path of Exile 2 1.0 | 規則由上而下第一個符合的生效',
+    strictnessNames: { loose: '寬鬆', semi: '半嚴格', strict: '嚴格', very: '非常嚴格' },
     on: '開', off: '關', none: '無', sep: ' · ', listSep: '、',
     weapons: '# 武器: ',
     weaponNames: {
-      'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '長棍', 'One Hand Maces': '單手錘',
+      'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '細杖', 'One Hand Maces': '單手錘',
       'Two Hand Maces': '雙手錘', 'Staves': '長杖', 'Wands': '法杖', 'Sceptres': '權杖',
-      'Spears': '長矛', 'Flails': '連枷', 'Daggers': '匕首', 'Claws': '爪',
+      'Spears': '長矛', 'Flails': '鏈錘', 'Daggers': '匕首', 'Claws': '爪',
       'One Hand Swords': '單手劍', 'One Hand Axes': '單手斧', 'Two Hand Swords': '雙手劍',
-      'Two Hand Axes': '雙手斧', 'Talismans': '護符',
+      'Two Hand Axes': '雙手斧', 'Talismans': '魔符',
     },
     currency: '# 通貨: ', midCurrency: '中階通貨 ', lowCurrency: '低階通貨 ', socketables: '鑲嵌物 ',
-    gems: '未切割寶石 ', gemLevel: '（等級 ≥ {n}）', waystoneTier: '引路石 ≥ {n} 階', quality: '品質 ≥ {n}%',
-    unidTier: '未鑑定階層 ≥ {n}', gold: '金幣堆 < {n} 隱藏',
+    gems: '未切割寶石 ', gemLevel: '（等級 ≥ {n}）', waystoneTier: '換界石 階級 ≥ {n}', quality: '品質 ≥ {n}%',
+    unidTier: '未鑑定階級 ≥ {n}', gold: '金幣堆 < {n} 隱藏',
+    qualityOff: '高品質 關', unidTierOff: '未鑑定階級 關', goldOff: '金幣堆 不隱藏',
+    colors: '# 配色: ', themeNames: { classic: '經典金', neon: '霓虹', soft: '柔和' },
+    colorEdits: '，自訂的顏色: ', colorNoEdits: '，未改顏色',
+    catNames: {
+      divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨', unique: '傳奇', gem: '未切割寶石',
+      socket: '符文／鑲嵌物', way: '換界石', rare: '稀有', magic: '魔法', weapon: '所選武器', custom: '關注基底',
+    },
+    partNames: { text: '文字', border: '邊框', bg: '背景' },
     sound: '# 聲音: ', volume: '音量 {n}', beam: '光柱 ', icon: '小地圖圖示 ',
     voice: '# 語音包: ', voiceBuiltIn: '無（遊戲內建音效）', voiceOff: '無（聲音已關閉）', voiceCustom: '自己的 mp3',
     voiceFiles: '，需要的 mp3: ', voiceNoFiles: '，未指定 mp3',
     packNames: { zh: '簡體中文', tw: '繁體中文', en: '英文', ja: '日語', ko: '韓語', festive: '喜慶版', melody: '旋律分級版' },
     tiers: '# 價格分級: ', tiersOff: '未套用', tiersOnGenerated: '已套用，基礎：本頁產生的過濾器',
-    overrides: '# 覆寫: ', overrideCount: '{n} 項',
+    overrides: '# 我的規則: ', overrideCount: '{n} 條（排在最前）',
+    rules: '# quorbel 規則：按上面的選項產生',
   },
 };
 
@@ -226,40 +248,86 @@ function headerValue(v) {
   return String(v).replace(HEADER_UNSAFE, ' ');
 }
 
-// The header lines for options o; files: the sound files the filter's own
-// lines name, in order. o.tiers ({ applied }) says whether the page's tier
-// rules stand ahead of this text; o.overrides counts the player's overrides.
-function headerLines(o, files, T) {
+// Where the page that makes the text stands: the offline copy opened from
+// a file says so; anywhere else (the site, Node) the site's host is named.
+function madeOffline() {
+  return typeof location === 'object' && location !== null && location.protocol === 'file:';
+}
+
+// The colours of a set that differ from its theme's own, in CATS order:
+// [{ cat, part, rgb }]; what the player changed in the colours tab.
+function colorEdits(theme, colors) {
+  var base = defaultColors(theme);
+  var set = mergeColors(theme, colors);
+  var out = [];
+  CATS.forEach(function (cat) {
+    COLOR_PARTS.forEach(function (part) {
+      var a = base[cat][part];
+      var b = set[cat][part];
+      if (a[0] !== b[0] || a[1] !== b[1] || a[2] !== b[2]) out.push({ cat: cat, part: part, rgb: copyRGB(b) });
+    });
+  });
+  return out;
+}
+
+function hexOf(c) {
+  return '#' + c.map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('');
+}
+
+// The header lines for options o, with the numbers the text was made with
+// (used: volume, gemLevel, waystoneTier, quality, unidTier, gold); files:
+// the sound files the filter's own lines name, in order. o.tiers
+// ({ applied }) says whether the page's tier rules stand ahead of this
+// text; o.overrides counts the player's rules, which go ahead of all.
+function headerLines(o, used, files, T) {
   function n(template, v) { return template.replace('{n}', headerValue(plainDecimal(v))); }
   function onOff(label, v) { return label + (v ? T.on : T.off); }
+  function named(table, key) {
+    return typeof key === 'string' && Object.prototype.hasOwnProperty.call(table, key) ? table[key] : headerValue(key);
+  }
   var weapons = (Array.isArray(o.weapons) ? o.weapons : []).filter(function (w) { return WEAPONS.indexOf(w) >= 0; })
     .map(function (w) { return Object.prototype.hasOwnProperty.call(T.weaponNames, w) ? T.weaponNames[w] : w; });
-  var currency = [onOff(T.midCurrency, o.midCurrency), onOff(T.lowCurrency, o.lowCurrency),
-    onOff(T.socketables, o.socketables), onOff(T.gems, o.gems) + (o.gems ? n(T.gemLevel, o.gemLevel) : ''),
-    n(T.waystoneTier, o.waystoneTier), n(T.quality, o.quality), n(T.unidTier, o.unidTier), n(T.gold, o.gold)];
+  var currency = [onOff(T.midCurrency, o.midCurrency), onOff(T.lowCurrency, o.lowCurrency && o.strictness !== 'very'),
+    onOff(T.socketables, o.socketables), onOff(T.gems, o.gems) + (o.gems ? n(T.gemLevel, used.gemLevel) : ''),
+    n(T.waystoneTier, used.waystoneTier), used.quality > 0 ? n(T.quality, used.quality) : T.qualityOff,
+    used.unidTier > 0 ? n(T.unidTier, used.unidTier) : T.unidTierOff, used.gold > 0 ? n(T.gold, used.gold) : T.goldOff];
+  var edits = colorEdits(o.theme, o.colors).map(function (e) {
+    return T.catNames[e.cat] + T.partNames[e.part] + ' ' + hexOf(e.rgb);
+  });
+  var themeKey = Object.prototype.hasOwnProperty.call(THEMES, o.theme) ? o.theme : 'classic';
+  var colors = T.themeNames[themeKey] + (edits.length ? T.colorEdits + edits.join(T.listSep) : T.colorNoEdits);
   var sound = [o.sound ? T.on : T.off];
-  if (o.sound) sound.push(n(T.volume, o.volume));
+  if (o.sound) sound.push(n(T.volume, used.volume));
   sound.push(onOff(T.beam, o.beam), onOff(T.icon, o.icon));
   var voice;
   if (!o.sound) voice = T.voiceOff;
   else if (!o.voice) voice = T.voiceBuiltIn;
   else {
-    var pack = o.voice === 'custom' ? T.voiceCustom
-      : Object.prototype.hasOwnProperty.call(T.packNames, o.voice) ? T.packNames[o.voice] : headerValue(o.voice);
+    var pack = o.voice === 'custom' ? T.voiceCustom : named(T.packNames, o.voice);
     voice = pack + (files.length ? T.voiceFiles + files.join(' ') : T.voiceNoFiles);
   }
   var overrides = Array.isArray(o.overrides) ? o.overrides.length
     : o.overrides && typeof o.overrides === 'object' ? Object.keys(o.overrides).length : 0;
   return [
-    T.title + SITE_HOST,
-    T.strictness + headerValue(o.strictness) + T.strictnessEnd,
+    madeOffline() ? T.titleOffline : T.title + SITE_HOST,
+    T.strictness + named(T.strictnessNames, o.strictness) + T.strictnessEnd,
     T.weapons + (weapons.length ? weapons.join(T.listSep) : T.none),
     T.currency + currency.join(T.sep),
+    T.colors + colors,
     T.sound + sound.join(T.sep),
     T.voice + voice,
     T.tiers + (o.tiers && o.tiers.applied ? T.tiersOnGenerated : T.tiersOff),
     T.overrides + (overrides ? T.overrideCount.replace('{n}', String(overrides)) : T.none),
   ];
+}
+
+// A generated text as its header (the comment lines and the empty line
+// after them) and the rest (the blocks under their comment); a text that
+// does not start with a comment has no header.
+function splitHeader(text) {
+  var s = String(text);
+  var end = s.charAt(0) === '#' ? s.indexOf('\n\n') : -1;
+  return end < 0 ? { head: '', body: s } : { head: s.slice(0, end + 2), body: s.slice(end + 2) };
 }
 
 // The sound files a filter's lines name, each once, in the order met.
@@ -639,7 +707,13 @@ function generate(o) {
   if (gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(gold)]);
   strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 
-  return headerLines(o, soundFilesOf(lines), headerTexts()).concat(lines).join('\n') + '\n';
+  var used = { volume: volume, gemLevel: gemLevel, waystoneTier: waystoneTier, quality: quality, unidTier: unidTier, gold: gold };
+  // The header, an empty line, then the blocks under a comment of their own,
+  // which still names them where other blocks come between (the player's
+  // rules, the tier rules).
+  var T = headerTexts();
+  lines[0] = T.rules;
+  return headerLines(o, used, soundFilesOf(lines), T).concat([''], lines).join('\n') + '\n';
 }
 
 // Below area level 65 (the campaign) nothing is hidden; the final Show with no
@@ -1381,13 +1455,18 @@ function checkText(text, shortcut) {
 // CustomAlertSound file is missing, while CustomAlertSoundOptional plays the
 // file when it is there and leaves the block's built-in sound otherwise.
 // softenSounds(text) writes every CustomAlertSound of a text in the optional
-// form; a block with no built-in sound of its own gets the one the generator
-// writes before its own optional files (sound 1, at the file's volume).
-//   -> { text, files: the distinct file names, in the order met, count: lines changed }
+// form; a block with an optional file and no built-in sound of its own gets
+// the one the generator writes before its own optional files (sound 1, at
+// the file's volume), so that a missing file never leaves it silent, also
+// where the text wrote the optional form itself. softenSounds(text, true)
+// leaves the plain CustomAlertSound lines as they are and adds only the
+// built-in sounds the optional ones lack.
+//   -> { text, files: the distinct file names of plain CustomAlertSound
+//        lines, in the order met, count: those lines }
 // "None" (the switch-off) stays as it is.
-var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
+var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound(Optional)?([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
 
-function softenSounds(text) {
+function softenSounds(text, keepPlain) {
   var lines = String(text).split('\n');
   var files = [];
   var count = 0;
@@ -1401,16 +1480,20 @@ function softenSounds(text) {
       blockStart = i;
       hasBuiltIn = blockHasBuiltIn(lines, i + 1);
     }
-    var m = blockStart >= 0 && t && t[0] === 'CustomAlertSound' ? FILE_SOUND_LINE_RE.exec(line) : null;
-    var file = m ? (m[3] !== undefined ? m[3] : m[4]) : 'None';
-    if (file !== 'None') {
+    var fileLine = blockStart >= 0 && t && (t[0] === 'CustomAlertSound' || t[0] === 'CustomAlertSoundOptional');
+    var m = fileLine ? FILE_SOUND_LINE_RE.exec(line) : null;
+    var file = m ? (m[4] !== undefined ? m[4] : m[5]) : 'None';
+    var optional = m && m[2] !== undefined;
+    if (file !== 'None' && !optional) {
       if (files.indexOf(file) < 0) files.push(file);
       count++;
+    }
+    if (file !== 'None' && (optional || !keepPlain)) {
       if (!hasBuiltIn) {
-        out.push(m[1] + 'PlayAlertSound 1 ' + (m[5] !== undefined ? m[5] : VOLUME_RANGE[1]));
+        out.push(m[1] + 'PlayAlertSound 1 ' + (m[6] !== undefined ? m[6] : VOLUME_RANGE[1]));
         hasBuiltIn = true;
       }
-      line = m[1] + 'CustomAlertSoundOptional' + m[2] + (m[6] || '');
+      if (!optional) line = m[1] + 'CustomAlertSoundOptional' + m[3] + (m[7] || '');
     }
     out.push(line);
   }
@@ -1473,7 +1556,8 @@ function safeVoiceName(fn) {
 //            other condition too: unidTier, alwaysShow...)
 //     line:  1-based line of the deciding block's Show or Hide
 //     style: { text, border, bg } as [r, g, b, a] or null, font (number or
-//            null), sound (the sound line as written), effect and icon (the
+//            null), sound (the built-in sound's line as written), soundFile
+//            (the sound file's line as written), effect and icon (the
 //            line's arguments), each null when no block set it
 //     continued: lines of the Continue blocks that matched before it
 //   depends: an optional list that gets the lines of the blocks before the
@@ -1641,7 +1725,10 @@ function evalColor(words) {
 }
 
 // The actions of one block as a partial style; null members are written
-// only by a switch-off ("PlayEffect None", "MinimapIcon -1").
+// only by a switch-off ("PlayEffect None", "MinimapIcon -1"). A block may
+// carry two sounds: sound, the built-in one (PlayAlertSound), and soundFile,
+// a file (CustomAlertSound, or the optional form that leaves the built-in
+// one to sound where the file is missing), each its line as written.
 function evalActions(actions) {
   var st = {};
   for (var i = 0; i < actions.length; i++) {
@@ -1650,7 +1737,8 @@ function evalActions(actions) {
     var args = w.slice(1).join(' ');
     if (shape === 'color') st[commandOf(w[0]).style] = evalColor(w);
     else if (shape === 'font') st.font = Number(w[1]);
-    else if (shape === 'sound' || shape === 'file') st.sound = w.line;
+    else if (shape === 'sound') st.sound = w.line;
+    else if (shape === 'file') st.soundFile = w.line;
     else if (shape === 'effect') st.effect = w[1] === 'None' ? null : args;
     else if (shape === 'icon') st.icon = Number(w[1]) < 0 ? null : args;
   }
@@ -1768,7 +1856,7 @@ function firstMatch(text, item, depends) {
   var src = typeof text === 'string' ? text : '';
   var blocks = evalBlocks(src);
   var it = item && typeof item === 'object' ? item : {};
-  var style = { text: null, border: null, bg: null, font: null, sound: null, effect: null, icon: null };
+  var style = { text: null, border: null, bg: null, font: null, sound: null, soundFile: null, effect: null, icon: null };
   var continued = [];
   var last = null;
   for (var i = 0; i < blocks.length; i++) {
@@ -2632,6 +2720,8 @@ var published = {
   plainDecimal: plainDecimal,
   KNOWN_NAMES: KNOWN_NAMES,
   HEADER_TEXTS: HEADER_TEXTS,
+  colorEdits: colorEdits,
+  splitHeader: splitHeader,
   LANGUAGE: LANGUAGE,
   LINE_COLORS: LINE_COLORS,
   ICON_SHAPE_NAMES: ICON_SHAPE_NAMES,

@@ -31,7 +31,6 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   var RULE_RARITIES = ['Normal', 'Magic', 'Rare', 'Unique'];
   var RULES_MAX = 200;
   var RULE_NAME_MAX = 120;
-  var PLAYER_RULES_HEADER = '# quorbel player rules (item panel) | ahead of everything';
 
   // Builder fields that hold numbers, with the item member each one fills.
   var ITEM_NUMBER_FIELDS = [
@@ -136,7 +135,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   function playerLead(o) {
     if (!overrides.length) return '';
-    return PLAYER_RULES_HEADER + '\n' + overrides.map(function (r) { return ruleBlock(r, o); }).join('\n');
+    return ITEM_TX.rulesHeader + '\n' + overrides.map(function (r) { return ruleBlock(r, o); }).join('\n');
   }
 
   // ---- the item -----------------------------------------------------------------
@@ -244,7 +243,9 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
     if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: st.effect }));
     if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: st.icon }));
-    if (st.sound) parts.push(fillText(ITEM_TX.sound, { x: st.sound }));
+    // Both sounds of a block: the built-in one and the file that plays instead where it is there.
+    var sounds = [st.sound, st.soundFile].filter(Boolean);
+    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.join(' + ') }));
     return ITEM_TX.look + parts.join(ITEM_TX.listSep);
   }
 

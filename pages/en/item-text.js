@@ -56,5 +56,7 @@ var ITEM_TX = {
   depends: 'Depends on mods: with certain mods, a block before it would take this item first:',
   dependsLine: 'line {line}: {mods}',
   dependsMore: 'and {n} more blocks',
-  dependsHow: 'An advanced copy (Ctrl+Alt+C over the item) shows its mods and settles it.'
+  dependsHow: 'An advanced copy (Ctrl+Alt+C over the item) shows its mods and settles it.',
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel player rules (item panel) | ahead of everything'
 };

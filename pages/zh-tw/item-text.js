@@ -55,5 +55,7 @@ var ITEM_TX = {
   depends: '取決於詞綴：如果這件物品帶有某些詞綴，它之前的規則會先拿走它：',
   dependsLine: '第 {line} 行：{mods}',
   dependsMore: '另有 {n} 條規則',
-  dependsHow: '進階複製（滑鼠指著物品按 Ctrl+Alt+C）會顯示它的詞綴，即可確定。'
+  dependsHow: '進階複製（滑鼠指著物品按 Ctrl+Alt+C）會顯示它的詞綴，即可確定。',
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel 我的規則（「為何顯示/隱藏」頁籤） | 排在所有規則之前'
 };

@@ -55,5 +55,7 @@ var ITEM_TX = {
   depends: '取决于词缀：如果这件物品带有某些词缀，它之前的规则会先拿走它：',
   dependsLine: '第 {line} 行：{mods}',
   dependsMore: '另有 {n} 条规则',
-  dependsHow: '高级复制（鼠标指着物品按 Ctrl+Alt+C）会显示它的词缀，即可确定。'
+  dependsHow: '高级复制（鼠标指着物品按 Ctrl+Alt+C）会显示它的词缀，即可确定。',
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel 我的规则（“为何显示/隐藏”页签） | 排在所有规则之前'
 };

@@ -97,21 +97,42 @@ test('the deciding block per item: names, operators, Continue, Hide, no match', 
 
 test('the style: actions of the deciding block over those passed by Continue', () => {
   assert.deepEqual(firstMatch(FIXTURE, cur('Orb of Alchemy', 12)).style, {
-    text: null, border: [1, 2, 3, 200], bg: null, font: 40, sound: null, effect: null, icon: null,
+    text: null, border: [1, 2, 3, 200], bg: null, font: 40, sound: null, soundFile: null, effect: null, icon: null,
   });
   assert.deepEqual(firstMatch(FIXTURE, cur('Divine Orb')).style, {
-    text: [255, 0, 0, 255], border: null, bg: null, font: null, sound: null, effect: 'Red Temp', icon: null,
+    text: [255, 0, 0, 255], border: null, bg: null, font: null, sound: null, soundFile: null, effect: 'Red Temp', icon: null,
   });
   const unique = firstMatch(FIXTURE, { rarity: 'Unique', identified: true, itemLevel: 82 }).style;
-  assert.deepEqual([unique.bg, unique.effect, unique.sound], [[9, 9, 9, 255], null, 'CustomAlertSound "unique.mp3" 250']);
+  assert.deepEqual([unique.bg, unique.effect, unique.sound, unique.soundFile],
+    [[9, 9, 9, 255], null, null, 'CustomAlertSound "unique.mp3" 250']);
   assert.equal(firstMatch(FIXTURE, { itemClass: 'Waystones', areaLevel: 80 }).style.icon, '1 Blue Square');
+});
+
+test('the two sounds of a block: the built-in one and the file, whichever it has', () => {
+  // [block's sound lines, built-in sound reported, file reported]
+  const cases = [
+    [['PlayAlertSound 2 300', 'CustomAlertSoundOptional "a.mp3" 250'], 'PlayAlertSound 2 300', 'CustomAlertSoundOptional "a.mp3" 250'],
+    [['CustomAlertSoundOptional "a.mp3"', 'PlayAlertSound 5'], 'PlayAlertSound 5', 'CustomAlertSoundOptional "a.mp3"'],
+    [['PlayAlertSoundPositional 7 100'], 'PlayAlertSoundPositional 7 100', null],
+    [['CustomAlertSound "b.mp3" 300'], null, 'CustomAlertSound "b.mp3" 300'],
+    [[], null, null],
+  ];
+  for (const [sounds, sound, soundFile] of cases) {
+    const text = ['Show', '    BaseType == "Chaos Orb"', ...sounds.map((l) => `    ${l}`)].join('\n') + '\n';
+    const st = firstMatch(text, cur('Chaos Orb')).style;
+    assert.deepEqual([st.sound, st.soundFile], [sound, soundFile], sounds.join(' / '));
+  }
+  // A later block reached through Continue keeps the sound it does not set.
+  const cont = 'Show\n    BaseType "Orb"\n    PlayAlertSound 3 200\n    Continue\nShow\n    CustomAlertSoundOptional "c.mp3"\n';
+  assert.deepEqual(['sound', 'soundFile'].map((k) => firstMatch(cont, cur('Chaos Orb')).style[k]),
+    ['PlayAlertSound 3 200', 'CustomAlertSoundOptional "c.mp3"']);
 });
 
 test('line ends: CR before LF is white space; comments and blank lines between blocks', () => {
   const crlf = 'Show\r\n  BaseType == "Chaos Orb"\r\n  SetFontSize 45 # big\r\n\r\n# note\r\nHide\r\n';
   assert.deepEqual(firstMatch(crlf, cur('Chaos Orb')), {
     line: 1, show: true, continued: [],
-    style: { text: null, border: null, bg: null, font: 45, sound: null, effect: null, icon: null },
+    style: { text: null, border: null, bg: null, font: 45, sound: null, soundFile: null, effect: null, icon: null },
   });
   assert.equal(firstMatch(crlf, cur('Regal Orb')).line, 6);
   // A lone CR ends no line: the Hide below stays inside the first line's block.
