@@ -8,7 +8,7 @@
 //
 //   FormColors(kit, core, texts, output, hooks)
 //   takes: kit { byId, el, setText, fillText, errorText, readStorage };
-//          core { CATS, COLOR_PARTS, defaultColors, mergeColors };
+//          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits };
 //          texts { CV, CATCN, PALETTES }; output { downloadJSON, readJSON };
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
@@ -17,7 +17,9 @@
 //          (false, said in a dialog, when it holds none), putColors(v) a
 //          kept set laid over the theme, not drawn, selectedTheme(),
 //          buildColorGrid(), drawColorPreview() the rows' names drawn as
-//          their labels from the live set, buildPalettes(), wire() }
+//          their labels from the live set, buildPalettes(), ownColors(o) the
+//          colours the player changed from the theme of options o, each with
+//          its label ([{ cat, part, rgb, hex, label }]), wire() }
 
 function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
@@ -58,6 +60,12 @@ function FormColors(kit, core, texts, output, hooks) {
 
   function selectedTheme() {
     return byId('theme').value;
+  }
+
+  function ownColors(o) {
+    return core.colorEdits(o.theme, o.colors).map(function (e) {
+      return { cat: e.cat, part: e.part, rgb: e.rgb, hex: toHex(e.rgb), label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
+    });
   }
 
   function setColorStatus(text) {
@@ -240,6 +248,7 @@ function FormColors(kit, core, texts, output, hooks) {
     buildColorGrid: buildColorGrid,
     drawColorPreview: drawColorPreview,
     buildPalettes: buildPalettes,
+    ownColors: ownColors,
     wire: wire
   };
 }

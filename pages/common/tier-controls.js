@@ -4,7 +4,8 @@
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
 //                pricesPanel, hooks)
-//   takes: kit { byId, saveTextFile }; core (FilterCore: validate); data
+//   takes: kit { byId, saveTextFile }; core (FilterCore: validate,
+//          splitHeader); data
 //          { ITEMS, FILE_NAME }; model (its state, flag and base, read and
 //          changed through its operations); rules { tierBlocks, mergeOnto,
 //          openedBase, tierCounts }; effect { effectOf }; the view (its
@@ -15,12 +16,14 @@
 //   gives: { merged() the tier rules ahead of the base, with the player's
 //          own rules ahead of both; restore(rec) a record from outside;
 //          the hand-over with the form:
-//            useGenerated(text, lead)  the form's generated filter and the
-//              player's own rules ('' for none); the effect summary is due
+//            useGenerated(text, lead, colorEdits)  the form's generated
+//              filter, the player's own rules ('' for none) and the colours
+//              the player chose in it ([{ cat, part, rgb, hex, label }],
+//              the core's colorEdits labelled); the effect summary is due
 //              again, nothing else is called
 //            output()  the text a download gives and the page shows:
 //              merged() once applied, else the form's text with the lead
-//              ahead; the same string while nothing changed
+//              after its header; the same string while nothing changed
 //            onOutput(fn)  the page's one show function, called (without
 //              arguments) after an edit of the editor's own may have
 //              changed output();
@@ -60,11 +63,13 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   // go ahead of everything, tier rules included.
   var generated = '';
   var lead = '';
+  var ownColors = [];
   var show = null;
 
-  function useGenerated(text, playerRules) {
+  function useGenerated(text, playerRules, colorEdits) {
     generated = typeof text === 'string' ? text : '';
     lead = typeof playerRules === 'string' ? playerRules : '';
+    ownColors = Array.isArray(colorEdits) ? colorEdits : [];
     effectDue();
   }
 
@@ -77,17 +82,25 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
     return open ? rules.openedBase(open.text) : generated;
   }
 
-  // The same text object while neither part changed, so that the page can
-  // see at a glance that there is nothing to check or draw again.
+  // The text a download gives starts with the header of the generated
+  // filter (the player's choices), then the player's own rules, then the
+  // tier rules, then the blocks of the base. An opened base carries no such
+  // header: the player's rules and the tier rules go ahead of it as it is.
+  // The same text object while no part changed, so that the page can see at
+  // a glance that there is nothing to check or draw again.
   var lastMerge = { tiers: null, base: null, lead: '', text: '' };
+
+  function ahead(first, rest) {
+    return first ? mergeOnto(first, rest) : rest;
+  }
 
   function merged() {
     var base = currentBase();
     var open = openBase();
     var tiers = tierBlocks(base, open ? open.name : null);
     if (tiers !== lastMerge.tiers || base !== lastMerge.base || lead !== lastMerge.lead) {
-      var text = mergeOnto(tiers, base);
-      lastMerge = { tiers: tiers, base: base, lead: lead, text: lead ? mergeOnto(lead, text) : text };
+      var parts = open ? { head: '', body: base } : core.splitHeader(base);
+      lastMerge = { tiers: tiers, base: base, lead: lead, text: parts.head + ahead(lead, mergeOnto(tiers, parts.body)) };
     }
     return lastMerge.text;
   }
@@ -106,7 +119,8 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   function output() {
     if (model.isApplied()) return merged();
     if (generated !== lastPlain.text || lead !== lastPlain.lead) {
-      lastPlain = { text: generated, lead: lead, out: lead ? lead + '\n' + generated : generated };
+      var parts = core.splitHeader(generated);
+      lastPlain = { text: generated, lead: lead, out: lead ? parts.head + ahead(lead, parts.body) : generated };
     }
     return lastPlain.out;
   }
@@ -147,7 +161,8 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
     var text = merged();
     if (text === effectFor) return;
     effectFor = text;
-    view.renderEffect(effect.effectOf(currentBase(), text));
+    // The player's own colours are those of the generated base only.
+    view.renderEffect(effect.effectOf(currentBase(), text, openBase() ? null : ownColors));
   }
 
   // ---- panel edits ------------------------------------------------------------

@@ -174,9 +174,11 @@ function TierData(core, lookWords) {
       E: { text: '#c9c9c9', bg: '#101014', border: '#555555', font: 34, beam: '', sound: 0, icon: '' }
     },
     // Names no game-released filter writes are left out unless asked for; the
-    // file sounds of an opened base go in the optional form.
+    // file sounds of an opened base go in the optional form; the tier looks
+    // take the colours too, unless the player keeps their own.
     unseen: false,
-    softSounds: true
+    softSounds: true,
+    keepColors: false
   };
 
   // What a tier's style may choose, as the filter language has it (the core's
@@ -203,6 +205,10 @@ function TierData(core, lookWords) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
       rest: 'E = rest',
       onOpened: 'Price tiers applied onto the opened filter: ',
+      tierHead: {
+        start: '# quorbel price tiers S/A/B/C/D/E', snapshot: 'snapshot 2026-12-17/18 poe2way (GGG Currency Exchange)',
+        prices: 'prices ', notLive: 'not live prices'
+      },
       cats: { all: 'All', cur: 'Currency', season: 'League currency', abyss: 'Abyss', breach: 'Breach catalysts', vaal: 'Vaal/Temple', alloy: 'Alloys/Runes' },
       title: 'Price-Tier Editor',
       open: 'Open filter',
@@ -226,8 +232,8 @@ function TierData(core, lookWords) {
       baseOpened: 'Base: opened: ',
       baseLost: 'Base: the generated filter (an opened filter is not kept after a reload; open it again to use it)',
       useGen: 'Use the generated filter',
-      override: function (n) {
-        return 'Tier rules now decide the look and sound of the ' + n + ' currencies in their blocks, over the currency options; voice callouts of the base are kept.';
+      override: function (n, all) {
+        return 'Tier rules now decide the look and sound of ' + n + ' of the ' + all + ' currencies (those in their blocks), over the currency options; voice callouts of the base are kept.';
       },
       chipTier: function (n) { return 'Tier of ' + n; },
       manual: 'manual',
@@ -247,9 +253,13 @@ function TierData(core, lookWords) {
           : 'Price tiers go onto the opened filter “' + n + '”, not onto the filter these options make.';
       },
       sum: {
-        head: function (n) { return 'Applying the tiers, of the ' + n + ' items:'; },
+        head: function (n, all) { return 'Applying the tiers puts ' + n + ' of the ' + all + ' items in tier blocks; of all ' + all + ':'; },
         louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
-        lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items'
+        lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items',
+        losses: 'lose what the base gave them: ', lossWords: { sound: 'built-in sound', beam: 'beam', icon: 'minimap icon' },
+        recolor: function (n) { return 'The tier looks replace the colours of ' + n + (n === 1 ? ' item' : ' items'); },
+        own: '; your own colours replaced: ',
+        keepHint: ' (“Tiers keep my colours” keeps them)'
       }
     },
     zh: {
@@ -263,6 +273,10 @@ function TierData(core, lookWords) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 种物品 · 校验通过'; },
       rest: 'E = 其余',
       onOpened: '价格分级已应用，基础：打开的过滤器 ',
+      tierHead: {
+        start: '# quorbel 价格分级 S/A/B/C/D/E', snapshot: '快照 2026-12-17/18 poe2way（GGG 通货交易所）',
+        prices: '价格 ', notLive: '非实时价格'
+      },
       cats: { all: '全部', cur: '通货', season: '赛季通货', abyss: '深渊', breach: '裂隙催化剂', vaal: '瓦尔/神庙', alloy: '合金/符文' },
       title: '物价分级编辑器',
       open: '打开过滤',
@@ -286,8 +300,8 @@ function TierData(core, lookWords) {
       baseOpened: '基础：已打开：',
       baseLost: '基础：本页生成的过滤器（打开的过滤器不随页面保存，重新载入后请再次打开）',
       useGen: '改用本页生成的过滤器',
-      override: function (n) {
-        return '分级规则现在决定分级区块中这 ' + n + ' 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。';
+      override: function (n, all) {
+        return '分级规则现在决定 ' + all + ' 种通货中分级区块里这 ' + n + ' 种的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。';
       },
       chipTier: function (n) { return n + ' 的分级'; },
       manual: '手动',
@@ -307,9 +321,13 @@ function TierData(core, lookWords) {
           : '物价分级会套用到打开的过滤器“' + n + '”，而不是这些选项生成的过滤器。';
       },
       sum: {
-        head: function (n) { return '应用分级后，' + n + ' 种物品中：'; },
+        head: function (n, all) { return '应用分级后，' + all + ' 种物品中有 ' + n + ' 种进入分级区块；全部 ' + all + ' 种中：'; },
         louder: '音效更响', quieter: '音效更轻', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隐藏', shown: '被显示',
-        lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品'
+        lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品',
+        losses: '失去基础过滤器给的效果：', lossWords: { sound: '内置音效', beam: '光柱', icon: '小地图图标' },
+        recolor: function (n) { return '分级样式替换了 ' + n + ' 种物品的颜色'; },
+        own: '；被替换的自己改的颜色：',
+        keepHint: '（勾选“分级保留我的颜色”可保留）'
       }
     },
     tw: {
@@ -323,6 +341,10 @@ function TierData(core, lookWords) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 種物品 · 驗證通過'; },
       rest: 'E = 其餘',
       onOpened: '價格分級已套用，基礎：開啟的過濾器 ',
+      tierHead: {
+        start: '# quorbel 價格分級 S/A/B/C/D/E', snapshot: '快照 2026-12-17/18 poe2way（GGG 通貨交易所）',
+        prices: '價格 ', notLive: '非即時價格'
+      },
       cats: { all: '全部', cur: '通貨', season: '賽季通貨', abyss: '深淵', breach: '裂隙催化劑', vaal: '瓦爾/神廟', alloy: '合金/符文' },
       title: '物價分級編輯器',
       open: '開啟過濾',
@@ -346,8 +368,8 @@ function TierData(core, lookWords) {
       baseOpened: '基礎：已開啟：',
       baseLost: '基礎：本頁產生的過濾器（開啟的過濾器不隨頁面保存，重新載入後請再次開啟）',
       useGen: '改用本頁產生的過濾器',
-      override: function (n) {
-        return '分級規則現在決定分級區塊中這 ' + n + ' 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。';
+      override: function (n, all) {
+        return '分級規則現在決定 ' + all + ' 種通貨中分級區塊裡這 ' + n + ' 種的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。';
       },
       chipTier: function (n) { return n + ' 的分級'; },
       manual: '手動',
@@ -367,9 +389,13 @@ function TierData(core, lookWords) {
           : '物價分級會套用到開啟的過濾器「' + n + '」，而不是這些選項產生的過濾器。';
       },
       sum: {
-        head: function (n) { return '套用分級後，' + n + ' 種物品中：'; },
+        head: function (n, all) { return '套用分級後，' + all + ' 種物品中有 ' + n + ' 種進入分級區塊；全部 ' + all + ' 種中：'; },
         louder: '音效更響', quieter: '音效更輕', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隱藏', shown: '被顯示',
-        lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品'
+        lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品',
+        losses: '失去基礎過濾器給的效果：', lossWords: { sound: '內建音效', beam: '光柱', icon: '小地圖圖示' },
+        recolor: function (n) { return '分級樣式取代了 ' + n + ' 種物品的顏色'; },
+        own: '；被取代的自訂顏色：',
+        keepHint: '（勾選「分級保留我的顏色」可保留）'
       }
     }
   };

@@ -14,7 +14,7 @@
 //          applyTiers(), setBase(b), putBase(b), usePrices(prices, rate),
 //          setThin(n), setRate(n), setBound(t, n), setManual(item, t),
 //          setStyleMember(t, k, value), setRestyle(on), setUnseen(on),
-//          setSoftSounds(on), fillDefaults(), restoreState(v); record();
+//          setSoftSounds(on), setKeepColors(on), fillDefaults(), restoreState(v); record();
 //          prices and tiers: snapshotE, priceE, isThin, manualOf, tierOf,
 //          tiersWith(prices, rate), itemsOf, fmt, byPrice }
 
@@ -153,6 +153,7 @@ function TierModel(kit, data, hooks) {
   function cleanSwitches(v, into) {
     into.unseen = typeof v.unseen === 'boolean' ? v.unseen : DEF.unseen;
     into.softSounds = typeof v.softSounds === 'boolean' ? v.softSounds : DEF.softSounds;
+    into.keepColors = typeof v.keepColors === 'boolean' ? v.keepColors : DEF.keepColors;
   }
 
   // What a record says of the applied flag and the base; null where it says
@@ -297,6 +298,10 @@ function TierModel(kit, data, hooks) {
     state.softSounds = on === true;
   }
 
+  function setKeepColors(on) {
+    state.keepColors = on === true;
+  }
+
   // Bounds the state lacks, and the default manual entries, from the
   // defaults, as at the page start.
   function fillDefaults() {
@@ -327,6 +332,7 @@ function TierModel(kit, data, hooks) {
     else if (!named) delete state.prices;
     if (typeof v.unseen === 'boolean') state.unseen = v.unseen;
     if (typeof v.softSounds === 'boolean') state.softSounds = v.softSounds;
+    if (typeof v.keepColors === 'boolean') state.keepColors = v.keepColors;
     if (flags.applied !== null) applied = flags.applied;
     if (flags.base) {
       baseOpen = null;
@@ -450,6 +456,7 @@ function TierModel(kit, data, hooks) {
     setManual: setManual,
     setStyleMember: setStyleMember,
     setRestyle: setRestyle,
+    setKeepColors: setKeepColors,
     setUnseen: setUnseen,
     setSoftSounds: setSoftSounds,
     fillDefaults: fillDefaults,

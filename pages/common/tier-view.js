@@ -247,7 +247,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
     noteBox.hidden = !baseOpen;
     if (baseOpen) setText(noteText, L.baseNote(baseOpen.name, applied));
     overrideLine.hidden = !applied;
-    if (applied) setText(overrideLine, L.override(rules.tieredCount()));
+    if (applied) setText(overrideLine, L.override(rules.tieredCount(), ITEMS.length));
     if (restyleBox.checked !== (state.restyle === true)) restyleBox.checked = state.restyle === true;
     hooks.renderTierOptions();
   }
@@ -258,8 +258,10 @@ function TierView(kit, data, model, prices, rules, hooks) {
     return list.map(label).join(L.sum.sep);
   }
 
-  // The counts in one line, the items that lose a voice callout named at
-  // once, and every count's items in a list that unfolds.
+  // The counts in one line; named at once: the items that lose a voice
+  // callout, those that lose a built-in sound, a beam or an icon of the
+  // base, and the colours the tier looks replace (the player's own ones by
+  // name); every count's items in a list that unfolds.
   function renderEffect(e) {
     var counts = [];
     var lists = [];
@@ -269,12 +271,27 @@ function TierView(kit, data, model, prices, rules, hooks) {
       if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
     });
     var lost = el('p', { className: 'lost', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
-    var kids = [el('p', null, [L.sum.head(ITEMS.length) + ' '].concat(counts)), lost];
+    var kids = [el('p', null, [L.sum.head(rules.tieredCount(), ITEMS.length) + ' '].concat(counts)), lost];
+    var losses = e.losses || [];
+    if (losses.length) {
+      kids.push(el('p', { className: 'lost', data: { k: 'losses' } }, [L.sum.losses + losses.map(function (x) {
+        var what = ['sound', 'beam', 'icon'].filter(function (k) { return x[k]; })
+          .map(function (k) { return L.sum.lossWords[k]; });
+        return label(x.it) + ' (' + what.join(L.sum.sep) + ')';
+      }).join(L.sum.sep)]));
+    }
+    var recolored = e.recolored || [];
+    if (recolored.length) {
+      var own = (e.replaced || []).map(function (r) {
+        return r.edit.label + (r.edit.hex ? ' ' + r.edit.hex : '') + L.sum.list + itemNames(r.items);
+      });
+      kids.push(el('p', { data: { k: 'colors' } }, [L.sum.recolor(recolored.length) +
+        (own.length ? L.sum.own + own.join(L.sum.sep) : '') + L.sum.keepHint]));
+    }
     var was = effectBox.querySelector('details');
     if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.which]), el('ul', null, lists)]));
     fill(effectBox, kids);
   }
-
 
   // ---- render ---------------------------------------------------------------
 

@@ -15,6 +15,7 @@ const FRESH = {
   custom: [], customVoice: {}, keep: [],
   // Not one of the form's fields: what the header says of the tier rules.
   tiers: { applied: false },
+  overrides: [],
 };
 const VOICE = { en: 'en', zh: 'zh', 'zh-tw': 'tw' };
 
@@ -36,7 +37,7 @@ describe('a fresh page hands the generator the defaults', () => {
       assert.equal(voice, VOICE[lang]);
       assert.deepEqual(Object.keys(o), ['strictness', 'theme', 'sound', 'volume', 'voice', 'beam',
         'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems', 'gemLevel', 'waystoneTier',
-        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep', 'tiers']);
+        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep', 'tiers', 'overrides']);
       assert.deepEqual(colors, await p.page.evaluate(() => window.FilterCore.defaultColors('classic')));
       assert.deepEqual(p.problems(), []);
       await p.close();

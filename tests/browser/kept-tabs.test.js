@@ -105,7 +105,7 @@ describe('two tabs editing', () => {
       return [c.strictness, c.gold, c.theme, await p.evaluate(() => window.__fmv2.applied)];
     }, ['very', '250', 'neon', true]);
     assert.match(await act.outText(b), /StackSize < 250/);
-    assert.ok((await act.outText(b)).startsWith(t.HEADER_START), 'the tiers applied there too');
+    assert.ok(t.hasTierPart(await act.outText(b)), 'the tiers applied there too');
     assert.deepEqual(await colors.pickerValues(b), await colors.pickerValues(a));
   }));
 

@@ -18,21 +18,24 @@ test('header: English lines with the host the page was built with, the rest unch
   const page = pageCore('en', { host: 'filters.test' });
   const text = page.generate(defaultOptions('en'));
   const core = pageCore('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
-  assert.deepEqual(text.split('\n').slice(0, 9), [
+  assert.deepEqual(text.split('\n').slice(0, 11), [
     '# quorbel loot filter — generated at filters.test',
-    '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
+    '# Strictness: semi-strict | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
     '# Weapons: Crossbows, Bows',
     '# Currency: mid-tier currency on · low-tier currency on · socketables on · uncut gems on (level ≥ 18) · ' +
       'waystones tier ≥ 11 · quality ≥ 15% · unidentified tier ≥ 3 · gold piles < 100 hidden',
+    '# Colours: Classic Gold; no colour changed',
     '# Sound: on · volume 300 · beams on · minimap icons on',
     '# Voice pack: English; mp3 files needed: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency',
       'unique', 'socketable', 'gem', 'waystone'].map((v) => `quorbel-${v}-en.mp3`).join(' '),
     '# Price tiers: not applied',
-    '# Overrides: none',
+    '# Player rules: none',
     '',
+    '# quorbel rules made from the choices above',
   ]);
-  assert.equal(text.slice(text.indexOf('\n\n')), core.slice(core.indexOf('\n\n')));
-  assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very \| For: /);
+  const blocks = (t) => t.slice(t.indexOf('\nShow\n'));
+  assert.equal(blocks(text), blocks(core));
+  assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very strict \| For: /);
   assert.equal(en.generate(defaultOptions('en')).split('\n')[0], `# quorbel loot filter — generated at ${SITE.host}`);
 });
 
@@ -140,7 +143,8 @@ test('file-name messages in English; accepted names stay accepted', () => {
     assert.equal(zh.safeVoiceName(fn) === null, message === null, `${fn} accepted alike`);
   }
   const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'Divine_01.mp3', chaos: 'bad name.mp3' } };
-  assert.equal(en.generate(o).split('\n\n').slice(1).join('\n\n'), zh.generate(o).split('\n\n').slice(1).join('\n\n'));
+  const blocks = (t) => t.slice(t.indexOf('\nShow\n'));
+  assert.equal(blocks(en.generate(o)), blocks(zh.generate(o)));
 });
 
 test('generate and validate reach safeVoiceName through the core object', () => {
