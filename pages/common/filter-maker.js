@@ -178,7 +178,7 @@ var HEADER_TEXTS = {
       'Two Hand Axes': '双手斧', 'Talismans': '魔符',
     },
     currency: '# 通货: ', midCurrency: '中阶通货 ', lowCurrency: '低阶通货 ', socketables: '镶嵌物 ',
-    gems: '未切割宝石 ', gemLevel: '（等级 ≥ {n}）', waystoneTier: '寻路石 ≥ {n} 阶', quality: '品质 ≥ {n}%',
+    gems: '未切割宝石 ', gemLevel: '（等级 ≥ {n}）', waystoneTier: '引路石 ≥ {n} 阶', quality: '品质 ≥ {n}%',
     unidTier: '未鉴定阶层 ≥ {n}', gold: '金币堆 < {n} 隐藏',
     qualityOff: '高品质 关', unidTierOff: '未鉴定阶层 关', goldOff: '金币堆 不隐藏',
     colors: '# 配色: ', themeNames: { classic: '经典金', neon: '霓虹', soft: '柔和' },

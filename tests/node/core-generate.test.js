@@ -271,7 +271,7 @@ test('text shape: header, one empty line between pieces, one final line feed', (
 const HEADERS = [
   ['defaults', {}, [
     '# 武器: 战弩、弓类',
-    '# 通货: 中阶通货 开 · 低阶通货 开 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 寻路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+    '# 通货: 中阶通货 开 · 低阶通货 开 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 引路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
     '# 配色: 经典金，未改颜色',
     '# 声音: 开 · 音量 300 · 光柱 开 · 小地图图标 开',
     '# 语音包: 简体中文，需要的 mp3: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency', 'unique',
@@ -283,7 +283,7 @@ const HEADERS = [
     { midCurrency: false, lowCurrency: false, socketables: false, gems: false, beam: false, icon: false, sound: false,
       weapons: [], tiers: { applied: true }, overrides: [{}, {}] }, [
       '# 武器: 无',
-      '# 通货: 中阶通货 关 · 低阶通货 关 · 镶嵌物 关 · 未切割宝石 关 · 寻路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+      '# 通货: 中阶通货 关 · 低阶通货 关 · 镶嵌物 关 · 未切割宝石 关 · 引路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
       '# 配色: 经典金，未改颜色',
       '# 声音: 关 · 光柱 关 · 小地图图标 关',
       '# 语音包: 无（声音已关闭）',
@@ -296,7 +296,7 @@ const HEADERS = [
     { gemLevel: 2.5, waystoneTier: '7', quality: 0, unidTier: 0, gold: 0, volume: 1.5, strictness: 'very', theme: 'neon',
       colors: { divine: { text: [0, 255, 204] }, way: { bg: [1, 2, 3] } } }, [
       '# 武器: 战弩、弓类',
-      '# 通货: 中阶通货 开 · 低阶通货 关 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 寻路石 ≥ 11 阶 · 高品质 关 · 未鉴定阶层 关 · 金币堆 不隐藏',
+      '# 通货: 中阶通货 开 · 低阶通货 关 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 引路石 ≥ 11 阶 · 高品质 关 · 未鉴定阶层 关 · 金币堆 不隐藏',
       '# 配色: 霓虹，自己改的颜色: 神圣/魔镜文字 #00ffcc、引路石背景 #010203',
       '# 声音: 开 · 音量 300 · 光柱 开 · 小地图图标 开',
       '# 语音包: 简体中文，需要的 mp3: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency', 'unique',
