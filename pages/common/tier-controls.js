@@ -4,11 +4,12 @@
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
 //                pricesPanel, hooks)
-//   takes: kit { byId, saveTextFile }; core (FilterCore: validate); data
+//   takes: kit { byId, saveTextFile, watchSeen }; core (FilterCore: validate); data
 //          { ITEMS, FILE_NAME }; model (its state, flag and base, read and
 //          changed through its operations); rules { tierBlocks, mergeOnto,
 //          openedBase, tierCounts }; effect { effectOf }; the view (its
-//          controls, render, renderBase, renderEffect, renderTemplates, msg,
+//          controls, effectBox, render, renderBase, renderEffect,
+//          renderTemplates, msg,
 //          showRate, setCategory, setQuery); summary { failure, parseFilter,
 //          openChosen }; pricesPanel { readPastedPrices }; hooks
 //          { keepTiers(force) } of the kept settings
@@ -123,13 +124,21 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
 
   // Worked out after the event that changed the tier rules or the base has
   // been handled, once for any number of changes in a row: a keystroke in the
-  // form never waits for 258 evaluations.
+  // form never waits for 258 evaluations. And only while the summary is near
+  // the window: out of sight it waits, and is worked out once, for the text
+  // as it then stands, as it comes back into reach.
   var effectFor = null;
   var effectTimer = 0;
+  var effectSeen = false;
 
   function effectDue() {
-    if (!effectTimer) effectTimer = setTimeout(showEffect, 0);
+    if (effectSeen && !effectTimer) effectTimer = setTimeout(showEffect, 0);
   }
+
+  kit.watchSeen(view.effectBox, function (seen) {
+    effectSeen = seen;
+    effectDue();
+  });
 
   function showEffect() {
     effectTimer = 0;
