@@ -172,9 +172,10 @@ function showing(box) {
   watched.forEach(function (w) { if (box.contains(w.where)) w.onSeen(true); });
 }
 
-// Calls onSeen(true) when where comes within a window's height of the
-// window (or a tab is about to show it) and onSeen(false) when it leaves
-// that reach, for work that only a view on screen needs.
+// Calls onSeen(true) when where comes into the window (or a tab is about to
+// show it) and onSeen(false) when it leaves it, for work that only a view on
+// screen needs. A view that keeps what it last showed until it is brought
+// up to date changes in place as it comes into sight.
 function watchSeen(where, onSeen) {
   watched.push({ where: where, onSeen: onSeen });
   if (typeof IntersectionObserver !== 'function') {
@@ -183,7 +184,7 @@ function watchSeen(where, onSeen) {
   }
   new IntersectionObserver(function (entries) {
     onSeen(entries[entries.length - 1].isIntersecting);
-  }, { rootMargin: '100% 0px' }).observe(where);
+  }).observe(where);
 }
 
 // Whether every late part is made and the page has been drawn: the page as

@@ -4,7 +4,7 @@
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
 //                pricesPanel, hooks)
-//   takes: kit { byId, saveTextFile, watchSeen }; core (FilterCore: validate); data
+//   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore: validate); data
 //          { ITEMS, FILE_NAME }; model (its state, flag and base, read and
 //          changed through its operations); rules { tierBlocks, mergeOnto,
 //          openedBase, tierCounts }; effect { effectOf }; the view (its
@@ -124,17 +124,20 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
 
   // Worked out after the event that changed the tier rules or the base has
   // been handled, once for any number of changes in a row: a keystroke in the
-  // form never waits for 258 evaluations. And only while the summary is near
-  // the window: out of sight it waits, and is worked out once, for the text
-  // as it then stands, as it comes back into reach.
+  // form never waits for 258 evaluations. And only while the summary is on
+  // screen: out of sight it keeps what it said, and is worked out once, for
+  // the text as it then stands, as it comes back into sight. It is first
+  // worked out with the panel's other late parts, so that it never comes
+  // into sight empty.
   var effectFor = null;
   var effectTimer = 0;
   var effectSeen = false;
 
-  function effectDue() {
-    if (effectSeen && !effectTimer) effectTimer = setTimeout(showEffect, 0);
+  function effectDue(first) {
+    if ((effectSeen || first === true) && !effectTimer) effectTimer = setTimeout(showEffect, 0);
   }
 
+  kit.late(view.effectBox, function () { effectDue(true); });
   kit.watchSeen(view.effectBox, function (seen) {
     effectSeen = seen;
     effectDue();
