@@ -28,22 +28,6 @@
   function render() { return preview.render(); }
   function showProblems(prefix, errs) { notices.showProblems(prefix, errs); }
 
-  // The choices are kept in this browser right after the event that changed
-  // them, once for all its renders, and not inside it: a keystroke is drawn
-  // without waiting for the storage. A page left before then keeps them all
-  // the same.
-  var keepTimer = 0;
-
-  function keepSoon() {
-    if (!keepTimer) keepTimer = setTimeout(keepNow, 0);
-  }
-
-  function keepNow() {
-    if (keepTimer) clearTimeout(keepTimer);
-    keepTimer = 0;
-    store.keep();
-  }
-
 //@include common/form-watch.js
   var watch = FormWatch(kit, core, { FORM_TX: FORM_TX }, editor);
 //@include common/form-voice.js
@@ -63,7 +47,7 @@
   var item = FormItem(kit, core, { ITEM_TX: ITEM_TX }, editor, options, { render: render });
 //@include common/form-preview.js
   var preview = FormPreview(kit, core, { FORM_TX: FORM_TX }, editor, options, sim, colors, item,
-    { rendered: keepSoon });
+    { rendered: function () { store.keep(); } });
 //@include common/form-config.js
   var config = FormConfig(kit, core, { CFG_TX: CFG_TX }, editor, options, watch, output, colors, voice, item,
     { render: render });
@@ -103,7 +87,6 @@
   if (editor) editor.onOutput(preview.fromEditor);
 
   render();
-  window.addEventListener('pagehide', function () { if (keepTimer) keepNow(); });
 
   output.wire();
   notices.wire();

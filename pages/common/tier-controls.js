@@ -129,26 +129,36 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   // the text as it then stands, as it comes back into sight. It is first
   // worked out with the panel's other late parts, so that it never comes
   // into sight empty.
+  // Until it is worked out again after a change, the summary says it is
+  // being brought up to date (aria-busy).
   var effectFor = null;
   var effectTimer = 0;
   var effectSeen = false;
 
+  function effectBusy(on) {
+    var v = on ? 'true' : 'false';
+    if (view.effectBox.getAttribute('aria-busy') !== v) view.effectBox.setAttribute('aria-busy', v);
+  }
+
   function effectDue(first) {
+    effectBusy(true);
     if ((effectSeen || first === true) && !effectTimer) effectTimer = setTimeout(showEffect, 0);
   }
 
   kit.late(view.effectBox, function () { effectDue(true); });
   kit.watchSeen(view.effectBox, function (seen) {
     effectSeen = seen;
-    effectDue();
+    if (seen) effectDue();
   });
 
   function showEffect() {
     effectTimer = 0;
     var text = merged();
-    if (text === effectFor) return;
-    effectFor = text;
-    view.renderEffect(effect.effectOf(currentBase(), text));
+    if (text !== effectFor) {
+      effectFor = text;
+      view.renderEffect(effect.effectOf(currentBase(), text));
+    }
+    effectBusy(false);
   }
 
   // ---- panel edits ------------------------------------------------------------

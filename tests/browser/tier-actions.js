@@ -135,11 +135,11 @@ async function editStyle(page, tier, key, value) {
 }
 
 // Brings the summary of what applying does into view (it is worked out only
-// there) and resolves once it has been worked out for the text now merged.
+// there) and resolves once it has been worked out for the text now merged:
+// it says so by no longer being busy.
 async function seeSummary(page) {
   await page.locator('#v2effect').scrollIntoViewIfNeeded();
-  const text = await merged(page);
-  await page.waitForFunction((m) => window.__fmv2.merged() === m && document.querySelector('#v2effect [data-k]'), text);
+  await page.waitForSelector('#v2effect[aria-busy="false"] [data-k]');
 }
 
 async function pressApply(page) {
