@@ -123,9 +123,12 @@ function FormNotices(kit, core, texts, colors, preview) {
   // (the document event "quorbel-kept"), or until it is used.
   var undoOffer = null;
 
+  // Every kept keystroke closes the bar: an empty one is left untouched, so
+  // that it costs the keystroke no new layout.
   function closeUndo() {
     undoOffer = null;
-    byId('undoBar').textContent = '';
+    var bar = byId('undoBar');
+    if (bar.firstChild) bar.textContent = '';
   }
 
   // text: what was done; undo: puts it back. The focus then goes to `after`
