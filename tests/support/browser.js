@@ -147,7 +147,10 @@ async function openPage(lang, opts = {}) {
 // Resolves once the page has made every part it makes late (after its
 // first paint, or when they are first seen): the page as a whole.
 function pageWhole(page) {
-  return page.waitForFunction(() => typeof PageKit !== 'object' || typeof PageKit.lateWhole !== 'function' || PageKit.lateWhole());
+  return page.waitForFunction(() => {
+    const kit = window.PageKit;
+    return typeof kit !== 'object' || typeof kit.lateWhole !== 'function' || kit.lateWhole();
+  });
 }
 
 async function axeViolations(page, impacts, options, context) {
