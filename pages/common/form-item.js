@@ -336,8 +336,8 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   }
 
   // The answer and the list are the item tab's: worked out for the text
-  // last shown when the tab is about to show or is in reach, never while it
-  // is closed.
+  // last shown when the tab is about to show and while it is on screen,
+  // never while it is closed.
   var itemSeen = false;
   var toRender = null;
 

@@ -128,9 +128,8 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   // screen: out of sight it keeps what it said, and is worked out once, for
   // the text as it then stands, as it comes back into sight. It is first
   // worked out with the panel's other late parts, so that it never comes
-  // into sight empty.
-  // Until it is worked out again after a change, the summary says it is
-  // being brought up to date (aria-busy).
+  // into sight empty. Until it is worked out again after a change, it says
+  // it is being brought up to date (aria-busy).
   var effectFor = null;
   var effectTimer = 0;
   var effectSeen = false;

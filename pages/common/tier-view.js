@@ -12,7 +12,7 @@
 //   gives: { panel and its controls (rateBox, fileInput, pasteArea, btn,
 //          pasteBox, catsBox, searchBox, thsLine, restyleBox, tiersBox,
 //          tplBox, effectBox, noteGen), button(id, text, cls), msg(text),
-//          render() (the five areas once drawn), drawNow() draws them at once,
+//          render() (the five areas, once drawn: see kit.late),
 //          renderBase(), renderEffect(effect), renderTemplates(held) (held:
 //          a control left as typed), setCategory(k), setQuery(q),
 //          showRate() the rate box from the state }
@@ -544,7 +544,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   // then a render brings only the base line up to date, which the first tab
   // shows too; drawing later draws from the state as it then stands.
   var drawn = false;
-  var drawNow = kit.late(panel, function () {
+  kit.late(panel, function () {
     drawn = true;
     render();
   });
@@ -586,7 +586,6 @@ function TierView(kit, data, model, prices, rules, hooks) {
     tplBox: tplBox,
     effectBox: effectBox,
     noteGen: noteGen,
-    drawNow: drawNow,
     button: button,
     msg: msg,
     render: render,
