@@ -249,6 +249,8 @@ describe('reset to defaults', () => {
       await a.click('#resetAll');
       await act.openTab(a, 'options');
       await act.pickStrictness(a, 'loose');
+      // Closed once the change is kept, right after its event.
+      await a.waitForSelector('#undoBar:empty', { state: 'attached' });
       assert.deepEqual(await undoLine(a), []);
     }));
   }
