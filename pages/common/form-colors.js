@@ -7,7 +7,8 @@
 // kept. So it always holds eleven complete categories with valid triples.
 //
 //   FormColors(kit, core, texts, output, hooks)
-//   takes: kit { byId, el, setText, fillText, errorText, readStorage };
+//   takes: kit { byId, el, setText, fillText, errorText, readStorage,
+//          lateDraw };
 //          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits };
 //          texts { CV, CATCN, PALETTES }; output { downloadJSON, readJSON };
 //          hooks { render() } (the form's render, after a whole new set)
@@ -109,7 +110,9 @@ function FormColors(kit, core, texts, output, hooks) {
     return el('label', { className: 'cpart' }, [el('span', null, [CV.partLabels[part]]), picker]);
   }
 
-  function buildColorGrid() {
+  // The grid is in the second tab: it is made late (kit.late), from the
+  // live set as it then stands, and drawn again by every call once made.
+  function drawColorGrid() {
     var grid = byId('colorGrid');
     grid.textContent = '';
     CATS.forEach(function (cat) {
@@ -119,6 +122,8 @@ function FormColors(kit, core, texts, output, hooks) {
     });
     drawColorPreview();
   }
+
+  var buildColorGrid = kit.lateDraw(byId('colorGrid'), drawColorGrid);
 
   function textDistanceSquared(a, b) {
     var dr = a[0] - b[0];

@@ -3,7 +3,7 @@
 // text that never apply.
 //
 //   FormItem(kit, core, texts, editor, options, hooks)
-//   takes: kit { byId, el, setText, fillText, clientNames }; core { parseItemText,
+//   takes: kit { byId, el, setText, fillText, clientNames, late, watchSeen }; core { parseItemText,
 //          firstMatch, blockParts, block, nameList, validate, mergeColors,
 //          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES };
 //          texts { ITEM_TX, LOOK } (LOOK_WORDS of the page); editor, the
@@ -505,15 +505,30 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     rulesChanged();
   }
 
+  // The answer and the list are the item tab's: worked out for the text
+  // last shown when the tab is about to show and while it is on screen,
+  // never while it is closed.
+  var itemSeen = false;
+  var toRender = null;
+
   function renderItem(out) {
+    toRender = out;
+    if (!itemSeen) return;
     renderAnswer(out.text);
     renderScope();
     renderDead(out.dead);
   }
 
   function wire() {
-    var classes = byId('itemClasses');
-    EXACT_CLASS_NAMES.forEach(function (name) { classes.appendChild(el('option', { value: name })); });
+    var result = byId('itemResult');
+    kit.watchSeen(result.closest('.tabpanel') || result, function (seen) {
+      itemSeen = seen;
+      if (seen && toRender) renderItem(toRender);
+    });
+    kit.late(byId('itemClasses'), function () {
+      var classes = byId('itemClasses');
+      EXACT_CLASS_NAMES.forEach(function (name) { classes.appendChild(el('option', { value: name })); });
+    });
     // On the box itself, so the builder is filled before the form's render
     // (a listener on the document) reads it.
     byId('itemText').addEventListener('input', onItemText);

@@ -29,6 +29,24 @@
   function render() { return preview.render(); }
   function showProblems(prefix, errs) { notices.showProblems(prefix, errs); }
 
+  // The choices are kept in this browser right after the event that changed
+  // them, once for all its renders, not inside it: a keystroke is drawn
+  // without waiting for the storage. An undo offered for a change keeps the
+  // change first (the next change kept closes the offer), and a page left
+  // before then keeps it all the same.
+  var keepTimer = 0;
+
+  function keepSoon() {
+    if (!keepTimer) keepTimer = setTimeout(keepNow, 0);
+  }
+
+  function keepNow() {
+    if (!keepTimer) return;
+    clearTimeout(keepTimer);
+    keepTimer = 0;
+    store.keep();
+  }
+
 //@include common/form-watch-names.js
   var watchNames = FormWatchNames(kit, core);
 //@include common/form-watch.js
@@ -51,12 +69,13 @@
     editor, options, { render: render });
 //@include common/form-preview.js
   var preview = FormPreview(kit, core, { FORM_TX: FORM_TX }, editor, options, sim, colors, item,
-    { rendered: function () { store.keep(); } });
+    { rendered: keepSoon });
 //@include common/form-config.js
   var config = FormConfig(kit, core, { CFG_TX: CFG_TX }, editor, options, watch, output, colors, voice, item,
     { render: render });
 //@include common/form-notices.js
-  var notices = FormNotices(kit, core, { HELP_TX: HELP_TX, PALETTES: PALETTES }, colors, preview);
+  var notices = FormNotices(kit, core, { HELP_TX: HELP_TX, PALETTES: PALETTES }, colors, preview,
+    { keptNow: keepNow });
 //@include common/form-next-steps.js
   var nextSteps = FormNextSteps(kit, { NEXT_TX: NEXT_TX, CV: CV }, voice);
 //@include common/form-store.js
@@ -91,6 +110,7 @@
   if (editor) editor.onOutput(preview.fromEditor);
 
   render();
+  window.addEventListener('pagehide', keepNow);
 
   output.wire();
   notices.wire();

@@ -4,12 +4,13 @@
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
 //                pricesPanel, hooks)
-//   takes: kit { byId, saveTextFile }; core (FilterCore: validate,
+//   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore: validate,
 //          splitHeader); data
 //          { ITEMS, FILE_NAME }; model (its state, flag and base, read and
 //          changed through its operations); rules { tierBlocks, mergeOnto,
 //          openedBase, tierCounts }; effect { effectOf }; the view (its
-//          controls, render, renderBase, renderEffect, renderTemplates, msg,
+//          controls, effectBox, render, renderBase, renderEffect,
+//          renderTemplates, msg,
 //          showRate, setCategory, setQuery); summary { failure, parseFilter,
 //          openChosen }; pricesPanel { readPastedPrices }; hooks
 //          { keepTiers(force) } of the kept settings
@@ -148,21 +149,41 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
 
   // Worked out after the event that changed the tier rules or the base has
   // been handled, once for any number of changes in a row: a keystroke in the
-  // form never waits for 258 evaluations.
+  // form never waits for 258 evaluations. And only while the summary is on
+  // screen: out of sight it keeps what it said, and is worked out once, for
+  // the text as it then stands, as it comes back into sight. It is first
+  // worked out with the panel's other late parts, so that it never comes
+  // into sight empty. Until it is worked out again after a change, it says
+  // it is being brought up to date (aria-busy).
   var effectFor = null;
   var effectTimer = 0;
+  var effectSeen = false;
 
-  function effectDue() {
-    if (!effectTimer) effectTimer = setTimeout(showEffect, 0);
+  function effectBusy(on) {
+    var v = on ? 'true' : 'false';
+    if (view.effectBox.getAttribute('aria-busy') !== v) view.effectBox.setAttribute('aria-busy', v);
   }
+
+  function effectDue(first) {
+    effectBusy(true);
+    if ((effectSeen || first === true) && !effectTimer) effectTimer = setTimeout(showEffect, 0);
+  }
+
+  kit.late(view.effectBox, function () { effectDue(true); });
+  kit.watchSeen(view.effectBox, function (seen) {
+    effectSeen = seen;
+    if (seen) effectDue();
+  });
 
   function showEffect() {
     effectTimer = 0;
     var text = merged();
-    if (text === effectFor) return;
-    effectFor = text;
-    // The player's own colours are those of the generated base only.
-    view.renderEffect(effect.effectOf(currentBase(), text, openBase() ? null : ownColors));
+    if (text !== effectFor) {
+      effectFor = text;
+      // The player's own colours are those of the generated base only.
+      view.renderEffect(effect.effectOf(currentBase(), text, openBase() ? null : ownColors));
+    }
+    effectBusy(false);
   }
 
   // ---- panel edits ------------------------------------------------------------

@@ -414,11 +414,18 @@ function TierModel(kit, data, hooks) {
 
   // Grouping follows the browser's own locale, not the page language. One
   // formatter for all: toLocaleString would build a new one on every call.
-  var GROUPED = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+  // Made at its first use: making it loads the browser's locale data, which
+  // would cost the page's start more than all the rest of the editor.
+  var grouped;
+
+  function groupedFormat() {
+    if (grouped === undefined) grouped = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+    return grouped;
+  }
 
   // toFixed rounds the exact binary value to nearest with ties upward.
   function fmt(p) {
-    if (p >= 1000) return GROUPED ? GROUPED.format(Math.round(p)) : Math.round(p).toLocaleString();
+    if (p >= 1000) return groupedFormat() ? grouped.format(Math.round(p)) : Math.round(p).toLocaleString();
     if (p >= 10) return p.toFixed(1);
     return p.toFixed(2);
   }

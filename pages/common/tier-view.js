@@ -3,7 +3,7 @@
 // and the search the lists show are the view's own.
 //
 //   TierView(kit, data, model, prices, rules, hooks)
-//   takes: kit { el, byId, setText }; data { ITEMS, TIERS, BOUNDED, BEAMS,
+//   takes: kit { el, byId, setText, late }; data { ITEMS, TIERS, BOUNDED, BEAMS,
 //          CAT_KEYS, FONT_RANGE, SOUND_RANGE }; model { state, L, label,
 //          isMap, tierOf, priceE, fmt, byPrice, manualOf, isApplied,
 //          baseNow }; prices { priceMark }; rules { styleOf, tieredCount };
@@ -11,7 +11,8 @@
 //          that add their parts to the panel later
 //   gives: { panel and its controls (rateBox, fileInput, pasteArea, btn,
 //          pasteBox, catsBox, searchBox, thsLine, restyleBox, tiersBox,
-//          tplBox, noteGen), button(id, text, cls), msg(text), render(),
+//          tplBox, effectBox, noteGen), button(id, text, cls), msg(text),
+//          render() (the five areas, once drawn: see kit.late),
 //          renderBase(), renderEffect(effect), renderTemplates(held) (held:
 //          a control left as typed), setCategory(k), setQuery(q),
 //          showRate() the rate box from the state }
@@ -533,6 +534,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   }
 
   function renderTemplates(held) {
+    if (!drawn) return;
     if (!tplPool) buildTemplates();
     TIERS.forEach(function (t) {
       var st = styleOf(t);
@@ -554,10 +556,25 @@ function TierView(kit, data, model, prices, rules, hooks) {
     });
   }
 
+  // The panel stands below the form's tabs, off the first screen: its five
+  // areas are drawn the first time they come near the window (or in idle
+  // time after the first paint), and from then on by every render. Until
+  // then a render brings only the base line up to date, which the first tab
+  // shows too; drawing later draws from the state as it then stands.
+  var drawn = false;
+  kit.late(panel, function () {
+    drawn = true;
+    render();
+  });
+
   // A chip moved to another row loses focus on the way (the browser blurs
   // what leaves the document, if only for a moment): its dropdown gets it back,
   // but only when nothing else has taken focus meanwhile.
   function render() {
+    if (!drawn) {
+      renderBase();
+      return;
+    }
     var a = document.activeElement;
     var held = a && a.dataset && a.dataset.sel !== undefined && panel.contains(a) ? a : null;
     renderBase();
@@ -585,6 +602,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
     restyleBox: restyleBox,
     tiersBox: tiersBox,
     tplBox: tplBox,
+    effectBox: effectBox,
     noteGen: noteGen,
     button: button,
     msg: msg,

@@ -136,6 +136,14 @@ async function editStyle(page, tier, key, value) {
     [tier, key, key === 'font' || key === 'sound' ? String(value === '' ? 0 : Number(value)) : String(value)]);
 }
 
+// Brings the summary of what applying does into view (it is worked out only
+// there) and resolves once it has been worked out for the text now merged:
+// it says so by no longer being busy.
+async function seeSummary(page) {
+  await page.locator('#v2effect').scrollIntoViewIfNeeded();
+  await page.waitForSelector('#v2effect[aria-busy="false"] [data-k]');
+}
+
 async function pressApply(page) {
   const before = await message(page);
   await page.click('#v2apply');
@@ -196,5 +204,5 @@ async function withPage(lang, opts, fn) {
 module.exports = {
   TIERS, HEADER_START, openTier, withPage, state, merged, openTab, outText, message, newMessage, tierRows, priceRows,
   priceOf, chipText, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
-  dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart, afterTiers, hasTierPart,
+  dropText, styleSel, editStyle, seeSummary, pressApply, parsePaste, restore, blockOf, tierPart, afterTiers, hasTierPart,
 };

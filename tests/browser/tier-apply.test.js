@@ -27,8 +27,7 @@ async function openFile(page) {
 
 // The summary's counts once it has been worked out for the text now merged.
 async function summary(page) {
-  const text = await t.merged(page);
-  await page.waitForFunction((m) => window.__fmv2.merged() === m && document.querySelector('#v2effect [data-k]'), text);
+  await t.seeSummary(page);
   return page.$$eval('#v2effect [data-k]', (l) => Object.fromEntries(l.map((e) => [e.dataset.k, e.textContent])));
 }
 

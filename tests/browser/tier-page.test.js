@@ -167,17 +167,21 @@ describe('hostile records', () => {
   };
 
   // Tag names and attribute names of every element in the page but the list
-  // of rules that never apply, which follows the merged text the tiers give.
-  const shape = (page) => page.evaluate(() => {
-    const tags = {};
-    const attrs = new Set();
-    document.querySelectorAll('*').forEach((e) => {
-      if (e.closest('#deadList')) return;
-      tags[e.tagName] = (tags[e.tagName] || 0) + 1;
-      for (const a of e.attributes) attrs.add(a.name);
+  // of rules that never apply, which follows the merged text the tiers give,
+  // with the summary of what applying does in view (it is made there).
+  const shape = async (page) => {
+    await t.seeSummary(page);
+    return page.evaluate(() => {
+      const tags = {};
+      const attrs = new Set();
+      document.querySelectorAll('*').forEach((e) => {
+        if (e.closest('#deadList')) return;
+        tags[e.tagName] = (tags[e.tagName] || 0) + 1;
+        for (const a of e.attributes) attrs.add(a.name);
+      });
+      return { tags, attrs: [...attrs].sort(), pwned: window.pwned || 0 };
     });
-    return { tags, attrs: [...attrs].sort(), pwned: window.pwned || 0 };
-  });
+  };
 
   for (const lang of LANGS) {
     test(`stored and restored markup adds no element or attribute on ${lang}`, async () => {
