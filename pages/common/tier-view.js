@@ -401,7 +401,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
       sel.addEventListener('click', function (e) { e.stopPropagation(); });
       c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
       c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
-        [el('span', null, [label(it) + ' ', c.price, ' ']), sel, c.mark]);
+        [el('span', null, [label(it) + ' ', c.price, c.mark, ' ']), sel]);
       chipPool[it[0]] = c;
     }
     return c;

@@ -59,7 +59,7 @@ describe('price list', () => {
 
 describe('chips', () => {
   test('a price of 0 shows a dash, a manual entry shows the mark', () => withPage('zh', {}, async (page) => {
-    assert.equal(await t.chipText(page, 'Bloodstone of Sevira'), 'Bloodstone of Sevira — SABCDE ·手动');
+    assert.equal(await t.chipText(page, 'Bloodstone of Sevira'), 'Bloodstone of Sevira — ·手动 SABCDE');
     assert.equal(await t.chipText(page, 'Chaos Orb'), '混沌石 12.0 SABCDE');
   }));
 
@@ -69,7 +69,7 @@ describe('chips', () => {
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => window.clicks), 0);
     await t.chooseTier(page, 'Chaos Orb', 'S');
-    assert.match(await t.chipText(page, 'Chaos Orb'), / ·manual$/);
+    assert.match(await t.chipText(page, 'Chaos Orb'), / ·manual SABCDE$/);
     assert.equal(await t.priceOf(page, 'Chaos Orb'), '12.0 E · S');
     assert.equal((await t.state(page)).manual['Chaos Orb'], 'S');
   }));
@@ -88,7 +88,7 @@ describe('chips', () => {
     const rows = await t.tierRows(page);
     assert.ok(rows.D.includes('Sanguar Thread'));
     assert.ok(!rows.E.includes('Sanguar Thread'));
-    assert.match(await t.chipText(page, 'Sanguar Thread'), / ·manual$/);
+    assert.match(await t.chipText(page, 'Sanguar Thread'), / ·manual SABCDE$/);
     assert.equal(await page.locator('#v2tiers .trow.over').count(), 0);
   }));
 
@@ -96,7 +96,7 @@ describe('chips', () => {
     const before = await t.tierRows(page);
     await t.dragChip(page, 'Undying Hide', 'A');
     assert.deepEqual(await t.tierRows(page), before);
-    assert.match(await t.chipText(page, 'Undying Hide'), / ·manual$/);
+    assert.match(await t.chipText(page, 'Undying Hide'), / ·manual SABCDE$/);
   }));
 
   test('a row accepts a drag over it and marks it until the drag leaves', () => withPage('en', {}, async (page) => {
