@@ -17,6 +17,8 @@
 //    with the answer drawn, and its layout).
 // 3. Keystroke to preview in the generated filter with an item in the panel:
 //    a number field of the form typed into, the answer drawn again each time.
+// 4. An item text pasted as the page's client copies it: read, builder filled
+//    and answered (the page's first paste reads its client names too).
 const fs = require('node:fs');
 const path = require('node:path');
 const { openPage, closeBrowser } = require('../tests/support/browser');
@@ -107,6 +109,13 @@ async function fieldEdits(page, id, values) {
 }
 
 const BOW = 'Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nItem Level: 80';
+// A plain rare as each page's client copies it (its mods unknown), the item
+// level changed on every paste.
+const PASTE = {
+  en: (n) => `Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nQuality: +12% (augmented)\n--------\nItem Level: ${n}`,
+  zh: (n) => `物品类别: 弓类\n稀有度: 稀有\n末日之歌\n反曲弓\n--------\n品质: +12% (augmented)\n--------\n物品等级: ${n}`,
+  'zh-tw': (n) => `物品種類: 弓\n稀有度: 稀有\n末日之歌\n反曲弓\n--------\n品質: +12% (augmented)\n--------\n物品等級: ${n}`,
+};
 
 (async () => {
   const { page, problems, close } = await openPage(LANG);
@@ -147,6 +156,26 @@ const BOW = 'Item Class: Bows\nRarity: Rare\nDoom Song\nRecurve Bow\n--------\nI
   const f = await fieldEdits(page, 'itemLevel', levels);
   console.log(`item level edited, ${kb(opened)} opened filter with tier rules: median ${ms(median(f.script))}, ` +
     `with layout ${ms(median(f.laidOut))} (answer on line ${f.line})`);
+
+  // Item texts pasted: read (with the page's client names), the builder
+  // filled, the form rendered and the answer drawn.
+  const pastes = Array.from({ length: ANSWERS }, (_, i) => PASTE[LANG](60 + (i % 25)));
+  await fieldEdits(page, 'itemText', pastes);
+  const t = await fieldEdits(page, 'itemText', pastes);
+  console.log(`item text pasted, ${kb(opened)} opened filter with tier rules: median ${ms(median(t.script))}, ` +
+    `with layout ${ms(median(t.laidOut))} (answer on line ${t.line})`);
+  // The first paste of a page, on fresh pages: the box focused first (as a
+  // paste needs), where the names it is read with are set up, and without.
+  const firsts = { focused: [], cold: [] };
+  for (let i = 0; i < 20; i++) {
+    const fresh = await openPage(LANG);
+    await fresh.page.click('#tabItem');
+    if (i % 2 === 0) await fresh.page.focus('#itemText');
+    firsts[i % 2 === 0 ? 'focused' : 'cold'].push((await fieldEdits(fresh.page, 'itemText', pastes.slice(0, 1))).script[0]);
+    await fresh.close();
+  }
+  console.log(`the first item text pasted on a page (generated filter): median ${ms(median(firsts.focused))} after the box ` +
+    `took the focus, ${ms(median(firsts.cold))} without`);
 
   const p = problems();
   if (p.length) console.log('page problems:', p);

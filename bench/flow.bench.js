@@ -4,7 +4,8 @@
 // text (validate) and decides an item (firstMatch), for a form keystroke and
 // for a price-tier edit. Prints, per change, the calls made while the event
 // is handled and those of the work it leaves for right after (the tier
-// editor's summary of what applying does), with the median time of the
+// editor's summary of what applying does, worked out only while it is on
+// screen: the last rows have it in view), with the median time of the
 // handling; asserts nothing.
 //
 //   PAGES_DIR=<build>/pages node bench/flow.bench.js [lang]
@@ -109,6 +110,10 @@ async function main() {
   await page.evaluate(() => document.getElementById('download').click());
   await page.waitForSelector('#outProblems:not([hidden])');
   row('form keystroke, tiers applied, refusal list open', await measure(page, FORM_KEY));
+  await page.evaluate(() => document.getElementById('v2effect').scrollIntoView());
+  await page.waitForSelector('#v2effect[aria-busy="false"]');
+  row('form keystroke, summary in view', await measure(page, FORM_KEY));
+  row('tier bound, summary in view', await measure(page, TIER_BOUND));
   await p.close();
   await closeBrowser();
 }

@@ -11,7 +11,12 @@
 //        runs is the page's own.
 // ready  navigation start to the end of DOMContentLoaded: the page parsed and
 //        every script of it run (frame, core, form, tier editor, tabs), from
-//        the file: address the launcher's copy is opened from;
+//        the file: address the launcher's copy is opened from, beside
+// bare   the same for the same page with its scripts taken out (a plain
+//        document of the same markup and styles), loaded in turn with it in
+//        one run, and the ratio of the two medians;
+// paint  navigation start to the first paint (first-contentful-paint), of
+//        the page with its scripts;
 // load   navigation start to the end of the load event;
 // key    one keystroke in the gold field, from the input event reaching the
 //        document to the end of the layout it leaves (the form's render of the
@@ -22,12 +27,20 @@
 // Keystrokes alternate between typing a digit and erasing it (EDITS), as the
 // form benchmark types them; the floor alternates between the two texts
 // they give.
-const { openPage, closeBrowser, LANGS } = require('../tests/support/browser');
+//
+// With --profile, it also prints where the load's script time goes: the
+// functions of the page by the time spent in them and in what they call,
+// sampled by the browser's profiler over PROFILED loads.
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { openPage, closeBrowser, browser, pagePath, pageUrl, LANGS } = require('../tests/support/browser');
 const { median, quantile } = require('./support/stats');
 
 const STEPS = 300;
 const LOADS = 21;
 const EDITS = 400;
+const PROFILED = 6;
 
 const ms = (v) => `${v.toFixed(3)} ms`;
 
@@ -57,19 +70,77 @@ async function steps(lang) {
   return s;
 }
 
+// The page with every script block taken out (structured data stays: it is
+// no script that runs), as a file of the same name in a folder of its own.
+function bareCopy(lang) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-bare-'));
+  const file = pagePath(lang);
+  const html = fs.readFileSync(file, 'utf8').replace(/<script(?![^>]*application\/ld\+json)[^>]*>[\s\S]*?<\/script>/g, '');
+  fs.writeFileSync(path.join(dir, path.basename(file)), html);
+  return dir;
+}
+
+async function timesOf(page) {
+  await page.waitForFunction(() => performance.getEntriesByType('paint').some((p) => p.name === 'first-contentful-paint'));
+  return page.evaluate(() => {
+    const n = performance.getEntriesByType('navigation')[0];
+    const paint = performance.getEntriesByType('paint').find((p) => p.name === 'first-contentful-paint');
+    return { ready: n.domContentLoadedEventEnd, load: n.loadEventEnd, paint: paint.startTime };
+  });
+}
+
 async function loads(lang) {
-  const out = { ready: [], load: [] };
-  for (let i = 0; i < LOADS; i++) {
-    const { page, close } = await openPage(lang);
-    const nav = await page.evaluate(() => {
-      const n = performance.getEntriesByType('navigation')[0];
-      return { ready: n.domContentLoadedEventEnd, load: n.loadEventEnd };
-    });
-    out.ready.push(nav.ready);
-    out.load.push(nav.load);
-    await close();
+  const out = { ready: [], load: [], paint: [], bare: [] };
+  const dir = bareCopy(lang);
+  try {
+    for (let i = 0; i < LOADS; i++) {
+      const full = await openPage(lang, { early: true });
+      const t = await timesOf(full.page);
+      await full.close();
+      const bare = await openPage(lang, { dir, early: true });
+      out.bare.push((await timesOf(bare.page)).ready);
+      await bare.close();
+      out.ready.push(t.ready);
+      out.load.push(t.load);
+      out.paint.push(t.paint);
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
   }
   return out;
+}
+
+// Milliseconds spent in each function of the page and in what it calls, per
+// load, over PROFILED loads, each in a fresh context as a player's first
+// load; the top `count` of them.
+async function profile(lang, count) {
+  const spent = new Map();
+  for (let i = 0; i < PROFILED; i++) {
+    const context = await (await browser()).newContext({ viewport: { width: 1280, height: 900 } });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
+    await cdp.send('Profiler.start');
+    await page.goto(pageUrl(lang), { waitUntil: 'domcontentloaded' });
+    const { profile: prof } = await cdp.send('Profiler.stop');
+    await context.close();
+    const node = new Map(prof.nodes.map((n) => [n.id, n]));
+    const parent = new Map();
+    prof.nodes.forEach((n) => (n.children || []).forEach((c) => parent.set(c, n.id)));
+    prof.samples.forEach((id, k) => {
+      const seen = new Set();
+      for (let x = id; x !== undefined; x = parent.get(x)) {
+        const f = node.get(x).callFrame;
+        if (!f.url) continue;
+        const name = `${f.functionName || '(anonymous)'} (line ${f.lineNumber + 1})`;
+        if (seen.has(name)) continue;
+        seen.add(name);
+        spent.set(name, (spent.get(name) || 0) + (prof.timeDeltas[k + 1] || 0) / 1000 / PROFILED);
+      }
+    });
+  }
+  return [...spent].sort((a, b) => b[1] - a[1]).slice(0, count);
 }
 
 async function keystrokes(lang) {
@@ -109,14 +180,22 @@ async function keystrokes(lang) {
 }
 
 (async () => {
+  const profiled = process.argv.includes('--profile');
   for (const lang of LANGS) {
     const s = await steps(lang);
     const l = await loads(lang);
     const k = await keystrokes(lang);
-    console.log(`${lang.padEnd(6)} FAQ step median ${ms(median(s))}, p95 ${ms(quantile(s, 0.95))} (${s.length} steps); ` +
-      `page ready median ${ms(median(l.ready))}, load median ${ms(median(l.load))} (${l.ready.length} loads)`);
+    const ready = median(l.ready);
+    const bare = median(l.bare);
+    console.log(`${lang.padEnd(6)} FAQ step median ${ms(median(s))}, p95 ${ms(quantile(s, 0.95))} (${s.length} steps)`);
+    console.log(`${''.padEnd(6)} page ready median ${ms(ready)}, without its scripts ${ms(bare)}: ${(ready / bare).toFixed(2)}x; ` +
+      `first paint median ${ms(median(l.paint))}; load median ${ms(median(l.load))} (${l.ready.length} loads each)`);
     console.log(`${''.padEnd(6)} keystroke to preview with layout median ${ms(median(k.key))}, p95 ${ms(quantile(k.key, 0.95))}; ` +
       `floor (the same texts into a visible box) median ${ms(median(k.floor))}, p95 ${ms(quantile(k.floor, 0.95))} (${k.key.length} edits)`);
+    if (profiled) {
+      console.log(`${''.padEnd(6)} where the load's script time goes (ms per load, with what each calls; ${PROFILED} first loads):`);
+      for (const [name, t] of await profile(lang, 25)) console.log(`${''.padEnd(8)}${t.toFixed(2).padStart(7)}  ${name}`);
+    }
   }
   await closeBrowser();
 })();

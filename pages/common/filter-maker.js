@@ -165,47 +165,69 @@ var HEADER_LINE_2_END = ' | 适用: Path of Exile 2 1.0 | 规则自上而下首�
 // Chinese page's below; the English layer adds its own as HEADER_TEXTS.en).
 var HEADER_TEXTS = {
   zh: {
-    title: HEADER_LINE_1, strictness: HEADER_LINE_2, strictnessEnd: HEADER_LINE_2_END,
+    title: HEADER_LINE_1, titleOffline: '# quorbel 物品过滤器 — 生成于本机的离线副本',
+    strictness: HEADER_LINE_2, strictnessEnd: HEADER_LINE_2_END,
+    strictnessNames: { loose: '宽松', semi: '半严格', strict: '严格', very: '非常严格' },
     on: '开', off: '关', none: '无', sep: ' · ', listSep: '、',
     weapons: '# 武器: ',
     weaponNames: {
-      'Crossbows': '弩', 'Bows': '弓', 'Quarterstaves': '细杖', 'One Hand Maces': '单手锤',
+      'Crossbows': '战弩', 'Bows': '弓类', 'Quarterstaves': '节杖', 'One Hand Maces': '单手锤',
       'Two Hand Maces': '双手锤', 'Staves': '长杖', 'Wands': '法杖', 'Sceptres': '权杖',
-      'Spears': '长矛', 'Flails': '链枷', 'Daggers': '匕首', 'Claws': '爪',
+      'Spears': '战矛', 'Flails': '连枷', 'Daggers': '匕首', 'Claws': '爪类',
       'One Hand Swords': '单手剑', 'One Hand Axes': '单手斧', 'Two Hand Swords': '双手剑',
       'Two Hand Axes': '双手斧', 'Talismans': '魔符',
     },
     currency: '# 通货: ', midCurrency: '中阶通货 ', lowCurrency: '低阶通货 ', socketables: '镶嵌物 ',
-    gems: '未切割宝石 ', gemLevel: '（等级 ≥ {n}）', waystoneTier: '寻路石 ≥ {n} 阶', quality: '品质 ≥ {n}%',
+    gems: '未切割宝石 ', gemLevel: '（等级 ≥ {n}）', waystoneTier: '引路石 ≥ {n} 阶', quality: '品质 ≥ {n}%',
     unidTier: '未鉴定阶层 ≥ {n}', gold: '金币堆 < {n} 隐藏',
+    qualityOff: '高品质 关', unidTierOff: '未鉴定阶层 关', goldOff: '金币堆 不隐藏',
+    colors: '# 配色: ', themeNames: { classic: '经典金', neon: '霓虹', soft: '柔和' },
+    colorEdits: '，自己改的颜色: ', colorNoEdits: '，未改颜色',
+    catNames: {
+      divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货', unique: '传奇', gem: '未切割宝石',
+      socket: '符文/镶嵌物', way: '引路石', rare: '稀有', magic: '魔法', weapon: '所选武器', custom: '关注底材',
+    },
+    partNames: { text: '文字', border: '边框', bg: '背景' },
     sound: '# 声音: ', volume: '音量 {n}', beam: '光柱 ', icon: '小地图图标 ',
     voice: '# 语音包: ', voiceBuiltIn: '无（游戏内置音效）', voiceOff: '无（声音已关闭）', voiceCustom: '自己的 mp3',
     voiceFiles: '，需要的 mp3: ', voiceNoFiles: '，未指定 mp3',
     packNames: { zh: '简体中文', tw: '繁体中文', en: '英文', ja: '日语', ko: '韩语', festive: '喜庆版', melody: '旋律分级版' },
     tiers: '# 价格分级: ', tiersOff: '未应用', tiersOnGenerated: '已应用，基础：本页生成的过滤器',
-    overrides: '# 覆盖: ', overrideCount: '{n} 项',
+    overrides: '# 我的规则: ', overrideCount: '{n} 条（排在最前）',
+    rules: '# quorbel 规则：按上面的选项生成',
   },
   tw: {
-    title: '# quorbel 物品過濾器 — 產生於 ', strictness: '# 嚴格程度: ',
+    title: '# quorbel 物品過濾器 — 產生於 ', titleOffline: '# quorbel 物品過濾器 — 產生於本機的離線副本',
+    strictness: '# 嚴格程度: ',
     strictnessEnd: ' | 適用: Path of Exile 2 1.0 | 規則由上而下第一個符合的生效',
+    strictnessNames: { loose: '寬鬆', semi: '半嚴格', strict: '嚴格', very: '非常嚴格' },
     on: '開', off: '關', none: '無', sep: ' · ', listSep: '、',
     weapons: '# 武器: ',
     weaponNames: {
-      'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '長棍', 'One Hand Maces': '單手錘',
+      'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '細杖', 'One Hand Maces': '單手錘',
       'Two Hand Maces': '雙手錘', 'Staves': '長杖', 'Wands': '法杖', 'Sceptres': '權杖',
-      'Spears': '長矛', 'Flails': '連枷', 'Daggers': '匕首', 'Claws': '爪',
+      'Spears': '長矛', 'Flails': '鏈錘', 'Daggers': '匕首', 'Claws': '爪',
       'One Hand Swords': '單手劍', 'One Hand Axes': '單手斧', 'Two Hand Swords': '雙手劍',
-      'Two Hand Axes': '雙手斧', 'Talismans': '護符',
+      'Two Hand Axes': '雙手斧', 'Talismans': '魔符',
     },
     currency: '# 通貨: ', midCurrency: '中階通貨 ', lowCurrency: '低階通貨 ', socketables: '鑲嵌物 ',
-    gems: '未切割寶石 ', gemLevel: '（等級 ≥ {n}）', waystoneTier: '引路石 ≥ {n} 階', quality: '品質 ≥ {n}%',
-    unidTier: '未鑑定階層 ≥ {n}', gold: '金幣堆 < {n} 隱藏',
+    gems: '未切割寶石 ', gemLevel: '（等級 ≥ {n}）', waystoneTier: '換界石 階級 ≥ {n}', quality: '品質 ≥ {n}%',
+    unidTier: '未鑑定階級 ≥ {n}', gold: '金幣堆 < {n} 隱藏',
+    qualityOff: '高品質 關', unidTierOff: '未鑑定階級 關', goldOff: '金幣堆 不隱藏',
+    colors: '# 配色: ', themeNames: { classic: '經典金', neon: '霓虹', soft: '柔和' },
+    colorEdits: '，自訂的顏色: ', colorNoEdits: '，未改顏色',
+    catNames: {
+      divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨', unique: '傳奇', gem: '未切割寶石',
+      socket: '符文／鑲嵌物', way: '換界石', rare: '稀有', magic: '魔法', weapon: '所選武器', custom: '關注基底',
+    },
+    partNames: { text: '文字', border: '邊框', bg: '背景' },
     sound: '# 聲音: ', volume: '音量 {n}', beam: '光柱 ', icon: '小地圖圖示 ',
     voice: '# 語音包: ', voiceBuiltIn: '無（遊戲內建音效）', voiceOff: '無（聲音已關閉）', voiceCustom: '自己的 mp3',
     voiceFiles: '，需要的 mp3: ', voiceNoFiles: '，未指定 mp3',
     packNames: { zh: '簡體中文', tw: '繁體中文', en: '英文', ja: '日語', ko: '韓語', festive: '喜慶版', melody: '旋律分級版' },
     tiers: '# 價格分級: ', tiersOff: '未套用', tiersOnGenerated: '已套用，基礎：本頁產生的過濾器',
-    overrides: '# 覆寫: ', overrideCount: '{n} 項',
+    overrides: '# 我的規則: ', overrideCount: '{n} 條（排在最前）',
+    rules: '# quorbel 規則：按上面的選項產生',
   },
 };
 
@@ -226,40 +248,86 @@ function headerValue(v) {
   return String(v).replace(HEADER_UNSAFE, ' ');
 }
 
-// The header lines for options o; files: the sound files the filter's own
-// lines name, in order. o.tiers ({ applied }) says whether the page's tier
-// rules stand ahead of this text; o.overrides counts the player's overrides.
-function headerLines(o, files, T) {
+// Where the page that makes the text stands: the offline copy opened from
+// a file says so; anywhere else (the site, Node) the site's host is named.
+function madeOffline() {
+  return typeof location === 'object' && location !== null && location.protocol === 'file:';
+}
+
+// The colours of a set that differ from its theme's own, in CATS order:
+// [{ cat, part, rgb }]; what the player changed in the colours tab.
+function colorEdits(theme, colors) {
+  var base = defaultColors(theme);
+  var set = mergeColors(theme, colors);
+  var out = [];
+  CATS.forEach(function (cat) {
+    COLOR_PARTS.forEach(function (part) {
+      var a = base[cat][part];
+      var b = set[cat][part];
+      if (a[0] !== b[0] || a[1] !== b[1] || a[2] !== b[2]) out.push({ cat: cat, part: part, rgb: copyRGB(b) });
+    });
+  });
+  return out;
+}
+
+function hexOf(c) {
+  return '#' + c.map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('');
+}
+
+// The header lines for options o, with the numbers the text was made with
+// (used: volume, gemLevel, waystoneTier, quality, unidTier, gold); files:
+// the sound files the filter's own lines name, in order. o.tiers
+// ({ applied }) says whether the page's tier rules stand ahead of this
+// text; o.overrides counts the player's rules, which go ahead of all.
+function headerLines(o, used, files, T) {
   function n(template, v) { return template.replace('{n}', headerValue(plainDecimal(v))); }
   function onOff(label, v) { return label + (v ? T.on : T.off); }
+  function named(table, key) {
+    return typeof key === 'string' && Object.prototype.hasOwnProperty.call(table, key) ? table[key] : headerValue(key);
+  }
   var weapons = (Array.isArray(o.weapons) ? o.weapons : []).filter(function (w) { return WEAPONS.indexOf(w) >= 0; })
     .map(function (w) { return Object.prototype.hasOwnProperty.call(T.weaponNames, w) ? T.weaponNames[w] : w; });
-  var currency = [onOff(T.midCurrency, o.midCurrency), onOff(T.lowCurrency, o.lowCurrency),
-    onOff(T.socketables, o.socketables), onOff(T.gems, o.gems) + (o.gems ? n(T.gemLevel, o.gemLevel) : ''),
-    n(T.waystoneTier, o.waystoneTier), n(T.quality, o.quality), n(T.unidTier, o.unidTier), n(T.gold, o.gold)];
+  var currency = [onOff(T.midCurrency, o.midCurrency), onOff(T.lowCurrency, o.lowCurrency && o.strictness !== 'very'),
+    onOff(T.socketables, o.socketables), onOff(T.gems, o.gems) + (o.gems ? n(T.gemLevel, used.gemLevel) : ''),
+    n(T.waystoneTier, used.waystoneTier), used.quality > 0 ? n(T.quality, used.quality) : T.qualityOff,
+    used.unidTier > 0 ? n(T.unidTier, used.unidTier) : T.unidTierOff, used.gold > 0 ? n(T.gold, used.gold) : T.goldOff];
+  var edits = colorEdits(o.theme, o.colors).map(function (e) {
+    return T.catNames[e.cat] + T.partNames[e.part] + ' ' + hexOf(e.rgb);
+  });
+  var themeKey = Object.prototype.hasOwnProperty.call(THEMES, o.theme) ? o.theme : 'classic';
+  var colors = T.themeNames[themeKey] + (edits.length ? T.colorEdits + edits.join(T.listSep) : T.colorNoEdits);
   var sound = [o.sound ? T.on : T.off];
-  if (o.sound) sound.push(n(T.volume, o.volume));
+  if (o.sound) sound.push(n(T.volume, used.volume));
   sound.push(onOff(T.beam, o.beam), onOff(T.icon, o.icon));
   var voice;
   if (!o.sound) voice = T.voiceOff;
   else if (!o.voice) voice = T.voiceBuiltIn;
   else {
-    var pack = o.voice === 'custom' ? T.voiceCustom
-      : Object.prototype.hasOwnProperty.call(T.packNames, o.voice) ? T.packNames[o.voice] : headerValue(o.voice);
+    var pack = o.voice === 'custom' ? T.voiceCustom : named(T.packNames, o.voice);
     voice = pack + (files.length ? T.voiceFiles + files.join(' ') : T.voiceNoFiles);
   }
   var overrides = Array.isArray(o.overrides) ? o.overrides.length
     : o.overrides && typeof o.overrides === 'object' ? Object.keys(o.overrides).length : 0;
   return [
-    T.title + SITE_HOST,
-    T.strictness + headerValue(o.strictness) + T.strictnessEnd,
+    madeOffline() ? T.titleOffline : T.title + SITE_HOST,
+    T.strictness + named(T.strictnessNames, o.strictness) + T.strictnessEnd,
     T.weapons + (weapons.length ? weapons.join(T.listSep) : T.none),
     T.currency + currency.join(T.sep),
+    T.colors + colors,
     T.sound + sound.join(T.sep),
     T.voice + voice,
     T.tiers + (o.tiers && o.tiers.applied ? T.tiersOnGenerated : T.tiersOff),
     T.overrides + (overrides ? T.overrideCount.replace('{n}', String(overrides)) : T.none),
   ];
+}
+
+// A generated text as its header (the comment lines and the empty line
+// after them) and the rest (the blocks under their comment); a text that
+// does not start with a comment has no header.
+function splitHeader(text) {
+  var s = String(text);
+  var end = s.charAt(0) === '#' ? s.indexOf('\n\n') : -1;
+  return end < 0 ? { head: '', body: s } : { head: s.slice(0, end + 2), body: s.slice(end + 2) };
 }
 
 // The sound files a filter's lines name, each once, in the order met.
@@ -639,7 +707,13 @@ function generate(o) {
   if (gold > 0) hide([L.gold, 'StackSize < ' + plainDecimal(gold)]);
   strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
 
-  return headerLines(o, soundFilesOf(lines), headerTexts()).concat(lines).join('\n') + '\n';
+  var used = { volume: volume, gemLevel: gemLevel, waystoneTier: waystoneTier, quality: quality, unidTier: unidTier, gold: gold };
+  // The header, an empty line, then the blocks under a comment of their own,
+  // which still names them where other blocks come between (the player's
+  // rules, the tier rules).
+  var T = headerTexts();
+  lines[0] = T.rules;
+  return headerLines(o, used, soundFilesOf(lines), T).concat([''], lines).join('\n') + '\n';
 }
 
 // Below area level 65 (the campaign) nothing is hidden; the final Show with no
@@ -1381,13 +1455,18 @@ function checkText(text, shortcut) {
 // CustomAlertSound file is missing, while CustomAlertSoundOptional plays the
 // file when it is there and leaves the block's built-in sound otherwise.
 // softenSounds(text) writes every CustomAlertSound of a text in the optional
-// form; a block with no built-in sound of its own gets the one the generator
-// writes before its own optional files (sound 1, at the file's volume).
-//   -> { text, files: the distinct file names, in the order met, count: lines changed }
+// form; a block with an optional file and no built-in sound of its own gets
+// the one the generator writes before its own optional files (sound 1, at
+// the file's volume), so that a missing file never leaves it silent, also
+// where the text wrote the optional form itself. softenSounds(text, true)
+// leaves the plain CustomAlertSound lines as they are and adds only the
+// built-in sounds the optional ones lack.
+//   -> { text, files: the distinct file names of plain CustomAlertSound
+//        lines, in the order met, count: those lines }
 // "None" (the switch-off) stays as it is.
-var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
+var FILE_SOUND_LINE_RE = /^([ \t]*)CustomAlertSound(Optional)?([ \t]+(?:"([^"#]*)"|([^ \t"#]+))(?:[ \t]+([0-9]+))?[^#]*)(#.*)?$/;
 
-function softenSounds(text) {
+function softenSounds(text, keepPlain) {
   var lines = String(text).split('\n');
   var files = [];
   var count = 0;
@@ -1401,16 +1480,20 @@ function softenSounds(text) {
       blockStart = i;
       hasBuiltIn = blockHasBuiltIn(lines, i + 1);
     }
-    var m = blockStart >= 0 && t && t[0] === 'CustomAlertSound' ? FILE_SOUND_LINE_RE.exec(line) : null;
-    var file = m ? (m[3] !== undefined ? m[3] : m[4]) : 'None';
-    if (file !== 'None') {
+    var fileLine = blockStart >= 0 && t && (t[0] === 'CustomAlertSound' || t[0] === 'CustomAlertSoundOptional');
+    var m = fileLine ? FILE_SOUND_LINE_RE.exec(line) : null;
+    var file = m ? (m[4] !== undefined ? m[4] : m[5]) : 'None';
+    var optional = m && m[2] !== undefined;
+    if (file !== 'None' && !optional) {
       if (files.indexOf(file) < 0) files.push(file);
       count++;
+    }
+    if (file !== 'None' && (optional || !keepPlain)) {
       if (!hasBuiltIn) {
-        out.push(m[1] + 'PlayAlertSound 1 ' + (m[5] !== undefined ? m[5] : VOLUME_RANGE[1]));
+        out.push(m[1] + 'PlayAlertSound 1 ' + (m[6] !== undefined ? m[6] : VOLUME_RANGE[1]));
         hasBuiltIn = true;
       }
-      line = m[1] + 'CustomAlertSoundOptional' + m[2] + (m[6] || '');
+      if (!optional) line = m[1] + 'CustomAlertSoundOptional' + m[3] + (m[7] || '');
     }
     out.push(line);
   }
@@ -1465,16 +1548,22 @@ function safeVoiceName(fn) {
 // on a number the item does not have never holds; a True/False condition on
 // a trait the item does not have reads it as False.
 //
-//   firstMatch(text, item) -> null, or { line, show, style, continued }
+//   firstMatch(text, item, depends) -> null, or { line, show, style, continued }
 //     item:  { itemClass, baseType, rarity, itemLevel, areaLevel, stackSize,
-//              waystoneTier, quality, sockets, corrupted, identified, gemLevel }
+//              waystoneTier, quality, sockets, corrupted, identified, gemLevel,
+//              explicitMods, unknownMods }
 //            (any may be left out; the command table's item member of every
 //            other condition too: unidTier, alwaysShow...)
 //     line:  1-based line of the deciding block's Show or Hide
 //     style: { text, border, bg } as [r, g, b, a] or null, font (number or
-//            null), sound (the sound line as written), effect and icon (the
+//            null), sound (the built-in sound's line as written), soundFile
+//            (the sound file's line as written), effect and icon (the
 //            line's arguments), each null when no block set it
 //     continued: lines of the Continue blocks that matched before it
+//   depends: an optional list that gets the lines of the blocks before the
+//     deciding one (all, when none decides) that would take the item if it
+//     had certain mods: those it does not show (item.explicitMods missing,
+//     or item.unknownMods of them without English names)
 
 // What the evaluator reads of the command table.
 var EVAL_RARITY = { Normal: 0, Magic: 1, Rare: 2, Unique: 3 };
@@ -1544,8 +1633,59 @@ function evalAny(have, op, values, read) {
   return neg;
 }
 
+// How many of the item's explicit mods a HasExplicitMod line counts: each
+// mod once when its name holds any of the line's names (as a part, case
+// kept); all of its mods for a line that names none (which the game refuses).
+// The count is a range when some mods' names are not known: [the known ones
+// that count, and every unknown one besides].
+function evalModCount(item, names) {
+  var mods = item.explicitMods;
+  if (!Array.isArray(mods)) return [0, ITEM_MODS_MAX];
+  var unknown = typeof item.unknownMods === 'number' && item.unknownMods > 0 ? item.unknownMods : 0;
+  var n = 0;
+  for (var i = 0; i < mods.length; i++) {
+    var hit = !names.length;
+    for (var j = 0; j < names.length && !hit; j++) hit = typeof mods[i] === 'string' && mods[i].indexOf(names[j]) >= 0;
+    if (hit) n++;
+  }
+  return [n, n + unknown];
+}
+
+// A HasExplicitMod line: true or false, or null when it depends on mods
+// the item does not show. An optional count glued to its operator (">=2")
+// or True (at least one) comes before the names; a count the game cannot
+// read (False among them) holds for no item.
+function evalMods(c, item) {
+  if (c.op !== '') return false;
+  var v = c.values;
+  var op = '>=';
+  var want = 1;
+  var from = 0;
+  var count = v.length ? MOD_COUNT_RE.exec(v[0]) && GLUED_OP_RE.exec(v[0]) : null;
+  if (count) {
+    op = count[1];
+    want = digitsValue(count[2]);
+    from = 1;
+  } else if (v[0] === 'True') {
+    from = 1;
+  } else if (v[0] === 'False') {
+    return false;
+  }
+  var range = evalModCount(item, v.slice(from));
+  var some = false;
+  var every = true;
+  for (var k = range[0]; k <= range[1]; k++) {
+    if (evalCompare(k, op, want)) some = true;
+    else every = false;
+  }
+  return every ? true : some ? null : false;
+}
+
+// Whether a condition holds for the item: true, false, or null when it
+// depends on what the item does not show (its mods).
 function evalHolds(c, item) {
   var rule = c.rule;
+  if (rule && rule.shape === 'mods') return evalMods(c, item);
   // A condition on something the evaluator does not model (explicit mods
   // and the like), or not of the language: the sample item has none of it.
   if (!rule || !rule.item) return false;
@@ -1585,7 +1725,10 @@ function evalColor(words) {
 }
 
 // The actions of one block as a partial style; null members are written
-// only by a switch-off ("PlayEffect None", "MinimapIcon -1").
+// only by a switch-off ("PlayEffect None", "MinimapIcon -1"). A block may
+// carry two sounds: sound, the built-in one (PlayAlertSound), and soundFile,
+// a file (CustomAlertSound, or the optional form that leaves the built-in
+// one to sound where the file is missing), each its line as written.
 function evalActions(actions) {
   var st = {};
   for (var i = 0; i < actions.length; i++) {
@@ -1594,7 +1737,8 @@ function evalActions(actions) {
     var args = w.slice(1).join(' ');
     if (shape === 'color') st[commandOf(w[0]).style] = evalColor(w);
     else if (shape === 'font') st.font = Number(w[1]);
-    else if (shape === 'sound' || shape === 'file') st.sound = w.line;
+    else if (shape === 'sound') st.sound = w.line;
+    else if (shape === 'file') st.soundFile = w.line;
     else if (shape === 'effect') st.effect = w[1] === 'None' ? null : args;
     else if (shape === 'icon') st.icon = Number(w[1]) < 0 ? null : args;
   }
@@ -1695,24 +1839,31 @@ function evalNextCondition(text, b) {
   return null;
 }
 
+// Whether a block takes the item: true, false, or null when only
+// conditions on what the item does not show stand in the way.
 function evalMatches(text, b, item) {
+  var open = false;
   for (var j = 0; ; j++) {
     var c = j < b.conds.length ? b.conds[j] : b.done ? null : evalNextCondition(text, b);
-    if (!c) return true;
-    if (!evalHolds(c, item)) return false;
+    if (!c) return open ? null : true;
+    var h = evalHolds(c, item);
+    if (h === false) return false;
+    if (h === null) open = true;
   }
 }
 
-function firstMatch(text, item) {
+function firstMatch(text, item, depends) {
   var src = typeof text === 'string' ? text : '';
   var blocks = evalBlocks(src);
   var it = item && typeof item === 'object' ? item : {};
-  var style = { text: null, border: null, bg: null, font: null, sound: null, effect: null, icon: null };
+  var style = { text: null, border: null, bg: null, font: null, sound: null, soundFile: null, effect: null, icon: null };
   var continued = [];
   var last = null;
   for (var i = 0; i < blocks.length; i++) {
     var b = blocks[i];
-    if (!evalMatches(src, b, it)) continue;
+    var takes = evalMatches(src, b, it);
+    if (takes === null && depends) depends.push(b.line);
+    if (!takes) continue;
     if (!b.style) b.style = evalActions(b.acts);
     for (var k in b.style) style[k] = b.style[k];
     if (last) continued.push(last.line);
@@ -1727,13 +1878,28 @@ function firstMatch(text, item) {
 // an item) read into the record the block evaluator takes, the lines of the
 // block that decides it, and the blocks of a filter that can never apply.
 //
-//   parseItemText(text, currency) -> { item, unread }
+//   parseItemText(text, currency, names) -> { item, unread, guessed, others, mods, notItem }
 //     currency: optional rows [English, Simplified, Traditional, ...] (the
 //               tier data's) that name currency on a Chinese client
+//     names:    optional names table of the page's client { labels, classes,
+//               bases } (English -> client words): its class lines, bases
+//               and labels are read as English ones
 //     item:     { itemClass, baseType, rarity, itemLevel, stackSize, quality,
-//                 sockets, waystoneTier, gemLevel, corrupted, identified,
-//                 mirrored }, only what the text says
+//                 sockets, waystoneTier, gemLevel, unidTier, corrupted,
+//                 twiceCorrupted, identified, mirrored, explicitMods,
+//                 unknownMods }, only what the text says (English names;
+//                 explicitMods only when the text shows the mods: their
+//                 English names, unknownMods how many more it shows whose
+//                 English name is not known)
 //     unread:   [{ line, text }] lines it could not read (mods and the like)
+//     guessed:  members it took without the text saying so for sure
+//               ('itemClass', 'baseType')
+//     others:   { itemClass, baseType }: the other English names a client's
+//               word stands for, where it stands for more than one
+//     mods:     null when the text does not show the mods, else { read (as
+//               written; null for a mod without a name), english, unmapped }
+//     notItem:  true for a text that is no item copy (no class or rarity
+//               line, or longer than any item's): nothing else is read
 //   blockParts(text, line) -> [{ line, text, kind }] the block whose Show or
 //     Hide stands on line; kind 'head', 'condition', 'action', 'continue' or
 //     'other' (comments, empty lines)
@@ -1743,7 +1909,8 @@ function firstMatch(text, item) {
 //     copy's line, duplicate true)
 
 // Labels of the lines the item text holds, in the English client and both
-// Chinese ones, with or without a full-width colon after them.
+// Chinese ones, with or without a full-width colon after them. A Chinese
+// page adds the words of its own client from the names table it carries.
 var ITEM_LABELS = {
   'Item Class': 'class', '物品类别': 'class', '物品類別': 'class', '物品种类': 'class', '物品種類': 'class',
   Rarity: 'rarity', '稀有度': 'rarity',
@@ -1755,36 +1922,145 @@ var ITEM_LABELS = {
   '换界石等阶': 'waystoneTier', '換界石等階': 'waystoneTier',
   Level: 'level', '等级': 'level', '等級': 'level',
   Requirements: 'requirements', Requires: 'requirements', '需求': 'requirements', '需要': 'requirements',
+  // Lines of the item that no filter condition tests.
+  Spirit: 'none', 'Charm Slots': 'none', 'Talisman Tier': 'none', 'Grants Skill': 'none', Note: 'none',
+  'Area Level': 'none',
+};
+// The field of each label of the names table (English label -> client words).
+var ITEM_TABLE_LABELS = {
+  'Item Class': 'class', Rarity: 'rarity', 'Item Level': 'itemLevel', 'Stack Size': 'stackSize',
+  Quality: 'quality', Sockets: 'sockets', 'Waystone Tier': 'waystoneTier', 'Requirements (header)': 'requirements',
+  'Requires (line)': 'requirements', 'Level (in Requires / gem level)': 'level', Spirit: 'none',
+  'Charm Slots': 'none', 'Talisman Tier': 'none', 'Grants Skill': 'none', Note: 'none', 'Area Level': 'none',
 };
 // A requirement's own lines ("Str: 20") under Requirements.
-var ITEM_REQUIREMENTS = new Set(['Level', 'Str', 'Dex', 'Int', '等级', '等級', '力量', '敏捷', '智慧', '智力']);
+var ITEM_REQUIREMENTS = ['Level', 'Str', 'Dex', 'Int', '等级', '等級', '力量', '敏捷', '智慧', '智力'];
 var ITEM_RARITY_WORDS = {
   Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique',
   '普通': 'Normal', '魔法': 'Magic', '稀有': 'Rare', '传奇': 'Unique', '傳奇': 'Unique',
 };
 // Rarities the game writes for items that have none in the filter's sense.
-var ITEM_NO_RARITY = new Set(['Currency', 'Gem', 'Quest', '通货', '通貨', '宝石', '寶石', '任务', '任務']);
+var ITEM_NO_RARITY = ['Currency', 'Gem', 'Quest', '通货', '通貨', '宝石', '寶石', '任务', '任務'];
+var ITEM_TABLE_RARITIES = {
+  Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique', Currency: '', Gem: '', 'Quest (rarity)': '',
+};
+// Lines of one word: what they set on the item.
 var ITEM_FLAG_LINES = {
-  Unidentified: ['identified', false], '未鉴定': ['identified', false], '未鑑定': ['identified', false],
-  Corrupted: ['corrupted', true], '已腐化': ['corrupted', true], '已污染': ['corrupted', true],
-  '已汙染': ['corrupted', true], '已腐蚀': ['corrupted', true], '已腐蝕': ['corrupted', true],
-  Mirrored: ['mirrored', true], '已复制': ['mirrored', true], '已複製': ['mirrored', true],
-  '镜像': ['mirrored', true], '鏡像': ['mirrored', true],
+  Unidentified: { identified: false }, '未鉴定': { identified: false }, '未鑑定': { identified: false },
+  Corrupted: { corrupted: true }, '已腐化': { corrupted: true }, '已污染': { corrupted: true },
+  '已汙染': { corrupted: true }, '已腐蚀': { corrupted: true }, '已腐蝕': { corrupted: true },
+  '被腐化': { corrupted: true }, 'Twice Corrupted': { corrupted: true, twiceCorrupted: true },
+  '双重腐化': { corrupted: true, twiceCorrupted: true },
+  Mirrored: { mirrored: true }, '已复制': { mirrored: true }, '已複製': { mirrored: true },
+  '镜像': { mirrored: true }, '鏡像': { mirrored: true },
+  // Marks no filter condition tests.
+  Sanctified: {}, 'Fractured Item': {}, Split: {}, Unmodifiable: {},
+};
+var ITEM_TABLE_FLAGS = {
+  Unidentified: { identified: false }, Corrupted: { corrupted: true },
+  'Twice Corrupted': { corrupted: true, twiceCorrupted: true }, Mirrored: { mirrored: true },
+  Sanctified: {}, 'Fractured Item': {}, Split: {}, Unmodifiable: {},
 };
 var ITEM_LABEL_RE = /^([^:：]{1,40}?)\s*[:：]\s*(.*)$/;
 var ITEM_SEPARATOR_RE = /^-{4,}$/;
 // A Chinese name the tier data has not confirmed yet.
 var ITEM_UNSURE_RE = /待|确认|確認|[?？]/;
+var ITEM_ASCII_RE = /^[ -~]+$/;
+// An unidentified item of a tier: "Unidentified (Tier 4)", its number in
+// brackets of either width.
+var ITEM_UNID_TIER_RE = /^(.+?)\s*[(（][^)）\d]*(\d+)[^)）\d]*[)）]$/;
+// The tier and the level that stand in English base names.
+var ITEM_TIER_IN_NAME_RE = /^Waystone \(Tier (\d+)\)$/;
+var ITEM_LEVEL_IN_NAME_RE = / \(Level (\d+)\)$/;
+// A mod header of an advanced copy (Ctrl+Alt+C): "{ Prefix Modifier "Name"
+// (Tier: 2) — Attack }", the name in straight or curly quotes or corner
+// brackets.
+var ITEM_MOD_HEADER_RE = /^\{(.*)\}$/;
+var ITEM_MOD_NAME_RE = /"([^"]*)"|“([^”]*)”|「([^」]*)」/;
+var ITEM_MOD_EXPLICIT_RE = /Prefix|Suffix|Unique Modifier|前缀|後綴|后缀|前綴|传奇属性|傳奇屬性|傳奇詞綴/;
+// Copies longer than any item's are no item: read no further.
+var ITEM_TEXT_MAX = 20000;
+// Most explicit mods an item of unknown mods may have (for the count of a
+// HasExplicitMod line).
+var ITEM_MODS_MAX = 12;
+var ITEM_SUPERIOR = 'Superior ';
+
+// The words an item text may hold: the English client's and the built-in
+// Chinese ones, with a names table ({ labels, classes, bases }, the page
+// client's) its client's too. Found once per table.
+var itemWordsFor = { names: undefined, words: null };
+
+function itemWords(names) {
+  if (itemWordsFor.words && itemWordsFor.names === names) return itemWordsFor.words;
+  var labels = new Map(Object.keys(ITEM_LABELS).map(function (k) { return [k, ITEM_LABELS[k]]; }));
+  var rarities = new Map(Object.keys(ITEM_RARITY_WORDS).map(function (k) { return [k, ITEM_RARITY_WORDS[k]]; }));
+  ITEM_NO_RARITY.forEach(function (w) { rarities.set(w, ''); });
+  var flags = new Map(Object.keys(ITEM_FLAG_LINES).map(function (k) { return [k, ITEM_FLAG_LINES[k]]; }));
+  var requirements = new Set(ITEM_REQUIREMENTS);
+  var superior = [ITEM_SUPERIOR];
+  var classes = new Map();
+  var bases = new Map();
+  var english = {};
+  var table = names && typeof names === 'object' ? names : null;
+  var own = function (o, k) { return o && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k); };
+  var each = function (o, fn) {
+    if (!o || typeof o !== 'object') return;
+    Object.keys(o).forEach(function (k) {
+      var v = o[k];
+      (Array.isArray(v) ? v : [v]).forEach(function (w) { if (typeof w === 'string' && w.trim() !== '') fn(k, w); });
+    });
+  };
+  if (table) {
+    each(table.labels, function (english, word) {
+      var w = word.trim().replace(/[:：]$/, '').trim();
+      if (own(ITEM_TABLE_LABELS, english)) labels.set(w, ITEM_TABLE_LABELS[english]);
+      else if (own(ITEM_TABLE_RARITIES, english)) rarities.set(w, ITEM_TABLE_RARITIES[english]);
+      else if (own(ITEM_TABLE_FLAGS, english)) flags.set(w, ITEM_TABLE_FLAGS[english]);
+      else if (english === 'Superior (prefix)') superior.push(word);
+      else if (english === 'Str / Dex / Int (in Requires)') w.split('/').forEach(function (p) { requirements.add(p.trim()); });
+    });
+    each(table.classes, function (english, word) {
+      var list = classes.get(word) || [];
+      list.push(english);
+      classes.set(word, list);
+    });
+    var all = table.bases && typeof table.bases === 'object' ? table.bases : {};
+    for (var name in all) {
+      var word = all[name];
+      if (!own(all, name) || typeof word !== 'string' || word === '') continue;
+      // One English name, or a list where the client's name stands for more.
+      var had = bases.get(word);
+      if (had === undefined) bases.set(word, name);
+      else if (typeof had === 'string') bases.set(word, [had, name]);
+      else had.push(name);
+    }
+    english = all;
+  }
+  var words = { labels: labels, rarities: rarities, flags: flags, requirements: requirements, superior: superior,
+    classes: classes, bases: bases, english: english, baseNames: null };
+  itemWordsFor = { names: names, words: words };
+  return words;
+}
 
 var itemNames = { currency: null, map: null };
+var ITEM_KNOWN_BASE = { base: null, currency: false, retired: false };
+var ITEM_RETIRED_BASE = { base: null, currency: false, retired: true };
 
-// English base names the checker knows, and every currency name of the
-// given rows in both scripts, to their English base name.
+// English base names the checker knows (and those of earlier patches), and
+// every currency name of the given rows in both scripts, to their English
+// base name.
 function itemNameMap(currency) {
   if (itemNames.currency === currency && itemNames.map) return itemNames.map;
   var map = new Map();
   var exact = KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : [];
-  for (var i = 0; i < exact.length; i++) map.set(exact[i], { base: exact[i], currency: false });
+  // A name of the game's stands for itself: one record serves them all.
+  for (var i = 0; i < exact.length; i++) map.set(exact[i], ITEM_KNOWN_BASE);
+  // Names of earlier patches still tell where a copied name's base stands
+  // (and so its affixes); the base itself is then a guess.
+  var retired = KNOWN_NAMES && Array.isArray(KNOWN_NAMES.retired) ? KNOWN_NAMES.retired : [];
+  for (var t = 0; t < retired.length; t++) {
+    if (!map.has(retired[t])) map.set(retired[t], ITEM_RETIRED_BASE);
+  }
   var rows = Array.isArray(currency) ? currency : [];
   for (var r = 0; r < rows.length; r++) {
     var row = rows[r];
@@ -1803,13 +2079,13 @@ function itemNameMap(currency) {
   return map;
 }
 
-// The known base a name stands for: the name itself, or with `inside` (a
-// magic item's name) the longest run of its words that is a known name
-// ("Swift Recurve Bow of the Fox"). A name without spaces (Chinese) is only
-// taken whole.
+// The known base a name stands for, as { hit, base, before, after }: the name
+// itself, or with `inside` (a magic item's name) the longest run of its words
+// that is a known name ("Swift Recurve Bow of the Fox"), with the words
+// before and after it.
 function itemBaseOf(name, map, inside) {
   var whole = map.get(name);
-  if (whole || !inside) return whole || null;
+  if (whole || !inside) return whole ? { hit: whole, base: whole.base || name, before: '', after: '' } : null;
   var words = name.split(/\s+/);
   var best = null;
   var bestLength = 0;
@@ -1819,7 +2095,7 @@ function itemBaseOf(name, map, inside) {
       if (part.length <= bestLength) break;
       var hit = map.get(part);
       if (hit) {
-        best = hit;
+        best = { hit: hit, base: hit.base || part, before: words.slice(0, i).join(' '), after: words.slice(j).join(' ') };
         bestLength = part.length;
         break;
       }
@@ -1828,51 +2104,125 @@ function itemBaseOf(name, map, inside) {
   return best;
 }
 
+// A client's base name, as { english: [...], before, after }: whole, or
+// with `inside` the longest client name the text holds (a Chinese magic
+// name has its affixes around the base, with or without spaces).
+function itemClientBase(name, words, inside) {
+  var whole = words.bases.get(name);
+  if (whole || !inside) return whole ? { english: [].concat(whole), before: '', after: '' } : null;
+  // Longest first, sorted on the first magic name: the name its affixes stand around.
+  if (!words.baseNames) words.baseNames = Array.from(words.bases.keys()).sort(function (a, b) { return b.length - a.length; });
+  for (var i = 0; i < words.baseNames.length; i++) {
+    var n = words.baseNames[i];
+    if (n.length >= name.length) continue;
+    var at = name.indexOf(n);
+    if (at >= 0) return { english: [].concat(words.bases.get(n)), before: name.slice(0, at).trim(), after: name.slice(at + n.length).trim() };
+  }
+  return null;
+}
+
+// The one of several English names a client word stands for that the game
+// knows, or the first; guessed when more than one is left.
+function itemPick(list, known) {
+  var good = list.filter(known);
+  var from = good.length ? good : list;
+  return { name: from[0], others: from.slice(1) };
+}
+
 // The first whole number of a value: "+12% (augmented)" is 12, "1,234/5,000" 1234.
 function itemNumber(value) {
   var m = /\d[\d,]*/.exec(value);
   return m ? Number(m[0].replace(/,/g, '')) : NaN;
 }
 
-function parseItemText(text, currency) {
-  var lines = String(typeof text === 'string' ? text : text == null ? '' : text).split(/\r?\n/);
+// A mod header's explicit mod as { name } (name null when it shows none),
+// or null for other headers (implicit, rune, enchantment...).
+function itemModHeader(inside) {
+  if (!ITEM_MOD_EXPLICIT_RE.test(inside)) return null;
+  var m = ITEM_MOD_NAME_RE.exec(inside);
+  var name = m ? (m[1] !== undefined ? m[1] : m[2] !== undefined ? m[2] : m[3]).trim() : '';
+  return { name: name || null };
+}
+
+function parseItemText(text, currency, names) {
+  var src = typeof text === 'string' ? text : text == null ? '' : String(text);
   var item = {};
   var unread = [];
-  var names = [];
+  var guessed = [];
+  var others = {};
+  if (src.length > ITEM_TEXT_MAX) return { item: item, unread: unread, guessed: guessed, others: others, mods: null, notItem: true };
+  var words = itemWords(names || null);
+  var lines = src.split(/\r\n|\r|\n/);
   var nameLines = [];
   var section = 0;
   var inRequirements = false;
+  var inMod = false;
   var rarityWord = null;
+  var classLine = 0;
+  var isItem = false;
+  var headers = null;
   for (var i = 0; i < lines.length; i++) {
     var line = lines[i].trim();
     if (line === '') continue;
     if (ITEM_SEPARATOR_RE.test(line)) {
       section++;
       inRequirements = false;
+      inMod = false;
       continue;
     }
-    var flag = ITEM_FLAG_LINES[line];
+    var header = ITEM_MOD_HEADER_RE.exec(line);
+    if (header) {
+      // The lines below a header are its mod's text, read with it.
+      inMod = true;
+      headers = headers || [];
+      var mod = itemModHeader(header[1]);
+      if (mod) headers.push(mod);
+      continue;
+    }
+    if (inMod) continue;
+    var flag = words.flags.get(line);
+    var unid = flag || line.length > 80 ? null : ITEM_UNID_TIER_RE.exec(line);
+    if (unid && words.flags.has(unid[1]) && words.flags.get(unid[1]).identified === false) {
+      item.identified = false;
+      item.unidTier = Number(unid[2]);
+      continue;
+    }
     if (flag) {
-      item[flag[0]] = flag[1];
+      for (var f in flag) item[f] = flag[f];
       continue;
     }
     var m = ITEM_LABEL_RE.exec(line);
     var label = m ? m[1] : null;
-    var field = m && Object.prototype.hasOwnProperty.call(ITEM_LABELS, label) ? ITEM_LABELS[label] : null;
+    var field = m && words.labels.has(label) ? words.labels.get(label) : null;
     var value = m ? m[2].trim() : '';
     var read = true;
-    if (inRequirements && label !== null && ITEM_REQUIREMENTS.has(label)) {
+    if (inRequirements && label !== null && words.requirements.has(label)) {
       // What it takes to wear the item: no filter condition tests it.
-    } else if (field === 'requirements') {
-      inRequirements = true;
+    } else if (field === 'requirements' || field === 'none') {
+      inRequirements = field === 'requirements';
     } else if (field === 'class') {
-      // Read only where it can be sure: a Chinese client's class names are
-      // its own, the filter's are English.
-      if (/^[ -~]+$/.test(value)) item.itemClass = value;
-      else read = false;
+      isItem = true;
+      classLine = i + 1;
+      var cls = words.classes.get(value);
+      if (cls) {
+        var pick = itemPick(cls, function (c) { return EXACT_CLASSES.has(c); });
+        item.itemClass = pick.name;
+        if (pick.others.length) {
+          guessed.push('itemClass');
+          others.itemClass = pick.others;
+        }
+      } else if (ITEM_ASCII_RE.test(value)) {
+        item.itemClass = value;
+      } else {
+        read = false;
+      }
     } else if (field === 'rarity') {
-      if (Object.prototype.hasOwnProperty.call(ITEM_RARITY_WORDS, value)) item.rarity = ITEM_RARITY_WORDS[value];
-      else if (!ITEM_NO_RARITY.has(value)) read = false;
+      isItem = true;
+      if (words.rarities.has(value)) {
+        if (words.rarities.get(value)) item.rarity = words.rarities.get(value);
+      } else {
+        read = false;
+      }
       rarityWord = value;
     } else if (field === 'sockets') {
       // One letter a socket: "S S".
@@ -1883,7 +2233,6 @@ function parseItemText(text, currency) {
       else if (field === 'level') item.gemLevel = n;
       else item[field] = n;
     } else if (section === 0 && label === null) {
-      names.push(line);
       nameLines.push(i + 1);
       continue;
     } else {
@@ -1891,32 +2240,96 @@ function parseItemText(text, currency) {
     }
     if (!read) unread.push({ line: i + 1, text: line });
   }
+  // No class and no rarity line: a filter, a chat line, anything but a copy.
+  if (!isItem) return { item: {}, unread: [], guessed: [], others: {}, mods: null, notItem: true };
   if (item.identified === undefined) item.identified = true;
   if (item.corrupted === undefined) item.corrupted = false;
   if (item.mirrored === undefined) item.mirrored = false;
   // Rares and uniques carry their own name above the base; an unidentified
   // one shows only the base. Magic names carry affixes around it.
   var map = itemNameMap(currency);
-  if (names.length) {
-    var name = names[names.length - 1];
-    var found = itemBaseOf(name, map, item.rarity === 'Magic' || item.rarity === undefined && rarityWord === null);
+  var affixes = null;
+  if (nameLines.length) {
+    var at = nameLines[nameLines.length - 1];
+    var name = lines[at - 1].trim();
+    var inside = item.rarity === 'Magic' || item.rarity === undefined && rarityWord === null;
+    var plain = name;
+    if (item.rarity === 'Normal') {
+      // "Superior Leather Vest": a normal item with quality.
+      for (var s = 0; s < words.superior.length; s++) {
+        var pre = words.superior[s];
+        var rest = name.slice(pre.trim().length).trim();
+        if (name.startsWith(pre.trim()) && rest !== '' && (map.has(rest) || words.bases.has(rest))) plain = rest;
+      }
+    }
+    var found = itemBaseOf(plain, map, inside);
+    var client = found ? null : itemClientBase(plain, words, inside);
     if (found) {
       item.baseType = found.base;
-      if (found.currency && item.itemClass === undefined) item.itemClass = 'Stackable Currency';
-    } else if (/^[ -~]+$/.test(name)) {
+      if (found.hit.retired) guessed.push('baseType');
+      affixes = [found.before, found.after];
+      if (found.hit.currency && item.itemClass === undefined) {
+        item.itemClass = 'Stackable Currency';
+        guessed.push('itemClass');
+      }
+    } else if (client) {
+      var base = itemPick(client.english, function (b) { return map.has(b); });
+      item.baseType = base.name;
+      if (base.others.length) {
+        guessed.push('baseType');
+        others.baseType = base.others;
+      }
+      affixes = [client.before, client.after];
+    } else if (ITEM_ASCII_RE.test(name)) {
+      // An English name the client names table knows, or one of a tier or a
+      // level ("Waystone (Tier 14)") of a base the page knows, is the game's.
+      var stem = name.replace(ITEM_LEVEL_IN_NAME_RE, '').replace(/ \(Tier \d+\)$/, '');
       item.baseType = name;
+      var known = Object.prototype.hasOwnProperty.call(words.english, name);
+      if (!known && !(stem !== name && map.has(stem))) guessed.push('baseType');
     } else {
-      unread.push({ line: nameLines[nameLines.length - 1], text: name });
+      unread.push({ line: at, text: name });
     }
   }
+  var tier = item.baseType ? ITEM_TIER_IN_NAME_RE.exec(item.baseType) : null;
+  if (tier && item.waystoneTier === undefined) item.waystoneTier = Number(tier[1]);
+  var level = item.baseType ? ITEM_LEVEL_IN_NAME_RE.exec(item.baseType) : null;
+  if (level && item.gemLevel === undefined) item.gemLevel = Number(level[1]);
   // A Chinese class line is read after all once the base says it is currency.
-  if (item.itemClass === 'Stackable Currency' && rarityWord !== null && ITEM_NO_RARITY.has(rarityWord)) {
-    unread = unread.filter(function (u) {
-      var lm = ITEM_LABEL_RE.exec(u.text);
-      return !(lm && ITEM_LABELS[lm[1]] === 'class');
-    });
+  if (item.itemClass === 'Stackable Currency' && rarityWord !== null && words.rarities.get(rarityWord) === '' && classLine) {
+    unread = unread.filter(function (u) { return u.line !== classLine; });
   }
-  return { item: item, unread: unread };
+  var mods = itemMods(item, headers, affixes);
+  if (mods) {
+    item.explicitMods = mods.english;
+    item.unknownMods = mods.unmapped.length;
+  }
+  return { item: item, unread: unread, guessed: guessed, others: others, mods: mods, notItem: false };
+}
+
+// The explicit mods an item text shows, as { read (as written), english,
+// unmapped (names of the client's language, or none shown) }, or null when
+// the text does not tell (a plain copy of a rare or a unique). An advanced
+// copy names each in its header; a magic item's name carries its prefix and
+// suffix; a normal item and one without rarity (currency, gems) have none.
+function itemMods(item, headers, affixes) {
+  var read;
+  if (headers) {
+    read = headers.map(function (h) { return h.name; });
+  } else if (item.rarity === 'Normal' || item.rarity === undefined) {
+    read = [];
+  } else if (item.rarity === 'Magic' && item.identified !== false && affixes) {
+    read = affixes.filter(function (a) { return a !== ''; });
+  } else {
+    return null;
+  }
+  var english = [];
+  var unmapped = [];
+  read.forEach(function (n) {
+    if (n !== null && ITEM_ASCII_RE.test(n)) english.push(n);
+    else unmapped.push(n);
+  });
+  return { read: read, english: english, unmapped: unmapped };
 }
 
 // Which line of a text starts where: found once per text.
@@ -2307,6 +2720,8 @@ var published = {
   plainDecimal: plainDecimal,
   KNOWN_NAMES: KNOWN_NAMES,
   HEADER_TEXTS: HEADER_TEXTS,
+  colorEdits: colorEdits,
+  splitHeader: splitHeader,
   LANGUAGE: LANGUAGE,
   LINE_COLORS: LINE_COLORS,
   ICON_SHAPE_NAMES: ICON_SHAPE_NAMES,

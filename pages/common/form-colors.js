@@ -7,8 +7,9 @@
 // kept. So it always holds eleven complete categories with valid triples.
 //
 //   FormColors(kit, core, texts, output, hooks)
-//   takes: kit { byId, el, setText, fillText, errorText, readStorage };
-//          core { CATS, COLOR_PARTS, defaultColors, mergeColors };
+//   takes: kit { byId, el, setText, fillText, errorText, readStorage,
+//          lateDraw };
+//          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits };
 //          texts { CV, CATCN, PALETTES }; output { downloadJSON, readJSON };
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
@@ -17,7 +18,9 @@
 //          (false, said in a dialog, when it holds none), putColors(v) a
 //          kept set laid over the theme, not drawn, selectedTheme(),
 //          buildColorGrid(), drawColorPreview() the rows' names drawn as
-//          their labels from the live set, buildPalettes(), wire() }
+//          their labels from the live set, buildPalettes(), ownColors(o) the
+//          colours the player changed from the theme of options o, each with
+//          its label ([{ cat, part, rgb, hex, label }]), wire() }
 
 function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
@@ -61,6 +64,12 @@ function FormColors(kit, core, texts, output, hooks) {
     return byId('theme').value;
   }
 
+  function ownColors(o) {
+    return core.colorEdits(o.theme, o.colors).map(function (e) {
+      return { cat: e.cat, part: e.part, rgb: e.rgb, hex: toHex(e.rgb), label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
+    });
+  }
+
   function setColorStatus(text) {
     byId('colorStatus').textContent = text;
   }
@@ -96,13 +105,15 @@ function FormColors(kit, core, texts, output, hooks) {
 
   function colorPicker(cat, part) {
     var picker = el('input', { type: 'color', value: toHex(customColors[cat][part]), attrs: {
-      'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: part })
+      'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: CV.partLabels[part] })
     } });
     picker.addEventListener('input', onPickerInput);
     return el('label', { className: 'cpart' }, [el('span', null, [CV.partLabels[part]]), picker]);
   }
 
-  function buildColorGrid() {
+  // The grid is in the second tab: it is made late (kit.late), from the
+  // live set as it then stands, and drawn again by every call once made.
+  function drawColorGrid() {
     var grid = byId('colorGrid');
     grid.textContent = '';
     CATS.forEach(function (cat) {
@@ -112,6 +123,8 @@ function FormColors(kit, core, texts, output, hooks) {
     });
     drawColorPreview();
   }
+
+  var buildColorGrid = kit.lateDraw(byId('colorGrid'), drawColorGrid);
 
   function textDistanceSquared(a, b) {
     var dr = a[0] - b[0];
@@ -249,6 +262,7 @@ function FormColors(kit, core, texts, output, hooks) {
     buildColorGrid: buildColorGrid,
     drawColorPreview: drawColorPreview,
     buildPalettes: buildPalettes,
+    ownColors: ownColors,
     wire: wire
   };
 }

@@ -3,10 +3,11 @@
 // text that never apply.
 //
 //   FormItem(kit, core, texts, editor, options, hooks)
-//   takes: kit { byId, el, setText, fillText }; core { parseItemText,
+//   takes: kit { byId, el, setText, fillText, clientNames, late, watchSeen }; core { parseItemText,
 //          firstMatch, blockParts, block, nameList, validate, mergeColors,
 //          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES };
-//          texts { ITEM_TX }; editor, the price-tier editor or null: its
+//          texts { ITEM_TX, LOOK } (LOOK_WORDS of the page); editor, the
+//          price-tier editor or null: its
 //          tierLook(t) and currencyNames; options { opts, isChecked };
 //          hooks { render() } after the rules changed
 //   gives: { playerLead(o), the rules' text ahead of every download;
@@ -24,6 +25,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   var KNOWN_NAMES = core.KNOWN_NAMES;
   var EXACT_CLASS_NAMES = core.EXACT_CLASS_NAMES;
   var ITEM_TX = texts.ITEM_TX;
+  var LOOK = texts.LOOK;
   var isChecked = options.isChecked;
 
   var RULE_ACTS = ['show', 'hide', 'tier'];
@@ -34,7 +36,6 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // Far longer than any item the game copies (a few KB): a longer text is
   // not read, and the builder keeps what it holds.
   var ITEM_TEXT_MAX = 64 * 1024;
-  var PLAYER_RULES_HEADER = '# quorbel player rules (item panel) | ahead of everything';
 
   // Builder fields that hold numbers, with the item member each one fills.
   var ITEM_NUMBER_FIELDS = [
@@ -44,8 +45,13 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   // Newest first: the rule chosen last decides when two take the same item.
   var overrides = [];
-  // What an item text said that the builder has no field for.
-  var itemMirrored = false;
+  // What an item text said that the builder has no field for: the members
+  // of the item the evaluator takes besides the builder's.
+  var itemExtra = {};
+  // What the last pasted text was read as: null when none is pasted, else
+  // { notItem, missing, guessed, mods } (see parseItemText).
+  var pasted = null;
+  var ITEM_EXTRA = ['mirrored', 'twiceCorrupted', 'unidTier', 'explicitMods', 'unknownMods'];
 
   function currencyRows() {
     return editor && Array.isArray(editor.currencyNames) ? editor.currencyNames : null;
@@ -188,7 +194,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       renderOverrides();
     }
     if (!blocks.length) return '';
-    return PLAYER_RULES_HEADER + '\n' + blocks.join('\n');
+    return ITEM_TX.rulesHeader + '\n' + blocks.join('\n');
   }
 
   // ---- the item -----------------------------------------------------------------
@@ -217,20 +223,43 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     });
     it.corrupted = isChecked('itemCorrupted');
     it.identified = isChecked('itemIdentified');
-    it.mirrored = itemMirrored;
+    ITEM_EXTRA.forEach(function (k) {
+      if (itemExtra[k] !== undefined) it[k] = itemExtra[k];
+    });
+    // A normal item has no explicit mods; of others only a text tells.
+    if (it.explicitMods === undefined && it.rarity === 'Normal') it.explicitMods = [];
     return it;
   }
 
   // A pasted item fills the builder, so the player sees what was read and can
   // change it; what could not be read is said under the box.
+  // The names an item text is read with (the game's and the page client's)
+  // are set up once, when the box first takes the focus, ahead of a paste:
+  // a one-line copy is read to that end.
+  function warmItemText() {
+    core.parseItemText('Rarity: Normal', currencyRows(), kit.clientNames ? kit.clientNames() : null);
+  }
+
   function onItemText() {
     var text = byId('itemText').value;
     if (text.length > ITEM_TEXT_MAX) {
       setText(byId('itemUnread'), fillText(ITEM_TX.tooLong, { kb: ITEM_TEXT_MAX / 1024 }));
       return;
     }
-    var r = core.parseItemText(text, currencyRows());
+    // The page's client names, read on the first paste (none on the English page).
+    var r = core.parseItemText(text, currencyRows(), kit.clientNames ? kit.clientNames() : null);
     var it = r.item;
+    if (text.trim() === '') {
+      pasted = null;
+    } else if (r.notItem) {
+      // Not an item: said in the answer, and nothing else changes.
+      pasted = { notItem: true };
+      setText(byId('itemUnread'), '');
+      return;
+    } else {
+      pasted = { notItem: false, guessed: r.guessed, others: r.others, mods: r.mods, item: { itemClass: it.itemClass, baseType: it.baseType },
+        missing: ['itemClass', 'baseType'].filter(function (k) { return it[k] === undefined; }) };
+    }
     byId('itemClass').value = it.itemClass || '';
     byId('itemBase').value = it.baseType || '';
     byId('itemRarity').value = it.rarity || '';
@@ -239,7 +268,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     });
     byId('itemCorrupted').checked = it.corrupted === true;
     byId('itemIdentified').checked = it.identified !== false;
-    itemMirrored = it.mirrored === true;
+    itemExtra = {};
+    ITEM_EXTRA.forEach(function (k) {
+      if (it[k] !== undefined) itemExtra[k] = it[k];
+    });
     // A new item starts with a rule as narrow as itself.
     byId('itemAnyRarity').checked = false;
     var unread = r.unread.map(function (u) { return u.line + ': ' + u.text; });
@@ -269,17 +301,47 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return c ? c.slice(0, 3).join(' ') : ITEM_TX.plainColor;
   }
 
+  // A beam ("Yellow", "Yellow Temp") and an icon ("1 Yellow Diamond") in the
+  // page's words; a word the page has none for stays as the filter writes it.
+  function wordOf(table, w) {
+    return Object.prototype.hasOwnProperty.call(table, w) ? table[w] : w;
+  }
+
+  function beamWords(args) {
+    var w = String(args).split(' ');
+    return wordOf(LOOK.colors, w[0]) + (w[1] === 'Temp' ? LOOK.temp : '');
+  }
+
+  function iconWords(args) {
+    var w = String(args).split(' ');
+    if (w.length !== 3) return String(args);
+    return fillText(LOOK.icon, { size: wordOf(LOOK.sizes, w[0]), color: wordOf(LOOK.colors, w[1]), shape: wordOf(LOOK.shapes, w[2]) });
+  }
+
   function lookText(st) {
     var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
       fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
-    if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: st.effect }));
-    if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: st.icon }));
-    if (st.sound) parts.push(fillText(ITEM_TX.sound, { x: st.sound }));
+    if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: beamWords(st.effect) }));
+    if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: iconWords(st.icon) }));
+    // Both sounds of a block: the built-in one and the file that plays instead where it is there.
+    var sounds = [st.sound, st.soundFile].filter(Boolean);
+    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.join(' + ') }));
     return ITEM_TX.look + parts.join(ITEM_TX.listSep);
   }
 
+  // The item as the page's client names it, with the English name the
+  // filter matches beside it; the English page, and a name the client data
+  // lacks, show the English name alone.
+  function shownItemName(it) {
+    var table = kit.clientNames ? kit.clientNames() : null;
+    var english = it.baseType || it.itemClass;
+    if (!english) return ITEM_TX.sample;
+    var client = !table ? null : it.baseType ? table.bases[it.baseType] : (table.classes[it.itemClass] || [])[0];
+    return typeof client === 'string' && client !== '' && client !== english ? client + ' ' + english : english;
+  }
+
   function answerKids(text, it, m) {
-    var name = it.baseType || it.itemClass || ITEM_TX.sample;
+    var name = shownItemName(it);
     var kids = [el('p', { className: 'verdict' }, [
       el('strong', null, [m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown]), ' ', labelChip(m, name)
     ])];
@@ -297,6 +359,54 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return kids;
   }
 
+  function fieldNames(list) {
+    return list.map(function (k) { return ITEM_TX.field[k]; }).join(ITEM_TX.fieldJoin);
+  }
+
+  // The blocks listed as depending on mods, the most shown.
+  var DEPENDS_SHOWN = 8;
+
+  // What the pasted text told of the item's mods, what was guessed (while
+  // the builder still holds it), and the blocks that would take the item
+  // first with certain mods, each with its mod lines.
+  function modKids(text, it, depends) {
+    var kids = [];
+    if (depends.length) {
+      kids.push(el('p', { className: 'depends' }, [ITEM_TX.depends]));
+      var list = el('ul', { className: 'depends' });
+      depends.slice(0, DEPENDS_SHOWN).forEach(function (line) {
+        var mods = core.blockParts(text, line).filter(function (p) {
+          return p.kind === 'condition' && /^HasExplicitMod\b/.test(p.text.trim());
+        }).map(function (p) { return p.text.trim(); });
+        list.appendChild(el('li', null, [fillText(ITEM_TX.dependsLine, { line: line, mods: mods.join(ITEM_TX.listSep) })]));
+      });
+      if (depends.length > DEPENDS_SHOWN) {
+        list.appendChild(el('li', null, [fillText(ITEM_TX.dependsMore, { n: depends.length - DEPENDS_SHOWN })]));
+      }
+      kids.push(list);
+      kids.push(el('p', null, [ITEM_TX.dependsHow]));
+    }
+    var mods = pasted && pasted.mods;
+    if (mods) {
+      var shown = function (n) { return n === null ? ITEM_TX.modNoName : n; };
+      kids.push(el('p', null, [mods.read.length ? fillText(ITEM_TX.modsRead, { names: mods.read.map(shown).join(ITEM_TX.listSep) })
+        : ITEM_TX.modsNone]));
+      if (mods.unmapped.length) {
+        kids.push(el('p', null, [fillText(ITEM_TX.modsUnmapped, { names: mods.unmapped.map(shown).join(ITEM_TX.listSep) })]));
+      }
+    }
+    var guessed = pasted && pasted.guessed ? pasted.guessed.filter(function (k) { return it[k] === pasted.item[k]; }) : [];
+    if (guessed.length) {
+      // "base type (or Embellished Gloves)": what else the client's word may be.
+      var what = guessed.map(function (k) {
+        var or = pasted.others[k];
+        return ITEM_TX.field[k] + (or ? fillText(ITEM_TX.guessedOr, { names: or.join(ITEM_TX.listSep) }) : '');
+      }).join(ITEM_TX.fieldJoin);
+      kids.push(el('p', null, [fillText(ITEM_TX.guessed, { what: what })]));
+    }
+    return kids;
+  }
+
   var lastAnswer = null;
   // The item and the text last answered for: the same pair again (the change
   // event after the input event of one edit) is not matched again.
@@ -304,23 +414,33 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   function renderAnswer(text) {
     var it = readItem();
-    var asked = JSON.stringify(it);
+    var asked = JSON.stringify([it, pasted]);
     if (text === askedFor.text && asked === askedFor.item) return;
     askedFor = { text: text, item: asked };
     var box = byId('itemResult');
     var any = it.itemClass !== undefined || it.baseType !== undefined;
-    var m = any ? core.firstMatch(text, it) : null;
+    var depends = [];
+    var m = any ? core.firstMatch(text, it, depends) : null;
     // Drawn again only when the answer itself changed: most keystrokes of the
     // form leave it as it was.
-    var key = any ? JSON.stringify([it, m]) : '';
+    var key = JSON.stringify([any ? [it, m, depends] : '', pasted]);
     if (key === lastAnswer) return;
     lastAnswer = key;
     box.textContent = '';
+    box.dataset.depends = depends.join(',');
+    box.dataset.read = pasted ? pasted.notItem ? 'none' : any ? 'item' : 'missing' : '';
+    // A pasted text that is no item, or lacks what the answer needs, says so
+    // in place of the prompt.
+    var missing = pasted && !pasted.notItem ? pasted.missing.filter(function (k) { return it[k] === undefined; }) : [];
+    var note = pasted && pasted.notItem ? ITEM_TX.notItem
+      : missing.length ? fillText(ITEM_TX.missing, { what: fieldNames(missing) }) : null;
+    if (note !== null) box.appendChild(el('p', { className: 'sub' }, [note]));
     if (!any) {
       box.dataset.shown = '';
       box.dataset.line = '';
-      setText(byId('itemVerdict'), '');
-      box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
+      setText(byId('itemVerdict'), note || '');
+      if (note === null) box.appendChild(el('p', { className: 'sub' }, [ITEM_TX.empty]));
+      else modKids(text, it, depends).forEach(function (k) { box.appendChild(k); });
       return;
     }
     box.dataset.shown = m && !m.show ? 'false' : 'true';
@@ -328,8 +448,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     // The short answer is what a screen reader says when it changes; the
     // whole block stays to be read on demand.
     var shown = m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown;
-    setText(byId('itemVerdict'), fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
+    setText(byId('itemVerdict'), (note !== null ? note + ' ' : '') +
+      fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
     answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
+    modKids(text, it, depends).forEach(function (k) { box.appendChild(k); });
   }
 
   // ---- rules that never apply -----------------------------------------------------
@@ -447,18 +569,34 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     rulesChanged();
   }
 
+  // The answer and the list are the item tab's: worked out for the text
+  // last shown when the tab is about to show and while it is on screen,
+  // never while it is closed.
+  var itemSeen = false;
+  var toRender = null;
+
   function renderItem(out) {
+    toRender = out;
+    if (!itemSeen) return;
     renderAnswer(out.text);
     renderScope();
     renderDead(out.dead);
   }
 
   function wire() {
-    var classes = byId('itemClasses');
-    EXACT_CLASS_NAMES.forEach(function (name) { classes.appendChild(el('option', { value: name })); });
+    var result = byId('itemResult');
+    kit.watchSeen(result.closest('.tabpanel') || result, function (seen) {
+      itemSeen = seen;
+      if (seen && toRender) renderItem(toRender);
+    });
+    kit.late(byId('itemClasses'), function () {
+      var classes = byId('itemClasses');
+      EXACT_CLASS_NAMES.forEach(function (name) { classes.appendChild(el('option', { value: name })); });
+    });
     // On the box itself, so the builder is filled before the form's render
     // (a listener on the document) reads it.
     byId('itemText').addEventListener('input', onItemText);
+    byId('itemText').addEventListener('focus', warmItemText, { once: true });
     byId('itemAlwaysShow').addEventListener('click', function () { addRule('show'); });
     byId('itemAlwaysHide').addEventListener('click', function () { addRule('hide'); });
     byId('itemTierApply').addEventListener('click', function () { addRule('tier', byId('itemTier').value); });

@@ -3,14 +3,15 @@
 // page (each problem once, with its lines), and an undo in the bottom bar
 // (when a theme change throws away edited colors, or after a reset).
 //
-//   FormNotices(kit, core, texts, colors, preview)
+//   FormNotices(kit, core, texts, colors, preview, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { CATS, COLOR_PARTS,
 //          defaultColors }; texts { HELP_TX, PALETTES }; colors { current,
-//          replaceColors }; preview { lastOutput }
+//          replaceColors }; preview { lastOutput }; hooks { keptNow() }, which
+//          keeps a change not yet kept, before the undo bar speaks of it
 //   gives: { refreshFieldRanges(), offerUndo(text, undo, after),
 //          showProblems(prefix, errs), wireThemeUndo(), wire() }
 
-function FormNotices(kit, core, texts, colors, preview) {
+function FormNotices(kit, core, texts, colors, preview, hooks) {
   var byId = kit.byId;
   var el = kit.el;
   var setText = kit.setText;
@@ -123,14 +124,20 @@ function FormNotices(kit, core, texts, colors, preview) {
   // (the document event "quorbel-kept"), or until it is used.
   var undoOffer = null;
 
+  // Every kept keystroke closes the bar: an empty one is left untouched, so
+  // that it costs the keystroke no new layout.
   function closeUndo() {
     undoOffer = null;
-    byId('undoBar').textContent = '';
+    var bar = byId('undoBar');
+    if (bar.firstChild) bar.textContent = '';
   }
 
   // text: what was done; undo: puts it back. The focus then goes to `after`
   // when it is on screen, else it stays in the bar, which says it is undone.
+  // A change is kept before the bar speaks of it (the offer, and the word that
+  // it is undone): keeping it must not clear what the bar then says.
   function offerUndo(text, undo, after) {
+    hooks.keptNow();
     var box = byId('undoBar');
     var offer = {};
     var button = el('button', { type: 'button', className: 'ghost small', id: 'undoButton' }, [HELP_TX.undo]);
@@ -138,6 +145,7 @@ function FormNotices(kit, core, texts, colors, preview) {
       if (undoOffer !== offer) return;
       closeUndo();
       undo();
+      hooks.keptNow();
       box.appendChild(el('span', null, [HELP_TX.undone]));
       if (after && after.getClientRects().length) {
         after.focus();

@@ -5,7 +5,8 @@
 //
 //   FormOptions(kit, core, texts, watch, colors, voice)
 //   takes: kit { byId, el }; core { WEAPONS }; texts { WCN } (the weapon
-//          classes' names on this page); watch { keptFor, showWatchNote };
+//          classes' names on this page); watch { keptFor, showWatchNote,
+//          namesToWrite };
 //          colors { current }; voice { files }
 //   gives: { opts(), strictness(), weaponBoxes(), checkedWeapons(),
 //          customVoiceFiles(), isChecked(id), buildWeapons() }
@@ -49,7 +50,8 @@ function FormOptions(kit, core, texts, watch, colors, voice) {
     return out;
   }
 
-  // The watched bases as typed, for the record and the config file. Names the
+  // The watched bases, client names as their English ones, for the filter
+  // and the config file (the box keeps what was typed). Names the
   // game would refuse or may not know stay in the list but never reach the
   // filter unless kept: the generator leaves them out, and the note under the
   // box (the watch list's piece) says which and why.
@@ -58,7 +60,7 @@ function FormOptions(kit, core, texts, watch, colors, voice) {
       .map(function (line) { return line.trim(); })
       .filter(function (line) { return line !== ''; });
     watch.showWatchNote(names);
-    return names;
+    return watch.namesToWrite(names);
   }
 
   // File names only: previews are local object URLs that must never leave the page.

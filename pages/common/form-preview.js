@@ -7,12 +7,12 @@
 //
 //   FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { generate, validate,
-//          deadBlocks }; texts { FORM_TX }; editor, the price-tier editor
-//          { applied, useGenerated(text, lead), output(), ownTierPart() }
-//          or null (a page without it shows the form's own text); options
-//          { opts }; sim { renderSim }; colors { colorDupWarn }; item
-//          { playerLead, renderItem, deadStatus }; hooks { rendered() },
-//          after every render
+//          deadBlocks, splitHeader }; texts { FORM_TX }; editor, the
+//          price-tier editor { applied, useGenerated(text, lead, colorEdits),
+//          output(), ownTierPart() } or null (a page without it shows the
+//          form's own text); options { opts }; sim { renderSim }; colors
+//          { colorDupWarn, ownColors }; item { playerLead, overrideList,
+//          renderItem, deadStatus }; hooks { rendered() }, after every render
 //   gives: { render() -> { text, errs } of the text shown, showOutput(text),
 //          fromEditor() for the editor's onOutput, lastOutput() -> { text,
 //          errs } of the last text shown }
@@ -115,25 +115,30 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
   // generator put in place of the core's (a wrapper) is asked again.
   var made = { key: null, by: null, options: null, text: '', lead: '' };
 
-  function handOn(text, lead) {
+  function handOn(text, lead, o) {
     if (made.key !== null && text === made.text && lead === made.lead) return;
     made.text = text;
     made.lead = lead;
-    if (editor) editor.useGenerated(text, lead);
+    if (editor) editor.useGenerated(text, lead, colors.ownColors(o));
   }
 
+  // Without the editor, the player's rules go right after the header.
   function outputNow() {
     if (editor) return editor.output();
-    return made.lead ? made.lead + '\n' + made.text : made.text;
+    if (!made.lead) return made.text;
+    var parts = core.splitHeader(made.text);
+    return parts.head + made.lead + '\n' + parts.body;
   }
 
   function render() {
     var o = options.opts();
     o.tiers = { applied: tiersApplied() };
+    // The header counts the player's rules the text goes out with.
+    o.overrides = item.overrideList();
     var key = JSON.stringify(o);
     var text = key === made.key && core.generate === made.by ? made.text : core.generate(o);
     var lead = item.playerLead(o);
-    handOn(text, lead);
+    handOn(text, lead, o);
     made.key = key;
     made.by = core.generate;
     made.options = o;
@@ -149,7 +154,7 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
   // takes the tier's look, which may have changed.
   function fromEditor() {
     if (made.options === null || made.options.tiers.applied !== tiersApplied()) return render();
-    handOn(made.text, item.playerLead(made.options));
+    handOn(made.text, item.playerLead(made.options), made.options);
     return showOutput(outputNow());
   }
 

@@ -36,8 +36,9 @@ function FormSim(kit, core, texts, items) {
     return Math.round(SIM_FONT.pxMin + (f - SIM_FONT.min) * (SIM_FONT.pxMax - SIM_FONT.pxMin) / (SIM_FONT.max - SIM_FONT.min));
   }
 
-  // What the sound line plays: the built-in sound's number, or the file a
-  // CustomAlertSound line names.
+  // What a sound line plays: the built-in sound's number, or the file a
+  // CustomAlertSound line names. The chip marks the file where a block has
+  // both (the built-in sound plays only where the file is missing).
   function simSound(line) {
     if (!line) return '';
     var file = /"([^"]*)"/.exec(line);
@@ -57,7 +58,7 @@ function FormSim(kit, core, texts, items) {
     var hue = function (w) { return Object.prototype.hasOwnProperty.call(SIM_HUES, w) ? SIM_HUES[w] : '#ffffff'; };
     return {
       hidden: !!match && !match.show,
-      data: { font: String(font), beam: beam, icon: st.icon || '', sound: simSound(st.sound) },
+      data: { font: String(font), beam: beam, icon: st.icon || '', sound: simSound(st.soundFile || st.sound) },
       glyph: icon.length === 3 && Object.prototype.hasOwnProperty.call(SIM_SHAPES, icon[2]) ? SIM_SHAPES[icon[2]] : '',
       css: 'border-color:' + (st.border ? rgbText(st.border) : '#888') + ';color:' + (st.text ? rgbText(st.text) : '#ddd') +
         (st.bg ? ';background:' + rgbText(st.bg) : '') + ';font-size:' + simPx(font) + 'px' +

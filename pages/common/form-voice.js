@@ -7,7 +7,7 @@
 // files() and leave it as it is.
 //
 //   FormVoice(kit, core, texts, place, hooks)
-//   takes: kit { byId, el, fillText }; core { safeVoiceName };
+//   takes: kit { byId, el, fillText, lateDraw }; core { safeVoiceName };
 //          texts { CV, VOICES, ZIPCN, CV_LANG, VOICE_PREVIEW_DIR,
 //          EXTERNAL_VOICE_PACKS }; place { localCopy } (the page's local
 //          copy, LOCAL_COPY, null on the site); hooks { render() }
@@ -179,7 +179,10 @@ function FormVoice(kit, core, texts, place, hooks) {
     return { id: active.id, fallback: 'vpick-' + active.id.slice(active.id.indexOf('-') + 1) };
   }
 
-  function voiceRowsUI() {
+  // The rows and the list of other packs are in the voice tab: made late
+  // (kit.late) from the assignments as they then stand, and drawn again by
+  // every call once made.
+  function drawVoiceRows() {
     var rows = byId('voiceRows');
     var focused = focusedRowControl(rows);
     rows.textContent = '';
@@ -238,7 +241,9 @@ function FormVoice(kit, core, texts, place, hooks) {
     chooser.value = '';
   }
 
-  function buildExternalPacks() {
+  var voiceRowsUI = kit.lateDraw(byId('voiceRows'), drawVoiceRows);
+
+  function drawExternalPacks() {
     var list = byId('extPacks');
     list.textContent = '';
     EXTERNAL_VOICE_PACKS.forEach(function (pack) {
@@ -250,6 +255,8 @@ function FormVoice(kit, core, texts, place, hooks) {
       ]));
     });
   }
+
+  var buildExternalPacks = kit.lateDraw(byId('extPacks'), drawExternalPacks);
 
   function wire() {
     // On the select itself, so the box is filled before the document listener

@@ -4,17 +4,21 @@
 // known names (a click puts one in its place) and a button that keeps the
 // name anyway. Kept names go with the choices and the config file.
 //
-//   FormWatch(kit, core, texts, editor)
+// A base typed as the page's game client names it is written as its
+// English name, and the note says which English name stands for it.
+//
+//   FormWatch(kit, core, texts, names)
 //   takes: kit { byId, el, fillText }; core { watchList, suggestNames };
-//          texts { FORM_TX } (its watch and caps texts); editor, the
-//          price-tier editor or null: its englishNames(), the tier data's
-//          Chinese currency names
+//          texts { FORM_TX } (its watch and caps texts); names
+//          (FormWatchNames) { englishOf, clientOf, nearNames }
 //   gives: { keptNames() (a copy), keptFor(names), setKeptNames(list),
-//          showWatchNote(names), namesFault(text) the message for a list
-//          beyond the limits ('' within them), setNamesText(text) a list
-//          put into the box from a record or a file, wire() }
+//          namesToWrite(typed), the names the file is made from (client
+//          names as their English ones), showWatchNote(typed),
+//          namesFault(text) the message for a list beyond the limits (''
+//          within them), setNamesText(text) a list put into the box from a
+//          record or a file, wire() }
 
-function FormWatch(kit, core, texts, editor) {
+function FormWatch(kit, core, texts, names) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
@@ -43,9 +47,10 @@ function FormWatch(kit, core, texts, editor) {
   function showCap(text) {
     if (!capLine) {
       if (!text) return;
-      var box = byId('custom');
+      // Below the box and its note (which stays right after the box).
+      var after = byId('customWarn') || byId('custom');
       capLine = el('p', { id: 'customCap', className: 'warn', attrs: { role: 'status' } });
-      box.parentNode.insertBefore(capLine, box.nextSibling);
+      after.parentNode.insertBefore(capLine, after.nextSibling);
     }
     capLine.textContent = text;
     capLine.hidden = !text;
@@ -103,8 +108,35 @@ function FormWatch(kit, core, texts, editor) {
     return '“' + s.replace(UNSHOWABLE_RE, '\ufffd') + '”';
   }
 
-  function chineseNames() {
-    return editor && typeof editor.englishNames === 'function' ? editor.englishNames() : null;
+  // The typed names with every client name in its English one(s), for the
+  // last list asked for: each render asks again for the same box.
+  var writtenFor = null;
+  var written = null;
+
+  function translated(typed) {
+    var key = typed.join('\n');
+    if (key !== writtenFor) {
+      var list = [];
+      var asEnglish = [];
+      typed.forEach(function (t) {
+        var english = names.englishOf(t);
+        if (english) asEnglish.push([t, english]);
+        list.push.apply(list, english || [t]);
+      });
+      writtenFor = key;
+      written = { list: list, asEnglish: asEnglish };
+    }
+    return written;
+  }
+
+  function namesToWrite(typed) {
+    return translated(typed).list.slice();
+  }
+
+  // An English name with the client's beside it, where the page has one.
+  function bothNames(english) {
+    var client = names.clientOf(english);
+    return client ? english + fillText(FORM_TX.watch.clientName, { client: client }) : english;
   }
 
   // The box's text with one line put in place of another, then the same
@@ -136,7 +168,7 @@ function FormWatch(kit, core, texts, editor) {
   }
 
   // One entry per name that is not simply written.
-  function noteEntry(w, others) {
+  function noteEntry(w) {
     var T = FORM_TX.watch;
     var shown = shownName(w.name || w.typed);
     if (w.kept) {
@@ -146,13 +178,17 @@ function FormWatch(kit, core, texts, editor) {
     var retired = w.fault === 'retired';
     if (w.fault !== 'unknown' && !retired) return el('li', null, [shown + T.faults[w.fault]]);
     var kids = [shown + (retired ? T.faults.retired : T.unknown)];
-    var near = core.suggestNames(w.name, others);
+    // Close client names first (put in as typed: written as English), then
+    // close English names, each with the other language's name beside it.
+    var near = names.nearNames(w.name).map(function (pair) {
+      return [pair[0], pair[0] + fillText(T.englishName, { english: pair[1] })];
+    }).concat(core.suggestNames(w.name).map(function (known) { return [known, bothNames(known)]; }));
     if (near.length) {
       kids.push(' ' + T.suggest + ' ');
-      near.forEach(function (known, i) {
+      near.forEach(function (n, i) {
         if (i) kids.push(' ');
-        kids.push(noteButton(known, fillText(T.useLabel, { known: known, name: shown }),
-          function () { replaceName(w.typed.trim(), known); }));
+        kids.push(noteButton(n[1], fillText(T.useLabel, { known: n[1], name: shown }),
+          function () { replaceName(w.typed.trim(), n[0]); }));
       });
     }
     // The game refuses a retired name: it cannot be kept.
@@ -160,34 +196,64 @@ function FormWatch(kit, core, texts, editor) {
     return el('li', null, kids);
   }
 
-  // Drawn again only when the names, the kept ones or the Chinese currency
-  // names at hand (none without the editor) changed: most keystrokes
-  // elsewhere in the form leave it as it is.
-  function showWatchNote(names) {
-    var others = chineseNames();
-    var key = names.join('\n') + '\u0000' + keptNames.join('\n') + '\u0000' + (others ? 1 : 0);
+  // Which English name a client name is written as, once per typed name.
+  function asEnglishEntry(pair) {
+    return el('li', null, [fillText(FORM_TX.watch.asEnglish, { name: shownName(pair[0]), english: pair[1].join(FORM_TX.watch.sep) })]);
+  }
+
+  // The list of client names written as English, once per typed name; each
+  // entry is made once, so typing another name moves them and makes none.
+  var asEnglishItems = new Map();
+
+  function asEnglishList(pairs) {
+    var seen = Object.create(null);
+    var items = [];
+    pairs.forEach(function (pair) {
+      if (seen[pair[0]]) return;
+      seen[pair[0]] = true;
+      var key = pair[0] + '\u0000' + pair[1].join('\n');
+      var li = asEnglishItems.get(key);
+      if (!li) {
+        if (asEnglishItems.size > 200) asEnglishItems.clear();
+        asEnglishItems.set(key, li = asEnglishEntry(pair));
+      }
+      items.push(li);
+    });
+    return items.length ? [el('p', null, [FORM_TX.watch.asEnglishIntro]), el('ul', null, items)] : null;
+  }
+
+  // Drawn again only when the names or the kept ones changed: most
+  // keystrokes elsewhere in the form leave it as it is.
+  function showWatchNote(typed) {
+    var key = typed.join('\n') + '\u0000' + keptNames.join('\n');
     if (key === watchNoteFor) return;
     watchNoteFor = key;
-    var entries = core.watchList(names, keptNames).filter(function (w) { return w.fault !== null || w.kept; })
-      .filter(function (w) { return w.fault !== 'twice'; })
-      .map(function (w) { return noteEntry(w, others); });
+    var asEnglish = asEnglishList(translated(typed).asEnglish);
+    var entries = core.watchList(translated(typed).list, keptNames).filter(function (x) { return x.fault !== null || x.kept; })
+      .filter(function (x) { return x.fault !== 'twice'; })
+      .map(noteEntry);
     if (!watchNote) {
-      if (!entries.length) return;
+      if (!entries.length && !asEnglish) return;
       var box = byId('custom');
       watchNote = el('div', { id: 'customWarn', className: 'warn', attrs: { role: 'status' } });
       box.parentNode.insertBefore(watchNote, box.nextSibling);
       box.setAttribute('aria-describedby', box.getAttribute('aria-describedby') + ' customWarn');
     }
     watchNote.textContent = '';
+    if (asEnglish) {
+      watchNote.appendChild(asEnglish[0]);
+      watchNote.appendChild(asEnglish[1]);
+    }
     if (entries.length) {
       watchNote.appendChild(el('p', null, [FORM_TX.watch.intro]));
       watchNote.appendChild(el('ul', null, entries));
     }
-    watchNote.hidden = !entries.length;
+    watchNote.hidden = !entries.length && !asEnglish;
   }
 
   return {
-    keptNames: keptNamesCopy, keptFor: keptFor, setKeptNames: setKeptNames, showWatchNote: showWatchNote,
+    keptNames: keptNamesCopy, keptFor: keptFor, setKeptNames: setKeptNames,
+    namesToWrite: namesToWrite, showWatchNote: showWatchNote,
     namesFault: namesFault, setNamesText: setNamesText, wire: wire
   };
 }

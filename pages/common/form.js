@@ -17,6 +17,7 @@
 //@include {lang}/item-text.js
 //@include {lang}/next-steps-text.js
 //@include common/sim-items.js
+//@include common/look-words.js
   var kit = PageKit;
   var core = FilterCore;
   // The price-tier editor; a page without it (a test strips its script)
@@ -28,8 +29,28 @@
   function render() { return preview.render(); }
   function showProblems(prefix, errs) { notices.showProblems(prefix, errs); }
 
+  // The choices are kept in this browser right after the event that changed
+  // them, once for all its renders, not inside it: a keystroke is drawn
+  // without waiting for the storage. An undo offered for a change keeps the
+  // change first (the next change kept closes the offer), and a page left
+  // before then keeps it all the same.
+  var keepTimer = 0;
+
+  function keepSoon() {
+    if (!keepTimer) keepTimer = setTimeout(keepNow, 0);
+  }
+
+  function keepNow() {
+    if (!keepTimer) return;
+    clearTimeout(keepTimer);
+    keepTimer = 0;
+    store.keep();
+  }
+
+//@include common/form-watch-names.js
+  var watchNames = FormWatchNames(kit, core);
 //@include common/form-watch.js
-  var watch = FormWatch(kit, core, { FORM_TX: FORM_TX }, editor);
+  var watch = FormWatch(kit, core, { FORM_TX: FORM_TX }, watchNames);
 //@include common/form-voice.js
   var voice = FormVoice(kit, core, {
     CV: CV, VOICES: VOICES, ZIPCN: ZIPCN, CV_LANG: CV_LANG, VOICE_PREVIEW_DIR: VOICE_PREVIEW_DIR,
@@ -44,15 +65,17 @@
 //@include common/form-sim.js
   var sim = FormSim(kit, core, { FORM_TX: FORM_TX, SIM_NAMES: SIM_NAMES }, SIM_ITEMS);
 //@include common/form-item.js
-  var item = FormItem(kit, core, { ITEM_TX: ITEM_TX }, editor, options, { render: render });
+  var item = FormItem(kit, core, { ITEM_TX: ITEM_TX, LOOK: lookWordsOf(document.documentElement.getAttribute('lang')) },
+    editor, options, { render: render });
 //@include common/form-preview.js
   var preview = FormPreview(kit, core, { FORM_TX: FORM_TX }, editor, options, sim, colors, item,
-    { rendered: function () { store.keep(); } });
+    { rendered: keepSoon });
 //@include common/form-config.js
   var config = FormConfig(kit, core, { CFG_TX: CFG_TX }, editor, options, watch, output, colors, voice, item,
     { render: render });
 //@include common/form-notices.js
-  var notices = FormNotices(kit, core, { HELP_TX: HELP_TX, PALETTES: PALETTES }, colors, preview);
+  var notices = FormNotices(kit, core, { HELP_TX: HELP_TX, PALETTES: PALETTES }, colors, preview,
+    { keptNow: keepNow });
 //@include common/form-next-steps.js
   var nextSteps = FormNextSteps(kit, { NEXT_TX: NEXT_TX, CV: CV }, voice);
 //@include common/form-store.js
@@ -88,6 +111,7 @@
   if (editor) editor.onOutput(preview.fromEditor);
 
   render();
+  window.addEventListener('pagehide', keepNow);
 
   output.wire();
   notices.wire();

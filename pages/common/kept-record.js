@@ -248,6 +248,8 @@ function keptRecord(o) {
   // Writes waiting for the lock, in the order they were asked for: each
   // writes the changes it found against what was noted when it runs.
   var waiting = [];
+  // Whether the tab is going away (see the pagehide listener below).
+  var leaving = false;
 
   function write(w) {
     var out;
@@ -289,7 +291,9 @@ function keptRecord(o) {
     }
     if (list.length) told();
     waiting.push({ now: now, list: list, done: done });
-    underLock(o.key, writeNext);
+    // A tab on its way out writes at once: no lock would be granted to it.
+    if (leaving) writeNext();
+    else underLock(o.key, writeNext);
   }
 
   function take(rec, names) {
@@ -356,10 +360,13 @@ function keptRecord(o) {
     else if (e.key === o.key) follow();
   });
 
-  // A tab that goes away writes what still waits for the lock.
+  // A tab that goes away writes what still waits for the lock, and what it
+  // is asked to keep from then on (by the page's own listeners after this).
   window.addEventListener('pagehide', function () {
+    leaving = true;
     while (waiting.length) writeNext();
   });
+  window.addEventListener('pageshow', function () { leaving = false; });
 
   return {
     read: read,

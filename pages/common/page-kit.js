@@ -97,7 +97,125 @@ function clientNames() {
   return clientNamesTable;
 }
 
+// Parts of the page that its first screen does not show are made late, so
+// that the page is ready and drawn like a plain document: a part is made the
+// first time it comes within a window's height of the window, when a tab is
+// about to show it (showing), or in idle time after the first paint, one
+// part per idle moment, whichever comes first, and once. A part already in
+// that reach when the page is first drawn is made before that first paint,
+// so the first screen is never drawn without it. late() returns the part's
+// "make it now", for code that needs it made at once.
+var lateParts = [];
+// 'none', 'asked' (the first frame is to come), 'painted'.
+var lateFrameState = 'none';
+var lateWaiting = false;
+
+function makeLate(p) {
+  if (p.done) return;
+  p.done = true;
+  lateParts.splice(lateParts.indexOf(p), 1);
+  if (p.seen) p.seen.disconnect();
+  p.make();
+}
+
+// Within a window's height of the window; a part whose place is not drawn
+// (inside a closed tab) is not.
+function nearWindow(where) {
+  if (!where.getClientRects().length) return false;
+  var r = where.getBoundingClientRect();
+  var h = window.innerHeight || document.documentElement.clientHeight;
+  return r.bottom >= -h && r.top <= 2 * h;
+}
+
+function lateIdle() {
+  if (lateWaiting || !lateParts.length) return;
+  lateWaiting = true;
+  var next = function () {
+    lateWaiting = false;
+    if (lateParts.length) makeLate(lateParts[0]);
+    lateIdle();
+  };
+  if (typeof requestIdleCallback === 'function') requestIdleCallback(next, { timeout: 1000 });
+  else setTimeout(next, 50);
+}
+
+function lateFrame() {
+  if (lateFrameState === 'painted') lateIdle();
+  if (lateFrameState !== 'none') return;
+  lateFrameState = 'asked';
+  requestAnimationFrame(function () {
+    lateParts.filter(function (p) { return nearWindow(p.where); }).forEach(makeLate);
+    // A task queued from a frame runs after that frame is painted.
+    setTimeout(function () {
+      lateFrameState = 'painted';
+      lateIdle();
+    }, 0);
+  });
+}
+
+function late(where, make) {
+  var p = { where: where, make: make, done: false, seen: null };
+  lateParts.push(p);
+  if (typeof IntersectionObserver === 'function') {
+    p.seen = new IntersectionObserver(function (entries) {
+      if (entries.some(function (e) { return e.isIntersecting; })) makeLate(p);
+    }, { rootMargin: '100% 0px' });
+    p.seen.observe(where);
+  }
+  lateFrame();
+  return function () { makeLate(p); };
+}
+
+// A drawing of a late part: until the part is made, asking for it draws
+// nothing; the part is drawn when it is made, from what then stands.
+function lateDraw(where, draw) {
+  var made = false;
+  late(where, function () {
+    made = true;
+    draw();
+  });
+  return function () {
+    if (made) draw();
+  };
+}
+
+// Views that follow whether they are in reach (watchSeen), by their place.
+var watched = [];
+
+// Every late part inside box made now, and every view inside it told that it
+// is seen: box is about to be shown (a tab), and is whole when it is.
+function showing(box) {
+  lateParts.filter(function (p) { return box.contains(p.where); }).forEach(makeLate);
+  watched.forEach(function (w) { if (box.contains(w.where)) w.onSeen(true); });
+}
+
+// Calls onSeen(true) when where comes into the window (or a tab is about to
+// show it) and onSeen(false) when it leaves it, for work that only a view on
+// screen needs. A view that keeps what it last showed until it is brought
+// up to date changes in place as it comes into sight.
+function watchSeen(where, onSeen) {
+  watched.push({ where: where, onSeen: onSeen });
+  if (typeof IntersectionObserver !== 'function') {
+    onSeen(true);
+    return;
+  }
+  new IntersectionObserver(function (entries) {
+    onSeen(entries[entries.length - 1].isIntersecting);
+  }).observe(where);
+}
+
+// Whether every late part is made and the page has been drawn: the page as
+// a whole, for whoever needs all of it at once.
+function lateWhole() {
+  return lateFrameState !== 'asked' && !lateParts.length;
+}
+
 var PageKit = {
+  late: late,
+  lateDraw: lateDraw,
+  lateWhole: lateWhole,
+  showing: showing,
+  watchSeen: watchSeen,
   byId: byId,
   el: el,
   setText: setText,

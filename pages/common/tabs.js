@@ -1,5 +1,6 @@
 // Option tabs: switching panels from the mouse and the keyboard. The drop
-// simulation is the form's, in its first tab, and stays where it is.
+// simulation is the form's, in its first tab, and stays where it is. Takes
+// PageKit's showing(), when the page has it, for the parts made late.
 (function () {
   'use strict';
 
@@ -8,7 +9,9 @@
     var panels = Array.prototype.slice.call(box.querySelectorAll(':scope > .tabpanel'));
 
     // Only which panel shows changes; the form's values are never touched.
+    // What the panel holds that is made late is made before it shows.
     function select(i) {
+      if (typeof PageKit === 'object') PageKit.showing(panels[i]);
       tabs.forEach(function (tab, k) {
         tab.classList.toggle('on', k === i);
         tab.setAttribute('aria-selected', k === i ? 'true' : 'false');

@@ -4,23 +4,27 @@
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
 //                pricesPanel, hooks)
-//   takes: kit { byId, saveTextFile }; core (FilterCore: validate); data
+//   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore: validate,
+//          splitHeader); data
 //          { ITEMS, FILE_NAME }; model (its state, flag and base, read and
 //          changed through its operations); rules { tierBlocks, mergeOnto,
 //          openedBase, tierCounts }; effect { effectOf }; the view (its
-//          controls, render, renderBase, renderEffect, renderTemplates, msg,
+//          controls, effectBox, render, renderBase, renderEffect,
+//          renderTemplates, msg,
 //          showRate, setCategory, setQuery); summary { failure, parseFilter,
 //          openChosen }; pricesPanel { readPastedPrices }; hooks
 //          { keepTiers(force, done) } of the kept settings
 //   gives: { merged() the tier rules ahead of the base, with the player's
 //          own rules ahead of both; restore(rec) a record from outside;
 //          the hand-over with the form:
-//            useGenerated(text, lead)  the form's generated filter and the
-//              player's own rules ('' for none); the effect summary is due
+//            useGenerated(text, lead, colorEdits)  the form's generated
+//              filter, the player's own rules ('' for none) and the colours
+//              the player chose in it ([{ cat, part, rgb, hex, label }],
+//              the core's colorEdits labelled); the effect summary is due
 //              again, nothing else is called
 //            output()  the text a download gives and the page shows:
 //              merged() once applied, else the form's text with the lead
-//              ahead; the same string while nothing changed
+//              after its header; the same string while nothing changed
 //            onOutput(fn)  the page's one show function, called (without
 //              arguments) after an edit of the editor's own may have
 //              changed output();
@@ -60,11 +64,13 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   // go ahead of everything, tier rules included.
   var generated = '';
   var lead = '';
+  var ownColors = [];
   var show = null;
 
-  function useGenerated(text, playerRules) {
+  function useGenerated(text, playerRules, colorEdits) {
     generated = typeof text === 'string' ? text : '';
     lead = typeof playerRules === 'string' ? playerRules : '';
+    ownColors = Array.isArray(colorEdits) ? colorEdits : [];
     effectDue();
   }
 
@@ -77,17 +83,25 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
     return open ? rules.openedBase(open.text) : generated;
   }
 
-  // The same text object while neither part changed, so that the page can
-  // see at a glance that there is nothing to check or draw again.
+  // The text a download gives starts with the header of the generated
+  // filter (the player's choices), then the player's own rules, then the
+  // tier rules, then the blocks of the base. An opened base carries no such
+  // header: the player's rules and the tier rules go ahead of it as it is.
+  // The same text object while no part changed, so that the page can see at
+  // a glance that there is nothing to check or draw again.
   var lastMerge = { tiers: null, base: null, lead: '', text: '' };
+
+  function ahead(first, rest) {
+    return first ? mergeOnto(first, rest) : rest;
+  }
 
   function merged() {
     var base = currentBase();
     var open = openBase();
     var tiers = tierBlocks(base, open ? open.name : null);
     if (tiers !== lastMerge.tiers || base !== lastMerge.base || lead !== lastMerge.lead) {
-      var text = mergeOnto(tiers, base);
-      lastMerge = { tiers: tiers, base: base, lead: lead, text: lead ? mergeOnto(lead, text) : text };
+      var parts = open ? { head: '', body: base } : core.splitHeader(base);
+      lastMerge = { tiers: tiers, base: base, lead: lead, text: parts.head + ahead(lead, mergeOnto(tiers, parts.body)) };
     }
     return lastMerge.text;
   }
@@ -106,7 +120,8 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   function output() {
     if (model.isApplied()) return merged();
     if (generated !== lastPlain.text || lead !== lastPlain.lead) {
-      lastPlain = { text: generated, lead: lead, out: lead ? lead + '\n' + generated : generated };
+      var parts = core.splitHeader(generated);
+      lastPlain = { text: generated, lead: lead, out: lead ? parts.head + ahead(lead, parts.body) : generated };
     }
     return lastPlain.out;
   }
@@ -134,20 +149,41 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
 
   // Worked out after the event that changed the tier rules or the base has
   // been handled, once for any number of changes in a row: a keystroke in the
-  // form never waits for 258 evaluations.
+  // form never waits for 258 evaluations. And only while the summary is on
+  // screen: out of sight it keeps what it said, and is worked out once, for
+  // the text as it then stands, as it comes back into sight. It is first
+  // worked out with the panel's other late parts, so that it never comes
+  // into sight empty. Until it is worked out again after a change, it says
+  // it is being brought up to date (aria-busy).
   var effectFor = null;
   var effectTimer = 0;
+  var effectSeen = false;
 
-  function effectDue() {
-    if (!effectTimer) effectTimer = setTimeout(showEffect, 0);
+  function effectBusy(on) {
+    var v = on ? 'true' : 'false';
+    if (view.effectBox.getAttribute('aria-busy') !== v) view.effectBox.setAttribute('aria-busy', v);
   }
+
+  function effectDue(first) {
+    effectBusy(true);
+    if ((effectSeen || first === true) && !effectTimer) effectTimer = setTimeout(showEffect, 0);
+  }
+
+  kit.late(view.effectBox, function () { effectDue(true); });
+  kit.watchSeen(view.effectBox, function (seen) {
+    effectSeen = seen;
+    if (seen) effectDue();
+  });
 
   function showEffect() {
     effectTimer = 0;
     var text = merged();
-    if (text === effectFor) return;
-    effectFor = text;
-    view.renderEffect(effect.effectOf(currentBase(), text));
+    if (text !== effectFor) {
+      effectFor = text;
+      // The player's own colours are those of the generated base only.
+      view.renderEffect(effect.effectOf(currentBase(), text, openBase() ? null : ownColors));
+    }
+    effectBusy(false);
   }
 
   // ---- panel edits ------------------------------------------------------------

@@ -1,15 +1,16 @@
 // Price-tier editor, data: the price snapshot, the defaults, the lists the
 // tier styles choose from and the panel's texts in all three languages.
 //
-//   TierData(core)
+//   TierData(core, lookWords)
 //   takes: core (FilterCore): the filter language's line colours, icon
-//          shapes and ranges, which the tier styles choose from
-//   gives: { D0, TIERS, BOUNDED, STORE_KEY, FILE_NAME, SOURCE_HOST, ITEMS,
+//          shapes and ranges, which the tier styles choose from; lookWords,
+//          the page language's words for them (look-words.js)
+//   gives: { LOOK (the page language's look words), D0, TIERS, BOUNDED, STORE_KEY, FILE_NAME, SOURCE_HOST, ITEMS,
 //          DEF, BEAMS, STYLE_KEYS, ICON_COLORS, ICON_SHAPES, FONT_RANGE,
 //          SOUND_RANGE, CAT_KEYS, TEXTS, pickLang(code) the texts' key of a
 //          root element's lang }
 
-function TierData(core) {
+function TierData(core, lookWords) {
   // Divine Orb price in Exalted Orbs when the snapshot was taken; stored
   // prices are E at this rate, and it is the default D:E rate.
   var D0 = 249;
@@ -20,139 +21,141 @@ function TierData(core) {
   var FILE_NAME = 'quorbel-filter.filter';
   var SOURCE_HOST = '{{site.priceSourceHost}}';
 
-  // English name (what filter rules match), Simplified and Traditional
-  // Chinese display names, category, price in E at rate D0 (0: never traded).
-  // The order is the order of names inside each tier's rule.
+  // English name (what filter rules match), two empty columns, category,
+  // price in E at rate D0 (0: never traded). The Chinese names are the game
+  // clients' own: each Chinese page reads its client's from its names table
+  // (model.name); the columns stay so that a row keeps its shape. The order
+  // is the order of names inside each tier's rule.
   var ITEMS = [
-    ["Mirror of Kalandra", "卡兰德的魔镜", "卡蘭德的魔鏡", "cur", 1080 * D0],
-    ["Hinekora's Lock", "辛格拉的发辫 / 悉妮蔻拉的发丝", "辛格拉的髮辮", "cur", 336 * D0],
-    ["Mark of Silas", "待确认（约80D·成交量极薄）", "待台服確認", "season", 80 * D0],
-    ["Perfect Flux", "完美助熔剂（待确认）", "待台服確認", "vaal", 8 * D0],
-    ["Undying Hide", "不朽兽皮（待确认）", "待台服確認", "season", 3.91 * D0],
-    ["Eternal Gold", "永恒金（待确认）", "待台服確認", "season", 3.88 * D0],
-    ["Sovereign Iron", "君主铁（待确认）", "待台服確認", "season", 3.87 * D0],
-    ["Ancient Jawbone", "远古颚骨", "遠古顎骨", "abyss", 3.53 * D0],
-    ["Raven's Reflection", "渡鸦之镜（待确认）", "待台服確認", "vaal", 3.03 * D0],
-    ["Sevira's Second Signet", "待确认", "待台服確認", "season", 2.97 * D0],
-    ["Sevira's Third Signet", "待确认", "待台服確認", "season", 2.88 * D0],
-    ["Sevira's First Signet", "待确认", "待台服確認", "season", 2.33 * D0],
-    ["Kulemak's Invitation", "待确认", "待台服確認", "vaal", 1.89 * D0],
-    ["Fracturing Orb", "破溃宝珠", "破潰寶珠", "cur", 1.82 * D0],
-    ["Perfect Chaos Orb", "完美混沌石", "完美混沌石", "cur", 1.78 * D0],
-    ["Auric Gold", "金质金（待确认）", "待台服確認", "season", 1.76 * D0],
-    ["Head of the King", "待确认", "待台服確認", "vaal", 1.66 * D0],
-    ["Ancient Collarbone", "远古锁骨", "遠古鎖骨", "abyss", 1.65 * D0],
-    ["Perfect Exalted Orb", "完美崇高石", "完美崇高石", "cur", 1.63 * D0],
-    ["Divine Orb", "神圣石", "神聖石", "cur", D0],
-    ["Ancient Rib", "远古肋骨", "遠古肋骨", "abyss", 1.33 * D0],
-    ["Orb of Extraction", "萃取石", "萃取石", "vaal", 1.10 * D0],
-    ["Sanguine Iron", "血红铁（待确认）", "待台服確認", "season", 239],
-    ["Bloodvial of Komaki", "待确认", "待台服確認", "season", 207],
-    ["Vaal Catalysing Infuser", "瓦尔催化注能（待确认）", "待台服確認", "vaal", 212],
-    ["Bloodstone of Sevira", "待确认（无成交价·默认B档可手动改级）", "待台服確認", "season", 0],
-    ["Perfect Jeweller's Orb", "完美工匠石", "完美工匠石", "cur", 198],
-    ["Vaal Cultivation Orb", "瓦尔培育宝珠（待确认）", "待台服確認", "vaal", 188],
-    ["Bloodvial of Sevira", "待确认", "待台服確認", "season", 182],
-    ["Incurable Hide", "无药兽皮（待确认）", "待台服確認", "season", 151],
-    ["Crystallised Corruption", "结晶腐化", "結晶腐化", "vaal", 144],
-    ["Vaal Blacksmith's Infuser", "瓦尔铁匠注能（待确认）", "待台服確認", "vaal", 138],
-    ["Architect's Orb", "建筑师宝珠（待确认）", "待台服確認", "vaal", 108],
-    ["Kamasa's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 76.9],
-    ["The Runefather's Alloy", "待确认", "待台服確認", "alloy", 73.9],
-    ["Bloodvial of Eldra", "待确认", "待台服確認", "season", 69.7],
-    ["Preserved Collarbone", "遗存锁骨", "遺存鎖骨", "abyss", 68.7],
-    ["Celestial Alloy", "天界合金（待确认）", "待台服確認", "alloy", 63.1],
-    ["Reaver Catalyst", "掠夺者催化剂", "掠奪者催化劑", "breach", 62.8],
-    ["Core Destabiliser", "核心失稳器（待确认）", "待台服確認", "vaal", 60],
-    ["Perfect Orb of Augmentation", "完美增幅石", "完美增幅石", "cur", 50.3],
-    ["Orb of Annulment", "剥离石", "剝離石", "cur", 46.7],
-    ["Vaal Armourer's Infuser", "瓦尔护甲注能（待确认）", "待台服確認", "vaal", 45.9],
-    ["Sovereign Alloy", "君主合金（待确认）", "待台服確認", "alloy", 43.9],
-    ["Transcendent Alloy", "超然合金（待确认）", "待台服確認", "alloy", 43.8],
-    ["Raw Bloodstone", "原血石（待确认）", "待台服確認", "season", 39.9],
-    ["Perfect Regal Orb", "完美富豪石", "完美富豪石", "cur", 36.2],
-    ["Sibilant Catalyst", "嘶鸣催化剂（待确认）", "待台服確認", "breach", 36],
-    ["Preserved Cranium", "遗存头骨", "遺存頭骨", "abyss", 35.6],
-    ["Void Flux", "虚空助熔剂（待确认）", "待台服確認", "vaal", 35.1],
-    ["Refined Necrotic Catalyst", "精炼死灵催化剂", "精煉死靈催化劑", "breach", 34.7],
-    ["Greater Chaos Orb", "高阶混沌石", "高階混沌石", "cur", 32.3],
-    ["Refined Reaver Catalyst", "精炼掠夺者催化剂", "精煉掠奪者催化劑", "breach", 31.4],
-    ["Perfect Orb of Transmutation", "完美蜕变石", "完美蛻變石", "cur", 29.2],
-    ["Cryptic Key", "神秘钥匙", "神秘鑰匙", "cur", 27.6],
-    ["Refined Xoph's Catalyst", "精炼索伏催化剂", "精煉索伏催化劑", "breach", 26.4],
-    ["Refined Esh's Catalyst", "精炼艾许催化剂", "精煉艾許催化劑", "breach", 24.5],
-    ["Bloodvial of Rithva", "待确认", "待台服確認", "season", 24.1],
-    ["The Runebinder's Alloy", "待确认", "待台服確認", "alloy", 23.6],
-    ["Chilling Flux", "冰寒助熔剂（待确认）", "待台服確認", "vaal", 22.9],
-    ["Refined Tul's Catalyst", "精炼图尔催化剂", "精煉圖爾催化劑", "breach", 22.1],
-    ["Blazing Flux", "炽焰助熔剂（待确认）", "待台服確認", "vaal", 21.7],
-    ["Liquid Verisium", "液化维金", "液化維金", "alloy", 21.4],
-    ["Refined Sibilant Catalyst", "精炼嘶鸣催化剂", "待台服確認", "breach", 20.8],
-    ["Refined Chayula's Catalyst", "精炼夏乌拉催化剂", "精煉夏烏拉催化劑", "breach", 20],
-    ["Crackling Flux", "雷电助熔剂（待确认）", "待台服確認", "vaal", 19.3],
-    ["Yaomac's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 19.1],
-    ["Xoph's Catalyst", "索伏催化剂", "索伏催化劑", "breach", 18.9],
-    ["Sanguar Oil", "血油（1.0.0c改名，待确认）", "待台服確認", "season", 17.3],
-    ["Kopec's Orb of Sacrifice", "待确认", "待台服確認", "vaal", 16.4],
-    ["Greater Exalted Orb", "高阶崇高石", "高階崇高石", "cur", 15.7],
-    ["Ancient Infuser", "远古注能（待确认）", "待台服確認", "vaal", 14.1],
-    ["Preserved Rib", "遗存肋骨", "遺存肋骨", "abyss", 14],
-    ["Orb of Chance", "机会石", "機會石", "cur", 13.7],
-    ["Esh's Catalyst", "艾许催化剂", "艾許催化劑", "breach", 12.8],
-    ["Chaos Orb", "混沌石", "混沌石", "cur", 12],
-    ["Tul's Catalyst", "图尔催化剂", "圖爾催化劑", "breach", 11.2],
-    ["Gnawed Collarbone", "啃噬锁骨", "啃噬鎖骨", "abyss", 10.1],
-    ["Chayula's Catalyst", "夏乌拉催化剂", "夏烏拉催化劑", "breach", 9.62],
-    ["Refined Carapace Catalyst", "精炼甲壳催化剂", "待台服確認", "breach", 8.8],
-    ["Vermilion Gold", "朱红金（待确认）", "待台服確認", "season", 7.91],
-    ["Gnawed Rib", "啃噬肋骨", "啃噬肋骨", "abyss", 7.29],
-    ["Mystic Alloy", "秘术合金（待确认）", "待台服確認", "alloy", 7.3],
-    ["Veridical Starlit Ore", "待确认", "待台服確認", "alloy", 6.43],
-    ["Gnawed Jawbone", "啃噬颚骨", "啃噬顎骨", "abyss", 6.32],
-    ["Necrotic Catalyst", "死灵催化剂", "死靈催化劑", "breach", 5.92],
-    ["Simulacrum Splinter", "梦魇拟像碎片", "夢魘擬像碎片", "cur", 5.86],
-    ["Prismatic Alloy", "棱彩合金（待确认）", "待台服確認", "alloy", 5.44],
-    ["Expansive Alloy", "扩张合金（待确认）", "待台服確認", "alloy", 5.15],
-    ["Sanguar Resin", "血树脂（1.0.0c改名，待确认）", "待台服確認", "season", 4.96],
-    ["Preserved Jawbone", "遗存颚骨", "遺存顎骨", "abyss", 4.91],
-    ["Refined Uul-Netol's Catalyst", "精炼乌尔尼多催化剂", "待台服確認", "breach", 4.85],
-    ["Skittering Catalyst", "疾行催化剂（待确认）", "待台服確認", "breach", 4.72],
-    ["Swift Alloy", "迅捷合金（待确认）", "待台服確認", "alloy", 4.7],
-    ["Flesh Catalyst", "血肉催化剂", "血肉催化劑", "breach", 4.62],
-    ["Greater Jeweller's Orb", "高阶工匠石", "高階工匠石", "cur", 3.8],
-    ["Gemcutter's Prism", "宝石匠的棱镜", "寶石匠的稜鏡", "cur", 3.74],
-    ["Uul-Netol's Catalyst", "乌尔尼多催化剂", "烏爾尼多催化劑", "breach", 3.73],
-    ["Greater Regal Orb", "高阶富豪石", "高階富豪石", "cur", 3.4],
-    ["Runic Alloy", "符文合金（待确认）", "待台服確認", "alloy", 3.31],
-    ["Adaptive Catalyst", "适应催化剂（待确认）", "待台服確認", "breach", 2.84],
-    ["Glassblower's Bauble", "玻璃弹珠", "玻璃彈珠", "cur", 2.72],
-    ["Armourer's Scrap", "护甲片", "護甲片", "cur", 2.54],
-    ["Carapace Catalyst", "甲壳催化剂", "甲殼催化劑", "breach", 2.54],
-    ["Vaal Orb", "瓦尔宝珠", "瓦爾寶珠", "cur", 2.46],
-    ["Refined Flesh Catalyst", "精炼血肉催化剂", "待台服確認", "breach", 2.47],
-    ["Blacksmith's Whetstone", "磨刀石", "磨刀石", "cur", 2.07],
-    ["Sanguar Thread", "血线（1.0.0c改名，待确认）", "待台服確認", "season", 1.7],
-    ["Cyclonic Alloy", "旋风合金（待确认）", "待台服確認", "alloy", 1.68],
-    ["Scarlet Hide", "绯红兽皮（待确认）", "待台服確認", "season", 1.61],
-    ["Crimson Iron", "绯红铁（待确认）", "待台服確認", "season", 1.59],
-    ["Greater Orb of Transmutation", "高阶蜕变石", "高階蛻變石", "cur", 1.49],
-    ["Orb of Alchemy", "点金石", "點金石", "cur", 1.37],
-    ["Chance Shard", "机会碎片", "機會碎片", "cur", 1.33],
-    ["Protective Alloy", "防护合金（待确认）", "待台服確認", "alloy", 1.24],
-    ["Artificer's Orb", "工匠宝珠", "工匠寶珠", "cur", 1.18],
-    ["Arcanist's Etcher", "奥术师的铭刻", "奧術師的銘刻", "cur", 1.16],
-    ["Artificer's Shard", "工匠碎片", "工匠碎片", "cur", 1.06],
-    ["Regal Orb", "富豪石", "富豪石", "cur", 1.02],
-    ["Exalted Orb", "崇高石", "崇高石", "cur", 1],
-    ["Exceptional Verisium", "卓越维金", "卓越維金", "alloy", 0.97],
-    ["Greater Orb of Augmentation", "高阶增幅石", "高階增幅石", "cur", 0.86],
-    ["Vaal Siphoner", "瓦尔虹吸器（待确认）", "待台服確認", "vaal", 0.63],
-    ["Orb of Augmentation", "增幅石", "增幅石", "cur", 0.21],
-    ["Orb of Transmutation", "蜕变石", "蛻變石", "cur", 0.22],
-    ["Lesser Jeweller's Orb", "低阶工匠石", "低階工匠石", "cur", 0.14],
-    ["Regal Shard", "富豪碎片", "富豪碎片", "cur", 0.11],
-    ["Verisium", "维金", "維金", "alloy", 0.026],
-    ["Scroll of Wisdom", "知识卷轴", "知識卷軸", "cur", 0.013]
+    ["Mirror of Kalandra", null, null, "cur", 1080 * D0],
+    ["Hinekora's Lock", null, null, "cur", 336 * D0],
+    ["Mark of Silas", null, null, "season", 80 * D0],
+    ["Perfect Flux", null, null, "vaal", 8 * D0],
+    ["Undying Hide", null, null, "season", 3.91 * D0],
+    ["Eternal Gold", null, null, "season", 3.88 * D0],
+    ["Sovereign Iron", null, null, "season", 3.87 * D0],
+    ["Ancient Jawbone", null, null, "abyss", 3.53 * D0],
+    ["Raven's Reflection", null, null, "vaal", 3.03 * D0],
+    ["Sevira's Second Signet", null, null, "season", 2.97 * D0],
+    ["Sevira's Third Signet", null, null, "season", 2.88 * D0],
+    ["Sevira's First Signet", null, null, "season", 2.33 * D0],
+    ["Kulemak's Invitation", null, null, "vaal", 1.89 * D0],
+    ["Fracturing Orb", null, null, "cur", 1.82 * D0],
+    ["Perfect Chaos Orb", null, null, "cur", 1.78 * D0],
+    ["Auric Gold", null, null, "season", 1.76 * D0],
+    ["Head of the King", null, null, "vaal", 1.66 * D0],
+    ["Ancient Collarbone", null, null, "abyss", 1.65 * D0],
+    ["Perfect Exalted Orb", null, null, "cur", 1.63 * D0],
+    ["Divine Orb", null, null, "cur", D0],
+    ["Ancient Rib", null, null, "abyss", 1.33 * D0],
+    ["Orb of Extraction", null, null, "vaal", 1.10 * D0],
+    ["Sanguine Iron", null, null, "season", 239],
+    ["Bloodvial of Komaki", null, null, "season", 207],
+    ["Vaal Catalysing Infuser", null, null, "vaal", 212],
+    ["Bloodstone of Sevira", null, null, "season", 0],
+    ["Perfect Jeweller's Orb", null, null, "cur", 198],
+    ["Vaal Cultivation Orb", null, null, "vaal", 188],
+    ["Bloodvial of Sevira", null, null, "season", 182],
+    ["Incurable Hide", null, null, "season", 151],
+    ["Crystallised Corruption", null, null, "vaal", 144],
+    ["Vaal Blacksmith's Infuser", null, null, "vaal", 138],
+    ["Architect's Orb", null, null, "vaal", 108],
+    ["Kamasa's Orb of Sacrifice", null, null, "vaal", 76.9],
+    ["The Runefather's Alloy", null, null, "alloy", 73.9],
+    ["Bloodvial of Eldra", null, null, "season", 69.7],
+    ["Preserved Collarbone", null, null, "abyss", 68.7],
+    ["Celestial Alloy", null, null, "alloy", 63.1],
+    ["Reaver Catalyst", null, null, "breach", 62.8],
+    ["Core Destabiliser", null, null, "vaal", 60],
+    ["Perfect Orb of Augmentation", null, null, "cur", 50.3],
+    ["Orb of Annulment", null, null, "cur", 46.7],
+    ["Vaal Armourer's Infuser", null, null, "vaal", 45.9],
+    ["Sovereign Alloy", null, null, "alloy", 43.9],
+    ["Transcendent Alloy", null, null, "alloy", 43.8],
+    ["Raw Bloodstone", null, null, "season", 39.9],
+    ["Perfect Regal Orb", null, null, "cur", 36.2],
+    ["Sibilant Catalyst", null, null, "breach", 36],
+    ["Preserved Cranium", null, null, "abyss", 35.6],
+    ["Void Flux", null, null, "vaal", 35.1],
+    ["Refined Necrotic Catalyst", null, null, "breach", 34.7],
+    ["Greater Chaos Orb", null, null, "cur", 32.3],
+    ["Refined Reaver Catalyst", null, null, "breach", 31.4],
+    ["Perfect Orb of Transmutation", null, null, "cur", 29.2],
+    ["Cryptic Key", null, null, "cur", 27.6],
+    ["Refined Xoph's Catalyst", null, null, "breach", 26.4],
+    ["Refined Esh's Catalyst", null, null, "breach", 24.5],
+    ["Bloodvial of Rithva", null, null, "season", 24.1],
+    ["The Runebinder's Alloy", null, null, "alloy", 23.6],
+    ["Chilling Flux", null, null, "vaal", 22.9],
+    ["Refined Tul's Catalyst", null, null, "breach", 22.1],
+    ["Blazing Flux", null, null, "vaal", 21.7],
+    ["Liquid Verisium", null, null, "alloy", 21.4],
+    ["Refined Sibilant Catalyst", null, null, "breach", 20.8],
+    ["Refined Chayula's Catalyst", null, null, "breach", 20],
+    ["Crackling Flux", null, null, "vaal", 19.3],
+    ["Yaomac's Orb of Sacrifice", null, null, "vaal", 19.1],
+    ["Xoph's Catalyst", null, null, "breach", 18.9],
+    ["Sanguar Oil", null, null, "season", 17.3],
+    ["Kopec's Orb of Sacrifice", null, null, "vaal", 16.4],
+    ["Greater Exalted Orb", null, null, "cur", 15.7],
+    ["Ancient Infuser", null, null, "vaal", 14.1],
+    ["Preserved Rib", null, null, "abyss", 14],
+    ["Orb of Chance", null, null, "cur", 13.7],
+    ["Esh's Catalyst", null, null, "breach", 12.8],
+    ["Chaos Orb", null, null, "cur", 12],
+    ["Tul's Catalyst", null, null, "breach", 11.2],
+    ["Gnawed Collarbone", null, null, "abyss", 10.1],
+    ["Chayula's Catalyst", null, null, "breach", 9.62],
+    ["Refined Carapace Catalyst", null, null, "breach", 8.8],
+    ["Vermilion Gold", null, null, "season", 7.91],
+    ["Gnawed Rib", null, null, "abyss", 7.29],
+    ["Mystic Alloy", null, null, "alloy", 7.3],
+    ["Veridical Starlit Ore", null, null, "alloy", 6.43],
+    ["Gnawed Jawbone", null, null, "abyss", 6.32],
+    ["Necrotic Catalyst", null, null, "breach", 5.92],
+    ["Simulacrum Splinter", null, null, "cur", 5.86],
+    ["Prismatic Alloy", null, null, "alloy", 5.44],
+    ["Expansive Alloy", null, null, "alloy", 5.15],
+    ["Sanguar Resin", null, null, "season", 4.96],
+    ["Preserved Jawbone", null, null, "abyss", 4.91],
+    ["Refined Uul-Netol's Catalyst", null, null, "breach", 4.85],
+    ["Skittering Catalyst", null, null, "breach", 4.72],
+    ["Swift Alloy", null, null, "alloy", 4.7],
+    ["Flesh Catalyst", null, null, "breach", 4.62],
+    ["Greater Jeweller's Orb", null, null, "cur", 3.8],
+    ["Gemcutter's Prism", null, null, "cur", 3.74],
+    ["Uul-Netol's Catalyst", null, null, "breach", 3.73],
+    ["Greater Regal Orb", null, null, "cur", 3.4],
+    ["Runic Alloy", null, null, "alloy", 3.31],
+    ["Adaptive Catalyst", null, null, "breach", 2.84],
+    ["Glassblower's Bauble", null, null, "cur", 2.72],
+    ["Armourer's Scrap", null, null, "cur", 2.54],
+    ["Carapace Catalyst", null, null, "breach", 2.54],
+    ["Vaal Orb", null, null, "cur", 2.46],
+    ["Refined Flesh Catalyst", null, null, "breach", 2.47],
+    ["Blacksmith's Whetstone", null, null, "cur", 2.07],
+    ["Sanguar Thread", null, null, "season", 1.7],
+    ["Cyclonic Alloy", null, null, "alloy", 1.68],
+    ["Scarlet Hide", null, null, "season", 1.61],
+    ["Crimson Iron", null, null, "season", 1.59],
+    ["Greater Orb of Transmutation", null, null, "cur", 1.49],
+    ["Orb of Alchemy", null, null, "cur", 1.37],
+    ["Chance Shard", null, null, "cur", 1.33],
+    ["Protective Alloy", null, null, "alloy", 1.24],
+    ["Artificer's Orb", null, null, "cur", 1.18],
+    ["Arcanist's Etcher", null, null, "cur", 1.16],
+    ["Artificer's Shard", null, null, "cur", 1.06],
+    ["Regal Orb", null, null, "cur", 1.02],
+    ["Exalted Orb", null, null, "cur", 1],
+    ["Exceptional Verisium", null, null, "alloy", 0.97],
+    ["Greater Orb of Augmentation", null, null, "cur", 0.86],
+    ["Vaal Siphoner", null, null, "vaal", 0.63],
+    ["Orb of Augmentation", null, null, "cur", 0.21],
+    ["Orb of Transmutation", null, null, "cur", 0.22],
+    ["Lesser Jeweller's Orb", null, null, "cur", 0.14],
+    ["Regal Shard", null, null, "cur", 0.11],
+    ["Verisium", null, null, "alloy", 0.026],
+    ["Scroll of Wisdom", null, null, "cur", 0.013]
   ];
 
   var DEF = {
@@ -171,9 +174,11 @@ function TierData(core) {
       E: { text: '#c9c9c9', bg: '#101014', border: '#555555', font: 34, beam: '', sound: 0, icon: '' }
     },
     // Names no game-released filter writes are left out unless asked for; the
-    // file sounds of an opened base go in the optional form.
+    // file sounds of an opened base go in the optional form; the tier looks
+    // take the colours too, unless the player keeps their own.
     unseen: false,
-    softSounds: true
+    softSounds: true,
+    keepColors: false
   };
 
   // What a tier's style may choose, as the filter language has it (the core's
@@ -200,6 +205,10 @@ function TierData(core) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
       rest: 'E = rest',
       onOpened: 'Price tiers applied onto the opened filter: ',
+      tierHead: {
+        start: '# quorbel price tiers S/A/B/C/D/E', snapshot: 'snapshot 2026-12-17/18 poe2way (GGG Currency Exchange)',
+        prices: 'prices ', notLive: 'not live prices'
+      },
       cats: { all: 'All', cur: 'Currency', season: 'League currency', abyss: 'Abyss', breach: 'Breach catalysts', vaal: 'Vaal/Temple', alloy: 'Alloys/Runes' },
       title: 'Price-Tier Editor',
       open: 'Open filter',
@@ -223,8 +232,8 @@ function TierData(core) {
       baseOpened: 'Base: opened: ',
       baseLost: 'Base: the generated filter (an opened filter is not kept after a reload; open it again to use it)',
       useGen: 'Use the generated filter',
-      override: function (n) {
-        return 'Tier rules now decide the look and sound of the ' + n + ' currencies in their blocks, over the currency options; voice callouts of the base are kept.';
+      override: function (n, all) {
+        return 'Tier rules now decide the look and sound of ' + n + ' of the ' + all + ' currencies (those in their blocks), over the currency options; voice callouts of the base are kept.';
       },
       chipTier: function (n) { return 'Tier of ' + n; },
       manual: 'manual',
@@ -239,7 +248,7 @@ function TierData(core) {
       },
       reading: function (label, step, steps) { return '… reading ' + label + ' (' + step + '/' + steps + ')'; },
       sub: 'Sort currency into S/A/B/C/D/E tiers by value, each with its own style. Applied tier rules go first; strictness, weapons, voice packs and colors live in the tabs above and export together. Prices are a 2026-12-17/18 snapshot (poe2way, GGG Currency Exchange hourly trades), not live. Rate and thresholds are editable.',
-      note: '1.0 coverage: includes Conquerors league currency and the 1.0.0c renames (Sanguar Resin/Thread/Oil; old Crimson Copper/Leather/Silver names are dead). Rules use English BaseType names. Scope: currency only — essences, omens and the Simulacrum itself are not tiered in this version (splinters are included); fallback options above still apply. Mark of Silas priced ~80D on very thin volume; Bloodstone of Sevira has no traded price, defaults to B tier, adjustable.',
+      note: 'Currency only: essences, omens and the Simulacrum itself are not tiered (its splinters are); the options in the tabs above still apply to them. The rules match English names; an item shows the name its game client gives it, or its English name where the client data has none yet. Bloodstone of Sevira has no traded price and starts in tier B; move it as you like.',
       src: 'Source: ' + SOURCE_HOST + ' (GGG Currency Exchange), snapshot 2026-12-17/18 · not live',
       restyle: 'Restyle the rest (tier E); off: they keep the base filter\'s look',
       search: 'Search items (any language)',
@@ -249,9 +258,13 @@ function TierData(core) {
           : 'Price tiers go onto the opened filter “' + n + '”, not onto the filter these options make.';
       },
       sum: {
-        head: function (n) { return 'Applying the tiers, of the ' + n + ' items:'; },
+        head: function (n, all) { return 'Applying the tiers puts ' + n + ' of the ' + all + ' items in tier blocks; of all ' + all + ':'; },
         louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
-        lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items'
+        lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items',
+        losses: 'lose what the base gave them: ', lossWords: { sound: 'built-in sound', beam: 'beam', icon: 'minimap icon' },
+        recolor: function (n) { return 'The tier looks replace the colours of ' + n + (n === 1 ? ' item' : ' items'); },
+        own: '; your own colours replaced: ',
+        keepHint: ' (“Tiers keep my colours” keeps them)'
       }
     },
     zh: {
@@ -265,6 +278,10 @@ function TierData(core) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 种物品 · 校验通过'; },
       rest: 'E = 其余',
       onOpened: '价格分级已应用，基础：打开的过滤器 ',
+      tierHead: {
+        start: '# quorbel 价格分级 S/A/B/C/D/E', snapshot: '快照 2026-12-17/18 poe2way（GGG 通货交易所）',
+        prices: '价格 ', notLive: '非实时价格'
+      },
       cats: { all: '全部', cur: '通货', season: '赛季通货', abyss: '深渊', breach: '裂隙催化剂', vaal: '瓦尔/神庙', alloy: '合金/符文' },
       title: '物价分级编辑器',
       open: '打开过滤',
@@ -288,8 +305,8 @@ function TierData(core) {
       baseOpened: '基础：已打开：',
       baseLost: '基础：本页生成的过滤器（打开的过滤器不随页面保存，重新载入后请再次打开）',
       useGen: '改用本页生成的过滤器',
-      override: function (n) {
-        return '分级规则现在决定分级区块中这 ' + n + ' 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。';
+      override: function (n, all) {
+        return '分级规则现在决定 ' + all + ' 种通货中分级区块里这 ' + n + ' 种的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。';
       },
       chipTier: function (n) { return n + ' 的分级'; },
       manual: '手动',
@@ -304,7 +321,7 @@ function TierData(core) {
       },
       reading: function (label, step, steps) { return '… 正在读取 ' + label + '（' + step + '/' + steps + '）'; },
       sub: '按价值把通货分成 S/A/B/C/D/E 六档，每档独立样式；应用后分级规则排在最前；严格程度、武器、语音包、配色在上方页签里设置，一并导出。价格为 2026-12-17/18 快照（poe2way 引 GGG 通货交易所小时成交），非实时价，可改汇率与阈值。',
-      note: '新赛季识别：含 1.0 征服者赛季通货与 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，旧名 Crimson Copper/Leather/Silver 已失效）；未核实中文名标「待确认」，过滤规则一律用英文 BaseType（国际服基准）。范围说明：本版只分级通货类，精华、预兆（Omens）、Simulacrum 本体不在本版分级范围（碎片在表内），上方页签一并导出。Mark of Silas 按约80D计、成交量极薄；Bloodstone of Sevira 无成交价，默认B档可手动改级。',
+      note: '只分级通货：精华、预兆与 Simulacrum 本体不在分级内（其碎片在内），上方页签的选项照常适用于它们。规则匹配英文名；物品显示国服客户端的名称，客户端资料里还没有名称的显示英文名。Bloodstone of Sevira 没有成交价，默认放在 B 档，可随意调整。',
       src: '数据来源：' + SOURCE_HOST + '（GGG 通货交易所）2026-12-17/18 快照 · 非实时',
       restyle: '重新设定其余物品（E 档）的样式；关闭时沿用基础过滤器的外观',
       search: '搜索物品（任一语言）',
@@ -314,9 +331,13 @@ function TierData(core) {
           : '物价分级会套用到打开的过滤器“' + n + '”，而不是这些选项生成的过滤器。';
       },
       sum: {
-        head: function (n) { return '应用分级后，' + n + ' 种物品中：'; },
+        head: function (n, all) { return '应用分级后，' + all + ' 种物品中有 ' + n + ' 种进入分级区块；全部 ' + all + ' 种中：'; },
         louder: '音效更响', quieter: '音效更轻', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隐藏', shown: '被显示',
-        lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品'
+        lost: '失去语音提示：', none: '无', sep: '，', list: '：', which: '查看是哪些物品',
+        losses: '失去基础过滤器给的效果：', lossWords: { sound: '内置音效', beam: '光柱', icon: '小地图图标' },
+        recolor: function (n) { return '分级样式替换了 ' + n + ' 种物品的颜色'; },
+        own: '；被替换的自己改的颜色：',
+        keepHint: '（勾选“分级保留我的颜色”可保留）'
       }
     },
     tw: {
@@ -330,6 +351,10 @@ function TierData(core) {
       appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' 種物品 · 驗證通過'; },
       rest: 'E = 其餘',
       onOpened: '價格分級已套用，基礎：開啟的過濾器 ',
+      tierHead: {
+        start: '# quorbel 價格分級 S/A/B/C/D/E', snapshot: '快照 2026-12-17/18 poe2way（GGG 通貨交易所）',
+        prices: '價格 ', notLive: '非即時價格'
+      },
       cats: { all: '全部', cur: '通貨', season: '賽季通貨', abyss: '深淵', breach: '裂隙催化劑', vaal: '瓦爾/神廟', alloy: '合金/符文' },
       title: '物價分級編輯器',
       open: '開啟過濾',
@@ -353,8 +378,8 @@ function TierData(core) {
       baseOpened: '基礎：已開啟：',
       baseLost: '基礎：本頁產生的過濾器（開啟的過濾器不隨頁面保存，重新載入後請再次開啟）',
       useGen: '改用本頁產生的過濾器',
-      override: function (n) {
-        return '分級規則現在決定分級區塊中這 ' + n + ' 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。';
+      override: function (n, all) {
+        return '分級規則現在決定 ' + all + ' 種通貨中分級區塊裡這 ' + n + ' 種的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。';
       },
       chipTier: function (n) { return n + ' 的分級'; },
       manual: '手動',
@@ -369,7 +394,7 @@ function TierData(core) {
       },
       reading: function (label, step, steps) { return '… 正在讀取 ' + label + '（' + step + '/' + steps + '）'; },
       sub: '按價值把通貨分成 S/A/B/C/D/E 六檔，每檔獨立樣式；套用後分級規則排在最前，嚴格程度、武器、語音包、配色在上方頁籤裡設定，一併匯出。價格為 2026-12-17/18 快照（poe2way 引 GGG 通貨交易所小時成交），非即時價，可改匯率與門檻。',
-      note: '新賽季識別：含 1.0 征服者賽季通貨與 1.0.0c 改名三件（Sanguar Resin/Thread/Oil，舊名 Crimson Copper/Leather/Silver 已失效）；未核實台服名標「待台服確認」，過濾規則一律用英文 BaseType。範圍說明：本版只分級通貨類，精華、預兆（Omens）、Simulacrum 本體不在本版分級範圍（碎片在表內），上方頁籤一併匯出。Mark of Silas 按約80D計、成交量極薄；Bloodstone of Sevira 無成交價，預設B檔可手動改級。',
+      note: '只分級通貨：精華、預兆與 Simulacrum 本體不在分級內（其碎片在內），上方頁籤的選項照常適用於它們。規則比對英文名；物品顯示台服用戶端的名稱，用戶端資料裡尚無名稱的顯示英文名。Bloodstone of Sevira 沒有成交價，預設放在 B 檔，可隨意調整。',
       src: '資料來源：' + SOURCE_HOST + '（GGG 通貨交易所）2026-12-17/18 快照 · 非即時',
       restyle: '重新設定其餘物品（E 檔）的樣式；關閉時沿用基礎過濾器的外觀',
       search: '搜尋物品（任一語言）',
@@ -379,9 +404,13 @@ function TierData(core) {
           : '物價分級會套用到開啟的過濾器「' + n + '」，而不是這些選項產生的過濾器。';
       },
       sum: {
-        head: function (n) { return '套用分級後，' + n + ' 種物品中：'; },
+        head: function (n, all) { return '套用分級後，' + all + ' 種物品中有 ' + n + ' 種進入分級區塊；全部 ' + all + ' 種中：'; },
         louder: '音效更響', quieter: '音效更輕', brighter: '更醒目', dimmer: '更暗淡', hidden: '被隱藏', shown: '被顯示',
-        lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品'
+        lost: '失去語音提示：', none: '無', sep: '，', list: '：', which: '查看是哪些物品',
+        losses: '失去基礎過濾器給的效果：', lossWords: { sound: '內建音效', beam: '光柱', icon: '小地圖圖示' },
+        recolor: function (n) { return '分級樣式取代了 ' + n + ' 種物品的顏色'; },
+        own: '；被取代的自訂顏色：',
+        keepHint: '（勾選「分級保留我的顏色」可保留）'
       }
     }
   };
@@ -394,6 +423,7 @@ function TierData(core) {
   }
 
   return {
+    LOOK: lookWords || null,
     D0: D0,
     TIERS: TIERS,
     BOUNDED: BOUNDED,

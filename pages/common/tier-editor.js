@@ -24,8 +24,9 @@
   var options;
   var controls;
   var store;
+//@include common/look-words.js
 //@include common/tier-data.js
-  var data = TierData(core);
+  var data = TierData(core, lookWordsOf(document.documentElement.getAttribute('lang')));
 //@include common/tier-model.js
   var model = TierModel(kit, data, { cleanPrices: function (v) { return prices.cleanPrices(v); } });
 //@include common/tier-prices.js
@@ -57,6 +58,17 @@
 //@include common/tier-store.js
   store = TierStore(kit, data, model, view, controls);
 
+  var namedRows = null;
+  function clientRows() {
+    if (!namedRows) {
+      namedRows = data.ITEMS.map(function (it) {
+        var n = model.name(it);
+        return [it[0], n, n, it[3], it[4]];
+      });
+    }
+    return namedRows;
+  }
+
   window.__fmv2 = {
     merged: controls.merged,
     // The live state, to read; it is never replaced.
@@ -64,11 +76,11 @@
     get applied() { return model.isApplied(); },
     restore: controls.restore,
     record: model.record,
-    englishNames: options.englishNames,
     // For the form's item panel: a tier's look as action lines, and the
-    // currency names (English, Simplified, Traditional) an item text may carry.
+    // currency names an item text may carry, as snapshot rows whose two
+    // Chinese columns both hold the name the page's client shows.
     tierLook: rules.tierActions,
-    currencyNames: data.ITEMS,
+    get currencyNames() { return clientRows(); },
     reset: store.resetTiers,
     useGenerated: controls.useGenerated,
     output: controls.output,

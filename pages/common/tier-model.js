@@ -5,16 +5,16 @@
 // read the state and never assign to it.
 //
 //   TierModel(kit, data, hooks)
-//   takes: kit { readStorage }; data (TierData); hooks { cleanPrices(v) }
+//   takes: kit { readStorage, clientNames }; data (TierData); hooks { cleanPrices(v) }
 //          (the price files' check of a prices record, for restoreState)
-//   gives: { LANG, L, name(it), label(it), UNCONFIRMED, KNOWN, copy, isMap,
+//   gives: { LANG, L, name(it), label(it), KNOWN, copy, isMap,
 //          own, finite, cleanRate, cleanStyle, fromStored(text), loaded
 //          (the stored record as read at start), state (the live state, to
 //          read), isApplied(), baseNow() { open, lost }, operations:
 //          applyTiers(), setBase(b), putBase(b), usePrices(prices, rate),
 //          setThin(n), setRate(n), setBound(t, n), setManual(item, t),
 //          setStyleMember(t, k, value), setRestyle(on), setUnseen(on),
-//          setSoftSounds(on), fillDefaults(), restoreState(v); record();
+//          setSoftSounds(on), setKeepColors(on), fillDefaults(), restoreState(v); record();
 //          prices and tiers: snapshotE, priceE, isThin, manualOf, tierOf,
 //          tiersWith(prices, rate), itemsOf, fmt, byPrice }
 
@@ -35,18 +35,23 @@ function TierModel(kit, data, hooks) {
   var LANG = data.pickLang(document.documentElement.getAttribute('lang'));
   var L = data.TEXTS[LANG];
 
-  function name(it) {
-    return LANG === 'en' ? it[0] : LANG === 'tw' ? it[2] : it[1];
+  // The name the page's game client shows for an item, from the page's
+  // names table (read on the first name asked for); the English page, and
+  // an item the client data does not name yet, show the English name alone.
+  function clientName(english) {
+    var table = LANG === 'en' ? null : kit.clientNames();
+    var bases = table && table.bases;
+    return bases && typeof bases[english] === 'string' ? bases[english] : null;
   }
 
-  // The display name as the panel shows it: a Chinese name that is only the
-  // mark "to be confirmed" (with or without a remark) says nothing of the
-  // item, so the English name stands beside it.
-  var UNCONFIRMED = /^(?:待确认|待台服確認)/;
+  function name(it) {
+    return clientName(it[0]) || it[0];
+  }
 
+  // What the panel's chips, lists and messages call an item; the English
+  // name the rules match stands beside it where the player needs it.
   function label(it) {
-    var n = name(it);
-    return UNCONFIRMED.test(n) ? n + ' ' + it[0] : n;
+    return name(it);
   }
 
   function copy(v) {
@@ -148,6 +153,7 @@ function TierModel(kit, data, hooks) {
   function cleanSwitches(v, into) {
     into.unseen = typeof v.unseen === 'boolean' ? v.unseen : DEF.unseen;
     into.softSounds = typeof v.softSounds === 'boolean' ? v.softSounds : DEF.softSounds;
+    into.keepColors = typeof v.keepColors === 'boolean' ? v.keepColors : DEF.keepColors;
   }
 
   // What a record says of the applied flag and the base; null where it says
@@ -292,6 +298,10 @@ function TierModel(kit, data, hooks) {
     state.softSounds = on === true;
   }
 
+  function setKeepColors(on) {
+    state.keepColors = on === true;
+  }
+
   // Bounds the state lacks, and the default manual entries, from the
   // defaults, as at the page start.
   function fillDefaults() {
@@ -322,6 +332,7 @@ function TierModel(kit, data, hooks) {
     else if (!named) delete state.prices;
     if (typeof v.unseen === 'boolean') state.unseen = v.unseen;
     if (typeof v.softSounds === 'boolean') state.softSounds = v.softSounds;
+    if (typeof v.keepColors === 'boolean') state.keepColors = v.keepColors;
     if (flags.applied !== null) applied = flags.applied;
     if (flags.base) {
       baseOpen = null;
@@ -403,11 +414,18 @@ function TierModel(kit, data, hooks) {
 
   // Grouping follows the browser's own locale, not the page language. One
   // formatter for all: toLocaleString would build a new one on every call.
-  var GROUPED = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+  // Made at its first use: making it loads the browser's locale data, which
+  // would cost the page's start more than all the rest of the editor.
+  var grouped;
+
+  function groupedFormat() {
+    if (grouped === undefined) grouped = typeof Intl === 'object' && Intl.NumberFormat ? new Intl.NumberFormat() : null;
+    return grouped;
+  }
 
   // toFixed rounds the exact binary value to nearest with ties upward.
   function fmt(p) {
-    if (p >= 1000) return GROUPED ? GROUPED.format(Math.round(p)) : Math.round(p).toLocaleString();
+    if (p >= 1000) return groupedFormat() ? grouped.format(Math.round(p)) : Math.round(p).toLocaleString();
     if (p >= 10) return p.toFixed(1);
     return p.toFixed(2);
   }
@@ -423,7 +441,6 @@ function TierModel(kit, data, hooks) {
     L: L,
     name: name,
     label: label,
-    UNCONFIRMED: UNCONFIRMED,
     KNOWN: KNOWN,
     copy: copy,
     isMap: isMap,
@@ -446,6 +463,7 @@ function TierModel(kit, data, hooks) {
     setManual: setManual,
     setStyleMember: setStyleMember,
     setRestyle: setRestyle,
+    setKeepColors: setKeepColors,
     setUnseen: setUnseen,
     setSoftSounds: setSoftSounds,
     fillDefaults: fillDefaults,

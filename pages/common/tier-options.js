@@ -1,25 +1,24 @@
-// Price-tier editor, the two switches of the tier settings, with what they
+// Price-tier editor, the switches of the tier settings, with what they
 // speak of: the names of the snapshot that no game-released filter writes
-// (left out unless the player includes them), and the file sounds of an
+// (left out unless the player includes them), the file sounds of an
 // opened filter (written in the optional form unless the player keeps them
-// as they are). Both are kept with the tier settings and in the config.
+// as they are), and the colours of the tiered items (the tier's unless the
+// player keeps the base filter's). All are kept with the tier settings and
+// in the config.
 //
 //   TierOptions(kit, data, model, rules, view, hooks)
-//   takes: kit { el, setText }; data { ITEMS }; model { state, LANG,
-//          UNCONFIRMED, label, own, baseNow, setUnseen, setSoftSounds };
+//   takes: kit { el, setText }; model { state, LANG, label, baseNow,
+//          setUnseen, setSoftSounds, setKeepColors };
 //          rules { unseenItems, baseSounds }; view { panel, pasteBox },
 //          where its switches go ahead of the paste box; hooks { changed() }
 //          of the controls, after a switch is set
-//   gives: { renderTierOptions(), drawn with the base line; englishNames() }
+//   gives: { renderTierOptions(), drawn with the base line }
 
 function TierOptions(kit, data, model, rules, view, hooks) {
   var el = kit.el;
   var setText = kit.setText;
-  var ITEMS = data.ITEMS;
   var state = model.state;
-  var UNCONFIRMED = model.UNCONFIRMED;
   var label = model.label;
-  var own = model.own;
   var baseSounds = rules.baseSounds;
 
   var TIER_OPTION_TEXTS = {
@@ -31,7 +30,8 @@ function TierOptions(kit, data, model, rules, view, hooks) {
         return 'The opened filter plays ' + n + ' sound ' + (n === 1 ? 'file' : 'files') + ' with CustomAlertSound: ' +
           files.join(', ') + '. The game refuses the whole filter when ' + (n === 1 ? 'it is' : 'one of them is') + ' missing.';
       },
-      soft: 'Write them as CustomAlertSoundOptional (the file plays when it is there, the built-in sound otherwise)'
+      soft: 'Write them as CustomAlertSoundOptional (the file plays when it is there, the built-in sound otherwise)',
+      keepColors: 'Tiers keep my colours: tiered items keep the base filter\u2019s colours (the Colours tab\u2019s) and take only size, sound, beam and icon from their tier'
     },
     zh: {
       unseen: function (n) { return '包含 ' + n + ' 个尚未在已发布过滤器中出现的名称'; },
@@ -40,7 +40,8 @@ function TierOptions(kit, data, model, rules, view, hooks) {
       sounds: function (n, files) {
         return '打开的过滤器用 CustomAlertSound 播放 ' + n + ' 个音效文件：' + files.join('、') + '。缺少其中任何一个，游戏都会拒绝整个过滤器。';
       },
-      soft: '改写为 CustomAlertSoundOptional（文件存在时播放，否则使用内置音效）'
+      soft: '改写为 CustomAlertSoundOptional（文件存在时播放，否则使用内置音效）',
+      keepColors: '分级保留我的颜色：分级物品沿用基础过滤器的颜色（颜色页签的设置），只从分级取字号、音效、光柱和小地图图标'
     },
     tw: {
       unseen: function (n) { return '包含 ' + n + ' 個尚未在已發布過濾器中出現的名稱'; },
@@ -49,13 +50,15 @@ function TierOptions(kit, data, model, rules, view, hooks) {
       sounds: function (n, files) {
         return '開啟的過濾器用 CustomAlertSound 播放 ' + n + ' 個音效檔案：' + files.join('、') + '。缺少其中任何一個，遊戲都會拒絕整個過濾器。';
       },
-      soft: '改寫為 CustomAlertSoundOptional（檔案存在時播放，否則使用內建音效）'
+      soft: '改寫為 CustomAlertSoundOptional（檔案存在時播放，否則使用內建音效）',
+      keepColors: '分級保留我的顏色：分級物品沿用基礎過濾器的顏色（顏色頁籤的設定），只從分級取字級、音效、光柱和小地圖圖示'
     }
   };
   var TO = TIER_OPTION_TEXTS[model.LANG];
 
   var unseenBox = el('input', { type: 'checkbox', id: 'v2unseen' });
   var softBox = el('input', { type: 'checkbox', id: 'v2soft' });
+  var keepBox = el('input', { type: 'checkbox', id: 'v2keepColors' });
   var soundsLine = el('p', { id: 'v2sounds', className: 'sub2', hidden: true });
   var softLine = el('label', { id: 'v2softL', className: 'ctl', hidden: true }, [softBox, ' ', TO.soft]);
   var unseenNames = rules.unseenItems();
@@ -63,18 +66,18 @@ function TierOptions(kit, data, model, rules, view, hooks) {
     // The switch and the list it speaks of share a row until the list opens.
     el('style', { textContent: '.fmv2 #v2opts{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 14px;' +
       'margin:0;font-size:12px;line-height:1.4;color:#9aa8bd}.fmv2 #v2opts input{margin:0 4px 0 0}' +
-      '.fmv2 #v2opts label.ctl{flex-wrap:nowrap;align-items:baseline}' +
+      '.fmv2 #v2opts label.ctl{flex-wrap:nowrap;align-items:baseline}.fmv2 #v2opts [hidden]{display:none}' +
       '.fmv2 #v2opts>details[open],.fmv2 #v2opts>p{flex-basis:100%}.fmv2 #v2opts summary{cursor:pointer}' +
       '.fmv2 #v2unseenList{columns:16em;column-gap:20px;margin:4px 0;padding-left:18px}' }),
+    el('label', { className: 'ctl' }, [keepBox, ' ', TO.keepColors]),
     el('label', { className: 'ctl' }, [unseenBox, ' ', TO.unseen(unseenNames.length)]),
     el('details', null, [
       el('summary', null, [TO.unseenList + ' (' + unseenNames.length + ')']),
       el('p', null, [TO.unseenWhy]),
       el('ul', { id: 'v2unseenList' }, unseenNames.map(function (it) {
-        // The English name is what the rule would match; a label that is only
-        // "to be confirmed" holds it already.
+        // The English name is what the rule would match.
         var shown = label(it);
-        return el('li', null, [shown.indexOf(it[0]) >= 0 ? shown : shown + ' — ' + it[0]]);
+        return el('li', null, [shown === it[0] ? shown : shown + ' — ' + it[0]]);
       }))
     ]),
     soundsLine,
@@ -86,40 +89,25 @@ function TierOptions(kit, data, model, rules, view, hooks) {
     model.setUnseen(unseenBox.checked);
     hooks.changed();
   });
+  keepBox.addEventListener('change', function () {
+    model.setKeepColors(keepBox.checked);
+    hooks.changed();
+  });
   softBox.addEventListener('change', function () {
     model.setSoftSounds(softBox.checked);
     hooks.changed();
   });
 
-  // The snapshot's Chinese names (both scripts) with the English name each
-  // stands for, for the watch list's suggestions; names that are only the mark
-  // "to be confirmed" are none. A remark in brackets is no part of a name.
-  var englishByName = null;
-
-  function englishNames() {
-    if (!englishByName) {
-      englishByName = Object.create(null);
-      ITEMS.forEach(function (it) {
-        [it[1], it[2]].forEach(function (n) {
-          n.split(/\s*\/\s*/).forEach(function (part) {
-            var plain = part.replace(/（[^）]*）/g, '').trim();
-            if (plain && !UNCONFIRMED.test(plain) && !own(englishByName, plain)) englishByName[plain] = it[0];
-          });
-        });
-      });
-    }
-    return englishByName;
-  }
-
   // The opened filter in use says which sound files it names.
   function renderTierOptions() {
     unseenBox.checked = state.unseen === true;
     softBox.checked = state.softSounds !== false;
+    keepBox.checked = state.keepColors === true;
     var open = model.baseNow().open;
     var files = open ? baseSounds(open.text).files : [];
     soundsLine.hidden = softLine.hidden = !files.length;
     setText(soundsLine, files.length ? TO.sounds(files.length, files) : '');
   }
 
-  return { renderTierOptions: renderTierOptions, englishNames: englishNames };
+  return { renderTierOptions: renderTierOptions };
 }

@@ -72,8 +72,23 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   pricesBtn.open.title = PT.hint;
   pasteBox.parentNode.insertBefore(pricesBox, pasteBox.nextSibling);
 
-  // What the file just read would do, until it is used or set aside.
+  // What the file just read would do, until it is used or set aside; its
+  // summary is worked out again whenever the panel is drawn after an edit
+  // (a bound, the rate, a hand move, a record), so that it never tells what
+  // the prices would have done before.
   var pendingPrices = null;
+  var pendingSaid = '';
+
+  // The rate the pending prices would stand on: the file's own, else the one in use.
+  function pendingRate(got) {
+    return got.rateSet ? got.rate : state.rate;
+  }
+
+  function renderPending() {
+    if (!pendingPrices) return;
+    var text = movesText(tierMoves(pendingPrices.prices, pendingRate(pendingPrices)));
+    if (text !== pendingSaid) movesBox.textContent = pendingSaid = text;
+  }
 
   function renderPriceFile() {
     var p = state.prices;
@@ -88,12 +103,14 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
         PT.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);
     }
     setText(pricesInfo, text);
+    renderPending();
   }
 
   function showPending(got, lbl) {
     pendingPrices = got;
+    pendingSaid = '';
     pendingText.textContent = PT.pending(lbl);
-    movesBox.textContent = movesText(tierMoves(got.prices, got.rate));
+    renderPending();
     pendingBox.hidden = false;
     var lines = [PT.ok(lbl, got.priced, got.kept)];
     if (got.bad.length) lines.push(PT.warnBad(got.bad.join(', ')));
@@ -116,7 +133,9 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
     pendingBox.hidden = true;
     // The volume limit stays the one the player set meanwhile.
     if (got.prices && state.prices) got.prices.thin = state.prices.thin;
-    model.usePrices(got.prices, got.rate);
+    var rate = pendingRate(got);
+    if (got.prices && !got.rateSet) got.prices.rate = rate;
+    model.usePrices(got.prices, rate);
     view.showRate();
     hooks.changed();
   }

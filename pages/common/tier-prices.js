@@ -2,14 +2,16 @@
 // a file the player saved, instead of the built-in snapshot.
 //
 //   TierPrices(data, model)
-//   takes: data { ITEMS, D0, TIERS }; model { KNOWN, LANG, state, loaded,
+//   takes: data { ITEMS, D0, TIERS, DEF }; model { KNOWN, LANG, state, loaded,
 //          isMap, own, finite, cleanRate, label, manualOf, priceE, isThin,
 //          tierOf, tiersWith, usePrices }
 //   gives: { readPrices, cleanPrices, tierMoves, movesText, priceMark,
 //          priceOrigin, pricesFile, fileText, PT, PRICE_TEXTS, PRICES_MAX_BYTES,
 //          PRICES_FILE_NAME }:
 //   readPrices(text, label, now)  what a price file holds: { prices, rate,
-//       priced, kept, bad } ready to be put in the state (prices null: the
+//       rateSet, priced, kept, bad } ready to be put in the state (rateSet:
+//       whether the file sets the D:E rate; else rate is the one in use when
+//       it was read, and the one in use when it is used counts; prices null: the
 //       file holds only the snapshot's), or { error } with the message to
 //       show; label names the file in messages, now (a Date, the clock's
 //       unless given) the day it is read. Two shapes are read: the currency
@@ -17,7 +19,9 @@
 //   cleanPrices(v)   a prices record from storage or a config file, checked
 //       member by member; null when it holds nothing usable
 //   tierMoves(prices, rate)  which items the given prices would move up and
-//       down, with their tier now and then; movesText(moves) the same as lines
+//       down, with their tier now and then, how many of them the file does
+//       not price (moved only by a new D:E rate) and how many items the
+//       player moved by hand; movesText(moves) the same as lines
 //   priceMark(it)    the price list's mark of an item ("snapshot", "thin")
 //   priceOrigin(p, readWord)  where the prices in use come from, one line
 //   pricesFile()     the page's own price file of the current prices
@@ -46,6 +50,7 @@ function TierPrices(data, model) {
   var ITEMS = data.ITEMS;
   var D0 = data.D0;
   var TIERS = data.TIERS;
+  var DEF = data.DEF;
   var KNOWN = model.KNOWN;
   var state = model.state;
   var isMap = model.isMap;
@@ -97,6 +102,9 @@ function TierPrices(data, model) {
       down: 'Down',
       none: 'No item changes tier.',
       hand: function (n) { return n + ' moved by hand stay where you put them.'; },
+      rate: function (from, to, n) {
+        return 'The file changes the D:E rate from ' + from + ' to ' + to + ': ' + n + ' of these the file does not price, and they move only because of that.';
+      },
       movedTitle: 'What the prices moved',
       errBig: function (label) { return '✗ ' + label + ': the file is over 5 MB. Nothing was changed.'; },
       errJson: function (label) { return '✗ ' + label + ': not a price file (not JSON text). Nothing was changed.'; },
@@ -138,6 +146,9 @@ function TierPrices(data, model) {
       down: '降档',
       none: '没有物品改档。',
       hand: function (n) { return n + ' 件手动改级的物品保持原位。'; },
+      rate: function (from, to, n) {
+        return '文件把 D:E 汇率从 ' + from + ' 改为 ' + to + '：其中 ' + n + ' 件物品文件并未定价，只因汇率变化而改档。';
+      },
       movedTitle: '价格带来的改档',
       errBig: function (label) { return '✗ ' + label + '：文件超过 5 MB，未作任何更改。'; },
       errJson: function (label) { return '✗ ' + label + '：不是价格文件（不是 JSON 文本），未作任何更改。'; },
@@ -179,6 +190,9 @@ function TierPrices(data, model) {
       down: '降檔',
       none: '沒有物品改檔。',
       hand: function (n) { return n + ' 件手動改級的物品保持原位。'; },
+      rate: function (from, to, n) {
+        return '檔案把 D:E 匯率從 ' + from + ' 改為 ' + to + '：其中 ' + n + ' 件物品檔案並未定價，只因匯率變化而改檔。';
+      },
       movedTitle: '價格帶來的改檔',
       errBig: function (label) { return '✗ ' + label + '：檔案超過 5 MB，未作任何變更。'; },
       errJson: function (label) { return '✗ ' + label + '：不是價格檔案（不是 JSON 文字），未作任何變更。'; },
@@ -403,10 +417,11 @@ function TierPrices(data, model) {
     // The D:E rate the file's prices stand on: its own, else what it prices
     // the Divine Orb at, else the rate in use.
     var divine = own(items, 'Divine Orb') ? items['Divine Orb'][0] : null;
-    var rate = got.rateFromFile || cleanRate(divine) || state.rate;
+    var fileRate = got.rateFromFile || cleanRate(divine);
+    var rate = fileRate || state.rate;
     // A price file of this page written while the snapshot stood holds
     // nothing but the snapshot: reading it back means the built-in prices.
-    if (!priced) return { prices: null, rate: rate, priced: 0, kept: ITEMS.length, bad: badNames };
+    if (!priced) return { prices: null, rate: rate, rateSet: !!fileRate, priced: 0, kept: ITEMS.length, bad: badNames };
     var ordered = {};
     ITEMS.forEach(function (it) { if (own(items, it[0])) ordered[it[0]] = items[it[0]]; });
     var prices = {
@@ -419,7 +434,7 @@ function TierPrices(data, model) {
       thin: state.prices ? state.prices.thin : THIN_DEFAULT,
       items: ordered
     };
-    return { prices: prices, rate: rate, priced: priced, kept: ITEMS.length - priced, bad: badNames };
+    return { prices: prices, rate: rate, rateSet: !!fileRate, priced: priced, kept: ITEMS.length - priced, bad: badNames };
   }
 
   // ---- records from outside ---------------------------------------------------------
@@ -455,36 +470,51 @@ function TierPrices(data, model) {
 
   // Items that change tier when the given prices (null: the snapshot) and
   // rate are put in place of the current ones, as { it, from, to }, in the
-  // snapshot's order; hand moves never change, and are counted apart.
+  // snapshot's order; hand moves never change. Counted apart: the items the
+  // player moved by hand (not the page's own default placings), and, when
+  // the rate changes, the moved items the given prices leave at the
+  // snapshot's price: those move only because of the new rate.
   function tierMoves(prices, rate) {
     var before = ITEMS.map(tierOf);
     var after = model.tiersWith(prices, rate);
     var up = [];
     var down = [];
+    var rateOnly = 0;
     ITEMS.forEach(function (it, i) {
       var a = TIERS.indexOf(before[i]);
       var b = TIERS.indexOf(after[i]);
-      if (b < a) up.push({ it: it, from: before[i], to: after[i] });
-      else if (b > a) down.push({ it: it, from: before[i], to: after[i] });
+      if (a === b) return;
+      (b < a ? up : down).push({ it: it, from: before[i], to: after[i] });
+      if (!(prices && own(prices.items, it[0]))) rateOnly++;
     });
-    var hand = ITEMS.filter(function (it) { return manualOf(it) !== ''; }).length;
-    return { up: up, down: down, hand: hand };
+    var hand = ITEMS.filter(function (it) {
+      var m = manualOf(it);
+      return m !== '' && !(own(DEF.manual, it[0]) && DEF.manual[it[0]] === m);
+    }).length;
+    var rated = !!prices && rate !== state.rate;
+    return { up: up, down: down, hand: hand, rate: rated ? { from: state.rate, to: rate, only: rateOnly } : null };
   }
 
-  // The summary of tierMoves as lines: how many move up and down, each list
-  // (a heading, then one line per item: name, old → new tier), and the hand
-  // moves kept.
+  // The summary of tierMoves as lines: how many move up and down, what a
+  // new rate does, each list (a heading, then one line per item: name, old
+  // → new tier), and the hand moves kept.
   function movesText(m) {
     // The counts first: the lists below them may scroll.
     var lines = m.up.length || m.down.length ? [PT.up + ' ' + m.up.length + ' · ' + PT.down + ' ' + m.down.length] : [];
+    if (m.rate) lines.push(PT.rate(plainRate(m.rate.from), plainRate(m.rate.to), m.rate.only));
     [[PT.up, m.up], [PT.down, m.down]].forEach(function (g) {
       if (!g[1].length) return;
       lines.push(g[0] + ' (' + g[1].length + '):');
       g[1].forEach(function (x) { lines.push(label(x.it) + ' ' + x.from + ' → ' + x.to); });
     });
-    if (!lines.length) lines.push(PT.none);
+    if (!m.up.length && !m.down.length) lines.push(PT.none);
     if (m.hand) lines.push(PT.hand(m.hand));
     return lines.join('\n');
+  }
+
+  // A rate as the panel shows it: at most two decimals.
+  function plainRate(r) {
+    return String(Math.round(r * 100) / 100);
   }
 
   // Where prices in use come from: what the file says of itself, else its

@@ -20,8 +20,6 @@ function TierRules(core, data, model, prices) {
   var itemsOf = model.itemsOf;
   var tierOf = model.tierOf;
 
-  var TIER_HEADER = '# quorbel price tiers S/A/B/C/D/E | snapshot 2026-12-17/18 poe2way (GGG Currency Exchange) | D:E=';
-
   // Values typed into the panel end up in filter lines; a line break in one
   // would smuggle extra rule lines past the tier block.
   function oneLine(v) {
@@ -34,37 +32,52 @@ function TierRules(core, data, model, prices) {
     return [0, 2, 4].map(function (i) { return parseInt(h.substr(i, 2), 16); }).join(' ') + ' 255';
   }
 
-  // The header names the prices the tiers stand on: the snapshot, or the
-  // price file in use.
+  // The header, in the page's language, names the prices the tiers stand
+  // on (the snapshot, or the price file in use) and the rate.
   function tierHeader() {
-    if (!state.prices) return TIER_HEADER;
-    return '# quorbel price tiers S/A/B/C/D/E | prices ' + oneLine(prices.priceOrigin(state.prices, '')) + ' | D:E=';
+    var H = L.tierHead;
+    var source = state.prices ? H.prices + oneLine(prices.priceOrigin(state.prices, '')) : H.snapshot;
+    return H.start + ' | ' + source + ' | D:E=' + oneLine(core.plainDecimal(state.rate)) + ' | ' + H.notLive + '\n';
   }
 
   function styleOf(t) {
     return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
   }
 
-  // A tier's look as action lines; `callout` (a CustomAlertSound line of the
-  // base, or '') goes after the tier's own sound, so that a voice pack still
-  // speaks. The player's rules of the form take the look without one.
-  function tierActions(t, callout) {
+  // The page's built-in sound for a currency drop where neither the tier nor
+  // the base block has one: the currency catch-all's.
+  var DROP_SOUND = 'PlayAlertSound 2 300';
+
+  // A tier's look as action lines. `base` (optional) is what the base filter
+  // gives the item: its voice callout (a CustomAlertSound line, or ''), its
+  // built-in sound line and its colours ({ text, border, bg } as [r, g, b, a]
+  // or null). The callout goes after the tier's own sound, so that a voice
+  // pack still speaks; a callout in the optional form always has a built-in
+  // sound before it (the tier's own, else the base block's, else the page's
+  // for the drop), so that a missing mp3 file never leaves the drop silent.
+  // With colours kept (the player's switch), the base's colours stand in
+  // place of the tier's. The player's rules of the form take the look
+  // without a base.
+  function tierActions(t, base) {
     var st = styleOf(t);
-    var acts = [
-      'SetFontSize ' + oneLine(st.font),
-      'SetTextColor ' + hexRGB(st.text),
-      'SetBorderColor ' + hexRGB(st.border),
-      'SetBackgroundColor ' + hexRGB(st.bg)
-    ];
+    var b = base && typeof base === 'object' ? base : {};
+    var callout = b.callout ? oneLine(b.callout) : '';
+    var acts = ['SetFontSize ' + oneLine(st.font)];
+    var kept = b.colors || null;
+    [['SetTextColor ', 'text'], ['SetBorderColor ', 'border'], ['SetBackgroundColor ', 'bg']].forEach(function (c) {
+      if (!kept) acts.push(c[0] + hexRGB(st[c[1]]));
+      else if (kept[c[1]]) acts.push(c[0] + kept[c[1]].join(' '));
+    });
     if (Number(st.sound) > 0) acts.push('PlayAlertSound ' + oneLine(st.sound) + ' 300');
-    if (callout) acts.push(oneLine(callout));
+    else if (OPTIONAL.test(callout)) acts.push(b.builtIn ? oneLine(b.builtIn) : DROP_SOUND);
+    if (callout) acts.push(callout);
     if (st.beam) acts.push('PlayEffect ' + oneLine(st.beam));
     if (st.icon) acts.push('MinimapIcon ' + (t === 'S' || t === 'A' ? 0 : 1) + ' ' + oneLine(st.icon));
     return acts;
   }
 
-  function tierBlock(t, items, callout) {
-    var acts = tierActions(t, callout);
+  function tierBlock(t, items, base) {
+    var acts = tierActions(t, base);
     var names = items.map(function (it) { return '"' + it[0] + '"'; }).join(' ');
     return core.block(true, ['BaseType == ' + names], acts);
   }
@@ -87,6 +100,7 @@ function TierRules(core, data, model, prices) {
   }
 
   var CALLOUT = /^CustomAlertSound(?:Optional)?\s/;
+  var OPTIONAL = /^CustomAlertSoundOptional\s/;
 
   // The core's first match of every snapshot item on the ground under a
   // text, in ITEMS order, kept for the last two texts: the tier rules ask it
@@ -102,22 +116,29 @@ function TierRules(core, data, model, prices) {
     return got.list;
   }
 
-  // English name -> the voice callout line the base gives that item (only
-  // those that have one), worked out once per base text.
-  var callouts = { base: null, map: null };
+  // English name -> what the base gives that item that its tier block takes
+  // over ({ callout, builtIn, colors }, see tierActions; only the colours
+  // while they are kept), worked out once per base text and switch, with the
+  // key that tells two such apart.
+  var fromBase = { base: null, keep: null, map: null };
 
-  function calloutsOf(base) {
-    if (callouts.base === base) return callouts.map;
+  function baseLooksOf(base) {
+    var keep = state.keepColors === true;
+    if (fromBase.base === base && fromBase.keep === keep) return fromBase.map;
     var map = Object.create(null);
     if (base) {
       var list = groundMatches(base);
       ITEMS.forEach(function (it, i) {
         var m = list[i];
-        var snd = m && m.show && m.style.sound;
-        if (snd && CALLOUT.test(snd)) map[it[0]] = snd;
+        var st = m && m.show ? m.style : {};
+        var snd = st.soundFile && CALLOUT.test(st.soundFile) ? st.soundFile : '';
+        var colors = keep ? { text: st.text || null, border: st.border || null, bg: st.bg || null } : null;
+        var got = { callout: snd, builtIn: snd ? st.sound || '' : '', colors: colors };
+        got.key = !snd && !colors ? '' : [got.callout, got.builtIn, colors ? [colors.text, colors.border, colors.bg].join('/') : ''].join('\n');
+        map[it[0]] = got;
       });
     }
-    callouts = { base: base, map: map };
+    fromBase = { base: base, keep: keep, map: map };
     return map;
   }
 
@@ -128,27 +149,30 @@ function TierRules(core, data, model, prices) {
   }
 
   // The header, then each tier's blocks, an empty line between each two; ends
-  // with one line feed. Items whose base look carries a voice callout get a
-  // block per callout, after the tier's plain block. On an opened filter
+  // with one line feed. Items whose base look carries a voice callout (or,
+  // with the player's colours kept, whose colours differ) get a block per
+  // such look, after the tier's plain block. On an opened filter
   // (openedName) the header says so.
   function tierBlocks(base, openedName) {
-    var parts = [tierHeader() + oneLine(core.plainDecimal(state.rate)) + ' | not live prices\n' +
+    var parts = [tierHeader() +
       (openedName === undefined || openedName === null ? '' : '# ' + L.onOpened + oneLine(openedName) + '\n')];
-    var voice = calloutsOf(typeof base === 'string' ? base : '');
+    var looks = baseLooksOf(typeof base === 'string' ? base : '');
+    var plain = { key: '' };
     TIERS.forEach(function (t) {
       if (!writesTier(t)) return;
-      var groups = { '': [] };
+      var groups = Object.create(null);
+      groups[''] = { look: plain, items: [] };
       var order = [''];
       writtenItems(t).forEach(function (it) {
-        var c = voice[it[0]] || '';
-        if (!groups[c]) {
-          groups[c] = [];
-          order.push(c);
+        var look = looks[it[0]] || plain;
+        if (!groups[look.key]) {
+          groups[look.key] = { look: look, items: [] };
+          order.push(look.key);
         }
-        groups[c].push(it);
+        groups[look.key].items.push(it);
       });
-      order.forEach(function (c) {
-        if (groups[c].length) parts.push(tierBlock(t, groups[c], c));
+      order.forEach(function (k) {
+        if (groups[k].items.length) parts.push(tierBlock(t, groups[k].items, groups[k].look));
       });
     });
     return parts.join('\n');
@@ -163,8 +187,10 @@ function TierRules(core, data, model, prices) {
   }
 
   // An opened base with its file sounds in the optional form when the player
-  // wants that (the default), as it is otherwise; made once per text.
+  // wants that (the default), as it is otherwise; either way every optional
+  // file has a built-in sound beside it. Made once per text and switch.
   var softened = { text: null, r: null };
+  var kept = { text: null, r: null };
 
   function baseSounds(text) {
     if (softened.text !== text) softened = { text: text, r: core.softenSounds(text) };
@@ -172,7 +198,9 @@ function TierRules(core, data, model, prices) {
   }
 
   function openedBase(text) {
-    return state.softSounds === false ? text : baseSounds(text).text;
+    if (state.softSounds !== false) return baseSounds(text).text;
+    if (kept.text !== text) kept = { text: text, r: core.softenSounds(text, true) };
+    return kept.r.text;
   }
 
   // The tier rules, one line feed, then the base: one empty line between them.

@@ -3,7 +3,7 @@
 // and the search the lists show are the view's own.
 //
 //   TierView(kit, data, model, prices, rules, hooks)
-//   takes: kit { el, byId, setText }; data { ITEMS, TIERS, BOUNDED, BEAMS,
+//   takes: kit { el, byId, setText, late }; data { ITEMS, TIERS, BOUNDED, BEAMS,
 //          CAT_KEYS, FONT_RANGE, SOUND_RANGE }; model { state, L, label,
 //          isMap, tierOf, priceE, fmt, byPrice, manualOf, isApplied,
 //          baseNow }; prices { priceMark }; rules { styleOf, tieredCount };
@@ -11,7 +11,8 @@
 //          that add their parts to the panel later
 //   gives: { panel and its controls (rateBox, fileInput, pasteArea, btn,
 //          pasteBox, catsBox, searchBox, thsLine, restyleBox, tiersBox,
-//          tplBox, noteGen), button(id, text, cls), msg(text), render(),
+//          tplBox, effectBox, noteGen), button(id, text, cls), msg(text),
+//          render() (the five areas, once drawn: see kit.late),
 //          renderBase(), renderEffect(effect), renderTemplates(held) (held:
 //          a control left as typed), setCategory(k), setQuery(q),
 //          showRate() the rate box from the state }
@@ -29,6 +30,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var state = model.state;
   var L = model.L;
   var label = model.label;
+  var LOOK = data.LOOK;
   var isMap = model.isMap;
   var tierOf = model.tierOf;
   var priceE = model.priceE;
@@ -248,7 +250,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
     noteBox.hidden = !baseOpen;
     if (baseOpen) setText(noteText, L.baseNote(baseOpen.name, applied));
     overrideLine.hidden = !applied;
-    if (applied) setText(overrideLine, L.override(rules.tieredCount()));
+    if (applied) setText(overrideLine, L.override(rules.tieredCount(), ITEMS.length));
     if (restyleBox.checked !== (state.restyle === true)) restyleBox.checked = state.restyle === true;
     hooks.renderTierOptions();
   }
@@ -259,8 +261,10 @@ function TierView(kit, data, model, prices, rules, hooks) {
     return list.map(label).join(L.sum.sep);
   }
 
-  // The counts in one line, the items that lose a voice callout named at
-  // once, and every count's items in a list that unfolds.
+  // The counts in one line; named at once: the items that lose a voice
+  // callout, those that lose a built-in sound, a beam or an icon of the
+  // base, and the colours the tier looks replace (the player's own ones by
+  // name); every count's items in a list that unfolds.
   function renderEffect(e) {
     var counts = [];
     var lists = [];
@@ -270,12 +274,27 @@ function TierView(kit, data, model, prices, rules, hooks) {
       if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
     });
     var lost = el('p', { className: 'lost', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
-    var kids = [el('p', null, [L.sum.head(ITEMS.length) + ' '].concat(counts)), lost];
+    var kids = [el('p', null, [L.sum.head(rules.tieredCount(), ITEMS.length) + ' '].concat(counts)), lost];
+    var losses = e.losses || [];
+    if (losses.length) {
+      kids.push(el('p', { className: 'lost', data: { k: 'losses' } }, [L.sum.losses + losses.map(function (x) {
+        var what = ['sound', 'beam', 'icon'].filter(function (k) { return x[k]; })
+          .map(function (k) { return L.sum.lossWords[k]; });
+        return label(x.it) + ' (' + what.join(L.sum.sep) + ')';
+      }).join(L.sum.sep)]));
+    }
+    var recolored = e.recolored || [];
+    if (recolored.length) {
+      var own = (e.replaced || []).map(function (r) {
+        return r.edit.label + (r.edit.hex ? ' ' + r.edit.hex : '') + L.sum.list + itemNames(r.items);
+      });
+      kids.push(el('p', { data: { k: 'colors' } }, [L.sum.recolor(recolored.length) +
+        (own.length ? L.sum.own + own.join(L.sum.sep) : '') + L.sum.keepHint]));
+    }
     var was = effectBox.querySelector('details');
     if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.which]), el('ul', null, lists)]));
     fill(effectBox, kids);
   }
-
 
   // ---- render ---------------------------------------------------------------
 
@@ -283,7 +302,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var TIER_SELECT = el('select', null,
     TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
   var BEAM_SELECT = el('select', null,
-    BEAMS.map(function (b) { return el('option', { value: b }, [b || '—']); }));
+    BEAMS.map(function (b) { return el('option', { value: b }, [b ? (LOOK && LOOK.colors[b]) || b : '—']); }));
 
   function fill(box, kids) {
     var frag = document.createDocumentFragment();
@@ -326,7 +345,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   }
 
   // Whether an item is among those the category and the search choose: the
-  // search finds any of its three names, case and spacing aside.
+  // search finds its English name or its client's, case and spacing aside.
   function folded(t) {
     return String(t).toLowerCase().replace(/\s+/g, ' ').trim();
   }
@@ -334,7 +353,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   function chosen(it) {
     if (cat !== 'all' && it[3] !== cat) return false;
     var q = folded(query);
-    return !q || [it[0], it[1], it[2]].some(function (n) { return folded(n).indexOf(q) >= 0; });
+    return !q || [it[0], label(it)].some(function (n) { return folded(n).indexOf(q) >= 0; });
   }
 
   function renderPrices() {
@@ -384,7 +403,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
       sel.addEventListener('click', function (e) { e.stopPropagation(); });
       c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
       c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
-        [el('span', null, [label(it) + ' ', c.price, ' ']), sel, c.mark]);
+        [el('span', null, [label(it) + ' ', c.price, c.mark, ' ']), sel]);
       chipPool[it[0]] = c;
     }
     return c;
@@ -474,9 +493,9 @@ function TierView(kit, data, model, prices, rules, hooks) {
       c = BEAM_SELECT.cloneNode(true);
       c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
     } else if (k === 'font') {
-      c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: 'font', attrs: { 'aria-label': t + ' ' + L.ctl.font } });
+      c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: L.ctl.font, attrs: { 'aria-label': t + ' ' + L.ctl.font } });
     } else if (k === 'sound') {
-      c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: 'sound ' + SOUND_RANGE.join('-'), attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
+      c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: L.ctl.sound, attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
     } else {
       c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
     }
@@ -517,6 +536,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   }
 
   function renderTemplates(held) {
+    if (!drawn) return;
     if (!tplPool) buildTemplates();
     TIERS.forEach(function (t) {
       var st = styleOf(t);
@@ -538,10 +558,25 @@ function TierView(kit, data, model, prices, rules, hooks) {
     });
   }
 
+  // The panel stands below the form's tabs, off the first screen: its five
+  // areas are drawn the first time they come near the window (or in idle
+  // time after the first paint), and from then on by every render. Until
+  // then a render brings only the base line up to date, which the first tab
+  // shows too; drawing later draws from the state as it then stands.
+  var drawn = false;
+  kit.late(panel, function () {
+    drawn = true;
+    render();
+  });
+
   // A chip moved to another row loses focus on the way (the browser blurs
   // what leaves the document, if only for a moment): its dropdown gets it back,
   // but only when nothing else has taken focus meanwhile.
   function render() {
+    if (!drawn) {
+      renderBase();
+      return;
+    }
     var a = document.activeElement;
     var held = a && a.dataset && a.dataset.sel !== undefined && panel.contains(a) ? a : null;
     renderBase();
@@ -569,6 +604,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
     restyleBox: restyleBox,
     tiersBox: tiersBox,
     tplBox: tplBox,
+    effectBox: effectBox,
     noteGen: noteGen,
     button: button,
     msg: msg,

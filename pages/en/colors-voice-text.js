@@ -23,7 +23,7 @@ var VOICE_PREVIEW_DIR = '/filter-voice/';
 var CV_LANG = 'en';
 var CV = {
   partLabels: { text: 'Text', border: 'Border', bg: 'Background' },
-  pickerName: '{cat} {part} color',
+  pickerName: '{cat}: {part} color',
   presetPrefix: 'Preset: ',
   colorSame: '{a} and {b} have identical text colors',
   colorClose: '{a} and {b} text colors are too close',

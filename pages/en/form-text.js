@@ -19,6 +19,11 @@ var FORM_TX = {
   voiceReminder: 'Downloaded — remember to put the imported mp3 files with the .filter in Documents\\My Games\\Path of Exile 2',
   copied: 'Copied to clipboard',
   watch: {
+    asEnglishIntro: 'Written as the English names the filter matches:',
+    asEnglish: '{name} as {english}',
+    sep: ', ',
+    clientName: '',
+    englishName: ' ({english})',
     intro: 'Left out of the filter: the game refuses the whole file for one name it does not have.',
     faults: {
       long: ' (longer than any base name: 200 characters at most)',

@@ -21,7 +21,7 @@ var ITEM_TX = {
   icon: 'minimap icon {x}',
   sound: 'sound: {x}',
   sample: 'Item',
-  unread: 'Lines the page could not read (mods and the like; rules of this filter that test mods are not answered): ',
+  unread: 'Lines the page could not read (mods and the like): ',
   unreadNone: 'Every line was read.',
   listSep: '; ',
   rule: { show: 'Always show', hide: 'Always hide', tier: 'Tier {t} look' },
@@ -42,6 +42,23 @@ var ITEM_TX = {
   anyBase: 'every base',
   anyRarity: 'every rarity',
   rarities: { Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique' },
+  // What a pasted text lacked, what was guessed, and the item's mods.
+  notItem: 'This is not an item copied from the game (hover over an item and press Ctrl+C): nothing was read.',
+  missing: 'The item text does not say the item\'s {what}: fill it in under "Item" to see the block that decides it.',
+  field: { itemClass: 'class', baseType: 'base type' },
+  fieldJoin: ' and ',
+  guessed: 'Guessed, not read from the text: {what}.',
+  guessedOr: ' (or {names})',
+  modsRead: 'Mods read: {names}',
+  modsNone: 'Mods read: none',
+  modsUnmapped: 'Mods in the client\'s language whose English names the page does not know: {names}; rules that test mods are answered as if they might have any name.',
+  modNoName: '(no name shown)',
+  depends: 'Depends on mods: with certain mods, a block before it would take this item first:',
+  dependsLine: 'line {line}: {mods}',
+  dependsMore: 'and {n} more blocks',
+  dependsHow: 'An advanced copy (Ctrl+Alt+C over the item) shows its mods and settles it.',
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel player rules (item panel) | ahead of everything',
   // A rule from a config file or a kept record that was not taken, a rule
   // of the list left out of the downloads, and an item text over its limit.
   notRule: 'not a rule the buttons of this tab make',

@@ -5,14 +5,14 @@
 // puts them in the order the tabs show them.
 var CATCN = {
   divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨',
-  unique: '傳奇', gem: '未切割寶石', socket: '符文／鑲嵌物', way: '引路石',
+  unique: '傳奇', gem: '未切割寶石', socket: '符文／鑲嵌物', way: '換界石',
   rare: '稀有', magic: '魔法', weapon: '所選武器（稀有）', custom: '關注基底',
 };
 var PALETTE_LABELS = { classic: '經典金', neon: '霓虹', soft: '柔和' };
 var VOICE_LABELS = {
   divine: '神聖石', exalted: '崇高石', chaos: '混沌石', mirror: '魔鏡',
   'top-currency': '頂級通貨', 'mid-currency': '中階通貨', unique: '傳奇裝備',
-  socketable: '符文／靈魂核心', gem: '未切割寶石', waystone: '引路石', custom: '關注基底',
+  socketable: '符文／靈魂核心', gem: '未切割寶石', waystone: '換界石', custom: '關注基底',
 };
 // Codes missing here are shown in upper case.
 var ZIPCN = {
@@ -26,9 +26,8 @@ var CV = {
   partLabels: { text: '文字', border: '邊框', bg: '背景' },
   pickerName: '{cat}{part}顏色',
   presetPrefix: '預設：',
-  // The connecting 与 is the one the Simplified page uses, kept on purpose.
-  colorSame: '{a}与{b}文字色完全重複',
-  colorClose: '{a}与{b}文字色太接近',
+  colorSame: '{a}與{b}文字色完全重複',
+  colorClose: '{a}與{b}文字色太接近',
   colorWarnSep: '；',
   colorWarnLine: '⚠ 顏色提醒：{pairs}，掉落時容易分不清，建議換色。',
   colorFormatWrong: '配色 JSON 格式不對',
@@ -64,8 +63,7 @@ var CV = {
   rowPreview: '▶ 試聽',
   rowClear: '清除',
   voiceRefused: '⚠ {file}：{msg}。未分配，請改名後重新選擇。',
-  // The measure word 个 is the one the Simplified page uses, kept on purpose.
-  batchResult: '批次匯入：成功比對 {count} 个',
+  batchResult: '批次匯入：成功比對 {count} 個',
   batchLeftOver: '；未比對／被攔截：{names}（檔名含 divine/mirror/unique 等關鍵字可自動比對，也可逐個分配）',
   batchNameSep: '、',
 };

@@ -3,17 +3,17 @@
 // Weapon class labels by English class name; some keep the English name for
 // players who know the class from the international client.
 var WCN = {
-  'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '長棍 Quarterstaves',
+  'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '細杖',
   'One Hand Maces': '單手錘', 'Two Hand Maces': '雙手錘', 'Staves': '長杖', 'Wands': '法杖',
-  'Sceptres': '權杖', 'Spears': '長矛', 'Flails': '連枷 Flails', 'Daggers': '匕首', 'Claws': '爪',
+  'Sceptres': '權杖', 'Spears': '長矛', 'Flails': '鏈錘', 'Daggers': '匕首', 'Claws': '爪',
   'One Hand Swords': '單手劍', 'One Hand Axes': '單手斧', 'Two Hand Swords': '雙手劍',
-  'Two Hand Axes': '雙手斧', 'Talismans': '護符 Talismans'
+  'Two Hand Axes': '雙手斧', 'Talismans': '魔符'
 };
 
 // Display names of the sample drops, in the order of SIM_KINDS.
 var SIM_NAMES = ['神聖石 Divine Orb', '崇高石 Exalted Orb', '混沌石 Chaos Orb', '傳奇裝備 Unique',
-  '稀有十字弓 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '引路石 T15 Waystone',
-  '引路石 T3 Waystone', '金幣小堆 Gold x30'];
+  '稀有十字弓 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '換界石 T15 Waystone',
+  '換界石 T3 Waystone', '金幣小堆 Gold x30'];
 
 var FORM_TX = {
   syntaxFail: '語法驗證未通過：',
@@ -27,6 +27,11 @@ var FORM_TX = {
   voiceReminder: '已下載；記得把匯入的 mp3 與 .filter 一起放進 文件\\My Games\\Path of Exile 2',
   copied: '已複製到剪貼簿',
   watch: {
+    asEnglishIntro: '按過濾器比對的英文名寫入：',
+    asEnglish: '{name} 寫為 {english}',
+    sep: '、',
+    clientName: '（{client}）',
+    englishName: '（{english}）',
     intro: '以下名稱未寫入過濾器：遊戲遇到一個不認識的名稱就會拒絕整個檔案。',
     faults: {
       long: '（比任何基底名稱都長：最多 200 個字元）',

@@ -7,7 +7,7 @@ var HELP_TX = {
   problemLines: '{problem}（第 {lines} 行）',
   lineSep: '、',
   fieldNames: {
-    volume: '音量', gemLevel: '寶石等級', waystoneTier: '引路石階級',
+    volume: '音量', gemLevel: '寶石等級', waystoneTier: '換界石階級',
     quality: '品質', unidTier: '未鑑定階層', gold: '金幣堆'
   },
   fieldRange: '{name}須為 {min}–{max} 的整數',

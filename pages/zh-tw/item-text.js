@@ -20,7 +20,7 @@ var ITEM_TX = {
   icon: '小地圖圖示 {x}',
   sound: '音效：{x}',
   sample: '物品',
-  unread: '本頁未能讀取的行（詞綴等；本過濾器中檢測詞綴的規則不參與判斷）：',
+  unread: '本頁未能讀取的行（詞綴等）：',
   unreadNone: '每一行都已讀取。',
   listSep: '；',
   rule: { show: '總是顯示', hide: '總是隱藏', tier: '{t} 級外觀' },
@@ -41,6 +41,23 @@ var ITEM_TX = {
   anyBase: '所有基礎類型',
   anyRarity: '所有稀有度',
   rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '傳奇' },
+  // 貼上的文字缺了什麼、哪些是推測的，以及物品的詞綴。
+  notItem: '這不是從遊戲裡複製的物品（滑鼠指著物品按 Ctrl+C）：什麼也沒有讀取。',
+  missing: '物品文字裡沒有物品的{what}：請在「物品」一欄裡填寫，即可看到決定它的規則。',
+  field: { itemClass: '種類', baseType: '基礎類型' },
+  fieldJoin: '和',
+  guessed: '推測而非從文字讀取：{what}。',
+  guessedOr: '（也可能是 {names}）',
+  modsRead: '讀到的詞綴：{names}',
+  modsNone: '讀到的詞綴：無',
+  modsUnmapped: '本頁不知道英文名的用戶端詞綴：{names}；檢測詞綴的規則按其名稱未知來判斷。',
+  modNoName: '（未顯示名稱）',
+  depends: '取決於詞綴：如果這件物品帶有某些詞綴，它之前的規則會先拿走它：',
+  dependsLine: '第 {line} 行：{mods}',
+  dependsMore: '另有 {n} 條規則',
+  dependsHow: '進階複製（滑鼠指著物品按 Ctrl+Alt+C）會顯示它的詞綴，即可確定。',
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel 我的規則（「為何顯示/隱藏」頁籤） | 排在所有規則之前',
   // A rule from a config file or a kept record that was not taken, a rule
   // of the list left out of the downloads, and an item text over its limit.
   notRule: '不是本頁按鈕能建立的規則',

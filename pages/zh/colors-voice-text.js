@@ -5,14 +5,14 @@
 // puts them in the order the tabs show them.
 var CATCN = {
   divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货',
-  unique: '传奇', gem: '未切割宝石', socket: '符文/镶嵌物', way: '寻路石',
+  unique: '传奇', gem: '未切割宝石', socket: '符文/镶嵌物', way: '引路石',
   rare: '稀有', magic: '魔法', weapon: '所选武器（稀有）', custom: '关注底材',
 };
 var PALETTE_LABELS = { classic: '经典金', neon: '霓虹', soft: '柔和' };
 var VOICE_LABELS = {
   divine: '神圣石', exalted: '崇高石', chaos: '混沌石', mirror: '魔镜',
   'top-currency': '顶级通货', 'mid-currency': '中阶通货', unique: '传奇装备',
-  socketable: '符文/灵魂核心', gem: '未切割宝石', waystone: '寻路石', custom: '关注底材',
+  socketable: '符文/灵魂核心', gem: '未切割宝石', waystone: '引路石', custom: '关注底材',
 };
 // Codes missing here are shown in upper case.
 var ZIPCN = {

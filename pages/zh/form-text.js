@@ -2,17 +2,17 @@
 
 // Weapon class labels by English class name.
 var WCN = {
-  'Crossbows': '弩', 'Bows': '弓', 'Quarterstaves': '细杖', 'One Hand Maces': '单手锤',
+  'Crossbows': '战弩', 'Bows': '弓', 'Quarterstaves': '节杖', 'One Hand Maces': '单手锤',
   'Two Hand Maces': '双手锤', 'Staves': '长杖', 'Wands': '法杖', 'Sceptres': '权杖',
-  'Spears': '长矛', 'Flails': '链枷', 'Daggers': '匕首', 'Claws': '爪',
+  'Spears': '战矛', 'Flails': '连枷', 'Daggers': '匕首', 'Claws': '爪',
   'One Hand Swords': '单手剑', 'One Hand Axes': '单手斧', 'Two Hand Swords': '双手剑',
   'Two Hand Axes': '双手斧', 'Talismans': '魔符'
 };
 
 // Display names of the sample drops, in the order of SIM_KINDS.
 var SIM_NAMES = ['神圣石 Divine Orb', '崇高石 Exalted Orb', '混沌石 Chaos Orb', '传奇装备 Unique',
-  '稀有弩 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '寻路石 T15 Waystone',
-  '寻路石 T3 Waystone', '金币小堆 Gold x30'];
+  '稀有战弩 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '引路石 T15 Waystone',
+  '引路石 T3 Waystone', '金币小堆 Gold x30'];
 
 var FORM_TX = {
   syntaxFail: '语法校验未通过：',
@@ -26,6 +26,11 @@ var FORM_TX = {
   voiceReminder: '已下载；记得把导入的 mp3 与 .filter 一起放进 文档\\My Games\\Path of Exile 2',
   copied: '已复制到剪贴板',
   watch: {
+    asEnglishIntro: '按过滤器匹配的英文名写入：',
+    asEnglish: '{name} 写为 {english}',
+    sep: '、',
+    clientName: '（{client}）',
+    englishName: '（{english}）',
     intro: '以下名称未写入过滤器：游戏遇到一个不认识的名称就会拒绝整个文件。',
     faults: {
       long: '（比任何底材名都长：最多 200 个字符）',

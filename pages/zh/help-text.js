@@ -7,7 +7,7 @@ var HELP_TX = {
   problemLines: '{problem}（第 {lines} 行）',
   lineSep: '、',
   fieldNames: {
-    volume: '音量', gemLevel: '宝石等级', waystoneTier: '寻路石阶级',
+    volume: '音量', gemLevel: '宝石等级', waystoneTier: '引路石阶级',
     quality: '品质', unidTier: '未鉴定阶层', gold: '金币堆'
   },
   fieldRange: '{name}须为 {min}–{max} 的整数',

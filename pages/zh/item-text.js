@@ -20,7 +20,7 @@ var ITEM_TX = {
   icon: '小地图图标 {x}',
   sound: '音效：{x}',
   sample: '物品',
-  unread: '本页未能读取的行（词缀等；本过滤器中检测词缀的规则不参与判断）：',
+  unread: '本页未能读取的行（词缀等）：',
   unreadNone: '每一行都已读取。',
   listSep: '；',
   rule: { show: '总是显示', hide: '总是隐藏', tier: '{t} 级外观' },
@@ -41,6 +41,23 @@ var ITEM_TX = {
   anyBase: '所有基础类型',
   anyRarity: '所有稀有度',
   rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '传奇' },
+  // 粘贴的文本缺了什么、哪些是推测的，以及物品的词缀。
+  notItem: '这不是从游戏里复制的物品（鼠标指着物品按 Ctrl+C）：什么也没有读取。',
+  missing: '物品文本里没有物品的{what}：请在“物品”一栏里填写，即可看到决定它的规则。',
+  field: { itemClass: '类别', baseType: '基础类型' },
+  fieldJoin: '和',
+  guessed: '推测而非从文本读取：{what}。',
+  guessedOr: '（也可能是 {names}）',
+  modsRead: '读到的词缀：{names}',
+  modsNone: '读到的词缀：无',
+  modsUnmapped: '本页不知道英文名的客户端词缀：{names}；检测词缀的规则按其名称未知来判断。',
+  modNoName: '（未显示名称）',
+  depends: '取决于词缀：如果这件物品带有某些词缀，它之前的规则会先拿走它：',
+  dependsLine: '第 {line} 行：{mods}',
+  dependsMore: '另有 {n} 条规则',
+  dependsHow: '高级复制（鼠标指着物品按 Ctrl+Alt+C）会显示它的词缀，即可确定。',
+  // The comment line the player's rules stand under in the filter.
+  rulesHeader: '# quorbel 我的规则（“为何显示/隐藏”页签） | 排在所有规则之前',
   // A rule from a config file or a kept record that was not taken, a rule
   // of the list left out of the downloads, and an item text over its limit.
   notRule: '不是本页按钮能建立的规则',

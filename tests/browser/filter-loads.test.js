@@ -145,8 +145,9 @@ describe('the watch list leaves out names the game would refuse or may not know,
 
   const RETIRED = {
     en: '“Expert Zealot Bow” was renamed or removed by the game: a filter naming it is refused whole. Did you mean: Zealot Bow',
-    zh: '“Expert Zealot Bow” 已被游戏改名或移除：写进过滤器会使整个文件被游戏拒绝。 你是不是要找： Zealot Bow',
-    'zh-tw': '“Expert Zealot Bow” 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。 你是不是要找： Zealot Bow',
+    // The current name with the one the page's client shows beside it.
+    zh: '“Expert Zealot Bow” 已被游戏改名或移除：写进过滤器会使整个文件被游戏拒绝。 你是不是要找： Zealot Bow（狂热弓）',
+    'zh-tw': '“Expert Zealot Bow” 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。 你是不是要找： Zealot Bow（狂熱者之弓）',
   };
   for (const lang of LANGS) {
     test(`${lang}: a base the game renamed or removed cannot be kept; its current name takes its place`, async () => {
@@ -182,20 +183,67 @@ describe('the watch list leaves out names the game would refuse or may not know,
     await p.close();
   });
 
-  test('zh: a Chinese currency name suggests its English name; odd spaces are made plain', async () => {
-    const p = await openPage('zh');
-    await act.typeBases(p.page, '神圣石\nDivine\u00a0Orb\u200b');
-    const shown = await entries(p.page);
-    assert.equal(shown.length, 1);
-    assert.ok(shown[0].startsWith('“神圣石” 不是已发布过滤器使用的底材名。 你是不是要找： Divine Orb'), shown[0]);
-    assert.match(await act.outText(p.page), /\n {4}BaseType == "Divine Orb"\n/);
-    // A name of 1,000 characters is left out at once, with a note.
-    await p.page.fill('#custom', 'x'.repeat(1000));
-    await p.page.waitForFunction(() => /最多 200 个字符/.test(document.getElementById('customWarn').textContent));
-    // 100,000 characters are beyond what the list takes: it stays as it was, and says so.
-    await p.page.fill('#custom', 'x'.repeat(100000));
-    await p.page.waitForFunction(() => /关注底材最多 1000 个名称、50000 个字符/.test(document.getElementById('customCap').textContent));
-    assert.equal(await p.page.inputValue('#custom'), 'x'.repeat(1000));
+  // Each Chinese page takes the names its own client shows: written as the
+  // English names, each once, and the note says which; a near miss in either
+  // language gets names in both.
+  const CLIENT = {
+    zh: { armour: '锈蚀胸甲', orb: '神圣石', as: '写为', miss: '锈蚀胸', other: '生鏽胸甲' },
+    'zh-tw': { armour: '生鏽胸甲', orb: '神聖石', as: '寫為', miss: '生鏽胸', other: '锈蚀胸甲' },
+  };
+  for (const lang of ['zh', 'zh-tw']) {
+    test(`${lang}: a base typed as the client names it is written as its English name`, async () => {
+      const C = CLIENT[lang];
+      const p = await openPage(lang);
+      await act.typeBases(p.page, `${C.armour}\nRusted Cuirass\n${C.orb}\nDivine\u00a0Orb\u200b`);
+      await p.page.waitForFunction(() => /"Rusted Cuirass" "Divine Orb"\n/.test(document.getElementById('out').textContent));
+      const out = await act.outText(p.page);
+      assert.ok(!out.includes(C.armour) && !out.includes(C.orb), 'no client name in the file');
+      assert.deepEqual(await entries(p.page), [`“${C.armour}” ${C.as} Rusted Cuirass`, `“${C.orb}” ${C.as} Divine Orb`]);
+      assert.equal(await p.page.inputValue('#custom'), `${C.armour}\nRusted Cuirass\n${C.orb}\nDivine\u00a0Orb\u200b`,
+        'the box keeps what was typed');
+
+      // Near misses: the other script's name and a typo are no client names.
+      await act.typeBases(p.page, `${C.miss}\nRusted Cuiras\n${C.other}`);
+      const note = p.page.locator('#custom + #customWarn');
+      await note.getByRole('button', { name: `${C.armour}（Rusted Cuirass）` }).first().click();
+      await p.page.waitForFunction((want) => document.getElementById('custom').value.split('\n')[0] === want, C.armour);
+      await note.getByRole('button', { name: `Rusted Cuirass（${C.armour}）` }).first().click();
+      await p.page.waitForFunction(() => document.getElementById('custom').value.split('\n')[1] === 'Rusted Cuirass');
+      assert.match(await act.outText(p.page), /\n {4}BaseType == "Rusted Cuirass"\n/);
+      assert.ok((await entries(p.page)).some((e) => e.startsWith(`“${C.other}”`)), 'the other client\'s name is unknown here');
+
+      // A name of 1,000 characters is left out at once, with a note.
+      await p.page.fill('#custom', 'x'.repeat(1000));
+      await p.page.waitForFunction(() => /200/.test(document.getElementById('customWarn').textContent));
+      // 100,000 characters are beyond what the list takes: it stays as it was, and says so.
+      await p.page.fill('#custom', 'x'.repeat(100000));
+      await p.page.waitForFunction(() => /1000.*50000/.test(document.getElementById('customCap').textContent));
+      assert.equal(await p.page.inputValue('#custom'), 'x'.repeat(1000));
+      assert.deepEqual(p.dialogs(), []);
+      assert.deepEqual(p.problems(), []);
+      await p.close();
+    });
+  }
+
+  test('zh-tw: a config file naming bases as the client or the page did before restores them in English', async () => {
+    const p = await openPage('zh-tw');
+    const file = { type: 'quorbel-filter-config', custom: ['破潰寶珠', '神聖石', 'Rusted Cuirass'] };
+    await act.openTab(p.page, 'output');
+    await p.page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
+    await p.page.waitForFunction(() => document.getElementById('out').textContent
+      .includes('BaseType == "Fracturing Orb" "Divine Orb" "Rusted Cuirass"\n'));
+    const exported = JSON.parse((await downloadFrom(p.page, '#cfgExport')).text);
+    assert.deepEqual(exported.custom, ['Fracturing Orb', 'Divine Orb', 'Rusted Cuirass'], 'the file names them in English');
+    assert.deepEqual(p.dialogs(), []);
+    await p.close();
+  });
+
+  test('en: a Chinese name is no name on the English page', async () => {
+    const p = await openPage('en');
+    await act.typeBases(p.page, '锈蚀胸甲\nRusted Cuirass');
+    await p.page.waitForFunction(() => document.querySelectorAll('#customWarn li').length === 1);
+    assert.ok((await entries(p.page))[0].startsWith('“锈蚀胸甲” is not a base name'));
+    assert.match(await act.outText(p.page), /\n {4}BaseType == "Rusted Cuirass"\n/);
     await p.close();
   });
 });

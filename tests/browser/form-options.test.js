@@ -15,6 +15,7 @@ const FRESH = {
   custom: [], customVoice: {}, keep: [],
   // Not one of the form's fields: what the header says of the tier rules.
   tiers: { applied: false },
+  overrides: [],
 };
 const VOICE = { en: 'en', zh: 'zh', 'zh-tw': 'tw' };
 
@@ -36,7 +37,7 @@ describe('a fresh page hands the generator the defaults', () => {
       assert.equal(voice, VOICE[lang]);
       assert.deepEqual(Object.keys(o), ['strictness', 'theme', 'sound', 'volume', 'voice', 'beam',
         'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems', 'gemLevel', 'waystoneTier',
-        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep', 'tiers']);
+        'quality', 'unidTier', 'gold', 'weapons', 'custom', 'colors', 'customVoice', 'keep', 'tiers', 'overrides']);
       assert.deepEqual(colors, await p.page.evaluate(() => window.FilterCore.defaultColors('classic')));
       assert.deepEqual(p.problems(), []);
       await p.close();
@@ -114,10 +115,10 @@ describe('watched base types and weapons', () => {
     }
     assert.ok(rows.en.every((r) => r[1] === r[0]), 'English shows class names as they are');
     const label = (lang, cls) => rows[lang].find((r) => r[0] === cls)[1];
-    assert.equal(label('zh', 'Crossbows'), '弩');
+    assert.equal(label('zh', 'Crossbows'), '战弩');
     assert.equal(label('zh', 'Talismans'), '魔符');
     assert.equal(label('zh-tw', 'Crossbows'), '十字弓');
-    assert.equal(label('zh-tw', 'Flails'), '連枷 Flails');
+    assert.equal(label('zh-tw', 'Flails'), '鏈錘');
   });
 
   test('the voice menu opens on the page language, in the page order', async () => {

@@ -283,8 +283,10 @@ describe('with tier rules applied', () => {
     await act.openTab(p.page, 'output');
     const bytes = await act.downloadedBytes(await act.pressDownload(p.page));
     const merged = await p.page.evaluate(() => window.__fmv2.merged());
-    assert.match(merged, /^# quorbel price tiers/);
-    assert.ok(merged.endsWith(await act.outText(p.page)), 'tier rules ahead of the form text');
+    const head = merged.slice(0, merged.indexOf('\n\n') + 2);
+    assert.match(head, /^# quorbel loot filter .*\n(# .*\n)+\n$/, 'the header of the player\'s choices first');
+    assert.match(merged.slice(head.length), /^# quorbel price tiers/, 'then the tier rules');
+    assert.equal(merged, await act.outText(p.page), 'the page shows what the download gives');
     assert.ok(bytes.equals(Buffer.from(merged, 'utf8')));
     await act.pressCopy(p.page);
     await p.page.waitForFunction((t) => document.getElementById('status').textContent === t, TX.en.copied);

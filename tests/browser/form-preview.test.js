@@ -24,17 +24,17 @@ const NAMES = {
   en: ['Divine Orb', 'Exalted Orb', 'Chaos Orb', 'Unique item', 'Rare Crossbow', 'Magic Bow',
     'Normal Boots', 'T15 Waystone', 'T3 Waystone', 'Gold pile x30'],
   zh: ['神圣石 Divine Orb', '崇高石 Exalted Orb', '混沌石 Chaos Orb', '传奇装备 Unique',
-    '稀有弩 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '寻路石 T15 Waystone',
-    '寻路石 T3 Waystone', '金币小堆 Gold x30'],
+    '稀有战弩 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '引路石 T15 Waystone',
+    '引路石 T3 Waystone', '金币小堆 Gold x30'],
   'zh-tw': ['神聖石 Divine Orb', '崇高石 Exalted Orb', '混沌石 Chaos Orb', '傳奇裝備 Unique',
-    '稀有十字弓 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '引路石 T15 Waystone',
-    '引路石 T3 Waystone', '金幣小堆 Gold x30'],
+    '稀有十字弓 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '換界石 T15 Waystone',
+    '換界石 T3 Waystone', '金幣小堆 Gold x30'],
 };
 // Line-number prefix and the validator texts as each page shows them.
 const MSG = {
   en: { line: 'Line ', stack: 'StackSize has an invalid value', volume: 'volume must be an integer 0-300' },
   zh: { line: '第', stack: 'StackSize 数值非法', volume: '音量须 0-300 整数' },
-  'zh-tw': { line: '第', stack: 'StackSize 数值非法', volume: '音量须 0-300 整数' },
+  'zh-tw': { line: '第', stack: 'StackSize 數值無效', volume: '音量須為 0-300 的整數' },
 };
 
 function hiddenNames(chips) {

@@ -23,7 +23,7 @@ const PAGE = {
     nav: ['poe2-tool.html', 'poe2-classes.html', 'poe2-guides.html', 'poe2-faq.html', 'poe2-tools.html'],
     member: '/member.html', about: 'about.html', privacy: 'privacy.html',
     alternates: ['en', 'zh-CN', 'zh-TW', 'x-default'], related: 6, sideMark: null,
-    siteName: SITE.siteName, header: '# quorbel 物品过滤器 — 生成于 ', lineMsg: '第1行: ',
+    siteName: SITE.siteName, header: '# quorbel 物品过滤器 — 生成于本机的离线副本', lineMsg: '第1行: ',
     appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'datePublished', 'offers', 'description', 'isPartOf'],
     crumbs: [['首页', '/'], ['工具导航', '/poe2-tools.html'], ['物品过滤器制作', '/poe2-filter-maker.html']],
   },
@@ -32,7 +32,7 @@ const PAGE = {
     nav: ['/en/poe2-tool.html', '/en/poe2-classes.html', '/en/poe2-guides.html', '/en/poe2-faq.html', '/en/poe2-tools.html'],
     member: '/en/member.html', about: '/en/about.html', privacy: '/en/privacy.html',
     alternates: ['en', 'zh-CN', 'zh-TW', 'x-default'], related: 6, sideMark: null,
-    siteName: 'QUORBEL ' + SITE.siteName, header: '# quorbel loot filter — generated at ', lineMsg: 'Line 1: ',
+    siteName: 'QUORBEL ' + SITE.siteName, header: '# quorbel loot filter — made with the offline copy on this computer', lineMsg: 'Line 1: ',
     appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'description', 'offers', 'publisher'],
     crumbs: [['Home', '/'], ['Tools', '/en/poe2-tools.html'], ['Filter Maker', '/en/poe2-filter-maker.html']],
   },
@@ -41,7 +41,7 @@ const PAGE = {
     nav: ['poe2-tool.html', 'poe2-classes.html', 'poe2-guides.html', 'poe2-faq.html', 'poe2-tools.html'],
     member: '/zh-tw/member.html', about: '/zh-tw/about.html', privacy: '/zh-tw/privacy.html',
     alternates: ['zh-CN', 'zh-TW', 'en', 'x-default'], related: 2, sideMark: ['台服', '國際服'],
-    siteName: SITE.siteName, header: '# quorbel 物品過濾器 — 產生於 ', lineMsg: '第1行: ',
+    siteName: SITE.siteName, header: '# quorbel 物品過濾器 — 產生於本機的離線副本', lineMsg: '第1行: ',
     appKeys: ['@type', 'name', 'url', 'applicationCategory', 'operatingSystem', 'inLanguage', 'datePublished', 'offers', 'description', 'isPartOf'],
     crumbs: [['首頁', '/zh-tw/'], ['工具導航', '/zh-tw/poe2-tools.html'], ['物品過濾器製作', '/zh-tw/poe2-filter-maker.html']],
   },
@@ -242,6 +242,9 @@ describe('the frame on the site', () => {
       assert.deepEqual(shown, [true, true, true, true, true, true, false]);
       assert.equal(await page.innerText('#fm > h1'), { en: 'PoE2 Filter Maker: Build Your Loot Filter Online', zh: '流放之路2过滤器制作：物品过滤器在线生成', 'zh-tw': '流亡黯道2過濾器製作：物品過濾器線上產生' }[lang]);
       assert.equal(await page.evaluate(() => document.documentElement.classList.contains('offline')), false);
+      // A filter made on the site names the site.
+      assert.equal(await page.evaluate(() => document.getElementById('out').textContent.split('\n')[0]),
+        { en: '# quorbel loot filter — generated at ', zh: '# quorbel 物品过滤器 — 生成于 ', 'zh-tw': '# quorbel 物品過濾器 — 產生於 ' }[lang] + SITE.host);
       await close();
     });
   }

@@ -48,6 +48,19 @@ function blockAt(text, n) {
   return out;
 }
 
+// The comment the player's rules stand under, on each page in its language.
+const RULES_HEADER = /^# quorbel (?:player rules \(item panel\)|我的规则（“为何显示\/隐藏”页签）|我的規則（「為何顯示\/隱藏」頁籤）) \| /;
+
+// The line of the first player rule: right after their comment, which follows the header.
+function firstRule(text) {
+  return text.split('\n').findIndex((l) => RULES_HEADER.test(l)) + 2;
+}
+
+// The text after the header of the player's choices.
+function afterHeader(text) {
+  return text.slice(text.indexOf('\n\n') + 2);
+}
+
 const rulesList = (page) => page.$$eval('#overrides li:not(.none) span', (els) => els.map((e) => e.textContent));
 
 describe('the answer, in each language', () => {
@@ -58,6 +71,11 @@ describe('the answer, in each language', () => {
     ['zh-tw', ['物品種類：可堆疊通貨', '稀有度：通貨', '神聖石', SEP, '堆疊數量：2/20'].join('\n'), 'true',
       ['Show', 'BaseType == "Divine Orb"'], '由第'],
     ['en', BOOTS, 'false', ['Hide', 'Rarity Normal', 'AreaLevel >= 65'], 'Hidden'],
+    // Each Chinese client's own class line, base name and words.
+    ['zh', ['物品类别: 未切割的技能宝石', '稀有度: 通货', '未切割的技能宝石（等级 19）', SEP, '堆叠数量: 1/10'].join('\n'), 'true',
+      ['Show', 'BaseType "Uncut Skill Gem" "Uncut Spirit Gem" "Uncut Support Gem"', 'GemLevel >= 18'], '由第'],
+    ['zh-tw', ['物品種類: 換界石', '稀有度: 中', '換界石（階級 15）', SEP, '物品等級: 79'].join('\n'), 'true',
+      ['Show', 'Class == "Waystones"', 'WaystoneTier >= 11'], '由第'],
   ];
   for (const [lang, text, shown, head, says] of cases) {
     test(`${lang}: ${text.split('\n')[2]} is answered by the block that decides it in the output`, async () => {
@@ -72,6 +90,58 @@ describe('the answer, in each language', () => {
       await close();
     });
   }
+
+  test('a paste that is no item, or lacks the class and base, says so in place of the prompt', async () => {
+    const { page, problems, close } = await openPage('zh-tw');
+    await answerFor(page, ['物品種類: 換界石', '稀有度: 中', '換界石（階級 15）'].join('\n'));
+    for (const [text, read, says] of [
+      ['Show\n    Class == "Bows"\n', 'none', '這不是從遊戲裡複製的物品'],
+      ['x'.repeat(1 << 20), 'none', '這不是從遊戲裡複製的物品'],
+      [['稀有度: 稀有', '無名之物'].join('\n'), 'missing', '種類和基礎類型'],
+    ]) {
+      await page.fill('#itemText', text);
+      await page.waitForFunction((r) => document.getElementById('itemResult').dataset.read === r, read);
+      const a = await readAnswer(page);
+      assert.ok(a.text.includes(says), a.text);
+      assert.ok((await page.textContent('#itemVerdict')).includes(says));
+      // Not an item: the builder keeps what it held.
+      if (read === 'none') assert.equal(await page.inputValue('#itemClass'), 'Waystones');
+    }
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('a client name of two English bases: the guess and the other name are said while the builder holds it', async () => {
+    const { page, problems, close } = await openPage('zh');
+    const a = await answerFor(page, ['物品类别: 手套', '稀有度: 普通', '华饰手套'].join('\n'));
+    assert.ok(a.text.includes('推测而非从文本读取：基础类型（也可能是 Embellished Gloves）'), a.text);
+    await page.fill('#itemBase', 'Embellished Gloves');
+    await page.waitForFunction(() => !document.getElementById('itemResult').textContent.includes('推测'));
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
+  test('a plain rare: the blocks that would take it with certain mods are listed', async () => {
+    const { page, problems, close } = await openPage('en');
+    await parsePaste(page, 'Show\n    HasExplicitMod "of Grief"\n    SetFontSize 45\nShow\n    Class == "Staves"\n    SetFontSize 30\n');
+    await page.click('#v2apply');
+    await page.waitForFunction(() => document.getElementById('out').textContent.includes('HasExplicitMod "of Grief"'));
+    const staff = (rarity, name) => ['Item Class: Staves', `Rarity: ${rarity}`, ...name].join('\n');
+    await answerFor(page, staff('Rare', ['Grief Song', 'Ashen Staff']));
+    let a = await readAnswer(page);
+    const out = (await outText(page)).split('\n');
+    const modLine = out.indexOf('    HasExplicitMod "of Grief"');
+    assert.equal(out[Number(a.line)], '    Class == "Staves"');
+    assert.equal(await page.$eval('#itemResult', (b) => b.dataset.depends), String(modLine));
+    assert.ok(a.text.includes(`line ${modLine}: HasExplicitMod "of Grief"`) && a.text.includes('Ctrl+Alt+C'), a.text);
+    // The name of a magic one shows its suffix: the mod block decides.
+    await page.fill('#itemText', staff('Magic', ['Ashen Staff of Grief']));
+    await page.waitForFunction((n) => document.getElementById('itemResult').dataset.line === String(n), modLine);
+    a = await readAnswer(page);
+    assert.ok(a.text.includes('Mods read: of Grief'), a.text);
+    assert.deepEqual(problems(), []);
+    await close();
+  });
 
   test('the builder answers for an item not at hand, and the area level counts', async () => {
     const { page, problems, close } = await openPage('en');
@@ -89,6 +159,31 @@ describe('the answer, in each language', () => {
     assert.deepEqual(problems(), []);
     await close();
   });
+
+  // The answer names the item as the page's client does and says the look in
+  // the page's words; the block it quotes keeps the filter's own.
+  const WORDS = {
+    en: ['Divine Orb', 'light beam red', 'minimap icon large red star'],
+    zh: ['神圣石 Divine Orb', '光柱 红色', '小地图图标 大号红色星形'],
+    'zh-tw': ['神聖石 Divine Orb', '光柱 紅色', '小地圖圖示 大型紅色星形'],
+  };
+  for (const [lang, [name, beam, icon]] of Object.entries(WORDS)) {
+    test(`${lang}: the answer names the item and its look in the page's words`, async () => {
+      const { page, problems, close } = await openPage(lang);
+      await openTab(page, 'item');
+      await page.fill('#itemClass', 'Stackable Currency');
+      await page.fill('#itemBase', 'Divine Orb');
+      await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'true');
+      const chip = await page.textContent('#itemResult .verdict .drop');
+      assert.equal(chip, name);
+      const look = await page.$$eval('#itemResult p', (ps) => ps[ps.length - 1].textContent);
+      assert.ok(look.includes(beam) && look.includes(icon), look);
+      if (lang !== 'en') assert.doesNotMatch(look, /Red|Star|Temp/, look);
+      assert.match(await page.textContent('#itemResult pre'), /PlayEffect Red\n.*MinimapIcon 0 Red Star/s);
+      assert.deepEqual(problems(), []);
+      await close();
+    });
+  }
 
   test('against an opened filter: an item that no block takes says so', async () => {
     const { page, problems, close } = await openPage('en');
@@ -110,10 +205,11 @@ describe('the player\'s rules', () => {
     assert.equal((await answerFor(page, BOOTS)).shown, 'false');
 
     let a = await clickAndAnswer(page, '#itemAlwaysShow');
-    assert.deepEqual([a.shown, a.line], ['true', '2']);
-    assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots · Normal']);
     let file = await downloadFrom(page, '#download');
-    assert.deepEqual(blockAt(file.text, 2).slice(0, 4), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"', 'Rarity Normal']);
+    assert.equal(firstRule(file.text), 12, 'the rules right after the header');
+    assert.deepEqual([a.shown, a.line], ['true', '12']);
+    assert.deepEqual(await rulesList(page), ['Always show: Boots · Cinched Boots · Normal']);
+    assert.deepEqual(blockAt(file.text, 12).slice(0, 4), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"', 'Rarity Normal']);
     assert.deepEqual(await axeModerate(page), [], 'with an answer and a rule listed');
 
     // The same item again: the tier look replaces the rule, ahead of the tier part too.
@@ -124,20 +220,20 @@ describe('the player\'s rules', () => {
     file = await downloadFrom(page, '#v2dl');
     const lines = file.text.split('\n');
     const tierAt = lines.findIndex((l) => l.startsWith('# quorbel price tiers'));
-    assert.ok(tierAt > 2, 'the player rules come before the tier header');
-    const rule = blockAt(file.text, 2);
+    assert.ok(tierAt > firstRule(file.text), 'the player rules come before the tier header');
+    const rule = blockAt(file.text, firstRule(file.text));
     assert.deepEqual(rule.slice(0, 4), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"', 'Rarity Normal']);
     assert.deepEqual(rule.slice(4), await page.evaluate(() => window.__fmv2.tierLook('A')), 'the tier\'s look');
     assert.deepEqual((await downloadFrom(page, '#download')).text, file.text, 'the form downloads the same text');
     a = await readAnswer(page);
-    assert.equal(a.line, '2');
+    assert.equal(a.line, String(firstRule(file.text)));
 
     await page.click('#overrides button');
     await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'false');
     assert.deepEqual(await rulesList(page), []);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'itemAlwaysShow', 'focus stays in the panel');
     file = await downloadFrom(page, '#download');
-    assert.ok(file.text.startsWith('# quorbel price tiers'), file.text.slice(0, 80));
+    assert.ok(afterHeader(file.text).startsWith('# quorbel price tiers'), file.text.slice(0, 800));
     assert.deepEqual(problems(), []);
     await close();
   });
@@ -155,7 +251,8 @@ describe('the player\'s rules', () => {
       await page.waitForFunction(() => {
         const lines = document.getElementById('out').textContent.split('\n');
         const rule = [];
-        for (let i = 2; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
+        const at = lines.findIndex((l) => l.startsWith('# quorbel player rules (item panel) | ')) + 2;
+        for (let i = at; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
         const look = window.__fmv2.tierLook('B');
         return look.includes('SetFontSize 41') && rule.slice(3).join('\n') === look.join('\n');
       });
@@ -191,12 +288,13 @@ describe('the player\'s rules', () => {
     const scope = () => page.textContent('#itemRuleScope');
     assert.equal(await scope(), 'A rule made here takes: Two Hand Maces · Anvil Maul · Magic');
     assert.equal((await clickAndAnswer(page, '#itemAlwaysHide')).shown, 'false');
-    assert.deepEqual(blockAt(await outText(page), 2),
+    const at = firstRule(await outText(page));
+    assert.deepEqual(blockAt(await outText(page), at),
       ['Hide', 'Class == "Two Hand Maces"', 'BaseType == "Anvil Maul"', 'Rarity Magic', 'SetFontSize 18']);
 
     await page.fill('#itemText', maul('Rare'));
     await page.waitForFunction(() => document.getElementById('itemResult').dataset.shown === 'true');
-    assert.notEqual((await readAnswer(page)).line, '2', 'the rule is not what shows it');
+    assert.notEqual((await readAnswer(page)).line, String(at), 'the rule is not what shows it');
 
     await page.check('#itemAnyRarity');
     await page.waitForFunction(() => document.getElementById('itemRuleScope').textContent.endsWith('every rarity'));
@@ -226,8 +324,9 @@ describe('the player\'s rules', () => {
     const { page, problems, close } = await openPage('zh');
     await answerFor(page, ['Item Class: Rings', 'Rarity: Rare', 'Storm Loop', 'Moonlit Band', SEP, 'Item Level: 80'].join('\n'));
     const a = await clickAndAnswer(page, '#itemAlwaysHide');
-    assert.deepEqual([a.shown, a.line], ['false', '2']);
-    assert.deepEqual(blockAt(await outText(page), 2), ['Hide', 'Class == "Rings"', 'Rarity Rare', 'SetFontSize 18']);
+    const at = firstRule(await outText(page));
+    assert.deepEqual([a.shown, a.line], ['false', String(at)]);
+    assert.deepEqual(blockAt(await outText(page), at), ['Hide', 'Class == "Rings"', 'Rarity Rare', 'SetFontSize 18']);
     await page.fill('#itemClass', '');
     await page.click('#itemAlwaysShow');
     await page.waitForFunction(() => document.getElementById('itemRuleMsg').textContent.includes('物品类别'));
@@ -242,7 +341,7 @@ describe('the player\'s rules', () => {
     await clickAndAnswer(page, '#itemAlwaysHide');
     await page.reload();
     await page.waitForFunction(() => document.querySelectorAll('#overrides li:not(.none)').length === 1);
-    assert.ok((await outText(page)).startsWith('# quorbel player rules'));
+    assert.match(afterHeader(await outText(page)), /^# quorbel 我的規則（「為何顯示\/隱藏」頁籤） \| 排在所有規則之前\nHide\n/);
 
     const [dl] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => document.getElementById('cfgExport').click())]);
     const config = JSON.parse(fs.readFileSync(await dl.path(), 'utf8'));
@@ -268,7 +367,7 @@ describe('the player\'s rules', () => {
     assert.deepEqual(await rulesList(page), ['S 級外觀：Stackable Currency · Chaos Orb · 所有稀有度',
       '總是顯示：Rings · 所有基礎類型 · 魔法', '總是隱藏：Rings · Ruby Ring · 稀有']);
     const out = await outText(page);
-    assert.deepEqual(blockAt(out, 2).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
+    assert.deepEqual(blockAt(out, firstRule(out)).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
     assert.ok(!out.includes('"Recurve Bow"'), 'the imported file replaced the rules');
     assert.match(await page.textContent('#status'), /^語法驗證通過/);
     assert.deepEqual(problems(), []);

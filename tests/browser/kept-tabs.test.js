@@ -7,7 +7,7 @@
 // the bottom bar until the next change.
 const { test, describe, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { LANGS, openPage, closeBrowser, pageUrl, axeModerate } = require('../support/browser');
+const { LANGS, openPage, pageWhole, closeBrowser, pageUrl, axeModerate } = require('../support/browser');
 const act = require('./form-actions');
 const colors = require('./colors-actions');
 const t = require('./tier-actions');
@@ -29,7 +29,7 @@ async function withTabs(lang, run, opts = {}) {
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
     page.on('pageerror', (e) => problems.push(`pageerror: ${e.message}`));
     await page.goto(pageUrl(other), { waitUntil: 'load' });
-    await page.waitForSelector('#v2tiers .chip');
+    await pageWhole(page);
     return page;
   }
   try {
@@ -158,7 +158,7 @@ describe('two tabs editing', () => {
       return [c.strictness, c.gold, c.theme, await p.evaluate(() => window.__fmv2.applied)];
     }, ['very', '250', 'neon', true]);
     assert.match(await act.outText(b), /StackSize < 250/);
-    assert.ok((await act.outText(b)).startsWith(t.HEADER_START), 'the tiers applied there too');
+    assert.ok(t.hasTierPart(await act.outText(b)), 'the tiers applied there too');
     assert.deepEqual(await colors.pickerValues(b), await colors.pickerValues(a));
   }));
 
@@ -302,6 +302,8 @@ describe('reset to defaults', () => {
       await a.click('#resetAll');
       await act.openTab(a, 'options');
       await act.pickStrictness(a, 'loose');
+      // Closed once the change is kept, right after its event.
+      await a.waitForSelector('#undoBar:empty', { state: 'attached' });
       assert.deepEqual(await undoLine(a), []);
     }));
   }

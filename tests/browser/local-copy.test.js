@@ -148,9 +148,10 @@ describe('first screen of the local copy', () => {
 
 // The header's comment lines after the first two, by the start each page gives them.
 const HEADER_STARTS = {
-  zh: ['# 武器: ', '# 通货: ', '# 声音: ', '# 语音包: 简体中文，需要的 mp3: ', '# 价格分级: ', '# 覆盖: '],
-  en: ['# Weapons: ', '# Currency: ', '# Sound: ', '# Voice pack: English; mp3 files needed: ', '# Price tiers: ', '# Overrides: '],
-  'zh-tw': ['# 武器: ', '# 通貨: ', '# 聲音: ', '# 語音包: 繁體中文，需要的 mp3: ', '# 價格分級: ', '# 覆寫: '],
+  zh: ['# 武器: ', '# 通货: ', '# 配色: ', '# 声音: ', '# 语音包: 简体中文，需要的 mp3: ', '# 价格分级: ', '# 我的规则: '],
+  en: ['# Weapons: ', '# Currency: ', '# Colours: ', '# Sound: ', '# Voice pack: English; mp3 files needed: ', '# Price tiers: ',
+    '# Player rules: '],
+  'zh-tw': ['# 武器: ', '# 通貨: ', '# 配色: ', '# 聲音: ', '# 語音包: 繁體中文，需要的 mp3: ', '# 價格分級: ', '# 我的規則: '],
 };
 const TIERS_LINE = {
   zh: ['# 价格分级: 未应用', '# 价格分级: 已应用，基础：本页生成的过滤器'],
@@ -184,9 +185,9 @@ describe('after a download from the local copy', () => {
       const lines = file.text.split('\n');
       const files = namedFiles(file.text);
       assert.equal(files.length, 10);
-      assert.deepEqual(lines.slice(2, 8).map((l, i) => l.startsWith(HEADER_STARTS[lang][i])), HEADER_STARTS[lang].map(() => true), lines.slice(0, 8).join('\n'));
-      assert.ok(lines[5].endsWith(files.join(' ')), 'the voice line lists the files the filter names');
-      assert.equal(lines[6], TIERS_LINE[lang][0]);
+      assert.deepEqual(lines.slice(2, 9).map((l, i) => l.startsWith(HEADER_STARTS[lang][i])), HEADER_STARTS[lang].map(() => true), lines.slice(0, 9).join('\n'));
+      assert.ok(lines[6].endsWith(files.join(' ')), 'the voice line lists the files the filter names');
+      assert.equal(lines[7], TIERS_LINE[lang][0]);
 
       let box = await nextSteps(page);
       await keepScreenshot(page, `local-${lang}-${width}-next-steps`, { fullPage: false });
@@ -207,10 +208,13 @@ describe('after a download from the local copy', () => {
       assert.equal((await nextSteps(page)).shown, false);
       assert.equal(await page.evaluate(() => document.activeElement.id), 'download');
 
-      // With price tiers applied onto the generated filter, the header says so.
+      // With price tiers applied onto the generated filter, the header says so, and it still comes first:
+      // the same lines of the player's choices, then the tier rules.
       await page.click('#v2apply');
       const tiered = await downloadFrom(page, '#download');
-      assert.equal(tiered.text.split('\n').find((l) => l.startsWith(TIERS_LINE[lang][1].slice(0, 9))), TIERS_LINE[lang][1]);
+      const tieredLines = tiered.text.split('\n');
+      assert.deepEqual(tieredLines.slice(0, 10), [...lines.slice(0, 7), TIERS_LINE[lang][1], lines[8], '']);
+      assert.match(tieredLines[10], { en: /^# quorbel price tiers /, zh: /^# quorbel 价格分级 /, 'zh-tw': /^# quorbel 價格分級 / }[lang]);
       box = await nextSteps(page);
       assert.ok(box.shown, 'the box follows this download too');
     }, { viewport: { width, height } }));
@@ -219,7 +223,7 @@ describe('after a download from the local copy', () => {
   it('en: built-in sounds need no mp3; own files are listed as the filter names them', () => withLocalPage('en', async ({ page }) => {
     await act.pickVoice(page, '');
     const file = await downloadFrom(page, '#download');
-    assert.equal(file.text.split('\n')[5], "# Voice pack: none (the game's own sounds)");
+    assert.equal(file.text.split('\n')[6], "# Voice pack: none (the game's own sounds)");
     let box = await nextSteps(page);
     assert.ok(box.text.includes("No mp3 files needed"), box.text);
     assert.deepEqual(box.links, []);

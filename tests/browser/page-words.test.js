@@ -48,3 +48,32 @@ describe('no English word in the Chinese pages', () => {
     }));
   }
 });
+
+// Every label and accessible name of a Chinese page, every tab opened, in the
+// page's words: Latin letters only for the game's item names (the English
+// names a filter holds), the filter language's words shown as code, file
+// kinds, and the English voice pack's own name.
+describe('the labels of the Chinese pages', () => {
+  for (const lang of ['zh', 'zh-tw']) {
+    it(`${lang}: every label and aria-label`, () => t.withPage(lang, {}, async (page) => {
+      const { names, code, said } = await page.evaluate(() => {
+        document.querySelectorAll('[role=tab]').forEach((tab) => tab.click());
+        const out = [];
+        document.querySelectorAll('[aria-label], label').forEach((e) => {
+          out.push(e.tagName === 'LABEL' ? e.textContent : e.getAttribute('aria-label'));
+          if (e.title) out.push(e.title);
+        });
+        return { names: window.FilterCore.KNOWN_NAMES.exact, code: Object.keys(window.FilterCore.LANGUAGE), said: out };
+      });
+      const known = new Set(names.concat(await page.evaluate(() => window.__fmv2.currencyNames.map((r) => r[0]))));
+      const found = said.map((text) => {
+        let rest = text.replace(/English voice/g, ' ');
+        for (const w of code.sort((a, b) => b.length - a.length)) rest = rest.split(w).join(' ');
+        // The longest item names first, so that no part of one is left over.
+        for (const n of [...known].filter((n) => rest.includes(n)).sort((a, b) => b.length - a.length)) rest = rest.split(n).join(' ');
+        return [text, latinWords(rest.replace(/\.filter\b/g, ' '))];
+      }).filter(([, words]) => words.length);
+      assert.deepEqual(found, []);
+    }));
+  }
+});

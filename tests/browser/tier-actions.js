@@ -8,6 +8,8 @@ const { openTab, outText } = require('../support/actions');
 
 const TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
 const HEADER_START = '# quorbel price tiers S/A/B/C/D/E';
+// The tier part's first line on any page: each says it in its own language.
+const TIER_HEAD_RE = /(?:^|\n)(# quorbel [^\n|]* S\/A\/B\/C\/D\/E \|)/;
 
 // Runs before the page's scripts: sets (or removes, for null) the root
 // element's lang as soon as the parser has created it.
@@ -134,6 +136,14 @@ async function editStyle(page, tier, key, value) {
     [tier, key, key === 'font' || key === 'sound' ? String(value === '' ? 0 : Number(value)) : String(value)]);
 }
 
+// Brings the summary of what applying does into view (it is worked out only
+// there) and resolves once it has been worked out for the text now merged:
+// it says so by no longer being busy.
+async function seeSummary(page) {
+  await page.locator('#v2effect').scrollIntoViewIfNeeded();
+  await page.waitForSelector('#v2effect[aria-busy="false"] [data-k]');
+}
+
 async function pressApply(page) {
   const before = await message(page);
   await page.click('#v2apply');
@@ -159,10 +169,24 @@ function blockOf(text, name) {
   return b ? b.split('\n') : null;
 }
 
-// Only the tier rule part of a merged text: the header and the tier blocks.
+// Only the tier rule part of a merged text: its header and the tier blocks.
 function tierPart(text) {
-  const at = text.indexOf('\n\n#', HEADER_START.length);
-  return at < 0 ? text : text.slice(0, at + 1);
+  const m = TIER_HEAD_RE.exec(text);
+  const from = m ? m.index + m[0].length - m[1].length : 0;
+  const at = text.indexOf('\n\n#', from + 1);
+  return at < 0 ? text.slice(from) : text.slice(from, at + 1);
+}
+
+// What follows the tier part: one empty line, then the base's blocks.
+function afterTiers(text) {
+  const part = tierPart(text);
+  return text.slice(text.indexOf(part) + part.length);
+}
+
+// Whether a text holds the tier rules: first, or after the header of the
+// player's choices (and the player's rules) that leads a generated base.
+function hasTierPart(text) {
+  return TIER_HEAD_RE.test(text);
 }
 
 // Runs fn(page, handle) on a fresh tier page, then requires a clean console
@@ -180,5 +204,5 @@ async function withPage(lang, opts, fn) {
 module.exports = {
   TIERS, HEADER_START, openTier, withPage, state, merged, openTab, outText, message, newMessage, tierRows, priceRows,
   priceOf, chipText, pickCategory, setRate, setThreshold, thresholdBoxes, chooseTier, dragChip,
-  dropText, styleSel, editStyle, pressApply, parsePaste, restore, blockOf, tierPart,
+  dropText, styleSel, editStyle, seeSummary, pressApply, parsePaste, restore, blockOf, tierPart, afterTiers, hasTierPart,
 };

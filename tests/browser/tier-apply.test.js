@@ -27,8 +27,7 @@ async function openFile(page) {
 
 // The summary's counts once it has been worked out for the text now merged.
 async function summary(page) {
-  const text = await t.merged(page);
-  await page.waitForFunction((m) => window.__fmv2.merged() === m && document.querySelector('#v2effect [data-k]'), text);
+  await t.seeSummary(page);
   return page.$$eval('#v2effect [data-k]', (l) => Object.fromEntries(l.map((e) => [e.dataset.k, e.textContent])));
 }
 
@@ -57,7 +56,7 @@ describe('one apply onto the base in use', () => {
       await page.click('#baseNote button');
       assert.equal(await page.isVisible('#baseNote'), false);
       const out = await t.outText(page);
-      assert.ok(out.slice(t.tierPart(out).length).startsWith('\n# quorbel'), 'back on the generated filter');
+      assert.ok(t.afterTiers(out).startsWith('\n# quorbel'), 'back on the generated filter');
     }));
   }
 
@@ -67,7 +66,7 @@ describe('one apply onto the base in use', () => {
     await t.openTab(page, 'output');
     const form = await downloadFrom(page, '#download');
     assert.equal(editor.text, form.text);
-    assert.ok(editor.text.startsWith(t.HEADER_START));
+    assert.ok(t.hasTierPart(editor.text));
     assert.deepEqual([editor.name, form.name], ['quorbel-filter.filter', 'quorbel-filter.filter']);
   }));
 });
@@ -76,7 +75,12 @@ describe('what applying does, said before it', () => {
   test('counts on a known case, then the rest restyled', () => withPage('en', {}, async (page) => {
     await openFile(page);
     await t.restore(page, FEW);
-    assert.deepEqual(await summary(page), { louder: '1 louder', quieter: '0 quieter', brighter: '0 brighter', dimmer: '1 dimmer', hidden: '0 hidden', shown: '2 shown', lost: 'lose their voice callout: none' });
+    assert.deepEqual(await summary(page), {
+      louder: '1 louder', quieter: '0 quieter', brighter: '0 brighter', dimmer: '1 dimmer', hidden: '0 hidden', shown: '2 shown',
+      lost: 'lose their voice callout: none', losses: 'lose what the base gave them: Divine Orb (beam, minimap icon)',
+      // The opened filter's colours are no choice of the player's: none named.
+      colors: 'The tier looks replace the colours of 1 item (“Tiers keep my colours” keeps them)',
+    });
     assert.equal(await page.evaluate(() => window.__fmv2.applied), false, 'nothing applied by the summary');
     await page.check('#v2restyle');
     const all = await summary(page);
@@ -103,6 +107,39 @@ describe('what applying does, said before it', () => {
     assert.ok(divine.includes('    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300'), divine.join('\n'));
     assert.equal((await summary(page)).lost, 'lose their voice callout: none');
     assert.deepEqual(await page.evaluate((m) => globalThis.FilterCore.validate(m), text), []);
+  }));
+});
+
+describe('tiers keep my colours', () => {
+  test('off: the summary names the player\'s colours the tier looks replace; on: the form\'s colours stay, and back', () => withPage('en', {}, async (page) => {
+    const { choosePreset, setPicker } = require('./colors-actions');
+    await choosePreset(page, 'neon');
+    await setPicker(page, 'divine', 'text', '#00ffcc');
+    await t.pressApply(page);
+    const divineColors = async () => t.blockOf(t.tierPart(await t.merged(page)), 'Divine Orb').filter((l) => /Color /.test(l));
+    assert.deepEqual(await divineColors(), ['    SetTextColor 255 45 45 255', '    SetBorderColor 255 45 45 255', '    SetBackgroundColor 255 255 255 255'],
+      'tier A\'s own colours');
+    const off = await summary(page);
+    assert.match(off.colors, /^The tier looks replace the colours of \d+ items; your own colours replaced: Divine\/Mirror Text #00ffcc — .*Divine Orb/);
+    assert.equal(await page.isChecked('#v2keepColors'), false, 'off by default');
+
+    await page.check('#v2keepColors');
+    await page.waitForFunction(() => window.__fmv2.state.keepColors === true);
+    const kept = await divineColors();
+    assert.equal(kept[0], '    SetTextColor 0 255 204 255', 'the form\'s Divine text colour');
+    const divine = t.blockOf(t.tierPart(await t.merged(page)), 'Divine Orb');
+    assert.ok(divine.includes('    SetFontSize 45') && divine.includes('    PlayEffect Red'), 'size and beam from the tier');
+    assert.equal((await summary(page)).colors, undefined, 'no colour replaced');
+    assert.deepEqual(await page.evaluate((m) => globalThis.FilterCore.validate(m), await t.merged(page)), []);
+    await page.reload();
+    await page.waitForFunction(() => window.__fmv2 && window.__fmv2.applied === true);
+    assert.equal(await page.isChecked('#v2keepColors'), true, 'kept with the tier settings over a reload');
+    assert.equal((await divineColors())[0], '    SetTextColor 0 255 204 255');
+
+    await page.uncheck('#v2keepColors');
+    await page.waitForFunction(() => window.__fmv2.state.keepColors === false);
+    assert.deepEqual((await divineColors())[0], '    SetTextColor 255 45 45 255', 'the tier\'s colours again');
+    assert.equal((await t.state(page)).keepColors, false);
   }));
 });
 

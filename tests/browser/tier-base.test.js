@@ -130,7 +130,7 @@ describe('price tiers onto an opened filter', () => {
     await page.click('#v2apply');
     assert.equal(await page.textContent('#v2baseText'), 'Base: opened: Paste');
     const text = await t.merged(page);
-    assert.equal(text.slice(t.tierPart(text).length + 1), FIXTURE);
+    assert.equal(t.afterTiers(text).slice(1), FIXTURE);
   }));
 });
 
@@ -147,18 +147,19 @@ describe('an opened filter that plays sound files with CustomAlertSound', () => 
     test(`${lang}: the panel names the files; the merge writes them in the optional form unless asked not to`, () =>
       withPage(lang, {}, async (page) => {
         assert.equal(await page.locator('#v2sounds').isVisible(), false);
+        assert.equal(await page.locator('#v2soft').isVisible(), false, 'no switch while no file sound is there to write');
         await t.parsePaste(page, OPENED);
         assert.equal(await page.textContent('#v2sounds'), SAID[lang]);
         assert.equal(await page.isChecked('#v2soft'), true, 'on by default');
         await page.click('#v2apply');
         let text = await t.merged(page);
-        assert.equal(text.slice(t.tierPart(text).length + 1), '# opened\nShow\n\tBaseType == "Divine Orb"\n\tPlayAlertSound 1 300\n' +
+        assert.equal(t.afterTiers(text).slice(1), '# opened\nShow\n\tBaseType == "Divine Orb"\n\tPlayAlertSound 1 300\n' +
           '\tCustomAlertSoundOptional "divine.mp3" 300\n\nShow\n\tRarity Unique\n\tPlayAlertSound 3 200\n' +
           '\tCustomAlertSoundOptional "unique.mp3"\n');
         assert.equal((await downloadFrom(page, '#v2dl')).text, text);
         await page.uncheck('#v2soft');
         text = await t.merged(page);
-        assert.equal(text.slice(t.tierPart(text).length + 1), OPENED);
+        assert.equal(t.afterTiers(text).slice(1), OPENED);
         assert.equal((await t.state(page)).softSounds, false, 'kept with the tier settings');
       }));
   }
@@ -228,8 +229,8 @@ describe('the applied state is kept', () => {
     assert.equal(await page.textContent('#v2baseText'),
       'Base: the generated filter (an opened filter is not kept after a reload; open it again to use it)');
     const out = await t.outText(page);
-    assert.ok(out.startsWith(t.HEADER_START));
-    assert.ok(out.slice(t.tierPart(out).length).startsWith('\n# quorbel'), 'the generated filter after the tier part');
+    assert.ok(t.hasTierPart(out));
+    assert.ok(t.afterTiers(out).startsWith('\n# quorbel'), 'the generated filter after the tier part');
     await t.openTab(page, 'output');
     assert.equal((await downloadFrom(page, '#download')).text, out);
   })));
@@ -246,10 +247,10 @@ describe('the applied state is kept', () => {
       };
       await importFile(file);
       assert.equal(await fresh.evaluate(() => window.__fmv2.applied), true);
-      assert.ok((await t.outText(fresh)).startsWith(t.HEADER_START));
+      assert.ok(t.hasTierPart(await t.outText(fresh)));
       await importFile({ ...file, v2: { ...file.v2, applied: false } });
       assert.equal(await fresh.evaluate(() => window.__fmv2.applied), false);
-      assert.ok(!(await t.outText(fresh)).startsWith(t.HEADER_START));
+      assert.ok(!t.hasTierPart(await t.outText(fresh)));
     });
   }));
 });
@@ -267,7 +268,7 @@ describe('hostile records', () => {
     ['rate 0', JSON.stringify({ th: {}, rate: 0 }), (s) => s.rate === 249],
     ['rate below 0', JSON.stringify({ th: {}, rate: -249 }), (s) => s.rate === 249],
   ];
-  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,restyle,style,unseen,softSounds' &&
+  const clean = (s) => Object.keys(s).join() === 'th,rate,manual,restyle,style,unseen,softSounds,keepColors' &&
     Object.keys(s.style).join() === 'S,A,B,C,D,E' && Object.values(s.style).every((st) => Object.keys(st).join() === 'text,bg,border,font,beam,sound,icon');
 
   for (const [what, record, holds] of cases) {

@@ -13,7 +13,7 @@ after(closeBrowser);
 
 const { withPage } = t;
 
-const hasTierHeader = (text) => text.startsWith(t.HEADER_START);
+const hasTierHeader = (text) => t.hasTierPart(text);
 
 describe('the output once tiers are applied', () => {
   test('a change and typing in the form alike show the merged text with the form\'s new text', () => withPage('en', {}, async (page) => {
@@ -21,7 +21,8 @@ describe('the output once tiers are applied', () => {
     await page.check('input[name="strict"][value="strict"]');
     let out = await t.outText(page);
     assert.equal(out, await t.merged(page));
-    assert.ok(out.slice(t.tierPart(out).length).includes('strict'));
+    assert.ok(out.split('\n')[1].startsWith('# Strictness: strict |'), 'the header, first, tells the new choice');
+    assert.ok(t.afterTiers(out).includes('Hide\n    Rarity Normal Magic\n'), 'the base after the tier part is the new one');
 
     await page.click('#gemLevel');
     await page.keyboard.press('End');
@@ -43,15 +44,22 @@ describe('the output once tiers are applied', () => {
   }));
 
   const OVERRIDE = {
-    en: 'Tier rules now decide the look and sound of the 88 currencies in their blocks, over the currency options; voice callouts of the base are kept.',
-    zh: '分级规则现在决定分级区块中这 88 种通货的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。',
-    'zh-tw': '分級規則現在決定分級區塊中這 88 種通貨的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。',
+    en: 'Tier rules now decide the look and sound of 88 of the 129 currencies (those in their blocks), over the currency options; voice callouts of the base are kept.',
+    zh: '分级规则现在决定 129 种通货中分级区块里这 88 种的外观与音效，并优先于通货选项；基础过滤器的语音提示保留。',
+    'zh-tw': '分級規則現在決定 129 種通貨中分級區塊裡這 88 種的外觀與音效，並優先於通貨選項；基礎過濾器的語音提示保留。',
+  };
+  // The summary of what applying does counts the same items.
+  const SUMMARY_HEAD = {
+    en: 'Applying the tiers puts 88 of the 129 items in tier blocks; of all 129:',
+    zh: '应用分级后，129 种物品中有 88 种进入分级区块；全部 129 种中：',
+    'zh-tw': '套用分級後，129 種物品中有 88 種進入分級區塊；全部 129 種中：',
   };
   for (const lang of LANGS) {
     test(`after apply, one line on ${lang} says what the tier rules decide`, () => withPage(lang, {}, async (page) => {
       await t.pressApply(page);
       assert.equal(await page.textContent('#v2override'), OVERRIDE[lang]);
       assert.equal(await page.locator('#v2override').isVisible(), true);
+      await page.waitForFunction((head) => (document.querySelector('#v2effect p') || {}).textContent?.startsWith(head), SUMMARY_HEAD[lang]);
     }));
   }
 });
@@ -158,17 +166,21 @@ describe('hostile records', () => {
   };
 
   // Tag names and attribute names of every element in the page but the list
-  // of rules that never apply, which follows the merged text the tiers give.
-  const shape = (page) => page.evaluate(() => {
-    const tags = {};
-    const attrs = new Set();
-    document.querySelectorAll('*').forEach((e) => {
-      if (e.closest('#deadList')) return;
-      tags[e.tagName] = (tags[e.tagName] || 0) + 1;
-      for (const a of e.attributes) attrs.add(a.name);
+  // of rules that never apply, which follows the merged text the tiers give,
+  // with the summary of what applying does in view (it is made there).
+  const shape = async (page) => {
+    await t.seeSummary(page);
+    return page.evaluate(() => {
+      const tags = {};
+      const attrs = new Set();
+      document.querySelectorAll('*').forEach((e) => {
+        if (e.closest('#deadList')) return;
+        tags[e.tagName] = (tags[e.tagName] || 0) + 1;
+        for (const a of e.attributes) attrs.add(a.name);
+      });
+      return { tags, attrs: [...attrs].sort(), pwned: window.pwned || 0 };
     });
-    return { tags, attrs: [...attrs].sort(), pwned: window.pwned || 0 };
-  });
+  };
 
   for (const lang of LANGS) {
     test(`stored and restored markup adds no element or attribute on ${lang}`, async () => {

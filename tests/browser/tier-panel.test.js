@@ -3,6 +3,9 @@
 // drag, template previews and style controls, the threshold guard, layout.
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const ROOT = path.resolve(__dirname, '..', '..');
 const { closeBrowser } = require('../support/browser');
 const t = require('./tier-actions');
 
@@ -56,7 +59,7 @@ describe('price list', () => {
 
 describe('chips', () => {
   test('a price of 0 shows a dash, a manual entry shows the mark', () => withPage('zh', {}, async (page) => {
-    assert.equal(await t.chipText(page, 'Bloodstone of Sevira'), '待确认（无成交价·默认B档可手动改级） Bloodstone of Sevira — SABCDE ·手动');
+    assert.equal(await t.chipText(page, 'Bloodstone of Sevira'), 'Bloodstone of Sevira — ·手动 SABCDE');
     assert.equal(await t.chipText(page, 'Chaos Orb'), '混沌石 12.0 SABCDE');
   }));
 
@@ -66,7 +69,7 @@ describe('chips', () => {
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => window.clicks), 0);
     await t.chooseTier(page, 'Chaos Orb', 'S');
-    assert.match(await t.chipText(page, 'Chaos Orb'), / ·manual$/);
+    assert.match(await t.chipText(page, 'Chaos Orb'), / ·manual SABCDE$/);
     assert.equal(await t.priceOf(page, 'Chaos Orb'), '12.0 E · S');
     assert.equal((await t.state(page)).manual['Chaos Orb'], 'S');
   }));
@@ -85,7 +88,7 @@ describe('chips', () => {
     const rows = await t.tierRows(page);
     assert.ok(rows.D.includes('Sanguar Thread'));
     assert.ok(!rows.E.includes('Sanguar Thread'));
-    assert.match(await t.chipText(page, 'Sanguar Thread'), / ·manual$/);
+    assert.match(await t.chipText(page, 'Sanguar Thread'), / ·manual SABCDE$/);
     assert.equal(await page.locator('#v2tiers .trow.over').count(), 0);
   }));
 
@@ -93,7 +96,7 @@ describe('chips', () => {
     const before = await t.tierRows(page);
     await t.dragChip(page, 'Undying Hide', 'A');
     assert.deepEqual(await t.tierRows(page), before);
-    assert.match(await t.chipText(page, 'Undying Hide'), / ·manual$/);
+    assert.match(await t.chipText(page, 'Undying Hide'), / ·manual SABCDE$/);
   }));
 
   test('a row accepts a drag over it and marks it until the drag leaves', () => withPage('en', {}, async (page) => {
@@ -273,26 +276,29 @@ describe('layout', () => {
   }
 });
 
-describe('names to be confirmed', () => {
-  // page -> the mark, and how many of the snapshot's names are nothing but it
-  const MARKS = { zh: ['待确认', 17], 'zh-tw': ['待台服確認', 61] };
-  for (const [lang, [mark, count]] of Object.entries(MARKS)) {
-    test(`${lang}: the English name stands beside "${mark}" in the price list, on chips and in their names`, () => withPage(lang, {}, async (page) => {
-      const seen = await page.evaluate((m) => {
-        const rows = [...document.querySelectorAll('#v2plist .prow > span:first-child')]
-          .filter((s) => s.textContent.startsWith(m)).map((s) => [s.textContent, s.title]);
-        const chips = [...document.querySelectorAll('#v2tiers .chip')].filter((c) => c.textContent.startsWith(m))
-          .map((c) => [c.textContent, c.dataset.item, c.querySelector('select').getAttribute('aria-label'), c.title]);
-        return { rows, chips };
-      }, mark);
-      assert.equal(seen.rows.length, count);
-      assert.equal(seen.chips.length, count);
-      for (const [text, en] of seen.rows) assert.ok(text.endsWith(' ' + en), text);
+describe('the tier items are named by the page\'s client', () => {
+  for (const lang of ['zh', 'zh-tw', 'en']) {
+    test(`${lang}: price list and chips show the client's name, or the English one alone where it has none`, () => withPage(lang, {}, async (page) => {
+      const bases = lang === 'en' ? {} : JSON.parse(fs.readFileSync(path.join(ROOT, 'pages', lang, 'client-names.json'), 'utf8')).bases;
+      const seen = await page.evaluate(() => ({
+        rows: [...document.querySelectorAll('#v2plist .prow > span:first-child')].map((s) => [s.textContent, s.title]),
+        chips: [...document.querySelectorAll('#v2tiers .chip')].map((c) => [c.firstChild.textContent.split(' ')[0],
+          c.dataset.item, c.querySelector('select').getAttribute('aria-label'), c.title]),
+      }));
+      assert.equal(seen.rows.length, 129);
+      assert.equal(seen.chips.length, 129);
+      let english = 0;
+      for (const [text, en] of seen.rows) {
+        assert.equal(text, bases[en] || en);
+        if (!bases[en]) english++;
+      }
+      assert.equal(english, lang === 'en' ? 129 : 22, 'the newest season\'s items are in no client data yet');
       for (const [text, en, named, tip] of seen.chips) {
-        assert.ok(text.includes(' ' + en + ' '), text);
-        assert.ok(named.includes(en), named);
+        assert.ok((bases[en] || en).startsWith(text), text);
+        assert.ok(named.includes(bases[en] || en), named);
         assert.equal(tip, en);
       }
+      assert.doesNotMatch(JSON.stringify(seen), /待|确认|確認/);
     }));
   }
 });

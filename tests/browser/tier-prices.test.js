@@ -46,10 +46,11 @@ describe('a currency overview', () => {
       assert.match(await openPrices(page, 'currency-overview.json', JSON.stringify(DAY)),
         /^✓ currency-overview\.json: 6 items priced by the file, 123 keep the snapshot price\.$/);
       const sum = await page.textContent('#v2pricesSum');
-      assert.match(sum, /^Up \d+ · Down 1\nUp \(\d+\):\n/);
+      assert.match(sum, /^Up \d+ · Down 1\n.*\nUp \(\d+\):\n/);
       assert.match(sum, /\nScroll of Wisdom E → A\n/);
       assert.match(sum, /\nDown \(1\):\nPerfect Flux S → B\n/);
-      assert.match(sum, /\n2 moved by hand stay where you put them\.$/);
+      assert.match(sum, /\n1 moved by hand stay where you put them\.$/, 'the Chaos Orb; not the page\'s own placing');
+      assert.match(sum, /^Up \d+ · Down 1\nThe file changes the D:E rate from 249 to 300: \d+ of these the file does not price, and they move only because of that\.\n/);
       assert.doesNotMatch(sum, /Chaos Orb|Mark of Silas/, 'a hand move and a thin market do not fall');
       assert.deepEqual(await t.state(page), before, 'nothing changes before the prices are used');
       assert.deepEqual(await axeModerate(page, { include: [['#v2pricesBox']] }), []);
@@ -79,6 +80,27 @@ describe('a currency overview', () => {
       assert.equal(await page.inputValue('#v2rate'), '249');
       assert.ok(await page.isHidden('#v2pricesReset'), 'nothing to go back from');
       assert.equal(await info(page), 'built-in snapshot 2026-12-17/18');
+    }));
+
+  test('on a fresh page: the new rate said, no hand move claimed; an edit before use works the summary out again',
+    () => t.withPage('en', TALL, async (page) => {
+      await openPrices(page, 'currency-overview.json', JSON.stringify(DAY));
+      const sum = await page.textContent('#v2pricesSum');
+      const only = Number(/from 249 to 300: (\d+) of these/.exec(sum)[1]);
+      const moved = sum.split('\n').filter((l) => / [SABCDE] → [SABCDE]$/.test(l));
+      // The items the file names move by their price; every other one moved, by the rate alone.
+      const priced = ['Divine Orb', 'Perfect Flux', 'Scroll of Wisdom', 'Chaos Orb', 'Mark of Silas'];
+      assert.equal(only, moved.filter((l) => !priced.some((n) => l.startsWith(n + ' '))).length, sum);
+      assert.doesNotMatch(sum, /moved by hand/);
+
+      await t.chooseTier(page, 'Scroll of Wisdom', 'C');
+      await page.waitForFunction(() => !document.getElementById('v2pricesSum').textContent.includes('Scroll of Wisdom E → A'));
+      assert.match(await page.textContent('#v2pricesSum'), /\n1 moved by hand stay where you put them\.$/);
+      await t.setRate(page, 300);
+      await page.waitForFunction(() => !document.getElementById('v2pricesSum').textContent.includes('D:E rate'));
+      await usePrices(page);
+      assert.equal(await page.inputValue('#v2rate'), '300');
+      assert.ok((await t.tierRows(page)).C.includes('Scroll of Wisdom'), 'the hand move stays');
     }));
 
   test('a faulty file or paste says why in the page\'s language and changes nothing; the paste box reads prices too',

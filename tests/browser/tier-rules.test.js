@@ -28,7 +28,9 @@ describe('tier rule text', () => {
     assert.equal(parts[0], HEADER + '249 | not live prices');
     assert.equal(parts.length, 7);
     assert.ok(rules.endsWith('\n') && !rules.endsWith('\n\n'));
-    assert.equal(text, rules + '\n' + (await t.outText(page)), 'one empty line, then the form text');
+    const out = await t.outText(page);
+    const head = out.slice(0, out.indexOf('\n\n') + 2);
+    assert.equal(text, head + rules + '\n' + out.slice(head.length), 'the header of the choices, the tier part, one empty line, the form\'s blocks');
 
     assert.deepEqual(t.blockOf(text, 'Mirror of Kalandra'), [
       'Show',
@@ -74,7 +76,7 @@ describe('tier rule text', () => {
   test('a fractional rate is written as typed', () => withPage('en', ALL_TIERS, async (page) => {
     await page.uncheck('#sound');
     await t.setRate(page, 249.5);
-    assert.ok((await t.merged(page)).startsWith(HEADER + '249.5 | not live prices\n\nShow\n'));
+    assert.ok(t.tierPart(await t.merged(page)).startsWith(HEADER + '249.5 | not live prices\n\nShow\n'));
   }));
 
   test('empty tiers get no block', () => withPage('en', ALL_TIERS, async (page) => {
@@ -107,8 +109,10 @@ describe('tier rule text', () => {
     assert.match(label, /包含 22 个尚未在已发布过滤器中出现的名称/);
     const items = await page.$$eval('#v2unseenList li', (li) => li.map((x) => x.textContent));
     assert.equal(items.length, 22);
-    assert.ok(items.includes('不朽兽皮（待确认） — Undying Hide'), items.join('|'));
-    assert.ok(items.includes('待确认 Mark of Silas'.replace('待确认', '待确认（约80D·成交量极薄）')), items.join('|'));
+    // An item the client data does not name yet by its English name alone.
+    assert.ok(items.includes('Undying Hide'), items.join('|'));
+    assert.ok(items.includes('Mark of Silas'), items.join('|'));
+    assert.ok(items.every((x) => !/待|确认/.test(x)), items.join('|'));
   }));
 
   // style member and typed value -> the block line it gives (null: no line)
@@ -151,12 +155,12 @@ describe('apply', () => {
     test(`apply on ${lang}: the message, the output box, twice equals once`, () => withPage(lang, {}, async (page) => {
       assert.equal(await t.pressApply(page), '✓ S:4 A:21 B:16 C:37 D:29 E:22 · ' + APPLIED_OK[lang]);
       const once = await t.outText(page);
-      assert.ok(once.startsWith(t.HEADER_START));
+      assert.ok(t.hasTierPart(once));
       assert.equal(once, await t.merged(page));
       await page.evaluate(() => { document.getElementById('fmv2msg').textContent = ''; });
       await t.pressApply(page);
       assert.equal(await t.outText(page), once);
-      assert.equal(once.split(t.HEADER_START).length, 2, 'one tier header');
+      assert.equal(once.split(' S/A/B/C/D/E | ').length, 2, 'one tier header');
       assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
     }));
   }

@@ -57,12 +57,11 @@ const TEXTS = {
     unassigned: '未分配（退回內建音效）',
     rowButtons: ['▶ 試聽', '清除'],
     refused: (file, msg) => `⚠ ${file}：${msg}。未分配，請改名後重新選擇。`,
-    batch: (n) => `批次匯入：成功比對 ${n} 个`,
+    batch: (n) => `批次匯入：成功比對 ${n} 個`,
     leftOver: (names) => `；未比對／被攔截：${names}（檔名含 divine/mirror/unique 等關鍵字可自動比對，也可逐個分配）`,
     noPreview: '（已記檔名，重新選檔案可試聽）',
     chooserName: '為神聖石選擇 mp3',
-    // The Traditional page shows the core's messages as they are.
-    charsMsg: '文件名须为英文/数字/._- 组成的 .mp3（中文、空格等字符游戏可能无法加载，请改名）',
+    charsMsg: '檔名須為英文/數字/._- 組成的 .mp3（中文、空格等字元遊戲可能無法載入，請改名）',
     reminder: '已下載；記得把匯入的 mp3 與 .filter 一起放進 文件\\My Games\\Path of Exile 2',
   },
 };
@@ -219,7 +218,7 @@ describe('assigning voice files', () => {
     ['a blank', 'my divine.mp3', 'zh', TEXTS.zh.charsMsg],
     ['81 characters', 'd'.repeat(77) + '.mp3', 'zh', '文件名过长（须≤80字符）'],
     ['a blank', 'my divine.mp3', 'zh-tw', TEXTS['zh-tw'].charsMsg],
-    ['two extension dots', 'divine.v2.mp3', 'zh-tw', '文件名只能含一个扩展名点'],
+    ['two extension dots', 'divine.v2.mp3', 'zh-tw', '檔名只能含一個副檔名點'],
   ];
   for (const [what, name, lang, msg] of refusals) {
     it(`${lang}: a name with ${what} is refused and the earlier assignment stays`, () => withPage(lang, async ({ page }) => {

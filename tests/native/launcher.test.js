@@ -552,12 +552,16 @@ describe('another user', () => {
 });
 
 describe('a full disk', () => {
-  // A 2 MB tmpfs: room for the three pages, not for every pack.
+  // A tmpfs with room for the three pages and half a megabyte more, not for
+  // every pack: sized from the pages as built, which grow with the game's names.
   let small = null;
   before(() => {
     if (!IS_ROOT) return;
+    const pages = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html']
+      .reduce((n, f) => n + fs.statSync(path.join(BUILD_DIR, 'pages', f)).size, 0);
+    const size = Math.ceil((pages + 512 * 1024) / 4096) * 4096;
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorbel-small-'));
-    if (spawnSync('mount', ['-t', 'tmpfs', '-o', 'size=2m,mode=0755', 'tmpfs', dir]).status === 0) small = dir;
+    if (spawnSync('mount', ['-t', 'tmpfs', '-o', `size=${size},mode=0755`, 'tmpfs', dir]).status === 0) small = dir;
     else fs.rmdirSync(dir);
   });
   after(() => {

@@ -97,21 +97,42 @@ test('the deciding block per item: names, operators, Continue, Hide, no match', 
 
 test('the style: actions of the deciding block over those passed by Continue', () => {
   assert.deepEqual(firstMatch(FIXTURE, cur('Orb of Alchemy', 12)).style, {
-    text: null, border: [1, 2, 3, 200], bg: null, font: 40, sound: null, effect: null, icon: null,
+    text: null, border: [1, 2, 3, 200], bg: null, font: 40, sound: null, soundFile: null, effect: null, icon: null,
   });
   assert.deepEqual(firstMatch(FIXTURE, cur('Divine Orb')).style, {
-    text: [255, 0, 0, 255], border: null, bg: null, font: null, sound: null, effect: 'Red Temp', icon: null,
+    text: [255, 0, 0, 255], border: null, bg: null, font: null, sound: null, soundFile: null, effect: 'Red Temp', icon: null,
   });
   const unique = firstMatch(FIXTURE, { rarity: 'Unique', identified: true, itemLevel: 82 }).style;
-  assert.deepEqual([unique.bg, unique.effect, unique.sound], [[9, 9, 9, 255], null, 'CustomAlertSound "unique.mp3" 250']);
+  assert.deepEqual([unique.bg, unique.effect, unique.sound, unique.soundFile],
+    [[9, 9, 9, 255], null, null, 'CustomAlertSound "unique.mp3" 250']);
   assert.equal(firstMatch(FIXTURE, { itemClass: 'Waystones', areaLevel: 80 }).style.icon, '1 Blue Square');
+});
+
+test('the two sounds of a block: the built-in one and the file, whichever it has', () => {
+  // [block's sound lines, built-in sound reported, file reported]
+  const cases = [
+    [['PlayAlertSound 2 300', 'CustomAlertSoundOptional "a.mp3" 250'], 'PlayAlertSound 2 300', 'CustomAlertSoundOptional "a.mp3" 250'],
+    [['CustomAlertSoundOptional "a.mp3"', 'PlayAlertSound 5'], 'PlayAlertSound 5', 'CustomAlertSoundOptional "a.mp3"'],
+    [['PlayAlertSoundPositional 7 100'], 'PlayAlertSoundPositional 7 100', null],
+    [['CustomAlertSound "b.mp3" 300'], null, 'CustomAlertSound "b.mp3" 300'],
+    [[], null, null],
+  ];
+  for (const [sounds, sound, soundFile] of cases) {
+    const text = ['Show', '    BaseType == "Chaos Orb"', ...sounds.map((l) => `    ${l}`)].join('\n') + '\n';
+    const st = firstMatch(text, cur('Chaos Orb')).style;
+    assert.deepEqual([st.sound, st.soundFile], [sound, soundFile], sounds.join(' / '));
+  }
+  // A later block reached through Continue keeps the sound it does not set.
+  const cont = 'Show\n    BaseType "Orb"\n    PlayAlertSound 3 200\n    Continue\nShow\n    CustomAlertSoundOptional "c.mp3"\n';
+  assert.deepEqual(['sound', 'soundFile'].map((k) => firstMatch(cont, cur('Chaos Orb')).style[k]),
+    ['PlayAlertSound 3 200', 'CustomAlertSoundOptional "c.mp3"']);
 });
 
 test('line ends: CR before LF is white space; comments and blank lines between blocks', () => {
   const crlf = 'Show\r\n  BaseType == "Chaos Orb"\r\n  SetFontSize 45 # big\r\n\r\n# note\r\nHide\r\n';
   assert.deepEqual(firstMatch(crlf, cur('Chaos Orb')), {
     line: 1, show: true, continued: [],
-    style: { text: null, border: null, bg: null, font: 45, sound: null, effect: null, icon: null },
+    style: { text: null, border: null, bg: null, font: 45, sound: null, soundFile: null, effect: null, icon: null },
   });
   assert.equal(firstMatch(crlf, cur('Regal Orb')).line, 6);
   // A lone CR ends no line: the Hide below stays inside the first line's block.
@@ -137,6 +158,46 @@ test('the generated filter: its own blocks decide the sample drops', () => {
   const gold = (n) => firstMatch(text, { baseType: 'Gold', stackSize: n, areaLevel: 80 });
   assert.equal(gold(99).show, false);
   assert.equal(gold(100).show, true);
+});
+
+test('HasExplicitMod: the item\'s mods counted as the game counts them; unknown mods make a block depend on them', () => {
+  const filter = [
+    'Show', //                                           1
+    '    HasExplicitMod >=2 "of the Fox" "Swift"',
+    '    Rarity Magic Rare',
+    'Show', //                                           4
+    '    HasExplicitMod "Grief"',
+    'Show', //                                           6
+    '    HasExplicitMod True "Hale" "Tyrannical"',
+    '    Rarity Rare',
+    'Show', //                                           9
+    '    HasExplicitMod ==0 "a" "e" "i" "o" "u"',
+    '    Rarity Unique',
+    'Show', //                                           12
+    '    Class == "Bows"',
+  ].join('\n');
+  const bow = (rarity, mods) => ({ itemClass: 'Bows', baseType: 'Recurve Bow', rarity, ...mods });
+  // [name, item, deciding line, lines that depend on mods]
+  const cases = [
+    ['two names of the list, each counted once', bow('Magic', { explicitMods: ['Swift', 'of the Fox'] }), 1, []],
+    ['one mod holding two names counts once', bow('Magic', { explicitMods: ['Swift of the Fox'] }), 12, []],
+    ['a name as a part of the mod\'s', bow('Magic', { explicitMods: ['of Grief'] }), 4, []],
+    ['True: at least one of the names', bow('Rare', { explicitMods: ['Hale'] }), 6, []],
+    ['True: none of the names', bow('Rare', { explicitMods: ['Rapid'] }), 12, []],
+    ['a count of none', bow('Unique', { explicitMods: ['Xyz'] }), 9, []],
+    ['mods not shown: every mod block it could reach depends on them', bow('Rare', {}), 12, [1, 4, 6]],
+    ['one known mod and one whose English name is not known', bow('Rare', { explicitMods: ['Tyrannical'], unknownMods: 1 }), 6, [4]],
+    ['a normal item without mods', bow('Normal', { explicitMods: [] }), 12, []],
+  ];
+  for (const [name, item, line, depends] of cases) {
+    const got = [];
+    assert.equal(firstMatch(filter, item, got).line, line, name);
+    assert.deepEqual(got, depends, name);
+  }
+  // No block decides, one depends on mods.
+  const got = [];
+  assert.equal(firstMatch('Show\n    HasExplicitMod "Grief"\n', { itemClass: 'Rings' }, got), null);
+  assert.deepEqual(got, [1]);
 });
 
 test('"!" and "!=": names hold none of the parts, numbers and rarities differ, True/False turned round', () => {

@@ -8,12 +8,12 @@ const { loadCore, defaultOptions, SITE } = require('./support/core');
 const core = loadCore();
 const { generate, validate, WEAPONS } = core;
 // Comment lines at the top of every text.
-const HEADER_LENGTH = 8;
+const HEADER_LENGTH = 9;
 
-// Each block of a text: its first line and the rest.
+// Each block of a text: its first line and the rest (the comment above the first one aside).
 function blocks(text) {
   return text.split('\n\n').slice(1).map((b) => {
-    const lines = b.replace(/\n$/, '').split('\n');
+    const lines = b.replace(/^(#.*\n)+/, '').replace(/\n$/, '').split('\n');
     return { head: lines[0], lines: lines.slice(1).map((l) => l.replace(/^ {4}/, '')) };
   });
 }
@@ -253,36 +253,56 @@ test('text shape: header, one empty line between pieces, one final line feed', (
     const text = generate({ ...defaultOptions(), strictness });
     const lines = text.split('\n');
     assert.equal(lines[0], `# quorbel 物品过滤器 — 生成于 ${SITE.host}`);
-    assert.equal(lines[1], `# 严格程度: ${strictness} | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效`);
+    const word = { loose: '宽松', semi: '半严格', strict: '严格', very: '非常严格' }[strictness] || strictness;
+    assert.equal(lines[1], `# 严格程度: ${word} | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效`);
     assert.ok(lines.slice(2, HEADER_LENGTH).every((l) => l.startsWith('# ')), strictness);
     assert.equal(lines[HEADER_LENGTH], '');
     assert.ok(text.endsWith('\n') && !text.endsWith('\n\n'), strictness);
     assert.ok(!text.includes('\r') && !text.includes('\n\n\n'), strictness);
-    // Pieces split at the empty lines: every block but the last loses its final line feed.
-    for (const b of text.split('\n\n').slice(1)) assert.match(b, /^(Show|Hide)(\n {4}\S.*)+\n?$/);
+    // Pieces split at the empty lines: every block but the last loses its final line feed; the
+    // first stands under the comment that names the page's blocks.
+    const pieces = text.split('\n\n').slice(1);
+    assert.match(pieces[0], /^# quorbel 规则：按上面的选项生成\nShow\n/);
+    for (const b of pieces) assert.match(b.replace(/^# .*\n/, ''), /^(Show|Hide)(\n {4}\S.*)+\n?$/);
   }
 });
 
-// [case, options over the defaults, the header's lines 3 to 8]
+// [case, options over the defaults, the header's lines 3 to 9]
 const HEADERS = [
   ['defaults', {}, [
-    '# 武器: 弩、弓',
-    '# 通货: 中阶通货 开 · 低阶通货 开 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 寻路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+    '# 武器: 战弩、弓类',
+    '# 通货: 中阶通货 开 · 低阶通货 开 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 引路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+    '# 配色: 经典金，未改颜色',
     '# 声音: 开 · 音量 300 · 光柱 开 · 小地图图标 开',
     '# 语音包: 简体中文，需要的 mp3: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency', 'unique',
       'socketable', 'gem', 'waystone'].map((v) => `quorbel-${v}-zh.mp3`).join(' '),
     '# 价格分级: 未应用',
-    '# 覆盖: 无',
+    '# 我的规则: 无',
   ]],
-  ['switches off, no weapons, sound off, tiers applied, two overrides',
+  ['switches off, no weapons, sound off, tiers applied, two player rules',
     { midCurrency: false, lowCurrency: false, socketables: false, gems: false, beam: false, icon: false, sound: false,
       weapons: [], tiers: { applied: true }, overrides: [{}, {}] }, [
       '# 武器: 无',
-      '# 通货: 中阶通货 关 · 低阶通货 关 · 镶嵌物 关 · 未切割宝石 关 · 寻路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+      '# 通货: 中阶通货 关 · 低阶通货 关 · 镶嵌物 关 · 未切割宝石 关 · 引路石 ≥ 11 阶 · 品质 ≥ 15% · 未鉴定阶层 ≥ 3 · 金币堆 < 100 隐藏',
+      '# 配色: 经典金，未改颜色',
       '# 声音: 关 · 光柱 关 · 小地图图标 关',
       '# 语音包: 无（声音已关闭）',
       '# 价格分级: 已应用，基础：本页生成的过滤器',
-      '# 覆盖: 2 项',
+      '# 我的规则: 2 条（排在最前）',
+    ]],
+  // Numbers as the file uses them: a fraction the form cannot give stands for the default, 0 leaves a block out;
+  // low currency has no block in "very".
+  ['numbers the text uses, a preset with one colour of the player\'s',
+    { gemLevel: 2.5, waystoneTier: '7', quality: 0, unidTier: 0, gold: 0, volume: 1.5, strictness: 'very', theme: 'neon',
+      colors: { divine: { text: [0, 255, 204] }, way: { bg: [1, 2, 3] } } }, [
+      '# 武器: 战弩、弓类',
+      '# 通货: 中阶通货 开 · 低阶通货 关 · 镶嵌物 开 · 未切割宝石 开（等级 ≥ 18） · 引路石 ≥ 11 阶 · 高品质 关 · 未鉴定阶层 关 · 金币堆 不隐藏',
+      '# 配色: 霓虹，自己改的颜色: 神圣/魔镜文字 #00ffcc、引路石背景 #010203',
+      '# 声音: 开 · 音量 300 · 光柱 开 · 小地图图标 开',
+      '# 语音包: 简体中文，需要的 mp3: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency', 'unique',
+        'socketable', 'gem', 'waystone'].map((v) => `quorbel-${v}-zh.mp3`).join(' '),
+      '# 价格分级: 未应用',
+      '# 我的规则: 无',
     ]],
   ['built-in sounds', { voice: '' }, null, '# 语音包: 无（游戏内置音效）'],
   ['own files: only those the filter names, each once; a refused name is not one',
@@ -298,8 +318,25 @@ test('header: the choices that made the text, one comment line per group', () =>
     const header = generate({ ...defaultOptions('zh'), ...over }).split('\n').slice(0, HEADER_LENGTH + 1);
     assert.equal(header[HEADER_LENGTH], '', name);
     if (lines) assert.deepEqual(header.slice(2, HEADER_LENGTH), lines, name);
-    if (typeof voiceLine === 'string') assert.equal(header[5], voiceLine, name);
-    if (typeof voiceLine === 'function') assert.ok(voiceLine(header[5]), `${name}: ${header[5]}`);
+    if (typeof voiceLine === 'string') assert.equal(header[6], voiceLine, name);
+    if (typeof voiceLine === 'function') assert.ok(voiceLine(header[6]), `${name}: ${header[6]}`);
+  }
+});
+
+test('header: the first line names where the text was made, the offline copy as such', () => {
+  const { pageScope } = require('./support/core');
+  // [page, address of the page, first line]
+  const cases = [
+    ['zh', null, `# quorbel 物品过滤器 — 生成于 ${SITE.host}`],
+    ['zh', 'https://quorbel.example/poe2-filter-maker.html', `# quorbel 物品过滤器 — 生成于 ${SITE.host}`],
+    ['zh', 'file:///tmp/quorbel-filter/filter-zh.html', '# quorbel 物品过滤器 — 生成于本机的离线副本'],
+    ['zh-tw', 'file:///tmp/quorbel-filter/filter-zh-tw.html', '# quorbel 物品過濾器 — 產生於本機的離線副本'],
+    ['en', 'file:///tmp/quorbel-filter/filter-en.html', '# quorbel loot filter — made with the offline copy on this computer'],
+  ];
+  for (const [lang, href, first] of cases) {
+    const scope = pageScope(lang);
+    if (href) scope.location = new URL(href);
+    assert.equal(scope.FilterCore.generate(defaultOptions()).split('\n')[0], first, `${lang} ${href}`);
   }
 });
 
@@ -307,7 +344,7 @@ test('header: a value from a config file stays inside its comment line, and no u
   const text = generate({ ...defaultOptions('zh'), strictness: 'semi\nShow', gemLevel: '18\r\nHide', weapons: ['Bows', 'Show\nX'], voice: 'x\u2028y' });
   const header = text.split('\n').slice(0, HEADER_LENGTH);
   assert.ok(header.every((l) => l.startsWith('# ')), header.join('\n'));
-  assert.equal(header[2], '# 武器: 弓');
+  assert.equal(header[2], '# 武器: 弓类');
   assert.equal(text.split('\n')[HEADER_LENGTH], '');
 });
 
@@ -324,9 +361,10 @@ test('generate never throws on records the form cannot build', () => {
 test('module exports exactly these names; every weapon choice gives lines the checker takes', () => {
   assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'COLOR_PARTS', 'EXACT_CLASS_NAMES', 'HEADER_TEXTS',
     'ICON_SHAPE_NAMES', 'KNOWN_NAMES', 'LANGUAGE', 'LINE_COLORS', 'THEMES', 'VOICE_LANGS', 'WATCH_NAME_MAX', 'WEAPONS',
-    'baseNameFault', 'block', 'blockParts', 'deadBlocks', 'defaultColors', 'firstMatch', 'generate', 'isKnownBase', 'isRetiredBase',
+    'baseNameFault', 'block', 'blockParts', 'colorEdits', 'deadBlocks', 'defaultColors', 'firstMatch', 'generate', 'isKnownBase',
+    'isRetiredBase',
     'mergeColors', 'nameList', 'parseItemText', 'plainDecimal', 'plainName', 'rgb', 'safeVoiceName', 'softenSounds',
-    'suggestNames', 'validate', 'validateLineByLine', 'watchList']);
+    'splitHeader', 'suggestNames', 'validate', 'validateLineByLine', 'watchList']);
   assert.equal(core.CLASSES.length, 42);
   assert.equal(WEAPONS.length, 17);
   for (const w of WEAPONS) {

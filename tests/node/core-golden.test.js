@@ -11,15 +11,15 @@ const { loadCore, pageCore, plain, defaultOptions, SITE } = require('./support/c
 
 const CHINESE_HEADER = [
   `# quorbel 物品过滤器 — 生成于 ${SITE.host}`,
-  '# 严格程度: semi | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效',
+  '# 严格程度: 半严格 | 适用: Path of Exile 2 1.0 | 规则自上而下首个匹配生效',
 ];
 const TRADITIONAL_HEADER = [
   `# quorbel 物品過濾器 — 產生於 ${SITE.host}`,
-  '# 嚴格程度: semi | 適用: Path of Exile 2 1.0 | 規則由上而下第一個符合的生效',
+  '# 嚴格程度: 半嚴格 | 適用: Path of Exile 2 1.0 | 規則由上而下第一個符合的生效',
 ];
 const ENGLISH_HEADER = [
   `# quorbel loot filter — generated at ${SITE.host}`,
-  '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
+  '# Strictness: semi-strict | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
 ];
 
 function golden(name) {
@@ -34,8 +34,9 @@ function headerStart(text) {
   return lines.slice(0, 2);
 }
 
+// The blocks after the header and the comment above them, which is in the page's language too.
 function body(text) {
-  return text.slice(text.indexOf('\n\n'));
+  return text.slice(text.indexOf('\n\n')).replace(/^\n\n# .*\n/, '');
 }
 
 test('every golden case gives its text exactly and passes validate', () => {

@@ -163,6 +163,7 @@ test('file sounds in the optional form, with a built-in sound where the block ha
     '\tCustomAlertSoundOptional "drop.mp3"',
     'Hide',
     '\tCustomAlertSound "None"',
+    '\tPlayAlertSound 1 300',
     '\tCustomAlertSoundOptional "soft.mp3"',
     '\t# CustomAlertSound "commented.mp3"',
     'Show',
@@ -177,4 +178,8 @@ test('file sounds in the optional form, with a built-in sound where the block ha
   ].join('\n'));
   assert.deepEqual(validate(r.text), []);
   assert.deepEqual(softenSounds('Show\n\tSetFontSize 30\n'), { text: 'Show\n\tSetFontSize 30\n', files: [], count: 0 });
+  // Plain file sounds kept as they are: only the optional one gains a built-in sound.
+  const keptPlain = softenSounds(base, true);
+  assert.equal(keptPlain.text, base.replace('"None"\n', '"None"\n\tPlayAlertSound 1 300\n'));
+  assert.equal(keptPlain.count, 4);
 });

@@ -1,6 +1,7 @@
 'use strict';
-// The English message layer, run after the core in one browser-like global
-// scope as the English page runs it; the Chinese pages have no layer.
+// The English header layer and the message layer, run after the core in one
+// browser-like global scope as the English page runs them; the Simplified
+// page has neither.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { pageCore, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
@@ -17,21 +18,24 @@ test('header: English lines with the host the page was built with, the rest unch
   const page = pageCore('en', { host: 'filters.test' });
   const text = page.generate(defaultOptions('en'));
   const core = pageCore('zh', { host: 'filters.test' }).generate(defaultOptions('en'));
-  assert.deepEqual(text.split('\n').slice(0, 9), [
+  assert.deepEqual(text.split('\n').slice(0, 11), [
     '# quorbel loot filter — generated at filters.test',
-    '# Strictness: semi | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
+    '# Strictness: semi-strict | For: Path of Exile 2 1.0 | Rules apply top-down, first match wins',
     '# Weapons: Crossbows, Bows',
     '# Currency: mid-tier currency on · low-tier currency on · socketables on · uncut gems on (level ≥ 18) · ' +
       'waystones tier ≥ 11 · quality ≥ 15% · unidentified tier ≥ 3 · gold piles < 100 hidden',
+    '# Colours: Classic Gold; no colour changed',
     '# Sound: on · volume 300 · beams on · minimap icons on',
     '# Voice pack: English; mp3 files needed: ' + ['mirror', 'divine', 'top-currency', 'exalted', 'chaos', 'mid-currency',
       'unique', 'socketable', 'gem', 'waystone'].map((v) => `quorbel-${v}-en.mp3`).join(' '),
     '# Price tiers: not applied',
-    '# Overrides: none',
+    '# Player rules: none',
     '',
+    '# quorbel rules made from the choices above',
   ]);
-  assert.equal(text.slice(text.indexOf('\n\n')), core.slice(core.indexOf('\n\n')));
-  assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very \| For: /);
+  const blocks = (t) => t.slice(t.indexOf('\nShow\n'));
+  assert.equal(blocks(text), blocks(core));
+  assert.match(en.generate({ ...defaultOptions('en'), strictness: 'very' }).split('\n')[1], /^# Strictness: very strict \| For: /);
   assert.equal(en.generate(defaultOptions('en')).split('\n')[0], `# quorbel loot filter — generated at ${SITE.host}`);
 });
 
@@ -139,7 +143,8 @@ test('file-name messages in English; accepted names stay accepted', () => {
     assert.equal(zh.safeVoiceName(fn) === null, message === null, `${fn} accepted alike`);
   }
   const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'Divine_01.mp3', chaos: 'bad name.mp3' } };
-  assert.equal(en.generate(o).split('\n\n').slice(1).join('\n\n'), zh.generate(o).split('\n\n').slice(1).join('\n\n'));
+  const blocks = (t) => t.slice(t.indexOf('\nShow\n'));
+  assert.equal(blocks(en.generate(o)), blocks(zh.generate(o)));
 });
 
 test('generate and validate reach safeVoiceName through the core object', () => {
@@ -158,14 +163,17 @@ test('generate and validate reach safeVoiceName through the core object', () => 
   assert.deepEqual(seen.sort(), ['ok.mp3', 'veto.mp3', 'veto.mp3']);
 });
 
-test('the Chinese pages keep the core messages; the header is each page\'s own', () => {
-  const title = { zh: `# quorbel 物品过滤器 — 生成于 ${SITE.host}`, 'zh-tw': `# quorbel 物品過濾器 — 產生於 ${SITE.host}` };
-  for (const lang of ['zh', 'zh-tw']) {
+test('the Simplified page keeps the core messages, the Traditional page has its own; the header is each page\'s own', () => {
+  const cases = {
+    zh: [`# quorbel 物品过滤器 — 生成于 ${SITE.host}`, '第12行: 小地图图标尺寸须 0-2', '文件名只能含一个扩展名点', '第3行: Corrupted 缺少值'],
+    'zh-tw': [`# quorbel 物品過濾器 — 產生於 ${SITE.host}`, '第12行: 小地圖圖示大小須為 0-2', '檔名只能含一個副檔名點', '第3行: Corrupted 缺少值'],
+  };
+  for (const [lang, [title, icon, file, value]] of Object.entries(cases)) {
     const page = pageCore(lang);
     const text = page.generate(defaultOptions(PAGE_VOICE[lang]));
-    assert.equal(text.split('\n')[0], title[lang], lang);
-    assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), ['第12行: 小地图图标尺寸须 0-2'], lang);
-    assert.equal(page.safeVoiceName('a.b.mp3'), '文件名只能含一个扩展名点', lang);
-    assert.deepEqual(plain(page.validate(onLine(3, 'Corrupted'))), ['第3行: Corrupted 缺少值'], lang);
+    assert.equal(text.split('\n')[0], title, lang);
+    assert.deepEqual(plain(page.validate(onLine(12, 'MinimapIcon 3 Red Star'))), [icon], lang);
+    assert.equal(page.safeVoiceName('a.b.mp3'), file, lang);
+    assert.deepEqual(plain(page.validate(onLine(3, 'Corrupted'))), [value], lang);
   }
 });

@@ -28,8 +28,8 @@ function preview({ editor = null, lead = '', deadStatus = () => '' } = {}) {
   const made = { generate: 0, rendered: 0, options: defaultOptions() };
   const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
   const p = FormPreview(kit, core, { FORM_TX: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, editor,
-    { opts: () => ({ ...made.options }) }, { renderSim() {} }, { colorDupWarn() {} },
-    { playerLead: () => lead, renderItem() {}, deadStatus },
+    { opts: () => ({ ...made.options }) }, { renderSim() {} }, { colorDupWarn() {}, ownColors: () => [] },
+    { playerLead: () => lead, renderItem() {}, deadStatus, overrideList: () => (lead ? [{}] : []) },
     { rendered: () => { made.rendered++; } });
   return { p, made, out: () => nodes.out.textContent, status: () => nodes.status.textContent };
 }
@@ -80,10 +80,13 @@ test('the editor\'s output shown again: no generate, unless the applied flag cha
   assert.equal(made.rendered, 2, 'only the renders count as renders');
 });
 
-test('without an editor the form shows its own text with the player\'s rules ahead', () => {
+test('without an editor the form shows its own text, its header first, then the player\'s rules', () => {
   const { p, out } = preview({ lead: '# lead' });
   const r = p.render();
-  assert.ok(r.text.startsWith('# lead\n'));
+  const header = r.text.slice(0, r.text.indexOf('\n\n') + 2);
+  assert.ok(header.split('\n').slice(0, -2).every((l) => l.startsWith('# quorbel') || l.startsWith('# ')), header);
+  assert.ok(header.includes(real.HEADER_TEXTS.zh.overrideCount.replace('{n}', '1')), 'the header counts the player\'s rule');
+  assert.ok(r.text.slice(header.length).startsWith(`# lead\n${real.HEADER_TEXTS.zh.rules}\nShow`), 'the player\'s rules right after the header');
   assert.equal(out(), r.text);
 });
 

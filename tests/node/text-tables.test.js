@@ -219,3 +219,24 @@ test('every category, preset and voice name has a label on every page, and no la
   }
   assert.deepEqual(out, []);
 });
+
+// The look words (common/look-words.js) name every beam and icon colour and
+// every icon shape of the filter language, in every language, and no other.
+test('every colour, icon size and shape of the filter language has a word in each language', () => {
+  const core = require('./support/core').loadCore();
+  const scope = vm.createContext({});
+  vm.runInContext(fs.readFileSync(path.join(PAGES, 'common', 'look-words.js'), 'utf8'), scope);
+  const words = JSON.parse(JSON.stringify(vm.runInContext('LOOK_WORDS', scope)));
+  const sizes = core.LANGUAGE.MinimapIcon.range[1] + 1;
+  const out = [];
+  for (const lang of SIDE_BY_SIDE) {
+    const w = words[lang];
+    for (const [name, codes] of [['colors', core.LINE_COLORS], ['shapes', core.ICON_SHAPE_NAMES]]) {
+      const lack = codes.filter((c) => typeof w[name][c] !== 'string' || w[name][c] === '');
+      const extra = Object.keys(w[name]).filter((c) => !codes.includes(c));
+      if (lack.length || extra.length) out.push(`${lang}.${name}: no word for ${lack.join(', ')}; not in the core: ${extra.join(', ')}`);
+    }
+    if (w.sizes.length !== sizes) out.push(`${lang}.sizes: ${w.sizes.length} words for ${sizes} sizes`);
+  }
+  assert.deepEqual(out, []);
+});

@@ -39,7 +39,7 @@ test('an item with a voice callout keeps it inside its tier look, after the tier
   assert.deepEqual(got, [
     ['    BaseType == "Exalted Orb"', ['    PlayAlertSound 6 300']],
     ['    BaseType == "Chaos Orb"', []],
-    ['    BaseType == "Divine Orb"', ['    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300']],
+    ['    BaseType == "Divine Orb"', ['    PlayAlertSound 1 300', '    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300']],
   ]);
   assert.deepEqual(plain(t.validate(t.mergeOnto(t.tierBlocks(BASE), BASE))), []);
   assert.deepEqual(names(t.effectOf(BASE, t.mergeOnto(t.tierBlocks(BASE), BASE)).lost), []);
@@ -71,4 +71,46 @@ test('a base whose callout a tier would drop is named in the summary', () => {
   // The tier rules as written for another base: no callout carried over.
   const text = t.mergeOnto(t.tierBlocks(''), BASE);
   assert.deepEqual(names(t.effectOf(BASE, text).lost), ['Divine Orb']);
+});
+
+test('an item that loses its built-in sound, its beam or its icon is quieter or dimmer, and named', () => {
+  // A base block that rings, beams and marks the map, at a small font.
+  const base = 'Show\n    BaseType == "Chaos Orb" "Regal Orb"\n    SetFontSize 30\n    PlayAlertSound 2 300\n' +
+    '    PlayEffect Yellow\n    MinimapIcon 1 Yellow Diamond\n';
+  // [what, tier of the two, tier style edits, quieter, dimmer, losses as item: what it loses]
+  const cases = [
+    ['tier D: no sound, beam or icon', 'D', {}, ['Chaos Orb', 'Regal Orb'], ['Chaos Orb', 'Regal Orb'],
+      { 'Chaos Orb': 'sound beam icon', 'Regal Orb': 'sound beam icon' }],
+    ['a bigger font does not hide a lost beam', 'C', { C: { beam: '', font: 45 } }, [], ['Chaos Orb', 'Regal Orb'],
+      { 'Chaos Orb': 'beam', 'Regal Orb': 'beam' }],
+    ['sound 0 alone', 'B', { B: { sound: 0 } }, ['Chaos Orb', 'Regal Orb'], [], { 'Chaos Orb': 'sound', 'Regal Orb': 'sound' }],
+    ['a louder tier loses nothing', 'S', {}, [], [], {}],
+  ];
+  for (const [what, tier, edits, quieter, dimmer, losses] of cases) {
+    const t = tiered({ 'Chaos Orb': tier, 'Regal Orb': tier });
+    for (const [k, st] of Object.entries(edits)) Object.assign(t.state.style[k] = { ...t.styleOf(k) }, st);
+    const e = t.effectOf(base, t.mergeOnto(t.tierBlocks(base), base));
+    assert.deepEqual(names(e.quieter), quieter, `${what}: quieter`);
+    assert.deepEqual(names(e.dimmer), dimmer, `${what}: dimmer`);
+    const got = Object.fromEntries(e.losses.map((l) => [l.it[0], ['sound', 'beam', 'icon'].filter((k) => l[k]).join(' ')]));
+    assert.deepEqual(got, losses, `${what}: losses`);
+  }
+});
+
+test('the summary names the player\'s own colours the tier looks replace, and none once they are kept', () => {
+  const { pageCore, defaultOptions } = require('./support/core');
+  const core = pageCore('en');
+  const colors = core.defaultColors('neon');
+  colors.divine.text = [0, 255, 204];
+  const o = { ...defaultOptions('en'), theme: 'neon', colors };
+  const base = core.generate(o);
+  const edits = plain(core.colorEdits(o.theme, o.colors)).map((e) => ({ ...e, label: `${e.cat} ${e.part}` }));
+  assert.deepEqual(edits.map((e) => e.label), ['divine text']);
+  const t = tiered({ 'Divine Orb': 'A', 'Mirror of Kalandra': 'A', 'Chaos Orb': 'B' });
+  const e = t.effectOf(base, t.mergeOnto(t.tierBlocks(base), base), edits);
+  assert.deepEqual(names(e.recolored), ['Mirror of Kalandra', 'Divine Orb', 'Chaos Orb']);
+  assert.deepEqual(e.replaced.map((r) => [r.edit.label, names(r.items)]), [['divine text', ['Mirror of Kalandra', 'Divine Orb']]]);
+  t.setKeepColors(true);
+  const kept = t.effectOf(base, t.mergeOnto(t.tierBlocks(base), base), edits);
+  assert.deepEqual([names(kept.recolored), kept.replaced], [[], []]);
 });

@@ -91,8 +91,8 @@ test('restore: checked whole, then members replaced in place; the state object s
   assert.equal(t.state.style.S.font, 30);
   assert.equal(t.state.style.B.font, 42, 'tiers the record lacks take their defaults');
   assert.equal(t.flags().applied, true);
-  assert.deepEqual(Object.keys(t.state), ['th', 'rate', 'manual', 'restyle', 'style', 'unseen', 'softSounds']);
-  assert.deepEqual(Object.keys(t.record()), ['th', 'rate', 'manual', 'restyle', 'style', 'unseen', 'softSounds', 'applied', 'base']);
+  assert.deepEqual(Object.keys(t.state), ['th', 'rate', 'manual', 'restyle', 'style', 'unseen', 'softSounds', 'keepColors']);
+  assert.deepEqual(Object.keys(t.record()), ['th', 'rate', 'manual', 'restyle', 'style', 'unseen', 'softSounds', 'keepColors', 'applied', 'base']);
   assert.equal(t.state.restyle, false, 'a record without the restyle switch leaves it');
   t.restoreState({ restyle: 'yes' });
   assert.equal(t.state.restyle, false, 'only a true or false sets it');

@@ -119,8 +119,8 @@ test('a thin market may lift an item but never dims it; hand moves stay where th
   const names = (ms) => ms.map((m) => [m.it[0], m.from, m.to]);
   assert.deepEqual(plain(names(moves.up)), [['Scroll of Wisdom', 'E', 'A']]);
   assert.deepEqual(plain(names(moves.down)), [['Perfect Flux', 'S', 'B']]);
-  assert.equal(moves.hand, 2, 'Chaos Orb and the default Bloodstone of Sevira');
-  assert.equal(t.movesText(moves), 'Up 1 · Down 1\nUp (1):\nScroll of Wisdom E → A\nDown (1):\nPerfect Flux S → B\n2 moved by hand stay where you put them.');
+  assert.equal(moves.hand, 1, 'Chaos Orb; not the page\'s own placing of Bloodstone of Sevira');
+  assert.equal(t.movesText(moves), 'Up 1 · Down 1\nUp (1):\nScroll of Wisdom E → A\nDown (1):\nPerfect Flux S → B\n1 moved by hand stay where you put them.');
   assert.equal(tier(t, 'Perfect Flux'), 'S', 'reading and summing up change nothing');
   use(t, got);
   assert.deepEqual(['Mark of Silas', 'Perfect Flux', 'Scroll of Wisdom', 'Chaos Orb'].map((n) => tier(t, n)), ['S', 'B', 'A', 'S']);
@@ -130,6 +130,35 @@ test('a thin market may lift an item but never dims it; hand moves stay where th
   t.state.prices.thin = 100;
   assert.equal(tier(t, 'Mark of Silas'), 'A');
   assert.equal(tier(t, 'Scroll of Wisdom'), 'A');
+});
+
+test('a file that changes the D:E rate says so, with the items that move only because of it', () => {
+  // [what, stored record, file, the rate line (null: none), hand moves]
+  const cases = [
+    ['a Divine price of 300 E on a fresh page: the default placing is no hand move',
+      null, overview({ rates: { exalted: 300 }, prices: { 'Divine Orb': [1, 1e5], 'Perfect Flux': [0.5, 100] } }), /from 249 to 300: (\d+) of these/, 0],
+    ['the same rate as in use', null, overview({ rates: { exalted: 249 }, prices: { 'Divine Orb': [1, 1e5], 'Perfect Flux': [0.5, 100] } }), null, 0],
+    ['moved by hand, then a new rate', { th: {}, manual: { 'Chaos Orb': 'S' } },
+      overview({ rates: { exalted: 300 }, prices: { 'Divine Orb': [1, 1e5] } }), /from 249 to 300: /, 1],
+  ];
+  for (const [what, stored, file, rateLine, hand] of cases) {
+    const t = loadTier(stored ? { stored: json(stored) } : {});
+    const got = t.readPrices(json(file), 'f.json');
+    const moves = t.tierMoves(got.prices, got.rate);
+    const text = t.movesText(moves);
+    assert.equal(moves.hand, hand, what);
+    if (!rateLine) {
+      assert.equal(moves.rate, null, what);
+      continue;
+    }
+    const m = rateLine.exec(text);
+    assert.ok(m, `${what}: ${text}`);
+    // Those it counts are exactly the moved items the file does not price.
+    const unpriced = [...moves.up, ...moves.down].filter((x) => !(x.it[0] in got.prices.items));
+    assert.ok(unpriced.length > 0, what);
+    assert.equal(moves.rate.only, unpriced.length, what);
+    if (m[1]) assert.equal(Number(m[1]), unpriced.length, what);
+  }
 });
 
 test('the page\'s own price file: exported, read back, a price corrected by hand', () => {

@@ -28,6 +28,16 @@ test('the default S block, D without sound, beam or icon, and E only when restyl
   assert.ok(t.tierBlocks().endsWith('255\n'));
 });
 
+test('the tier part\'s first line in the page\'s language', () => {
+  // [root language, first line]
+  const cases = [
+    ['en', '# quorbel price tiers S/A/B/C/D/E | snapshot 2026-12-17/18 poe2way (GGG Currency Exchange) | D:E=249 | not live prices'],
+    ['zh-CN', '# quorbel 价格分级 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通货交易所） | D:E=249 | 非实时价格'],
+    ['zh-TW', '# quorbel 價格分級 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通貨交易所） | D:E=249 | 非即時價格'],
+  ];
+  for (const [lang, first] of cases) assert.equal(loadTier({ lang }).tierBlocks().split('\n')[0], first, lang);
+});
+
 test('the merge onto an opened filter keeps it byte for byte but for a BOM and CR LF', () => {
   const t = loadTier();
   // [opened text, the base as merged]
@@ -87,4 +97,67 @@ test('an opened base: file sounds in the optional form by default, as they are o
     '    CustomAlertSoundOptional "chaos.mp3" 300\n');
   t.restoreState({ softSounds: false });
   assert.equal(t.openedBase(base), base);
+});
+
+test('every block of the merged text with an optional sound file has a built-in sound beside it', () => {
+  const { pageCore, defaultOptions } = require('./support/core');
+  const core = pageCore('en');
+  // The blocks of a text, each as its lines, that name an optional file but no built-in sound.
+  const silentWithoutFile = (text) => text.split(/\n(?=Show|Hide)/).filter((b) =>
+    /CustomAlertSoundOptional "(?!None)/.test(b) && !/^\s*PlayAlertSound/m.test(b)).map((b) => b.split('\n')[1]);
+  const opened = 'Show\n    BaseType == "Vaal Orb" "Chaos Orb"\n    CustomAlertSoundOptional "vaal.mp3" 200\n\n' +
+    'Show\n    BaseType == "Divine Orb"\n    CustomAlertSound "divine.mp3"\n';
+  // [what, base, switches of the tier settings]
+  const cases = [
+    ['the page\'s blocks, voice pack', core.generate({ ...defaultOptions('en'), voice: 'en' }), {}],
+    ['the page\'s blocks, the player\'s own files', core.generate({ ...defaultOptions('en'), voice: 'custom',
+      customVoice: { 'mid-currency': 'mine.mp3', divine: 'div.mp3' } }), {}],
+    ['an opened filter, file sounds made optional', opened, { softSounds: true }],
+    ['an opened filter, file sounds kept as they are', opened, { softSounds: false }],
+  ];
+  for (const [what, base, switches] of cases) {
+    // Every item in tier D (no sound of its own), and the other tiers with sound 0 too.
+    const t = loadTier();
+    t.restoreState({ ...switches, restyle: true, th: { S: 1e12, A: 1e12, B: 1e12, C: 1e12, D: 0 } });
+    const b = base === opened ? t.openedBase(base) : base;
+    const merged = t.mergeOnto(t.tierBlocks(b), b);
+    assert.match(merged, /CustomAlertSoundOptional/, what);
+    assert.deepEqual(silentWithoutFile(merged), [], what);
+    assert.deepEqual(plain(t.validate(merged)), [], what);
+  }
+  // The tier's own sound goes first where it has one; else the base block's, else the page's for the drop.
+  const t = loadTier();
+  assert.deepEqual(plain(t.tierActions('B', { callout: 'CustomAlertSoundOptional "a.mp3" 300', builtIn: 'PlayAlertSound 9 120' })
+    .filter((l) => /Sound/.test(l))), ['PlayAlertSound 1 300', 'CustomAlertSoundOptional "a.mp3" 300']);
+  assert.deepEqual(plain(t.tierActions('D', { callout: 'CustomAlertSoundOptional "a.mp3" 300', builtIn: 'PlayAlertSound 9 120' })
+    .filter((l) => /Sound/.test(l))), ['PlayAlertSound 9 120', 'CustomAlertSoundOptional "a.mp3" 300']);
+  assert.deepEqual(plain(t.tierActions('D', { callout: 'CustomAlertSoundOptional "a.mp3" 300', builtIn: '' })
+    .filter((l) => /Sound/.test(l))), ['PlayAlertSound 2 300', 'CustomAlertSoundOptional "a.mp3" 300']);
+});
+
+test('tiers keep the player\'s colours on request, and take the rest of their look', () => {
+  const base = 'Show\n    BaseType == "Divine Orb"\n    SetFontSize 45\n    SetTextColor 0 255 204 255\n' +
+    '    SetBackgroundColor 1 2 3 255\n\nShow\n    BaseType == "Chaos Orb"\n    SetTextColor 9 9 9\n';
+  const t = loadTier();
+  t.restoreState({ manual: { 'Divine Orb': 'A', 'Chaos Orb': 'A', 'Vaal Orb': 'A' }, th: { S: 1e12, A: 1e12, B: 1e12, C: 1e12, D: 1e12 } });
+  const lines = () => t.tierBlocks(base).split('\n\n').slice(1).map((b) => b.trimEnd().split('\n').slice(1));
+  assert.equal(lines().length, 1, 'off: one block in the tier\'s colours');
+  assert.ok(lines()[0].includes('    SetTextColor 255 45 45 255'));
+  t.setKeepColors(true);
+  assert.deepEqual(plain(lines()), [
+    ['    BaseType == "Divine Orb"', '    SetFontSize 45', '    SetTextColor 0 255 204 255', '    SetBackgroundColor 1 2 3 255',
+      '    PlayAlertSound 6 300', '    PlayEffect Red', '    MinimapIcon 0 Red Star'],
+    ['    BaseType == "Chaos Orb"', '    SetFontSize 45', '    SetTextColor 9 9 9 255',
+      '    PlayAlertSound 6 300', '    PlayEffect Red', '    MinimapIcon 0 Red Star'],
+    // An item the base leaves uncoloured keeps no colour line at all.
+    ['    BaseType == "Vaal Orb"', '    SetFontSize 45', '    PlayAlertSound 6 300', '    PlayEffect Red', '    MinimapIcon 0 Red Star'],
+  ]);
+  // Kept with the tier settings, off by default.
+  assert.equal(loadTier().state.keepColors, false);
+  assert.equal(loadTier({ stored: JSON.stringify(plain(t.record())) }).state.keepColors, true);
+  // A config's tier record sets it either way; one that does not name it leaves it.
+  t.restoreState({ keepColors: false });
+  assert.equal(t.state.keepColors, false);
+  t.restoreState({ keepColors: 'yes', rate: 300 });
+  assert.equal(t.state.keepColors, false);
 });

@@ -80,7 +80,9 @@ async function closeBrowser() {
 //   clock (true: fake timers from the first script on, paused, so that only
 //   page.clock.runFor moves time), dir (open the page from this folder),
 //   served (true: the built page answered at its own address on the site, as
-//   a visitor of the site gets it; nothing leaves the machine).
+//   a visitor of the site gets it; nothing leaves the machine), early (true:
+//   back at the load event, before the page has made the parts it makes
+//   late; otherwise, and without a clock, once it has made them all).
 async function openPage(lang, opts = {}) {
   const address = opts.served ? siteUrl(lang) : pageUrl(lang, opts.dir);
   const b = await browser();
@@ -132,6 +134,7 @@ async function openPage(lang, opts = {}) {
   });
   page.__dialogs = [];
   await page.goto(address, { waitUntil: 'load' });
+  if (!opts.early && !opts.clock) await pageWhole(page);
   return {
     page,
     context,
@@ -139,6 +142,15 @@ async function openPage(lang, opts = {}) {
     problems: () => issues.slice(),
     close: () => context.close(),
   };
+}
+
+// Resolves once the page has made every part it makes late (after its
+// first paint, or when they are first seen): the page as a whole.
+function pageWhole(page) {
+  return page.waitForFunction(() => {
+    const kit = window.PageKit;
+    return typeof kit !== 'object' || typeof kit.lateWhole !== 'function' || kit.lateWhole();
+  });
 }
 
 async function axeViolations(page, impacts, options, context) {
@@ -174,5 +186,5 @@ async function keepScreenshot(page, name, opts = {}) {
 }
 
 module.exports = {
-  LANGS, PAGE_FILES, SITE_PATHS, pagePath, pageUrl, siteUrl, openPage, closeBrowser, axeSerious, axeModerate, keepScreenshot, browser,
+  LANGS, PAGE_FILES, SITE_PATHS, pagePath, pageUrl, siteUrl, openPage, pageWhole, closeBrowser, axeSerious, axeModerate, keepScreenshot, browser,
 };

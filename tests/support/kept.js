@@ -16,6 +16,7 @@
 //     ... assertions ...
 //   }));
 const assert = require('node:assert/strict');
+const { pageWhole } = require('./browser');
 
 const CANARY = 'quorbel-test-canary';
 
@@ -53,6 +54,7 @@ async function reloadKept(handle, keys) {
   if (seen[CANARY] === null) throw lost('before the reload', keys);
   for (const key of keys) assert.notEqual(seen[key], null, `${key} is visible from a second tab`);
   await handle.page.reload({ waitUntil: 'load' });
+  await pageWhole(handle.page);
   const after = await readKeys(handle.page, [CANARY]);
   if (after[CANARY] === null) throw lost('at the reload', keys);
   return seen;

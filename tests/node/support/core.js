@@ -2,9 +2,10 @@
 // Loaders for the filter rule core and the English message layer.
 //
 //   loadCore()            the core as Node loads it (module.exports, host from site.json)
-//   pageScope(lang, opts) a fresh global scope holding the core, and on the English page
-//                         the message layer after it, both run as classic scripts the way
-//                         the page runs them; the host placeholder is filled as the page
+//   pageScope(lang, opts) a fresh global scope holding the core, and after it on the English
+//                         page its header layer, on every page but the Simplified one the
+//                         message layer with its include lines expanded, all run as classic
+//                         scripts the way the page runs them; the host placeholder is filled as the page
 //                         assembler fills it (opts.host overrides the site value).
 //   pageCore(lang, opts)  the core object (FilterCore) of such a scope: what the page's
 //                         other scripts call.
@@ -19,6 +20,7 @@ const ROOT = path.resolve(__dirname, '..', '..', '..');
 const CORE_FILE = path.join(ROOT, 'pages', 'common', 'filter-maker.js');
 const NAMES_FILE = path.join(ROOT, 'pages', 'common', 'game-names.json');
 const LAYER_FILE = path.join(ROOT, 'pages', 'en', 'english-layer.js');
+const MESSAGE_LAYER_FILE = path.join(ROOT, 'pages', 'common', 'message-layer.js');
 const SITE = JSON.parse(fs.readFileSync(path.join(ROOT, 'site.json'), 'utf8'));
 
 function loadCore() {
@@ -37,7 +39,16 @@ function pageScope(lang, opts = {}) {
   const core = fs.readFileSync(CORE_FILE, 'utf8').split('{{site.host}}').join(host);
   vm.runInContext(core, scope, { filename: CORE_FILE });
   if (lang === 'en') vm.runInContext(fs.readFileSync(LAYER_FILE, 'utf8'), scope, { filename: LAYER_FILE });
+  if (lang !== 'zh') vm.runInContext(withIncludes(MESSAGE_LAYER_FILE, lang), scope, { filename: MESSAGE_LAYER_FILE });
   return scope;
+}
+
+// A page script's text with its include lines put in, as the assembler does.
+function withIncludes(file, lang) {
+  return fs.readFileSync(file, 'utf8').split('\n').map((line) => {
+    const m = /^\s*\/\/@include\s+(\S+)\s*$/.exec(line);
+    return m ? withIncludes(path.join(ROOT, 'pages', m[1].replace('{lang}', lang)), lang).replace(/\n$/, '') : line;
+  }).join('\n');
 }
 
 function pageCore(lang, opts) {
@@ -60,4 +71,4 @@ function defaultOptions(voice = 'en') {
   };
 }
 
-module.exports = { ROOT, SITE, loadCore, pageScope, pageCore, plain, defaultOptions, PAGE_VOICE };
+module.exports = { ROOT, SITE, loadCore, pageScope, pageCore, plain, defaultOptions, PAGE_VOICE, withIncludes };
