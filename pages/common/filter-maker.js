@@ -2734,6 +2734,7 @@ var published = {
   isRetiredBase: isRetiredBase,
   softenSounds: softenSounds,
   WATCH_NAME_MAX: WATCH_NAME_MAX,
+  ITEM_TEXT_MAX: ITEM_TEXT_MAX,
   VOICE_LANGS: VOICE_LANGS,
 };
 

@@ -5,7 +5,7 @@
 //   FormItem(kit, core, texts, editor, options, hooks)
 //   takes: kit { byId, el, setText, fillText, clientNames, late, watchSeen }; core { parseItemText,
 //          firstMatch, blockParts, block, nameList, validate, mergeColors,
-//          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES };
+//          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES, ITEM_TEXT_MAX };
 //          texts { ITEM_TX, LOOK } (LOOK_WORDS of the page); editor, the
 //          price-tier editor or null: its
 //          tierLook(t) and currencyNames; options { opts, isChecked };
@@ -33,9 +33,9 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   var RULE_RARITIES = ['Normal', 'Magic', 'Rare', 'Unique'];
   var RULES_MAX = 200;
   var RULE_NAME_MAX = 120;
-  // Far longer than any item the game copies (a few KB): a longer text is
-  // not read, and the builder keeps what it holds.
-  var ITEM_TEXT_MAX = 64 * 1024;
+  // Far longer than any item the game copies (a few KB), and as far as the
+  // core reads: a longer text is not read, and the builder keeps what it holds.
+  var ITEM_TEXT_MAX = core.ITEM_TEXT_MAX;
 
   // Builder fields that hold numbers, with the item member each one fills.
   var ITEM_NUMBER_FIELDS = [
@@ -243,7 +243,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   function onItemText() {
     var text = byId('itemText').value;
     if (text.length > ITEM_TEXT_MAX) {
-      setText(byId('itemUnread'), fillText(ITEM_TX.tooLong, { kb: ITEM_TEXT_MAX / 1024 }));
+      setText(byId('itemUnread'), fillText(ITEM_TX.tooLong, { n: ITEM_TEXT_MAX }));
       return;
     }
     // The page's client names, read on the first paste (none on the English page).

@@ -63,5 +63,5 @@ var ITEM_TX = {
   // of the list left out of the downloads, and an item text over its limit.
   notRule: 'not a rule the buttons of this tab make',
   notWritten: ' Left out of your downloads, the game would refuse it: ',
-  tooLong: 'Not read: an item text is {kb} KB at most (a copied item is far shorter). Nothing was changed.'
+  tooLong: 'Not read: an item text is {n} characters at most (a copied item is far shorter). Nothing was changed.'
 };

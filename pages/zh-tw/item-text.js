@@ -62,5 +62,5 @@ var ITEM_TX = {
   // of the list left out of the downloads, and an item text over its limit.
   notRule: '不是本頁按鈕能建立的規則',
   notWritten: ' 遊戲會拒絕它，下載的過濾器中不寫入：',
-  tooLong: '未讀取：物品文字最多 {kb} KB（複製的物品遠比這短）。沒有做任何變更。'
+  tooLong: '未讀取：物品文字最多 {n} 個字元（複製的物品遠比這短）。沒有做任何變更。'
 };

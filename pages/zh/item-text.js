@@ -62,5 +62,5 @@ var ITEM_TX = {
   // of the list left out of the downloads, and an item text over its limit.
   notRule: '不是本页按钮能建立的规则',
   notWritten: ' 游戏会拒绝它，下载的过滤器中不写入：',
-  tooLong: '未读取：物品文本最多 {kb} KB（复制的物品远比这短）。没有做任何更改。'
+  tooLong: '未读取：物品文本最多 {n} 个字符（复制的物品远比这短）。没有做任何更改。'
 };

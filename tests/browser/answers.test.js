@@ -141,6 +141,8 @@ describe('a theme change over edited colors', () => {
         assert.deepEqual(box, { inView: true, above: true, onTop: true }, tab);
       }
       await act.pickStrictness(p.page, 'strict');
+      // The change is kept (and the offer closed) right after its event.
+      await p.page.waitForFunction(() => document.getElementById('undoBar').textContent === '');
       assert.deepEqual(await notice(p.page), []);
       await p.close();
     });
@@ -198,7 +200,8 @@ describe('a message with a very long word wraps instead of widening the page', (
       initArg: WORD,
     });
     await act.pickStrictness(p.page, 'very');
-    assert.ok((await colors.textOf(p.page, '#choicesMsg')).endsWith(WORD));
+    // Said once the write, under the record's lock, has been refused.
+    await p.page.waitForFunction((w) => document.getElementById('choicesMsg').textContent.endsWith(w), WORD);
     assert.equal(await sideways(p.page), 0);
     await p.close();
   });

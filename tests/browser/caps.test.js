@@ -92,11 +92,11 @@ async function watchedTaken(page) {
 // once the page has answered it; read(page) true when it was read, false
 // when it was refused with the limit's message]
 const INPUTS = [
-  ['item text', 64 * 1024,
+  ['item text', 20000,
     (page, size) => pasteInto(page, '#itemText', padded(ITEM, size, '\nQuality: +20%')),
     async (page) => {
       const said = await page.textContent('#itemUnread');
-      if (said.startsWith('Not read: an item text is 64 KB at most')) return false;
+      if (said.startsWith('Not read: an item text is 20000 characters at most')) return false;
       assert.equal(await page.inputValue('#itemBase'), 'Cinched Boots');
       return true;
     }],

@@ -329,7 +329,7 @@ describe('what an import changes', () => {
     assert.match(msg, / \(\+1 more\)$/);
     assert.deepEqual(await rulesShown(page), ['Always hide: Bows · every base · Normal Remove']);
     assert.match(await page.textContent('#status'), /^Syntax OK · /);
-    assert.match(await outText(page), /^# quorbel player rules/);
+    assert.match(await outText(page), /^# quorbel player rules/m);
     assert.deepEqual(problems(), []);
     await close();
   });

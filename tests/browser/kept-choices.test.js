@@ -228,6 +228,8 @@ describe('a storage that throws', () => {
       assert.equal(await colors.textOf(p.page, '#choicesMsg'), '');
       await act.pickStrictness(p.page, 'very');
       await act.typeNumber(p.page, 'gold', '300');
+      // Said once the write, under the record's lock, has been refused.
+      await p.page.waitForFunction(() => document.getElementById('choicesMsg').textContent !== '');
       assert.equal(await colors.textOf(p.page, '#choicesMsg'), NOT_KEPT[lang] + 'quota exceeded');
       assert.match(await act.outText(p.page), /StackSize < 300/);
       const dl = await act.pressDownload(p.page);
@@ -241,6 +243,7 @@ describe('a storage that throws', () => {
     const p = await openPage('en', { init: refuseEverything });
     assert.equal(await p.page.$eval('input[name="strict"]:checked', (r) => r.value), 'semi');
     await act.pickStrictness(p.page, 'loose');
+    await p.page.waitForFunction(() => document.getElementById('choicesMsg').textContent !== '');
     assert.equal(await colors.textOf(p.page, '#choicesMsg'), NOT_KEPT.en + 'denied');
     assert.match(await act.statusText(p.page), /^Syntax OK/);
     assert.deepEqual(p.problems(), []);
