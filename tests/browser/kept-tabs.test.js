@@ -139,11 +139,13 @@ describe('two tabs editing', () => {
     test(`${what}: two tabs changing it at the same moment both keep their change`, () => withTabs('en', async (a, tab) => {
       const b = await tab('en');
       await Promise.all([editA(a), editB(b)]);
+      // Each tab shows both once the other's write has reached it, and a
+      // write comes only after the event that asked for it.
+      await until(a, shows, both);
+      await until(b, shows, both);
       await Promise.all([writesDone(a), writesDone(b)]);
       const c = await tab('zh-tw');
       assert.deepEqual(await shows(c), both, 'a new tab shows both');
-      await until(a, shows, both);
-      await until(b, shows, both);
     }));
   }
 
