@@ -236,7 +236,7 @@ function TierData(core, lookWords) {
         return 'Tier rules now decide the look and sound of ' + n + ' of the ' + all + ' currencies (those in their blocks), over the currency options; voice callouts of the base are kept.';
       },
       chipTier: function (n) { return 'Tier of ' + n; },
-      manual: 'manual',
+      manual: ' by hand',
       deadNote: function (d) {
         return d.duplicate ? 'ℹ note: line ' + d.line + ' is an exact copy of the block on line ' + d.by
           : 'ℹ note: line ' + d.line + ' never applies: the block on line ' + d.by + ' takes every item it could match first';
@@ -255,8 +255,8 @@ function TierData(core, lookWords) {
       sum: {
         head: function (n, all) { return 'Applying the tiers puts ' + n + ' of the ' + all + ' items in tier blocks; of all ' + all + ':'; },
         louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
-        lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items',
-        losses: 'lose what the base gave them: ', lossWords: { sound: 'built-in sound', beam: 'beam', icon: 'minimap icon' },
+        lost: 'Voice callout lost: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items',
+        losses: 'Lose the base filter\'s sound, beam or icon: ', lossWords: { sound: 'built-in sound', beam: 'beam', icon: 'minimap icon' },
         recolor: function (n) { return 'The tier looks replace the colours of ' + n + (n === 1 ? ' item' : ' items'); },
         own: '; your own colours replaced: ',
         keepHint: ' (“Tiers keep my colours” keeps them)'

@@ -107,7 +107,7 @@ describe('restore', () => {
     assert.equal(await page.inputValue('#v2rate'), '300');
     assert.deepEqual(await t.thresholdBoxes(page), ['500', '', '', '', '']);
     assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · E');
-    assert.ok(!(await t.chipText(page, 'Bloodstone of Sevira')).includes('manual'));
+    assert.ok(!(await t.chipText(page, 'Bloodstone of Sevira')).includes('by hand'));
     assert.equal(await page.evaluate(() => window.keptState === window.__fmv2.state), true);
     assert.notEqual(await t.outText(page), out);
     assert.equal(await t.outText(page), await t.merged(page), 'the output box follows the restored state');
