@@ -198,11 +198,11 @@ function TierData(core, lookWords) {
       // What the editor reports after reading a filter and after applying.
       pasteLabel: 'Paste',
       parsed: function (label, shows, hides, names, known) {
-        return label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names + ' · recognized currency ' + known;
+        return label + ': Show blocks ' + shows + ' · Hide blocks ' + hides + ' · base names ' + names + ' · known currencies ' + known;
       },
       deadNames: '⚠ dead 1.0.0c names: ',
-      syntaxOk: '✓ syntax validate OK',
-      appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
+      syntaxOk: '✓ Syntax OK',
+      appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · Syntax OK'; },
       rest: 'E = rest',
       onOpened: 'Price tiers applied onto the opened filter: ',
       tierHead: {

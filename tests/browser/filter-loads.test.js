@@ -259,7 +259,7 @@ describe('the tier editor reads a filter in the style of game-released ones', ()
   for (const lang of ['en', 'zh']) {
     test(`${lang}: Paste & parse gives ✓`, () => tier.withPage(lang, {}, async (page) => {
       const lines = (await tier.parsePaste(page, GAME_STYLE)).split('\n');
-      assert.equal(lines[lines.length - 1], { en: '✓ syntax validate OK', zh: '✓ 语法校验通过' }[lang], lines.join('\n'));
+      assert.equal(lines[lines.length - 1], { en: '✓ Syntax OK', zh: '✓ 语法校验通过' }[lang], lines.join('\n'));
     }));
   }
 });
