@@ -43,6 +43,6 @@ var FORM_TX = {
     unkeep: 'Leave out',
     unkeepLabel: 'Leave {name} out'
   },
-  warnings: '{n} warning(s), the download is not blocked: ',
+  warnings: 'Warnings ({n}), the download is not blocked: ',
   listSep: '; '
 };

@@ -172,7 +172,7 @@ test('a warning stands apart from the status and blocks no download', () => with
   const text = await t.merged(page);
   await page.waitForFunction(() => document.getElementById('statusWarn') && !document.getElementById('statusWarn').hidden);
   assert.equal(await page.textContent('#statusWarn'),
-    `1 warning(s), the download is not blocked: Line ${text.split('\n').indexOf('\tHasExplicitMod >=1 "of Nowhere"') + 1}: ` +
+    `Warnings (1), the download is not blocked: Line ${text.split('\n').indexOf('\tHasExplicitMod >=1 "of Nowhere"') + 1}: ` +
     'no game-released filter uses this mod name: of Nowhere');
   assert.equal(await page.textContent('#status'), `Syntax OK · ${bytes(text)} bytes`);
   assert.equal((await downloadFrom(page, '#download')).text, text);
