@@ -198,11 +198,11 @@ function TierData(core, lookWords) {
       // What the editor reports after reading a filter and after applying.
       pasteLabel: 'Paste',
       parsed: function (label, shows, hides, names, known) {
-        return label + ': Show ' + shows + ' / Hide ' + hides + ' · BaseType ' + names + ' · recognized currency ' + known;
+        return label + ': Show blocks ' + shows + ' · Hide blocks ' + hides + ' · base names ' + names + ' · known currencies ' + known;
       },
       deadNames: '⚠ dead 1.0.0c names: ',
-      syntaxOk: '✓ syntax validate OK',
-      appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · validate OK'; },
+      syntaxOk: '✓ Syntax OK',
+      appliedOk: function (counts, n) { return '✓ ' + counts + ' · ' + n + ' items · Syntax OK'; },
       rest: 'E = rest',
       onOpened: 'Price tiers applied onto the opened filter: ',
       tierHead: {
@@ -236,7 +236,7 @@ function TierData(core, lookWords) {
         return 'Tier rules now decide the look and sound of ' + n + ' of the ' + all + ' currencies (those in their blocks), over the currency options; voice callouts of the base are kept.';
       },
       chipTier: function (n) { return 'Tier of ' + n; },
-      manual: 'manual',
+      manual: ' by hand',
       deadNote: function (d) {
         return d.duplicate ? 'ℹ note: line ' + d.line + ' is an exact copy of the block on line ' + d.by
           : 'ℹ note: line ' + d.line + ' never applies: the block on line ' + d.by + ' takes every item it could match first';
@@ -260,8 +260,8 @@ function TierData(core, lookWords) {
       sum: {
         head: function (n, all) { return 'Applying the tiers puts ' + n + ' of the ' + all + ' items in tier blocks; of all ' + all + ':'; },
         louder: 'louder', quieter: 'quieter', brighter: 'brighter', dimmer: 'dimmer', hidden: 'hidden', shown: 'shown',
-        lost: 'lose their voice callout: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items',
-        losses: 'lose what the base gave them: ', lossWords: { sound: 'built-in sound', beam: 'beam', icon: 'minimap icon' },
+        lost: 'Voice callout lost: ', none: 'none', sep: ', ', list: ' — ', which: 'Which items',
+        losses: 'Lose the base filter\'s sound, beam or icon: ', lossWords: { sound: 'built-in sound', beam: 'beam', icon: 'minimap icon' },
         recolor: function (n) { return 'The tier looks replace the colours of ' + n + (n === 1 ? ' item' : ' items'); },
         own: '; your own colours replaced: ',
         keepHint: ' (“Tiers keep my colours” keeps them)'

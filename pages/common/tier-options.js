@@ -66,7 +66,8 @@ function TierOptions(kit, data, model, rules, view, hooks) {
     // The switch and the list it speaks of share a row until the list opens.
     el('style', { textContent: '.fmv2 #v2opts{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 14px;' +
       'margin:0;font-size:12px;line-height:1.4;color:#9aa8bd}.fmv2 #v2opts input{margin:0 4px 0 0}' +
-      '.fmv2 #v2opts label.ctl{flex-wrap:nowrap;align-items:baseline}.fmv2 #v2opts [hidden]{display:none}' +
+      '.fmv2 #v2opts label.ctl{flex-wrap:nowrap;align-items:center;min-height:32px}' +
+      '.fmv2 #v2opts input[type=checkbox]{width:20px!important;height:20px;flex:none}.fmv2 #v2opts [hidden]{display:none}' +
       '.fmv2 #v2opts>details[open],.fmv2 #v2opts>p{flex-basis:100%}.fmv2 #v2opts summary{cursor:pointer}' +
       '.fmv2 #v2unseenList{columns:16em;column-gap:20px;margin:4px 0;padding-left:18px}' }),
     el('label', { className: 'ctl' }, [keepBox, ' ', TO.keepColors]),

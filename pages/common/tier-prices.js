@@ -101,9 +101,9 @@ function TierPrices(data, model) {
       up: 'Up',
       down: 'Down',
       none: 'No item changes tier.',
-      hand: function (n) { return n + ' moved by hand stay where you put them.'; },
+      hand: function (n) { return n === 1 ? '1 item moved by hand stays where you put it.' : n + ' items moved by hand stay where you put them.'; },
       rate: function (from, to, n) {
-        return 'The file changes the D:E rate from ' + from + ' to ' + to + ': ' + n + ' of these the file does not price, and they move only because of that.';
+        return 'The file changes the D:E rate from ' + from + ' to ' + to + ': ' + n + ' of these items have no price in the file and move only because of the new rate.';
       },
       movedTitle: 'What the prices moved',
       errBig: function (label) { return '✗ ' + label + ': the file is over 5 MB. Nothing was changed.'; },

@@ -273,7 +273,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
       counts.push(el('span', { data: { k: k } }, [String(e[k].length) + ' ' + L.sum[k]]));
       if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
     });
-    var lost = el('p', { className: 'lost', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
+    var lost = el('p', { className: e.lost.length ? 'lost' : '', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
     var kids = [el('p', null, [L.sum.head(rules.tieredCount(), ITEMS.length) + ' '].concat(counts)), lost];
     var losses = e.losses || [];
     if (losses.length) {

@@ -47,6 +47,6 @@ var FORM_TX = {
   caps: {
     names: 'Not taken: the base types to watch are {n} names and {chars} characters at most. The list stays as it was.'
   },
-  warnings: '{n} warning(s), the download is not blocked: ',
+  warnings: 'Warnings ({n}), the download is not blocked: ',
   listSep: '; '
 };

@@ -165,6 +165,17 @@ describe('the watch list leaves out names the game would refuse or may not know,
     });
   }
 
+  test('en: the names the empty list shows as examples are taken as they are', async () => {
+    const p = await openPage('en');
+    const examples = (await p.page.getAttribute('#custom', 'placeholder')).split('\n');
+    await act.typeBases(p.page, examples.join('\n'));
+    await p.page.waitForFunction((n) => document.getElementById('out').textContent.includes(n), examples.at(-1));
+    assert.equal(await p.page.$('#customWarn'), null, 'no example left out');
+    assert.ok((await act.outText(p.page)).includes(`BaseType == ${examples.map((n) => `"${n}"`).join(' ')}`));
+    assert.deepEqual(p.problems(), []);
+    await p.close();
+  });
+
   test('en: a kept name goes with the config file and comes back after a reload', async () => {
     const p = await openPage('en');
     await act.typeBases(p.page, 'Siege Crosbow\nOther Crosbow');
@@ -252,7 +263,7 @@ describe('the tier editor reads a filter in the style of game-released ones', ()
   for (const lang of ['en', 'zh']) {
     test(`${lang}: Paste & parse gives ✓`, () => tier.withPage(lang, {}, async (page) => {
       const lines = (await tier.parsePaste(page, GAME_STYLE)).split('\n');
-      assert.equal(lines[lines.length - 1], { en: '✓ syntax validate OK', zh: '✓ 语法校验通过' }[lang], lines.join('\n'));
+      assert.equal(lines[lines.length - 1], { en: '✓ Syntax OK', zh: '✓ 语法校验通过' }[lang], lines.join('\n'));
     }));
   }
 });

@@ -383,7 +383,7 @@ describe('rules that never apply', () => {
       'the generated filter has none');
     const filter = 'Show\n    Rarity Rare\n\nShow\n    Rarity Rare\n    ItemLevel >= 80\n\nShow\n    Rarity Rare\n';
     const msg = await parsePaste(page, filter);
-    assert.ok(msg.includes('✓ syntax validate OK'), msg);
+    assert.ok(msg.includes('✓ Syntax OK'), msg);
     assert.ok(msg.includes('line 4 never applies: the block on line 1'), msg);
     assert.ok(msg.includes('line 8 is an exact copy of the block on line 1'), msg);
     await page.click('#v2apply');

@@ -77,7 +77,7 @@ describe('what applying does, said before it', () => {
     await t.restore(page, FEW);
     assert.deepEqual(await summary(page), {
       louder: '1 louder', quieter: '0 quieter', brighter: '0 brighter', dimmer: '1 dimmer', hidden: '0 hidden', shown: '2 shown',
-      lost: 'lose their voice callout: none', losses: 'lose what the base gave them: Divine Orb (beam, minimap icon)',
+      lost: 'Voice callout lost: none', losses: 'Lose the base filter\'s sound, beam or icon: Divine Orb (beam, minimap icon)',
       // The opened filter's colours are no choice of the player's: none named.
       colors: 'The tier looks replace the colours of 1 item (“Tiers keep my colours” keeps them)',
     });
@@ -105,7 +105,7 @@ describe('what applying does, said before it', () => {
     const text = await t.merged(page);
     const divine = t.blockOf(t.tierPart(text), 'Divine Orb');
     assert.ok(divine.includes('    CustomAlertSoundOptional "quorbel-divine-en.mp3" 300'), divine.join('\n'));
-    assert.equal((await summary(page)).lost, 'lose their voice callout: none');
+    assert.equal((await summary(page)).lost, 'Voice callout lost: none');
     assert.deepEqual(await page.evaluate((m) => globalThis.FilterCore.validate(m), text), []);
   }));
 });

@@ -112,7 +112,7 @@ describe('price tiers onto an opened filter', () => {
     await page.click('#v2apply');
     const text = await t.merged(page);
     assert.equal(text, t.tierPart(text) + '\n' + FIXTURE);
-    assert.match(await t.message(page), /^✓ S:4 A:21 B:16 C:37 D:29 E:22 · 129 items · validate OK$/);
+    assert.match(await t.message(page), /^✓ S:4 A:21 B:16 C:37 D:29 E:22 · 129 items · Syntax OK$/);
     assert.equal(await t.outText(page), text);
     assert.equal(await page.textContent('#status'), `Syntax OK · ${bytes(text)} bytes`);
     assert.equal((await downloadFrom(page, '#v2dl')).text, text);
@@ -172,7 +172,7 @@ test('a warning stands apart from the status and blocks no download', () => with
   const text = await t.merged(page);
   await page.waitForFunction(() => document.getElementById('statusWarn') && !document.getElementById('statusWarn').hidden);
   assert.equal(await page.textContent('#statusWarn'),
-    `1 warning(s), the download is not blocked: Line ${text.split('\n').indexOf('\tHasExplicitMod >=1 "of Nowhere"') + 1}: ` +
+    `Warnings (1), the download is not blocked: Line ${text.split('\n').indexOf('\tHasExplicitMod >=1 "of Nowhere"') + 1}: ` +
     'no game-released filter uses this mod name: of Nowhere');
   assert.equal(await page.textContent('#status'), `Syntax OK · ${bytes(text)} bytes`);
   assert.equal((await downloadFrom(page, '#download')).text, text);
@@ -280,7 +280,7 @@ describe('hostile records', () => {
         await t.openTab(page, 'output');
         const file = JSON.parse((await downloadFrom(page, '#cfgExport')).text);
         assert.deepEqual(file.v2, { ...s, applied: false, base: 'generated' });
-        assert.match(await t.pressApply(page), /validate OK$/);
+        assert.match(await t.pressApply(page), /Syntax OK$/);
         assert.deepEqual(h.dialogs(), []);
       };
       await withPage('en', { stored: record }, check);

@@ -69,7 +69,7 @@ describe('chips', () => {
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => window.clicks), 0);
     await t.chooseTier(page, 'Chaos Orb', 'S');
-    assert.match(await t.chipText(page, 'Chaos Orb'), / ·manual SABCDE$/);
+    assert.match(await t.chipText(page, 'Chaos Orb'), / · by hand SABCDE$/);
     assert.equal(await t.priceOf(page, 'Chaos Orb'), '12.0 E · S');
     assert.equal((await t.state(page)).manual['Chaos Orb'], 'S');
   }));
@@ -88,7 +88,7 @@ describe('chips', () => {
     const rows = await t.tierRows(page);
     assert.ok(rows.D.includes('Sanguar Thread'));
     assert.ok(!rows.E.includes('Sanguar Thread'));
-    assert.match(await t.chipText(page, 'Sanguar Thread'), / ·manual SABCDE$/);
+    assert.match(await t.chipText(page, 'Sanguar Thread'), / · by hand SABCDE$/);
     assert.equal(await page.locator('#v2tiers .trow.over').count(), 0);
   }));
 
@@ -96,7 +96,7 @@ describe('chips', () => {
     const before = await t.tierRows(page);
     await t.dragChip(page, 'Undying Hide', 'A');
     assert.deepEqual(await t.tierRows(page), before);
-    assert.match(await t.chipText(page, 'Undying Hide'), / ·manual SABCDE$/);
+    assert.match(await t.chipText(page, 'Undying Hide'), / · by hand SABCDE$/);
   }));
 
   test('a row accepts a drag over it and marks it until the drag leaves', () => withPage('en', {}, async (page) => {

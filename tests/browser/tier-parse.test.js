@@ -16,28 +16,28 @@ describe('paste and parse', () => {
   const counts = [
     ['Show and Hide in the first column only; a comment after the keyword still counts',
       'Show\n  Show\n\tHide\nShow # note\nShowy\nShow_1\nHide\nHide#x\n#Show\nshow\n',
-      'Paste: Show 2 / Hide 2 · BaseType 0 · recognized currency 0'],
+      'Paste: Show blocks 2 · Hide blocks 2 · base names 0 · known currencies 0'],
     ['CRLF line ends',
       'Show\r\n    BaseType "Chaos Orb"\r\nHide\r\n',
-      'Paste: Show 1 / Hide 1 · BaseType 1 · recognized currency 1'],
+      'Paste: Show blocks 1 · Hide blocks 1 · base names 1 · known currencies 1'],
     ['names are counted once; quoted names of several lines',
       'Show\n    BaseType == "Chaos Orb" "Exalted Orb"\nShow\n    BaseType == "Chaos Orb"\n',
-      'Paste: Show 2 / Hide 0 · BaseType 2 · recognized currency 2'],
+      'Paste: Show blocks 2 · Hide blocks 0 · base names 2 · known currencies 2'],
     ['a name that is also an object key is counted once too',
       'Show\n    BaseType == "__proto__" "constructor"\nShow\n    BaseType == "__proto__"\n',
-      'Paste: Show 2 / Hide 0 · BaseType 2 · recognized currency 0'],
+      'Paste: Show blocks 2 · Hide blocks 0 · base names 2 · known currencies 0'],
     ['case matters and only exact snapshot names are recognised',
       'Show\n    BaseType == "chaos orb" "Chaos Orb" "Chaos"\n',
-      'Paste: Show 1 / Hide 0 · BaseType 3 · recognized currency 1'],
+      'Paste: Show blocks 1 · Hide blocks 0 · base names 3 · known currencies 1'],
     ['unquoted names split at blanks; other operators count as names',
       'Show\n  BaseType Divine Orb\n  BaseType >= Foo\n',
-      'Paste: Show 1 / Hide 0 · BaseType 4 · recognized currency 0'],
+      'Paste: Show blocks 1 · Hide blocks 0 · base names 4 · known currencies 0'],
     ['a quoted line ignores its unquoted rest; a comment ends the names',
       'Show\n BaseType == "Divine Orb" Stray # "Regal Orb"\n',
-      'Paste: Show 1 / Hide 0 · BaseType 1 · recognized currency 1'],
+      'Paste: Show blocks 1 · Hide blocks 0 · base names 1 · known currencies 1'],
     ['the names may start on the next line',
       'Show\n BaseType ==\n   "Regal Orb"\n',
-      'Paste: Show 1 / Hide 0 · BaseType 1 · recognized currency 1'],
+      'Paste: Show blocks 1 · Hide blocks 0 · base names 1 · known currencies 1'],
   ];
   test('counts', () => withPage('en', {}, async (page) => {
     for (const [what, text, want] of counts) {
@@ -48,14 +48,14 @@ describe('paste and parse', () => {
   test('dead 1.0.0c names are listed in the order met; unquoted parts are not one name', () => withPage('en', {}, async (page) => {
     let m = await t.parsePaste(page, 'Show\n BaseType "Crimson Silver"\n BaseType "Crimson Copper" "Crimson Iron" "Crimson Silver"\n');
     assert.deepEqual(m.split('\n'), [
-      'Paste: Show 1 / Hide 0 · BaseType 3 · recognized currency 1',
+      'Paste: Show blocks 1 · Hide blocks 0 · base names 3 · known currencies 1',
       '⚠ dead 1.0.0c names: Crimson Silver, Crimson Copper',
-      '✓ syntax validate OK',
+      '✓ Syntax OK',
     ]);
     m = await t.parsePaste(page, 'Show\n BaseType Crimson Copper\n');
     assert.deepEqual(m.split('\n'), [
-      'Paste: Show 1 / Hide 0 · BaseType 2 · recognized currency 0',
-      '✓ syntax validate OK',
+      'Paste: Show blocks 1 · Hide blocks 0 · base names 2 · known currencies 0',
+      '✓ Syntax OK',
     ]);
   }));
 
@@ -106,7 +106,7 @@ describe('open a filter file', () => {
     const text = 'Show\r    BaseType "Chaos Orb"\nShow\u2028BaseType "Exalted Orb"\nShow\n \r BaseType "Regal Orb"\r\n';
     await page.setInputFiles('#v2file', { name: 'ends.filter', mimeType: 'text/plain', buffer: Buffer.from(text) });
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('ends.filter'));
-    assert.equal(firstLine(await t.message(page)), 'ends.filter: Show 3 / Hide 0 · BaseType 1 · recognized currency 1');
+    assert.equal(firstLine(await t.message(page)), 'ends.filter: Show blocks 3 · Hide blocks 0 · base names 1 · known currencies 1');
   }));
 
   // A careless pattern backtracks over runs of empty lines for minutes;
@@ -115,7 +115,7 @@ describe('open a filter file', () => {
     const text = 'Show\n' + '\n'.repeat(300000) + '  BaseType' + '\n'.repeat(300000) + '#\n' + ' \n'.repeat(100000);
     await page.setInputFiles('#v2file', { name: 'blank.filter', mimeType: 'text/plain', buffer: Buffer.from(text) });
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('blank.filter'));
-    assert.equal(firstLine(await t.message(page)), 'blank.filter: Show 1 / Hide 0 · BaseType 0 · recognized currency 0');
+    assert.equal(firstLine(await t.message(page)), 'blank.filter: Show blocks 1 · Hide blocks 0 · base names 0 · known currencies 0');
   }));
 
   test('the open button opens the chooser for .filter and .txt', () => withPage('en', {}, async (page) => {
@@ -123,6 +123,6 @@ describe('open a filter file', () => {
     assert.equal(await chooser.element().evaluate((e) => e.accept), '.filter,.txt');
     await chooser.setFiles({ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from('BaseType "Chaos Orb"\n') });
     await page.waitForFunction(() => document.getElementById('fmv2msg').textContent.startsWith('x.txt: '));
-    assert.match(await t.message(page), /^x\.txt: Show 0 \/ Hide 0 · BaseType 1 · recognized currency 1\n✗ Line 1: /);
+    assert.match(await t.message(page), /^x\.txt: Show blocks 0 · Hide blocks 0 · base names 1 · known currencies 1\n✗ Line 1: /);
   }));
 });

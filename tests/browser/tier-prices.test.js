@@ -49,8 +49,8 @@ describe('a currency overview', () => {
       assert.match(sum, /^Up \d+ · Down 1\n.*\nUp \(\d+\):\n/);
       assert.match(sum, /\nScroll of Wisdom E → A\n/);
       assert.match(sum, /\nDown \(1\):\nPerfect Flux S → B\n/);
-      assert.match(sum, /\n1 moved by hand stay where you put them\.$/, 'the Chaos Orb; not the page\'s own placing');
-      assert.match(sum, /^Up \d+ · Down 1\nThe file changes the D:E rate from 249 to 300: \d+ of these the file does not price, and they move only because of that\.\n/);
+      assert.match(sum, /\n1 item moved by hand stays where you put it\.$/, 'the Chaos Orb; not the page\'s own placing');
+      assert.match(sum, /^Up \d+ · Down 1\nThe file changes the D:E rate from 249 to 300: \d+ of these items have no price in the file and move only because of the new rate\.\n/);
       assert.doesNotMatch(sum, /Chaos Orb|Mark of Silas/, 'a hand move and a thin market do not fall');
       assert.deepEqual(await t.state(page), before, 'nothing changes before the prices are used');
       assert.deepEqual(await axeModerate(page, { include: [['#v2pricesBox']] }), []);
@@ -95,7 +95,7 @@ describe('a currency overview', () => {
 
       await t.chooseTier(page, 'Scroll of Wisdom', 'C');
       await page.waitForFunction(() => !document.getElementById('v2pricesSum').textContent.includes('Scroll of Wisdom E → A'));
-      assert.match(await page.textContent('#v2pricesSum'), /\n1 moved by hand stay where you put them\.$/);
+      assert.match(await page.textContent('#v2pricesSum'), /\n1 item moved by hand stays where you put it\.$/);
       await t.setRate(page, 300);
       await page.waitForFunction(() => !document.getElementById('v2pricesSum').textContent.includes('D:E rate'));
       await usePrices(page);

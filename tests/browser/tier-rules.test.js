@@ -148,7 +148,7 @@ describe('tier rule text', () => {
   }));
 });
 
-const APPLIED_OK = { en: '129 items · validate OK', zh: '129 种物品 · 校验通过', 'zh-tw': '129 種物品 · 驗證通過' };
+const APPLIED_OK = { en: '129 items · Syntax OK', zh: '129 种物品 · 校验通过', 'zh-tw': '129 種物品 · 驗證通過' };
 
 describe('apply', () => {
   for (const lang of LANGS) {
@@ -167,7 +167,7 @@ describe('apply', () => {
 
   test('counts include empty tiers', () => withPage('en', {}, async (page) => {
     await t.setThreshold(page, 'S', 300000);
-    assert.equal(await t.pressApply(page), '✓ S:0 A:25 B:16 C:37 D:29 E:22 · 129 items · validate OK');
+    assert.equal(await t.pressApply(page), '✓ S:0 A:25 B:16 C:37 D:29 E:22 · 129 items · Syntax OK');
   }));
 
   test('with errors: the first 8, the merged text still shown and applied', () => withPage('zh', {}, async (page) => {

@@ -120,7 +120,7 @@ test('a thin market may lift an item but never dims it; hand moves stay where th
   assert.deepEqual(plain(names(moves.up)), [['Scroll of Wisdom', 'E', 'A']]);
   assert.deepEqual(plain(names(moves.down)), [['Perfect Flux', 'S', 'B']]);
   assert.equal(moves.hand, 1, 'Chaos Orb; not the page\'s own placing of Bloodstone of Sevira');
-  assert.equal(t.movesText(moves), 'Up 1 · Down 1\nUp (1):\nScroll of Wisdom E → A\nDown (1):\nPerfect Flux S → B\n1 moved by hand stay where you put them.');
+  assert.equal(t.movesText(moves), 'Up 1 · Down 1\nUp (1):\nScroll of Wisdom E → A\nDown (1):\nPerfect Flux S → B\n1 item moved by hand stays where you put it.');
   assert.equal(tier(t, 'Perfect Flux'), 'S', 'reading and summing up change nothing');
   use(t, got);
   assert.deepEqual(['Mark of Silas', 'Perfect Flux', 'Scroll of Wisdom', 'Chaos Orb'].map((n) => tier(t, n)), ['S', 'B', 'A', 'S']);
