@@ -257,6 +257,18 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return fillText(LOOK.icon, { size: wordOf(LOOK.sizes, w[0]), color: wordOf(LOOK.colors, w[1]), shape: wordOf(LOOK.shapes, w[2]) });
   }
 
+  // A sound line in the page's words: the built-in sound's number or the
+  // file's name, and the volume where the line gives one; a line of another
+  // shape stays as the filter writes it.
+  function soundWords(line) {
+    var vol = function (n) { return n ? fillText(ITEM_TX.soundVolume, { n: n }) : ''; };
+    var m = /^PlayAlertSound(?:Positional)?\s+(\S+)(?:\s+(\d+))?\s*$/.exec(line);
+    if (m) return fillText(ITEM_TX.soundBuiltIn, { id: m[1] }) + vol(m[2]);
+    m = /^CustomAlertSound(?:Optional)?\s+(?:"([^"]*)"|(\S+))(?:\s+(\d+))?\s*$/.exec(line);
+    if (m) return fillText(ITEM_TX.soundFile, { file: m[1] !== undefined ? m[1] : m[2] }) + vol(m[3]);
+    return line;
+  }
+
   function lookText(st) {
     var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
       fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
@@ -264,7 +276,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: iconWords(st.icon) }));
     // Both sounds of a block: the built-in one and the file that plays instead where it is there.
     var sounds = [st.sound, st.soundFile].filter(Boolean);
-    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.join(' + ') }));
+    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.map(soundWords).join(ITEM_TX.soundJoin) }));
     return ITEM_TX.look + parts.join(ITEM_TX.listSep);
   }
 
