@@ -284,10 +284,16 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // filter matches beside it; the English page, and a name the client data
   // lacks, show the English name alone.
   function shownItemName(it) {
+    if (!it.baseType && !it.itemClass) return ITEM_TX.sample;
+    return it.baseType ? clientWord('bases', it.baseType) : clientWord('classes', it.itemClass);
+  }
+
+  // An English base ('bases') or class ('classes') with the page's client
+  // name before it, where the client data has one.
+  function clientWord(kind, english) {
     var table = kit.clientNames ? kit.clientNames() : null;
-    var english = it.baseType || it.itemClass;
-    if (!english) return ITEM_TX.sample;
-    var client = !table ? null : it.baseType ? table.bases[it.baseType] : (table.classes[it.itemClass] || [])[0];
+    var client = table && Object.prototype.hasOwnProperty.call(table[kind], english) ? table[kind][english] : null;
+    if (kind === 'classes') client = (client || [])[0];
     return typeof client === 'string' && client !== '' && client !== english ? client + ' ' + english : english;
   }
 
@@ -437,7 +443,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // A rule's whole scope: its class, its base (or every base) and its
   // rarity (or every rarity).
   function scopeText(r) {
-    return [r.itemClass, r.baseType !== undefined ? r.baseType : ITEM_TX.anyBase,
+    return [clientWord('classes', r.itemClass), r.baseType !== undefined ? clientWord('bases', r.baseType) : ITEM_TX.anyBase,
       r.rarity !== undefined ? ITEM_TX.rarities[r.rarity] : ITEM_TX.anyRarity].join(' · ');
   }
 

@@ -325,6 +325,7 @@ describe('the player\'s rules', () => {
     await clickAndAnswer(page, '#itemAlwaysHide');
     await page.reload();
     await page.waitForFunction(() => document.querySelectorAll('#overrides li:not(.none)').length === 1);
+    assert.deepEqual(await rulesList(page), ['總是隱藏：弓 Bows · 反曲弓 Recurve Bow · 稀有'], 'in the client\'s words beside the file\'s');
     assert.match(afterHeader(await outText(page)), /^# quorbel 我的規則（「為何顯示\/隱藏」頁籤） \| 排在所有規則之前\nHide\n/);
 
     const [dl] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => document.getElementById('cfgExport').click())]);
@@ -348,8 +349,8 @@ describe('the player\'s rules', () => {
     ];
     await page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(config)) });
     await page.waitForFunction(() => document.getElementById('cfgImport').files.length === 0);
-    assert.deepEqual(await rulesList(page), ['S 級外觀：Stackable Currency · Chaos Orb · 所有稀有度',
-      '總是顯示：Rings · 所有基礎類型 · 魔法', '總是隱藏：Rings · Ruby Ring · 稀有']);
+    assert.deepEqual(await rulesList(page), ['S 級外觀：可堆疊通貨 Stackable Currency · 混沌石 Chaos Orb · 所有稀有度',
+      '總是顯示：戒指 Rings · 所有基礎類型 · 魔法', '總是隱藏：戒指 Rings · 紅玉戒指 Ruby Ring · 稀有']);
     const out = await outText(page);
     assert.deepEqual(blockAt(out, firstRule(out)).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
     assert.ok(!out.includes('"Recurve Bow"'), 'the imported file replaced the rules');
