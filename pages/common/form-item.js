@@ -318,6 +318,18 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return fillText(LOOK.icon, { size: wordOf(LOOK.sizes, w[0]), color: wordOf(LOOK.colors, w[1]), shape: wordOf(LOOK.shapes, w[2]) });
   }
 
+  // A sound line in the page's words: the built-in sound's number or the
+  // file's name, and the volume where the line gives one; a line of another
+  // shape stays as the filter writes it.
+  function soundWords(line) {
+    var vol = function (n) { return n ? fillText(ITEM_TX.soundVolume, { n: n }) : ''; };
+    var m = /^PlayAlertSound(?:Positional)?\s+(\S+)(?:\s+(\d+))?\s*$/.exec(line);
+    if (m) return fillText(ITEM_TX.soundBuiltIn, { id: m[1] }) + vol(m[2]);
+    m = /^CustomAlertSound(?:Optional)?\s+(?:"([^"]*)"|(\S+))(?:\s+(\d+))?\s*$/.exec(line);
+    if (m) return fillText(ITEM_TX.soundFile, { file: m[1] !== undefined ? m[1] : m[2] }) + vol(m[3]);
+    return line;
+  }
+
   function lookText(st) {
     var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
       fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
@@ -325,7 +337,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: iconWords(st.icon) }));
     // Both sounds of a block: the built-in one and the file that plays instead where it is there.
     var sounds = [st.sound, st.soundFile].filter(Boolean);
-    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.join(' + ') }));
+    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.map(soundWords).join(ITEM_TX.soundJoin) }));
     return ITEM_TX.look + parts.join(ITEM_TX.listSep);
   }
 
@@ -333,10 +345,16 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // filter matches beside it; the English page, and a name the client data
   // lacks, show the English name alone.
   function shownItemName(it) {
+    if (!it.baseType && !it.itemClass) return ITEM_TX.sample;
+    return it.baseType ? clientWord('bases', it.baseType) : clientWord('classes', it.itemClass);
+  }
+
+  // An English base ('bases') or class ('classes') with the page's client
+  // name before it, where the client data has one.
+  function clientWord(kind, english) {
     var table = kit.clientNames ? kit.clientNames() : null;
-    var english = it.baseType || it.itemClass;
-    if (!english) return ITEM_TX.sample;
-    var client = !table ? null : it.baseType ? table.bases[it.baseType] : (table.classes[it.itemClass] || [])[0];
+    var client = table && Object.prototype.hasOwnProperty.call(table[kind], english) ? table[kind][english] : null;
+    if (kind === 'classes') client = (client || [])[0];
     return typeof client === 'string' && client !== '' && client !== english ? client + ' ' + english : english;
   }
 
@@ -486,7 +504,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // A rule's whole scope: its class, its base (or every base) and its
   // rarity (or every rarity).
   function scopeText(r) {
-    return [r.itemClass, r.baseType !== undefined ? r.baseType : ITEM_TX.anyBase,
+    return [clientWord('classes', r.itemClass), r.baseType !== undefined ? clientWord('bases', r.baseType) : ITEM_TX.anyBase,
       r.rarity !== undefined ? ITEM_TX.rarities[r.rarity] : ITEM_TX.anyRarity].join(' · ');
   }
 

@@ -105,7 +105,7 @@ function FormWatch(kit, core, texts, names) {
 
   function shownName(name) {
     var s = name.length > SHOWN_MAX ? name.slice(0, SHOWN_MAX) + '…' : name;
-    return '“' + s.replace(UNSHOWABLE_RE, '\ufffd') + '”';
+    return fillText(FORM_TX.watch.quoted, { name: s.replace(UNSHOWABLE_RE, '\ufffd') });
   }
 
   // The typed names with every client name in its English one(s), for the

@@ -100,6 +100,7 @@ function TierPrices(data, model) {
       },
       up: 'Up',
       down: 'Down',
+      listHead: function (word, n) { return word + ' (' + n + '):'; },
       none: 'No item changes tier.',
       hand: function (n) { return n === 1 ? '1 item moved by hand stays where you put it.' : n + ' items moved by hand stay where you put them.'; },
       rate: function (from, to, n) {
@@ -144,6 +145,7 @@ function TierPrices(data, model) {
       },
       up: '升档',
       down: '降档',
+      listHead: function (word, n) { return word + '（' + n + ' 件）：'; },
       none: '没有物品改档。',
       hand: function (n) { return n + ' 件手动改级的物品保持原位。'; },
       rate: function (from, to, n) {
@@ -188,6 +190,7 @@ function TierPrices(data, model) {
       },
       up: '升檔',
       down: '降檔',
+      listHead: function (word, n) { return word + '（' + n + ' 件）：'; },
       none: '沒有物品改檔。',
       hand: function (n) { return n + ' 件手動改級的物品保持原位。'; },
       rate: function (from, to, n) {
@@ -504,7 +507,7 @@ function TierPrices(data, model) {
     if (m.rate) lines.push(PT.rate(plainRate(m.rate.from), plainRate(m.rate.to), m.rate.only));
     [[PT.up, m.up], [PT.down, m.down]].forEach(function (g) {
       if (!g[1].length) return;
-      lines.push(g[0] + ' (' + g[1].length + '):');
+      lines.push(PT.listHead(g[0], g[1].length));
       g[1].forEach(function (x) { lines.push(label(x.it) + ' ' + x.from + ' → ' + x.to); });
     });
     if (!m.up.length && !m.down.length) lines.push(PT.none);

@@ -274,13 +274,13 @@ function TierView(kit, data, model, prices, rules, hooks) {
       if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
     });
     var lost = el('p', { className: e.lost.length ? 'lost' : '', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
-    var kids = [el('p', null, [L.sum.head(rules.tieredCount(), ITEMS.length) + ' '].concat(counts)), lost];
+    var kids = [el('p', null, [L.sum.head(rules.tieredCount(), ITEMS.length)].concat(counts)), lost];
     var losses = e.losses || [];
     if (losses.length) {
       kids.push(el('p', { className: 'lost', data: { k: 'losses' } }, [L.sum.losses + losses.map(function (x) {
         var what = ['sound', 'beam', 'icon'].filter(function (k) { return x[k]; })
           .map(function (k) { return L.sum.lossWords[k]; });
-        return label(x.it) + ' (' + what.join(L.sum.sep) + ')';
+        return label(x.it) + L.sum.paren[0] + what.join(L.sum.sep) + L.sum.paren[1];
       }).join(L.sum.sep)]));
     }
     var recolored = e.recolored || [];

@@ -19,6 +19,7 @@ var FORM_TX = {
   voiceReminder: 'Downloaded — remember to put the imported mp3 files with the .filter in Documents\\My Games\\Path of Exile 2',
   copied: 'Copied to clipboard',
   watch: {
+    quoted: '“{name}”',
     asEnglishIntro: 'Written as the English names the filter matches:',
     asEnglish: '{name} as {english}',
     sep: ', ',

@@ -27,6 +27,7 @@ var FORM_TX = {
   voiceReminder: '已下載；記得把匯入的 mp3 與 .filter 一起放進 文件\\My Games\\Path of Exile 2',
   copied: '已複製到剪貼簿',
   watch: {
+    quoted: '「{name}」',
     asEnglishIntro: '按過濾器比對的英文名寫入：',
     asEnglish: '{name} 寫為 {english}',
     sep: '、',

@@ -8,7 +8,7 @@ var HELP_TX = {
   lineSep: '、',
   fieldNames: {
     volume: '音量', gemLevel: '寶石等級', waystoneTier: '換界石階級',
-    quality: '品質', unidTier: '未鑑定階層', gold: '金幣堆'
+    quality: '品質', unidTier: '未鑑定階級', gold: '金幣堆'
   },
   fieldRange: '{name}須為 {min}–{max} 的整數',
   choicesNotKept: '選項無法儲存在本瀏覽器。',

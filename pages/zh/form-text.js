@@ -26,6 +26,7 @@ var FORM_TX = {
   voiceReminder: '已下载；记得把导入的 mp3 与 .filter 一起放进 文档\\My Games\\Path of Exile 2',
   copied: '已复制到剪贴板',
   watch: {
+    quoted: '“{name}”',
     asEnglishIntro: '按过滤器匹配的英文名写入：',
     asEnglish: '{name} 写为 {english}',
     sep: '、',

@@ -91,11 +91,11 @@ describe('the watch list leaves out names the game would refuse or may not know,
     },
     'zh-tw': {
       intro: '以下名稱未寫入過濾器：遊戲遇到一個不認識的名稱就會拒絕整個檔案。',
-      faults: ['“A#B”（# 在過濾器裡會開始註解）', '“Say "hi"”（名稱裡不能有雙引號）', '“Tab\ufffdName”（含定位字元等控制字元）',
-        '“\ufffd”（含定位字元等控制字元）'],
-      unknown: '“Siege Crosbow” 不是已發布過濾器使用的基底名稱。 你是不是要找： Siege Crossbow',
+      faults: ['「A#B」（# 在過濾器裡會開始註解）', '「Say "hi"」（名稱裡不能有雙引號）', '「Tab\ufffdName」（含定位字元等控制字元）',
+        '「\ufffd」（含定位字元等控制字元）'],
+      unknown: '「Siege Crosbow」 不是已發布過濾器使用的基底名稱。 你是不是要找： Siege Crossbow',
       keep: '仍然保留',
-      kept: '“Siege Crosbow” 已依你的要求保留：如果遊戲沒有這個基底，會拒絕整個過濾器。 不再保留',
+      kept: '「Siege Crosbow」 已依你的要求保留：如果遊戲沒有這個基底，會拒絕整個過濾器。 不再保留',
     },
   };
   const entries = (page) => page.$$eval('#customWarn li', (li) => li.map((x) => x.textContent));
@@ -147,7 +147,7 @@ describe('the watch list leaves out names the game would refuse or may not know,
     en: '“Expert Zealot Bow” was renamed or removed by the game: a filter naming it is refused whole. Did you mean: Zealot Bow',
     // The current name with the one the page's client shows beside it.
     zh: '“Expert Zealot Bow” 已被游戏改名或移除：写进过滤器会使整个文件被游戏拒绝。 你是不是要找： Zealot Bow（狂热弓）',
-    'zh-tw': '“Expert Zealot Bow” 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。 你是不是要找： Zealot Bow（狂熱者之弓）',
+    'zh-tw': '「Expert Zealot Bow」 已被遊戲改名或移除：寫進過濾器會使整個檔案被遊戲拒絕。 你是不是要找： Zealot Bow（狂熱者之弓）',
   };
   for (const lang of LANGS) {
     test(`${lang}: a base the game renamed or removed cannot be kept; its current name takes its place`, async () => {
@@ -198,8 +198,8 @@ describe('the watch list leaves out names the game would refuse or may not know,
   // English names, each once, and the note says which; a near miss in either
   // language gets names in both.
   const CLIENT = {
-    zh: { armour: '锈蚀胸甲', orb: '神圣石', as: '写为', miss: '锈蚀胸', other: '生鏽胸甲' },
-    'zh-tw': { armour: '生鏽胸甲', orb: '神聖石', as: '寫為', miss: '生鏽胸', other: '锈蚀胸甲' },
+    zh: { armour: '锈蚀胸甲', orb: '神圣石', as: '写为', miss: '锈蚀胸', other: '生鏽胸甲', q: ['“', '”'] },
+    'zh-tw': { armour: '生鏽胸甲', orb: '神聖石', as: '寫為', miss: '生鏽胸', other: '锈蚀胸甲', q: ['「', '」'] },
   };
   for (const lang of ['zh', 'zh-tw']) {
     test(`${lang}: a base typed as the client names it is written as its English name`, async () => {
@@ -209,7 +209,7 @@ describe('the watch list leaves out names the game would refuse or may not know,
       await p.page.waitForFunction(() => /"Rusted Cuirass" "Divine Orb"\n/.test(document.getElementById('out').textContent));
       const out = await act.outText(p.page);
       assert.ok(!out.includes(C.armour) && !out.includes(C.orb), 'no client name in the file');
-      assert.deepEqual(await entries(p.page), [`“${C.armour}” ${C.as} Rusted Cuirass`, `“${C.orb}” ${C.as} Divine Orb`]);
+      assert.deepEqual(await entries(p.page), [`${C.q[0]}${C.armour}${C.q[1]} ${C.as} Rusted Cuirass`, `${C.q[0]}${C.orb}${C.q[1]} ${C.as} Divine Orb`]);
       assert.equal(await p.page.inputValue('#custom'), `${C.armour}\nRusted Cuirass\n${C.orb}\nDivine\u00a0Orb\u200b`,
         'the box keeps what was typed');
 
@@ -221,7 +221,7 @@ describe('the watch list leaves out names the game would refuse or may not know,
       await note.getByRole('button', { name: `Rusted Cuirass（${C.armour}）` }).first().click();
       await p.page.waitForFunction(() => document.getElementById('custom').value.split('\n')[1] === 'Rusted Cuirass');
       assert.match(await act.outText(p.page), /\n {4}BaseType == "Rusted Cuirass"\n/);
-      assert.ok((await entries(p.page)).some((e) => e.startsWith(`“${C.other}”`)), 'the other client\'s name is unknown here');
+      assert.ok((await entries(p.page)).some((e) => e.startsWith(`${C.q[0]}${C.other}${C.q[1]}`)), 'the other client\'s name is unknown here');
 
       // A name of 1,000 characters is left out at once, with a note.
       await p.page.fill('#custom', 'x'.repeat(1000));

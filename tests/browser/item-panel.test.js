@@ -163,11 +163,12 @@ describe('the answer, in each language', () => {
   // The answer names the item as the page's client does and says the look in
   // the page's words; the block it quotes keeps the filter's own.
   const WORDS = {
-    en: ['Divine Orb', 'light beam red', 'minimap icon large red star'],
-    zh: ['神圣石 Divine Orb', '光柱 红色', '小地图图标 大号红色星形'],
-    'zh-tw': ['神聖石 Divine Orb', '光柱 紅色', '小地圖圖示 大型紅色星形'],
+    en: ['Divine Orb', 'light beam red', 'minimap icon large red star',
+      'sound: built-in sound 6 at volume 300 + sound file quorbel-divine-en.mp3 at volume 300'],
+    zh: ['神圣石 Divine Orb', '光柱 红色', '小地图图标 大号红色星形', '音效：内置音效 6（音量 300） ＋ 音效文件 quorbel-divine-zh.mp3（音量 300）'],
+    'zh-tw': ['神聖石 Divine Orb', '光柱 紅色', '小地圖圖示 大型紅色星形', '音效：內建音效 6（音量 300） ＋ 音效檔 quorbel-divine-tw.mp3（音量 300）'],
   };
-  for (const [lang, [name, beam, icon]] of Object.entries(WORDS)) {
+  for (const [lang, [name, beam, icon, sound]] of Object.entries(WORDS)) {
     test(`${lang}: the answer names the item and its look in the page's words`, async () => {
       const { page, problems, close } = await openPage(lang);
       await openTab(page, 'item');
@@ -177,7 +178,8 @@ describe('the answer, in each language', () => {
       const chip = await page.textContent('#itemResult .verdict .drop');
       assert.equal(chip, name);
       const look = await page.$$eval('#itemResult p', (ps) => ps[ps.length - 1].textContent);
-      assert.ok(look.includes(beam) && look.includes(icon), look);
+      assert.ok(look.includes(beam) && look.includes(icon) && look.includes(sound), look);
+      assert.doesNotMatch(look, /AlertSound|"/, look);
       if (lang !== 'en') assert.doesNotMatch(look, /Red|Star|Temp/, look);
       assert.match(await page.textContent('#itemResult pre'), /PlayEffect Red\n.*MinimapIcon 0 Red Star/s);
       assert.deepEqual(problems(), []);
@@ -341,6 +343,7 @@ describe('the player\'s rules', () => {
     await clickAndAnswer(page, '#itemAlwaysHide');
     await page.reload();
     await page.waitForFunction(() => document.querySelectorAll('#overrides li:not(.none)').length === 1);
+    assert.deepEqual(await rulesList(page), ['總是隱藏：弓 Bows · 反曲弓 Recurve Bow · 稀有'], 'in the client\'s words beside the file\'s');
     assert.match(afterHeader(await outText(page)), /^# quorbel 我的規則（「為何顯示\/隱藏」頁籤） \| 排在所有規則之前\nHide\n/);
 
     const [dl] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => document.getElementById('cfgExport').click())]);
@@ -364,8 +367,8 @@ describe('the player\'s rules', () => {
     ];
     await page.setInputFiles('#cfgImport', { name: 'c.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(config)) });
     await page.waitForFunction(() => document.getElementById('cfgImport').files.length === 0);
-    assert.deepEqual(await rulesList(page), ['S 級外觀：Stackable Currency · Chaos Orb · 所有稀有度',
-      '總是顯示：Rings · 所有基礎類型 · 魔法', '總是隱藏：Rings · Ruby Ring · 稀有']);
+    assert.deepEqual(await rulesList(page), ['S 級外觀：可堆疊通貨 Stackable Currency · 混沌石 Chaos Orb · 所有稀有度',
+      '總是顯示：戒指 Rings · 所有基礎類型 · 魔法', '總是隱藏：戒指 Rings · 紅玉戒指 Ruby Ring · 稀有']);
     const out = await outText(page);
     assert.deepEqual(blockAt(out, firstRule(out)).slice(0, 3), ['Show', 'Class == "Stackable Currency"', 'BaseType == "Chaos Orb"']);
     assert.ok(!out.includes('"Recurve Bow"'), 'the imported file replaced the rules');
