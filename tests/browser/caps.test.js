@@ -118,7 +118,7 @@ const INPUTS = [
     async (page) => {
       const said = await msgOf(page);
       if (said.startsWith('✗ Paste: a filter is 2 MB at most here')) return false;
-      assert.match(said, /^Paste: Show \d+ .*\n✓ syntax validate OK/);
+      assert.match(said, /^Paste: Show blocks \d+ .*\n✓ Syntax OK/);
       return true;
     }, true],
   ['opened filter', 2 * MB,
@@ -131,7 +131,7 @@ const INPUTS = [
     async (page) => {
       const said = await msgOf(page);
       if (/^✗ f\d+\.filter: a filter is 2 MB at most here/.test(said)) return false;
-      assert.match(said, /^f\d+\.filter: Show \d+ /);
+      assert.match(said, /^f\d+\.filter: Show blocks \d+ /);
       return true;
     }, true],
   ['config file', 2 * MB,
