@@ -1926,12 +1926,11 @@ var ITEM_LABELS = {
   Spirit: 'none', 'Charm Slots': 'none', 'Talisman Tier': 'none', 'Grants Skill': 'none', Note: 'none',
   'Area Level': 'none',
 };
-// The field of each label of the names table (English label -> client words).
-var ITEM_TABLE_LABELS = {
-  'Item Class': 'class', Rarity: 'rarity', 'Item Level': 'itemLevel', 'Stack Size': 'stackSize',
-  Quality: 'quality', Sockets: 'sockets', 'Waystone Tier': 'waystoneTier', 'Requirements (header)': 'requirements',
-  'Requires (line)': 'requirements', 'Level (in Requires / gem level)': 'level', Spirit: 'none',
-  'Charm Slots': 'none', 'Talisman Tier': 'none', 'Grants Skill': 'none', Note: 'none', 'Area Level': 'none',
+// The names table's labels are English ones (English label -> client
+// words); these few it names otherwise.
+var ITEM_TABLE_ALIASES = {
+  'Requirements (header)': 'Requirements', 'Requires (line)': 'Requires',
+  'Level (in Requires / gem level)': 'Level', 'Quest (rarity)': 'Quest',
 };
 // A requirement's own lines ("Str: 20") under Requirements.
 var ITEM_REQUIREMENTS = ['Level', 'Str', 'Dex', 'Int', '等级', '等級', '力量', '敏捷', '智慧', '智力'];
@@ -1941,9 +1940,6 @@ var ITEM_RARITY_WORDS = {
 };
 // Rarities the game writes for items that have none in the filter's sense.
 var ITEM_NO_RARITY = ['Currency', 'Gem', 'Quest', '通货', '通貨', '宝石', '寶石', '任务', '任務'];
-var ITEM_TABLE_RARITIES = {
-  Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique', Currency: '', Gem: '', 'Quest (rarity)': '',
-};
 // Lines of one word: what they set on the item.
 var ITEM_FLAG_LINES = {
   Unidentified: { identified: false }, '未鉴定': { identified: false }, '未鑑定': { identified: false },
@@ -1954,11 +1950,6 @@ var ITEM_FLAG_LINES = {
   Mirrored: { mirrored: true }, '已复制': { mirrored: true }, '已複製': { mirrored: true },
   '镜像': { mirrored: true }, '鏡像': { mirrored: true },
   // Marks no filter condition tests.
-  Sanctified: {}, 'Fractured Item': {}, Split: {}, Unmodifiable: {},
-};
-var ITEM_TABLE_FLAGS = {
-  Unidentified: { identified: false }, Corrupted: { corrupted: true },
-  'Twice Corrupted': { corrupted: true, twiceCorrupted: true }, Mirrored: { mirrored: true },
   Sanctified: {}, 'Fractured Item': {}, Split: {}, Unmodifiable: {},
 };
 var ITEM_LABEL_RE = /^([^:：]{1,40}?)\s*[:：]\s*(.*)$/;
@@ -2013,9 +2004,11 @@ function itemWords(names) {
   if (table) {
     each(table.labels, function (english, word) {
       var w = word.trim().replace(/[:：]$/, '').trim();
-      if (own(ITEM_TABLE_LABELS, english)) labels.set(w, ITEM_TABLE_LABELS[english]);
-      else if (own(ITEM_TABLE_RARITIES, english)) rarities.set(w, ITEM_TABLE_RARITIES[english]);
-      else if (own(ITEM_TABLE_FLAGS, english)) flags.set(w, ITEM_TABLE_FLAGS[english]);
+      var key = own(ITEM_TABLE_ALIASES, english) ? ITEM_TABLE_ALIASES[english] : english;
+      if (own(ITEM_LABELS, key)) labels.set(w, ITEM_LABELS[key]);
+      else if (own(ITEM_RARITY_WORDS, key)) rarities.set(w, ITEM_RARITY_WORDS[key]);
+      else if (ITEM_NO_RARITY.indexOf(key) >= 0) rarities.set(w, '');
+      else if (own(ITEM_FLAG_LINES, key)) flags.set(w, ITEM_FLAG_LINES[key]);
       else if (english === 'Superior (prefix)') superior.push(word);
       else if (english === 'Str / Dex / Int (in Requires)') w.split('/').forEach(function (p) { requirements.add(p.trim()); });
     });
