@@ -102,11 +102,14 @@ describe('two tabs editing', () => {
   // Each tab reads, merges and writes the record as one step: of two writes
   // at the same moment, one used to be lost. The edits go through the
   // controls' own events, each in one step, so that both land at once.
-  const set = (sel, value, events = ['input', 'change']) => (p) => p.$eval(sel, (el, [v, evs]) => {
+  // Found and changed in one task: between the two steps of $eval another
+  // tab's write may come in and draw the control anew.
+  const set = (sel, value, events = ['input', 'change']) => (p) => p.evaluate(([s, v, evs]) => {
+    const el = document.querySelector(s);
     if (el.type === 'radio' || el.type === 'checkbox') el.checked = v;
     else el.value = v;
     for (const e of evs) el.dispatchEvent(new Event(e, { bubbles: true }));
-  }, [value, events]);
+  }, [sel, value, events]);
   const strictAndGold = async (p) => { const c = await act.choices(p); return [c.strictness, c.gold]; };
   const rateAndChaos = async (p) => [await p.inputValue('#v2rate'), await rowOf(p, 'Chaos Orb')];
   const picker = (cat, part) => `#colorGrid input[data-cat="${cat}"][data-part="${part}"]`;
