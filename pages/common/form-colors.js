@@ -41,7 +41,6 @@ function FormColors(kit, core, texts, output, hooks) {
   var COLORS_STORAGE_KEY = 'quorbel-filter-colors';
   var COLORS_FILE_NAME = 'quorbel-filter-colors.json';
   var COLORS_FILE_TYPE = 'quorbel-filter-colors';
-  var COLORS_MAX_BYTES = 2 * 1048576;
   // Text colors closer than this (Euclidean distance in RGB) are hard to tell
   // apart on the ground; compared squared to keep the 55 pairs cheap per render.
   var COLOR_TOO_CLOSE = 36;
@@ -233,17 +232,9 @@ function FormColors(kit, core, texts, output, hooks) {
     });
     byId('colorExport').addEventListener('click', exportColors);
     byId('colorImport').addEventListener('change', function () {
-      var chooser = byId('colorImport');
-      var file = chooser.files && chooser.files[0];
-      // A config file is taken here too: the same limit as its own import's.
-      if (file && file.size > COLORS_MAX_BYTES) {
-        setColorStatus(fillText(CV.colorsTooBig, { mb: COLORS_MAX_BYTES / 1048576 }));
-        chooser.value = '';
-        return;
-      }
-      readJSON(chooser, function (value) {
+      readJSON(byId('colorImport'), function (value) {
         if (applyColors(value)) setColorStatus(CV.colorsImported);
-      });
+      }, function (mb) { setColorStatus(fillText(CV.colorsTooBig, { mb: mb })); });
     });
     byId('colorSave').addEventListener('click', saveColors);
     byId('colorLoad').addEventListener('click', loadColors);
