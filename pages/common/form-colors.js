@@ -14,13 +14,11 @@
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
 //          replaceColors(set) a whole new set, drawn and rendered,
-//          applyColors(c) a set from a file or a config laid over the theme
-//          (false, said in a dialog, when it holds none), putColors(v) a
-//          kept set laid over the theme, not drawn, selectedTheme(),
-//          buildColorGrid(), drawColorPreview() the rows' names drawn as
-//          their labels from the live set, buildPalettes(), ownColors(o) the
-//          colours the player changed from the theme of options o, each with
-//          its label ([{ cat, part, rgb, hex, label }]), wire() }
+//          putColors(v) a kept set laid over the theme, not drawn,
+//          selectedTheme(),
+//          buildColorGrid(), buildPalettes(), ownColors(o) the colours the
+//          player changed from the theme of options o, each with its label
+//          ([{ cat, part, rgb, hex, label }]), wire() }
 
 function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
@@ -160,6 +158,8 @@ function FormColors(kit, core, texts, output, hooks) {
     customColors = core.mergeColors(selectedTheme(), v);
   }
 
+  // A set from a colours file or a config laid over the theme; false, said
+  // in a dialog, when it holds none.
   function applyColors(c) {
     if (c === null || typeof c !== 'object') {
       alert(CV.colorFormatWrong);
@@ -247,11 +247,9 @@ function FormColors(kit, core, texts, output, hooks) {
     current: function () { return customColors; },
     colorDupWarn: colorDupWarn,
     replaceColors: replaceColors,
-    applyColors: applyColors,
     putColors: putColors,
     selectedTheme: selectedTheme,
     buildColorGrid: buildColorGrid,
-    drawColorPreview: drawColorPreview,
     buildPalettes: buildPalettes,
     ownColors: ownColors,
     wire: wire
