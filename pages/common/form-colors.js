@@ -14,13 +14,11 @@
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
 //          replaceColors(set) a whole new set, drawn and rendered,
-//          applyColors(c) a set from a file or a config laid over the theme
-//          (false, said in a dialog, when it holds none), putColors(v) a
-//          kept set laid over the theme, not drawn, selectedTheme(),
-//          buildColorGrid(), drawColorPreview() the rows' names drawn as
-//          their labels from the live set, buildPalettes(), ownColors(o) the
-//          colours the player changed from the theme of options o, each with
-//          its label ([{ cat, part, rgb, hex, label }]), wire() }
+//          putColors(v) a kept set laid over the theme, not drawn,
+//          selectedTheme(),
+//          buildColorGrid(), buildPalettes(), ownColors(o) the colours the
+//          player changed from the theme of options o, each with its label
+//          ([{ cat, part, rgb, hex, label }]), wire() }
 
 function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
@@ -41,7 +39,6 @@ function FormColors(kit, core, texts, output, hooks) {
   var COLORS_STORAGE_KEY = 'quorbel-filter-colors';
   var COLORS_FILE_NAME = 'quorbel-filter-colors.json';
   var COLORS_FILE_TYPE = 'quorbel-filter-colors';
-  var COLORS_MAX_BYTES = 2 * 1048576;
   // Text colors closer than this (Euclidean distance in RGB) are hard to tell
   // apart on the ground; compared squared to keep the 55 pairs cheap per render.
   var COLOR_TOO_CLOSE = 36;
@@ -161,6 +158,8 @@ function FormColors(kit, core, texts, output, hooks) {
     customColors = core.mergeColors(selectedTheme(), v);
   }
 
+  // A set from a colours file or a config laid over the theme; false, said
+  // in a dialog, when it holds none.
   function applyColors(c) {
     if (c === null || typeof c !== 'object') {
       alert(CV.colorFormatWrong);
@@ -233,17 +232,9 @@ function FormColors(kit, core, texts, output, hooks) {
     });
     byId('colorExport').addEventListener('click', exportColors);
     byId('colorImport').addEventListener('change', function () {
-      var chooser = byId('colorImport');
-      var file = chooser.files && chooser.files[0];
-      // A config file is taken here too: the same limit as its own import's.
-      if (file && file.size > COLORS_MAX_BYTES) {
-        setColorStatus(fillText(CV.colorsTooBig, { mb: COLORS_MAX_BYTES / 1048576 }));
-        chooser.value = '';
-        return;
-      }
-      readJSON(chooser, function (value) {
+      readJSON(byId('colorImport'), function (value) {
         if (applyColors(value)) setColorStatus(CV.colorsImported);
-      });
+      }, function (mb) { setColorStatus(fillText(CV.colorsTooBig, { mb: mb })); });
     });
     byId('colorSave').addEventListener('click', saveColors);
     byId('colorLoad').addEventListener('click', loadColors);
@@ -256,11 +247,9 @@ function FormColors(kit, core, texts, output, hooks) {
     current: function () { return customColors; },
     colorDupWarn: colorDupWarn,
     replaceColors: replaceColors,
-    applyColors: applyColors,
     putColors: putColors,
     selectedTheme: selectedTheme,
     buildColorGrid: buildColorGrid,
-    drawColorPreview: drawColorPreview,
     buildPalettes: buildPalettes,
     ownColors: ownColors,
     wire: wire

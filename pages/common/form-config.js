@@ -40,9 +40,6 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
   var CONFIG_FILE_NAME = 'quorbel-filter-config.json';
   var CONFIG_SWITCHES = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems'];
   var CONFIG_NUMBERS = ['volume', 'gemLevel', 'waystoneTier', 'quality', 'unidTier', 'gold'];
-  // Far above any config this page writes (the watch list and the rules at
-  // their limits, a price file's prices): a larger file is refused unread.
-  var CONFIG_MAX_BYTES = 2 * 1048576;
   // Refused rules named in the import's message; the rest are counted.
   var RULES_SHOWN = 3;
 
@@ -206,17 +203,11 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     byId('cfgStatus').textContent = importMessage(plan);
   }
 
-  // A file far larger than any config this page writes is refused before it
-  // is read.
+  // A file far larger than any config this page writes is refused unread.
   function onChosen() {
-    var chooser = byId('cfgImport');
-    var file = chooser.files && chooser.files[0];
-    if (file && file.size > CONFIG_MAX_BYTES) {
-      byId('cfgStatus').textContent = fillText(CFG_TX.tooBig, { mb: CONFIG_MAX_BYTES / 1048576 });
-      chooser.value = '';
-      return;
-    }
-    readJSON(chooser, importConfig);
+    readJSON(byId('cfgImport'), importConfig, function (mb) {
+      byId('cfgStatus').textContent = fillText(CFG_TX.tooBig, { mb: mb });
+    });
   }
 
   function wire() {

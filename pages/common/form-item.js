@@ -49,7 +49,8 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // of the item the evaluator takes besides the builder's.
   var itemExtra = {};
   // What the last pasted text was read as: null when none is pasted, else
-  // { notItem, missing, guessed, mods } (see parseItemText).
+  // { notItem: true } or { notItem: false, missing, guessed, others, mods,
+  // item } (item: the class and base it was read as; see parseItemText).
   var pasted = null;
   var ITEM_EXTRA = ['mirrored', 'twiceCorrupted', 'unidTier', 'explicitMods', 'unknownMods'];
 
@@ -231,15 +232,15 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     return it;
   }
 
-  // A pasted item fills the builder, so the player sees what was read and can
-  // change it; what could not be read is said under the box.
   // The names an item text is read with (the game's and the page client's)
   // are set up once, when the box first takes the focus, ahead of a paste:
   // a one-line copy is read to that end.
   function warmItemText() {
-    core.parseItemText('Rarity: Normal', currencyRows(), kit.clientNames ? kit.clientNames() : null);
+    core.parseItemText('Rarity: Normal', currencyRows(), kit.clientNames());
   }
 
+  // A pasted item fills the builder, so the player sees what was read and can
+  // change it; what could not be read is said under the box.
   function onItemText() {
     var text = byId('itemText').value;
     if (text.length > ITEM_TEXT_MAX) {
@@ -247,7 +248,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       return;
     }
     // The page's client names, read on the first paste (none on the English page).
-    var r = core.parseItemText(text, currencyRows(), kit.clientNames ? kit.clientNames() : null);
+    var r = core.parseItemText(text, currencyRows(), kit.clientNames());
     var it = r.item;
     if (text.trim() === '') {
       pasted = null;
@@ -352,7 +353,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // An English base ('bases') or class ('classes') with the page's client
   // name before it, where the client data has one.
   function clientWord(kind, english) {
-    var table = kit.clientNames ? kit.clientNames() : null;
+    var table = kit.clientNames();
     var client = table && Object.prototype.hasOwnProperty.call(table[kind], english) ? table[kind][english] : null;
     if (kind === 'classes') client = (client || [])[0];
     return typeof client === 'string' && client !== '' && client !== english ? client + ' ' + english : english;

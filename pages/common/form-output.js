@@ -6,7 +6,8 @@
 //          texts { FORM_TX }; voice { files }; hooks { render() (the
 //          preview's: makes and shows the output, gives { text, errs }),
 //          showProblems(prefix, errs) (the notices') }
-//   gives: { downloadJSON(name, obj), readJSON(input, apply), wire() }
+//   gives: { downloadJSON(name, obj), readJSON(input, apply, tooBig) (a
+//          file over JSON_MAX_MB is not read: tooBig(mb) says so), wire() }
 
 function FormOutput(kit, texts, voice, hooks) {
   var byId = kit.byId;
@@ -19,8 +20,20 @@ function FormOutput(kit, texts, voice, hooks) {
     saveTextFile(name, JSON.stringify(obj, null, 2), 'application/json');
   }
 
+  // Far above any colours or config file this page writes (the watch list
+  // and the rules at their limits, a price file's prices); the colours
+  // import takes a config file too, so both share the limit.
+  var JSON_MAX_MB = 2;
+
   // A file that is no JSON, or that apply() cannot take, is said in a dialog.
-  function readJSON(input, apply) {
+  // A larger file than the limit is refused before it is read.
+  function readJSON(input, apply, tooBig) {
+    var file = input.files && input.files[0];
+    if (file && file.size > JSON_MAX_MB * 1048576) {
+      tooBig(JSON_MAX_MB);
+      input.value = '';
+      return;
+    }
     readChosenFile(input, function (text) {
       try {
         apply(JSON.parse(text));
