@@ -1,9 +1,10 @@
 // Price-tier editor, effect: what putting the tier rules ahead of a base does
 // to each of the snapshot's items, from the core's evaluator on the base and
-// on the merged text (the rules' groundMatches, which the tier rules share).
+// on the merged text (the rules' baseMatches, which the tier rules share, and
+// groundMatches).
 //
 //   TierEffect(data, rules)
-//   takes: data { ITEMS }; rules { groundMatches, CALLOUT }
+//   takes: data { ITEMS }; rules { baseMatches, groundMatches, CALLOUT }
 //   gives: { effectOf(base, text) -> { louder, quieter, brighter, dimmer,
 //          hidden, shown, lost }, each a list of snapshot items in ITEMS
 //          order, and losses, the items still shown that lose their
@@ -67,7 +68,7 @@ function TierEffect(data, rules) {
     var out = { louder: [], quieter: [], brighter: [], dimmer: [], hidden: [], shown: [], lost: [], losses: [],
       recolored: [], replaced: [] };
     var own = (Array.isArray(edits) ? edits : []).map(function (e) { return { edit: e, items: [] }; });
-    var before = rules.groundMatches(base).map(lookOf);
+    var before = rules.baseMatches(base).map(lookOf);
     var after = rules.groundMatches(text).map(lookOf);
     ITEMS.forEach(function (it, i) {
       var a = before[i];
