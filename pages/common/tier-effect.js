@@ -52,14 +52,15 @@ function TierEffect(data, rules) {
     };
   }
 
-  // An item counts as quieter when its built-in sound or its file plays
-  // softer (or not at all), and as dimmer when it is smaller overall or loses
-  // its beam or its icon, whatever else grows; what it loses of the three
-  // is named in `losses` ({ it, sound, beam, icon }).
+  // Two colours as [r, g, b, a] (or null) alike in red, green and blue.
   function sameColor(a, b) {
     return a === b || (!!a && !!b && a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
   }
 
+  // An item counts as quieter when its built-in sound or its file plays
+  // softer (or not at all), and as dimmer when it is smaller overall or loses
+  // its beam or its icon, whatever else grows; what it loses of the three
+  // is named in `losses` ({ it, sound, beam, icon }).
   // edits (optional): the player's own colours of the base, [{ cat, part,
   // rgb }] as the core's colorEdits gives them; each one the tier looks
   // replace on an item is in `replaced` ({ edit, items }), and every item

@@ -5,7 +5,7 @@
 //   takes: core (FilterCore: block, plainDecimal, isKnownBase, firstMatch,
 //          softenSounds); data { ITEMS, TIERS, DEF }; model { state, L,
 //          isMap, itemsOf, tierOf }; prices { priceOrigin }
-//   gives: { styleOf(t), tierActions(t, callout), tierBlocks(base,
+//   gives: { styleOf(t), tierActions(t, base), tierBlocks(base,
 //          openedName), mergeOnto(tiers, base), asBase(text),
 //          baseSounds(text), openedBase(text), unseenItems(), groundItem(it),
 //          groundMatches(text), baseMatches(base), CALLOUT, tieredCount(),
