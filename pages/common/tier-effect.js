@@ -4,7 +4,8 @@
 // groundMatches).
 //
 //   TierEffect(data, rules)
-//   takes: data { ITEMS }; rules { baseMatches, groundMatches, CALLOUT }
+//   takes: data { ITEMS }; rules { baseMatches, groundMatches, colorsOf,
+//          CALLOUT }
 //   gives: { effectOf(base, text) -> { louder, quieter, brighter, dimmer,
 //          hidden, shown, lost }, each a list of snapshot items in ITEMS
 //          order, and losses, the items still shown that lose their
@@ -47,7 +48,7 @@ function TierEffect(data, rules) {
       bright: shown ? font + (st.effect ? 10 : 0) + (st.icon ? 5 : 0) : 0,
       beam: shown && !!st.effect,
       icon: shown && !!st.icon,
-      colors: { text: st.text || null, border: st.border || null, bg: st.bg || null },
+      colors: rules.colorsOf(st),
       callout: CALLOUT.test(file) ? file : ''
     };
   }

@@ -8,8 +8,8 @@
 //   gives: { styleOf(t), tierActions(t, base), tierBlocks(base,
 //          openedName), mergeOnto(tiers, base), asBase(text),
 //          baseSounds(text), openedBase(text), unseenItems(), groundItem(it),
-//          groundMatches(text), baseMatches(base), CALLOUT, tieredCount(),
-//          tierCounts() }
+//          groundMatches(text), baseMatches(base), colorsOf(style), CALLOUT,
+//          tieredCount(), tierCounts() }
 
 function TierRules(core, data, model, prices) {
   var ITEMS = data.ITEMS;
@@ -124,6 +124,11 @@ function TierRules(core, data, model, prices) {
     return got.list;
   }
 
+  // The three colours of a match's style, each [r, g, b, a] or null.
+  function colorsOf(st) {
+    return { text: st.text || null, border: st.border || null, bg: st.bg || null };
+  }
+
   // English name -> what the base gives that item that its tier block takes
   // over ({ callout, builtIn, colors }, see tierActions; only the colours
   // while they are kept), worked out once per base text and switch, with the
@@ -140,7 +145,7 @@ function TierRules(core, data, model, prices) {
         var m = list[i];
         var st = m && m.show ? m.style : {};
         var snd = st.soundFile && CALLOUT.test(st.soundFile) ? st.soundFile : '';
-        var colors = keep ? { text: st.text || null, border: st.border || null, bg: st.bg || null } : null;
+        var colors = keep ? colorsOf(st) : null;
         var got = { callout: snd, builtIn: snd ? st.sound || '' : '', colors: colors };
         got.key = !snd && !colors ? '' : [got.callout, got.builtIn, colors ? [colors.text, colors.border, colors.bg].join('/') : ''].join('\n');
         map[it[0]] = got;
@@ -241,6 +246,7 @@ function TierRules(core, data, model, prices) {
     groundItem: groundItem,
     groundMatches: groundMatches,
     baseMatches: baseMatches,
+    colorsOf: colorsOf,
     CALLOUT: CALLOUT,
     tieredCount: tieredCount,
     tierCounts: tierCounts
