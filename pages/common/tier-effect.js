@@ -1,9 +1,11 @@
 // Price-tier editor, effect: what putting the tier rules ahead of a base does
 // to each of the snapshot's items, from the core's evaluator on the base and
-// on the merged text (the rules' groundMatches, which the tier rules share).
+// on the merged text (the rules' baseMatches, which the tier rules share, and
+// groundMatches).
 //
 //   TierEffect(data, rules)
-//   takes: data { ITEMS }; rules { groundMatches, CALLOUT }
+//   takes: data { ITEMS }; rules { baseMatches, groundMatches, colorsOf,
+//          CALLOUT }
 //   gives: { effectOf(base, text) -> { louder, quieter, brighter, dimmer,
 //          hidden, shown, lost }, each a list of snapshot items in ITEMS
 //          order, and losses, the items still shown that lose their
@@ -46,19 +48,20 @@ function TierEffect(data, rules) {
       bright: shown ? font + (st.effect ? 10 : 0) + (st.icon ? 5 : 0) : 0,
       beam: shown && !!st.effect,
       icon: shown && !!st.icon,
-      colors: { text: st.text || null, border: st.border || null, bg: st.bg || null },
+      colors: rules.colorsOf(st),
       callout: CALLOUT.test(file) ? file : ''
     };
+  }
+
+  // Two colours as [r, g, b, a] (or null) alike in red, green and blue.
+  function sameColor(a, b) {
+    return a === b || (!!a && !!b && a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
   }
 
   // An item counts as quieter when its built-in sound or its file plays
   // softer (or not at all), and as dimmer when it is smaller overall or loses
   // its beam or its icon, whatever else grows; what it loses of the three
   // is named in `losses` ({ it, sound, beam, icon }).
-  function sameColor(a, b) {
-    return a === b || (!!a && !!b && a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
-  }
-
   // edits (optional): the player's own colours of the base, [{ cat, part,
   // rgb }] as the core's colorEdits gives them; each one the tier looks
   // replace on an item is in `replaced` ({ edit, items }), and every item
@@ -67,7 +70,7 @@ function TierEffect(data, rules) {
     var out = { louder: [], quieter: [], brighter: [], dimmer: [], hidden: [], shown: [], lost: [], losses: [],
       recolored: [], replaced: [] };
     var own = (Array.isArray(edits) ? edits : []).map(function (e) { return { edit: e, items: [] }; });
-    var before = rules.groundMatches(base).map(lookOf);
+    var before = rules.baseMatches(base).map(lookOf);
     var after = rules.groundMatches(text).map(lookOf);
     ITEMS.forEach(function (it, i) {
       var a = before[i];

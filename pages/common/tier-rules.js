@@ -5,10 +5,11 @@
 //   takes: core (FilterCore: block, plainDecimal, isKnownBase, firstMatch,
 //          softenSounds); data { ITEMS, TIERS, DEF }; model { state, L,
 //          isMap, itemsOf, tierOf }; prices { priceOrigin }
-//   gives: { styleOf(t), tierActions(t, callout), tierBlocks(base,
+//   gives: { styleOf(t), tierActions(t, base), tierBlocks(base,
 //          openedName), mergeOnto(tiers, base), asBase(text),
 //          baseSounds(text), openedBase(text), unseenItems(), groundItem(it),
-//          groundMatches(text), CALLOUT, tieredCount(), tierCounts() }
+//          groundMatches(text), baseMatches(base), colorsOf(style), CALLOUT,
+//          tieredCount(), tierCounts() }
 
 function TierRules(core, data, model, prices) {
   var ITEMS = data.ITEMS;
@@ -103,17 +104,29 @@ function TierRules(core, data, model, prices) {
   var OPTIONAL = /^CustomAlertSoundOptional\s/;
 
   // The core's first match of every snapshot item on the ground under a
-  // text, in ITEMS order, kept for the last two texts: the tier rules ask it
-  // of the base, and the summary of what applying does of the base and the
-  // merged text, so that a new base is evaluated once for both.
+  // text, in ITEMS order.
+  function groundMatches(text) {
+    return ITEMS.map(function (it) { return core.firstMatch(text, groundItem(it)); });
+  }
+
+  // The same of a base, kept for the last two bases: the tier rules and the
+  // summary of what applying does both ask it of the base, so that a new base
+  // is evaluated once for both, and a choice of the form switched back and
+  // forth finds both bases kept. The merged texts the summary asks are not
+  // kept here, so that they never push a base out.
   var matched = [];
 
-  function groundMatches(text) {
-    var hit = matched.filter(function (m) { return m.text === text; })[0];
-    var got = hit || { text: text, list: ITEMS.map(function (it) { return core.firstMatch(text, groundItem(it)); }) };
-    // The text asked last stays, with the one asked before it.
+  function baseMatches(base) {
+    var hit = matched.filter(function (m) { return m.text === base; })[0];
+    var got = hit || { text: base, list: groundMatches(base) };
+    // The base asked last stays, with the one asked before it.
     matched = [got].concat(matched.filter(function (m) { return m !== got; })).slice(0, 2);
     return got.list;
+  }
+
+  // The three colours of a match's style, each [r, g, b, a] or null.
+  function colorsOf(st) {
+    return { text: st.text || null, border: st.border || null, bg: st.bg || null };
   }
 
   // English name -> what the base gives that item that its tier block takes
@@ -127,12 +140,12 @@ function TierRules(core, data, model, prices) {
     if (fromBase.base === base && fromBase.keep === keep) return fromBase.map;
     var map = Object.create(null);
     if (base) {
-      var list = groundMatches(base);
+      var list = baseMatches(base);
       ITEMS.forEach(function (it, i) {
         var m = list[i];
         var st = m && m.show ? m.style : {};
         var snd = st.soundFile && CALLOUT.test(st.soundFile) ? st.soundFile : '';
-        var colors = keep ? { text: st.text || null, border: st.border || null, bg: st.bg || null } : null;
+        var colors = keep ? colorsOf(st) : null;
         var got = { callout: snd, builtIn: snd ? st.sound || '' : '', colors: colors };
         got.key = !snd && !colors ? '' : [got.callout, got.builtIn, colors ? [colors.text, colors.border, colors.bg].join('/') : ''].join('\n');
         map[it[0]] = got;
@@ -232,6 +245,8 @@ function TierRules(core, data, model, prices) {
     unseenItems: unseenItems,
     groundItem: groundItem,
     groundMatches: groundMatches,
+    baseMatches: baseMatches,
+    colorsOf: colorsOf,
     CALLOUT: CALLOUT,
     tieredCount: tieredCount,
     tierCounts: tierCounts
