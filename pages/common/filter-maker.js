@@ -270,6 +270,7 @@ function colorEdits(theme, colors) {
   return out;
 }
 
+// A colour as "#rrggbb".
 function hexOf(c) {
   return '#' + c.map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('');
 }
@@ -2714,6 +2715,7 @@ var published = {
   KNOWN_NAMES: KNOWN_NAMES,
   HEADER_TEXTS: HEADER_TEXTS,
   colorEdits: colorEdits,
+  hexOf: hexOf,
   splitHeader: splitHeader,
   LANGUAGE: LANGUAGE,
   LINE_COLORS: LINE_COLORS,

@@ -9,7 +9,7 @@
 //   FormColors(kit, core, texts, output, hooks)
 //   takes: kit { byId, el, setText, fillText, errorText, readStorage,
 //          lateDraw };
-//          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits };
+//          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits, hexOf };
 //          texts { CV, CATCN, PALETTES }; output { downloadJSON, readJSON };
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
@@ -45,14 +45,6 @@ function FormColors(kit, core, texts, output, hooks) {
 
   var customColors = core.defaultColors('classic');
 
-  function twoHex(n) {
-    return (n < 16 ? '0' : '') + n.toString(16);
-  }
-
-  function toHex(c) {
-    return '#' + twoHex(c[0]) + twoHex(c[1]) + twoHex(c[2]);
-  }
-
   function fromHex(h) {
     return [parseInt(h.substr(1, 2), 16), parseInt(h.substr(3, 2), 16), parseInt(h.substr(5, 2), 16)];
   }
@@ -63,7 +55,7 @@ function FormColors(kit, core, texts, output, hooks) {
 
   function ownColors(o) {
     return core.colorEdits(o.theme, o.colors).map(function (e) {
-      return { cat: e.cat, part: e.part, rgb: e.rgb, hex: toHex(e.rgb), label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
+      return { cat: e.cat, part: e.part, rgb: e.rgb, hex: core.hexOf(e.rgb), label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
     });
   }
 
@@ -101,7 +93,7 @@ function FormColors(kit, core, texts, output, hooks) {
   }
 
   function colorPicker(cat, part) {
-    var picker = el('input', { type: 'color', value: toHex(customColors[cat][part]), attrs: {
+    var picker = el('input', { type: 'color', value: core.hexOf(customColors[cat][part]), attrs: {
       'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: CV.partLabels[part] })
     } });
     picker.addEventListener('input', onPickerInput);

@@ -361,7 +361,7 @@ test('generate never throws on records the form cannot build', () => {
 test('module exports exactly these names; every weapon choice gives lines the checker takes', () => {
   assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'COLOR_PARTS', 'EXACT_CLASS_NAMES', 'HEADER_TEXTS',
     'ICON_SHAPE_NAMES', 'ITEM_TEXT_MAX', 'KNOWN_NAMES', 'LANGUAGE', 'LINE_COLORS', 'THEMES', 'VOICE_LANGS', 'WATCH_NAME_MAX', 'WEAPONS',
-    'baseNameFault', 'block', 'blockParts', 'colorEdits', 'deadBlocks', 'defaultColors', 'firstMatch', 'generate', 'isKnownBase',
+    'baseNameFault', 'block', 'blockParts', 'colorEdits', 'deadBlocks', 'defaultColors', 'firstMatch', 'generate', 'hexOf', 'isKnownBase',
     'isRetiredBase',
     'mergeColors', 'nameList', 'parseItemText', 'plainDecimal', 'plainName', 'rgb', 'safeVoiceName', 'softenSounds',
     'splitHeader', 'suggestNames', 'validate', 'validateLineByLine', 'watchList']);
