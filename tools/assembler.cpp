@@ -28,6 +28,8 @@ const char* kindName(BlockKind kind) {
             return "style";
         case BlockKind::Script:
             return "script";
+        case BlockKind::Module:
+            return "module";
         case BlockKind::LdJson:
             return "ldjson";
         case BlockKind::Data:
@@ -189,8 +191,9 @@ std::string snippet(std::string_view text, std::size_t from) {
 // Builds the blocks of one page.
 class PageBuilder {
   public:
-    PageBuilder(const Source& src, const Values& site, const Values& texts, const PageDef& page)
-        : src_(src), site_(site), texts_(texts), page_(page) {}
+    PageBuilder(const Source& src, const Source* bundles, const Values& site, const Values& texts,
+                const PageDef& page)
+        : src_(src), bundles_(bundles), site_(site), texts_(texts), page_(page) {}
 
     struct Piece {
         std::string text;          // as it goes into the page
@@ -203,7 +206,22 @@ class PageBuilder {
         std::string source = replaceAll(block.source, "{lang}", page_.id);
         std::string where = list.file + ":" + std::to_string(block.line) + ": ";
         checkRelativePath(source, where);
-        auto text = src_.read(source);
+        std::optional<std::string> text;
+        if (block.kind == BlockKind::Module) {
+            if (!bundles_)
+                throw AssembleError(where + "module " + kPagesPrefix + source +
+                                    " needs the bundled modules (assemble --bundles <dir>)");
+            if (!src_.read(source))
+                throw AssembleError(where + "missing source " + kPagesPrefix + source +
+                                    " for page '" + page_.id + "'");
+            text = bundles_->read(page_.id + "/" + source);
+            if (!text)
+                throw AssembleError(where + "module " + kPagesPrefix + source +
+                                    " was not bundled for page '" + page_.id +
+                                    "' (the bundle step runs before the assembler)");
+        } else {
+            text = src_.read(source);
+        }
         if (!text)
             throw AssembleError(where + "missing source " + kPagesPrefix + source + " for page '" +
                                 page_.id + "'");
@@ -419,6 +437,7 @@ class PageBuilder {
                 refuseClose("</style");
                 return "<style>\n" + content + "</style>\n";
             case BlockKind::Script:
+            case BlockKind::Module:
                 refuseClose("</script");
                 return "<script>\n" + content + "</script>\n";
             case BlockKind::LdJson: {
@@ -446,6 +465,7 @@ class PageBuilder {
     }
 
     const Source& src_;
+    const Source* bundles_;
     const Values& site_;
     const Values& texts_;
     const PageDef& page_;
@@ -537,14 +557,14 @@ Values loadPageTexts(const Source& pages, const std::string& pageId) {
 }
 
 std::vector<AssembledPage> assemblePages(const BlockList& list, const Source& pages,
-                                         const Values& site) {
+                                         const Values& site, const Source* bundles) {
     std::vector<AssembledPage> out;
     // For each `same` block: the first page that has it and what it became.
     std::map<std::size_t, std::pair<std::string, std::string>> sameSeen;
 
     for (const auto& page : list.pages) {
         Values texts = loadPageTexts(pages, page.id);
-        PageBuilder builder(pages, site, texts, page);
+        PageBuilder builder(pages, bundles, site, texts, page);
         std::string content;
         std::vector<BlockSize> sizes;
         const BlockDef* first = nullptr;

@@ -31,7 +31,7 @@ struct AssembleError : std::runtime_error {
 
 // ---- block list -------------------------------------------------------------
 
-enum class BlockKind { Raw, Style, Script, LdJson, Data };
+enum class BlockKind { Raw, Style, Script, Module, LdJson, Data };
 
 struct PageDef {
     std::string id;    // "zh", "en", "zh-tw": also what {lang} becomes
@@ -133,8 +133,12 @@ struct AssembledPage {
 // Builds every page of the list and checks the page-set rules (sameness across
 // pages, document start and end, encoding). Throws AssembleError on the first
 // broken rule; nothing is returned unless all pages are sound.
+// A `module` block's source is an entry module: the build bundles it for each
+// page first (tools/bundle), and `bundles` holds the result of each at
+// "<page id>/<source with {lang} filled>". Its tokens are filled and it is
+// written as a <script> like any script block.
 std::vector<AssembledPage> assemblePages(const BlockList& list, const Source& pages,
-                                         const Values& site);
+                                         const Values& site, const Source* bundles = nullptr);
 
 // Writes the pages into `outDir` (created if missing). Each file is written
 // beside its final name and renamed over it, so a failed write never leaves a

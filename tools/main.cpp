@@ -3,6 +3,7 @@
 //
 //   assemble --pages <pages dir> --site <site.json> --out <output dir>
 //            [--blocks <block list>]   (default: <pages dir>/blocks.txt)
+//            [--bundles <dir>]   the bundled entry modules (tools/bundle)
 //            [--report]   also list every block's content size per page
 //
 // Reads the block list, every block source and include it names, the site
@@ -12,6 +13,7 @@
 // wrong command line). See assembler.hpp for the rules.
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -32,14 +34,14 @@ std::string readFile(const std::string& path) {
 int usage(const std::string& why) {
     std::cerr << "assemble: " << why << "\n"
               << "usage: assemble --pages <dir> --site <site.json> --out <dir> "
-                 "[--blocks <file>] [--report]\n";
+                 "[--blocks <file>] [--bundles <dir>] [--report]\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string pagesDir, sitePath, outDir, blocksPath;
+    std::string pagesDir, sitePath, outDir, blocksPath, bundlesDir;
     bool report = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
                               : arg == "--site"   ? &sitePath
                               : arg == "--out"    ? &outDir
                               : arg == "--blocks" ? &blocksPath
+                              : arg == "--bundles" ? &bundlesDir
                                                   : nullptr;
         if (!target) return usage("unknown argument '" + arg + "'");
         if (i + 1 >= argc) return usage(arg + " needs a value");
@@ -64,7 +67,9 @@ int main(int argc, char** argv) {
         qa::BlockList list = qa::parseBlockList(readFile(blocksPath), "pages/blocks.txt");
         qa::Values site = qa::parseSiteValues(readFile(sitePath), "site.json");
         qa::DiskSource source(pagesDir);
-        auto pages = qa::assemblePages(list, source, site);
+        std::optional<qa::DiskSource> bundles;
+        if (!bundlesDir.empty()) bundles.emplace(bundlesDir);
+        auto pages = qa::assemblePages(list, source, site, bundles ? &*bundles : nullptr);
         qa::writePages(pages, outDir);
         for (const auto& page : pages) {
             std::size_t lines = 0;

@@ -119,13 +119,15 @@ BlockList parseBlockList(std::string_view text, const std::string& file) {
             block.kind = BlockKind::Style;
         else if (w[0] == "script")
             block.kind = BlockKind::Script;
+        else if (w[0] == "module")
+            block.kind = BlockKind::Module;
         else if (w[0] == "ldjson")
             block.kind = BlockKind::LdJson;
         else if (w[0] == "data")
             block.kind = BlockKind::Data;
         else
             throw AssembleError(at(file, lineNo) + "unknown kind '" + w[0] +
-                                "' (expected page, raw, style, script, ldjson or data)");
+                                "' (expected page, raw, style, script, module, ldjson or data)");
         if (w.size() < 3 || w.size() > 4)
             throw AssembleError(at(file, lineNo) +
                                 "a block line is '<kind> <same|lang> <source> "

@@ -23,6 +23,8 @@ struct Fixture {
         "raw lang common/end.html\n";
     std::string site = R"({"host": "h.example", "name": "Site {{site.host}}"})";
     qa::MemorySource src;
+    qa::MemorySource bundles;  // what the bundle step wrote, "<page>/<entry>"
+    bool withBundles = true;
 
     Fixture() {
         src.files = {
@@ -38,7 +40,8 @@ struct Fixture {
 
     std::vector<qa::AssembledPage> build() const {
         auto list = qa::parseBlockList(blocks, "pages/blocks.txt");
-        return qa::assemblePages(list, src, qa::parseSiteValues(site, "site.json"));
+        return qa::assemblePages(list, src, qa::parseSiteValues(site, "site.json"),
+                                 withBundles ? &bundles : nullptr);
     }
 
     std::string page(const std::string& id) const {
@@ -122,6 +125,31 @@ TEST(Composition, DataBlockIsJsonUnderAnIdFromItsFileName) {
         SCOPED_TRACE(bad);
         expectAll(g.error(), {"(data lang common/body.txt)"});
     }
+}
+
+TEST(Composition, ModuleBlockInlinesThePagesBundleWithTokensFilled) {
+    Fixture f;
+    f.src.files["a/page.js"] = "import { x } from './x.js';\n";
+    f.src.files["b/page.js"] = "import { x } from './x.js';\n";
+    f.bundles.files["a/a/page.js"] = "(() => { var host = \"{{site.host}}\"; })();\n";
+    f.blocks =
+        "page a a.html\n"
+        "page b b.html\n"
+        "raw    lang common/start.html\n"
+        "module lang {lang}/page.js only=a\n"
+        "raw    lang common/end.html\n";
+    EXPECT_EQ(f.page("a"),
+              kStartA + "<script>\n(() => { var host = \"h.example\"; })();\n</script>\n</html>\n");
+
+    // A page whose bundle is missing, a build without the bundles and an
+    // entry that is not in pages/ are each refused with the block's line.
+    f.blocks.replace(f.blocks.find(" only=a"), 7, "");
+    expectAll(f.error(), {"pages/blocks.txt:4", "b/page.js", "not bundled", "'b'"});
+    f.withBundles = false;
+    expectAll(f.error(), {"pages/blocks.txt:4", "--bundles"});
+    f.withBundles = true;
+    f.src.files.erase("a/page.js");
+    expectAll(f.error(), {"pages/blocks.txt:4", "missing source pages/a/page.js"});
 }
 
 TEST(Composition, SourceWithoutFinalLineFeedDoesNotJoinTheNextBlock) {

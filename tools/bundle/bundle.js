@@ -1,0 +1,114 @@
+#!/usr/bin/env node
+'use strict';
+// bundle: the build step before the assembler. Every `module` block of the
+// block list names an entry module under pages/; for each page the block
+// applies to ({lang} filled with the page id) esbuild bundles the entry and
+// all it imports into one classic script, which the assembler then inlines
+// (see tools/assembler.hpp). The result of each goes to
+// <out>/<page id>/<entry>.
+//
+//   node tools/bundle/bundle.js --pages <pages dir> --out <dir> [--stamp <file>]
+//
+// Writes a file only when its bytes change, then touches the stamp, so the
+// build can depend on one output. A failed bundle prints esbuild's message
+// (file, line, what) and exits with 1.
+const fs = require('node:fs');
+const path = require('node:path');
+
+function args(argv) {
+  const got = {};
+  for (let i = 2; i < argv.length; i += 2) {
+    const key = argv[i].replace(/^--/, '');
+    if (!['pages', 'out', 'stamp'].includes(key) || i + 1 >= argv.length) {
+      throw new Error(`usage: bundle --pages <dir> --out <dir> [--stamp <file>] (not '${argv[i]}')`);
+    }
+    got[key] = argv[i + 1];
+  }
+  if (!got.pages || !got.out) throw new Error('usage: bundle --pages <dir> --out <dir> [--stamp <file>]');
+  return got;
+}
+
+// The pages and the module blocks of the block list, with the pages each
+// module block applies to. The assembler checks the rest of the list.
+function moduleBlocks(text) {
+  const pages = [];
+  const blocks = [];
+  text.split('\n').forEach((raw) => {
+    const line = raw.replace(/#.*$/, '').trim();
+    if (!line) return;
+    const w = line.split(/\s+/);
+    if (w[0] === 'page') pages.push(w[1]);
+    if (w[0] !== 'module') return;
+    const sel = w[3] || '';
+    const ids = sel.replace(/^(only|except)=/, '').split(',');
+    blocks.push({
+      source: w[2],
+      applies: (id) => (sel.startsWith('only=') ? ids.includes(id) : sel.startsWith('except=') ? !ids.includes(id) : true),
+    });
+  });
+  const jobs = [];
+  blocks.forEach((b) => pages.filter(b.applies).forEach((id) => jobs.push({ page: id, source: b.source.split('{lang}').join(id) })));
+  return jobs;
+}
+
+function loadEsbuild() {
+  try {
+    return require('esbuild');
+  } catch {
+    throw new Error('esbuild is missing: run `npm ci --ignore-scripts` in the source folder');
+  }
+}
+
+// The options every page script is bundled with: one classic script that
+// keeps its text readable (UTF-8, not minified) and leaks no name into the
+// page; what a page must reach from outside it sets on window itself.
+const OPTIONS = {
+  bundle: true,
+  format: 'iife',
+  platform: 'browser',
+  target: 'es2020',
+  charset: 'utf8',
+  legalComments: 'none',
+  write: false,
+  logLevel: 'silent',
+};
+
+function bundleAll(pagesDir, outDir) {
+  const esbuild = loadEsbuild();
+  const jobs = moduleBlocks(fs.readFileSync(path.join(pagesDir, 'blocks.txt'), 'utf8'));
+  const written = [];
+  jobs.forEach((job) => {
+    const entry = path.join(pagesDir, job.source);
+    let result;
+    try {
+      result = esbuild.buildSync({ ...OPTIONS, entryPoints: [entry], outfile: 'bundle.js' });
+    } catch (e) {
+      const first = (e.errors || [])[0];
+      const where = first && first.location ? `${first.location.file}:${first.location.line}: ` : '';
+      throw new Error(`${where}${first ? first.text : e.message} (bundling ${job.source} for page '${job.page}')`);
+    }
+    const text = result.outputFiles[0].text;
+    const target = path.join(outDir, job.page, job.source);
+    fs.mkdirSync(path.dirname(target), { recursive: true });
+    const old = fs.existsSync(target) ? fs.readFileSync(target, 'utf8') : null;
+    if (old !== text) fs.writeFileSync(target, text);
+    written.push(target);
+  });
+  return written;
+}
+
+if (require.main === module) {
+  try {
+    const a = args(process.argv);
+    bundleAll(a.pages, a.out);
+    if (a.stamp) {
+      fs.mkdirSync(path.dirname(a.stamp), { recursive: true });
+      fs.writeFileSync(a.stamp, '');
+    }
+  } catch (e) {
+    process.stderr.write(`bundle: error: ${e.message}\n`);
+    process.exit(1);
+  }
+}
+
+module.exports = { bundleAll, moduleBlocks, OPTIONS };
