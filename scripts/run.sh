@@ -4,14 +4,15 @@
 # browser.
 #   scripts/run.sh        Simplified Chinese page
 #   scripts/run.sh en     English page;  scripts/run.sh tw  Traditional Chinese
-# The build needs cmake, make and g++, and Node.js, espeak-ng, sox, lame and
-# zip for the voice packs the launcher carries; as root they are installed
-# when missing (Windows program too when MinGW-w64 is there).
+# The build needs cmake, make and g++, Node.js with npm (esbuild bundles the
+# page scripts), and espeak-ng, sox, lame and zip for the voice packs the
+# launcher carries; as root they are installed when missing (Windows program
+# too when MinGW-w64 is there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 missing=()
-for need in "cmake cmake" "make make" "g++ g++" "node nodejs" "espeak-ng espeak-ng" "sox sox" \
+for need in "cmake cmake" "make make" "g++ g++" "node nodejs" "npm npm" "espeak-ng espeak-ng" "sox sox" \
   "lame lame" "zip zip"; do
   command -v "${need% *}" >/dev/null 2>&1 || missing+=("${need##* }")
 done
@@ -23,6 +24,9 @@ if ((${#missing[@]})); then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The build's npm tools (the lockfile's versions).
+[[ -f node_modules/esbuild/package.json ]] || npm ci --ignore-scripts --no-audit --no-fund
 
 # Its own tree (preset `run`), so the test tree build/ keeps its settings and
 # its test programs stay those of its last build.
