@@ -96,7 +96,7 @@ async function main() {
   row('tier bound (not applied)', await measure(page, TIER_BOUND));
   row('tier font size (not applied)', await measure(page, TIER_STYLE));
   await page.evaluate(() => document.getElementById('v2apply').click());
-  await page.waitForFunction(() => window.__fmv2.applied === true);
+  await page.waitForFunction(() => window.tierEditor.applied === true);
   row('form keystroke, tiers applied', await measure(page, FORM_KEY));
   row('tier bound, tiers applied', await measure(page, TIER_BOUND));
   row('tier font size, tiers applied', await measure(page, TIER_STYLE));

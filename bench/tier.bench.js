@@ -71,7 +71,7 @@ async function parses(page) {
   return page.evaluate((n) => {
     // A real generated filter, tier rules ahead of the form's text, repeated
     // up to 250 KB.
-    const unit = window.__fmv2.merged();
+    const unit = window.tierEditor.merged();
     let text = '';
     while (new TextEncoder().encode(text).length < 250 * 1024) text += unit;
     document.getElementById('v2pasteBtn').click();
@@ -101,7 +101,7 @@ async function evaluations(page) {
       }
       return text;
     };
-    const tail = window.__fmv2.merged();
+    const tail = window.tierEditor.merged();
     const time = (text) => {
       const t0 = performance.now();
       drops.forEach((d) => window.FilterCore.firstMatch(text, d));

@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
             report = true;
             continue;
         }
-        std::string* target = arg == "--pages"    ? &pagesDir
-                              : arg == "--site"   ? &sitePath
-                              : arg == "--out"    ? &outDir
-                              : arg == "--blocks" ? &blocksPath
+        std::string* target = arg == "--pages"     ? &pagesDir
+                              : arg == "--site"    ? &sitePath
+                              : arg == "--out"     ? &outDir
+                              : arg == "--blocks"  ? &blocksPath
                               : arg == "--bundles" ? &bundlesDir
-                                                  : nullptr;
+                                                   : nullptr;
         if (!target) return usage("unknown argument '" + arg + "'");
         if (i + 1 >= argc) return usage(arg + " needs a value");
         *target = argv[++i];

@@ -22,7 +22,7 @@
   var core = FilterCore;
   // The price-tier editor; a page without it (a test strips its script)
   // shows the form's own text.
-  var editor = window.__fmv2 || null;
+  var editor = window.tierEditor || null;
 
   // The few calls into a piece made later: every change of the form ends in
   // a render, and a refused download or copy shows its problems.

@@ -1,5 +1,5 @@
 // Price-tier editor, controls: the panel's edits, its buttons and the
-// hand-over with the form, which the editor's interface (window.__fmv2, see
+// hand-over with the form, which the editor's interface (window.tierEditor, see
 // tier-editor.js) gives the page.
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,

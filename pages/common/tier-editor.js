@@ -8,7 +8,7 @@
 // takes a hook that calls it once it exists.
 //
 // The block runs before the form's, so the editor exists when the form
-// starts. The rest of the page reaches the editor through window.__fmv2,
+// starts. The rest of the page reaches the editor through window.tierEditor,
 // made at the end, alone: the form hands it each filter it makes
 // (useGenerated), shows what output() gives, and registers the one function
 // (onOutput) the editor calls after an edit of its own may have changed that
@@ -69,7 +69,7 @@
     return namedRows;
   }
 
-  window.__fmv2 = {
+  window.tierEditor = {
     merged: controls.merged,
     // The live state, to read; it is never replaced.
     state: model.state,

@@ -92,7 +92,7 @@ async function controls(page) {
 }
 
 const pickers = (page) => page.$$eval('#colorGrid input[type="color"]', (els) => els.map((e) => e.value));
-const tierState = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.__fmv2.state)));
+const tierState = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.tierEditor.state)));
 const voiceRowTexts = (page) => page.$$eval('#voiceRows .vfile', (els) => els.map((e) => e.textContent));
 
 async function exportConfig(page) {

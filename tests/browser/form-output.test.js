@@ -273,7 +273,7 @@ describe('with tier rules applied', () => {
     const apply = await p.page.$('#v2apply');
     assert.ok(apply, 'the tier editor is part of the page');
     await apply.click();
-    await p.page.waitForFunction(() => window.__fmv2.applied === true);
+    await p.page.waitForFunction(() => window.tierEditor.applied === true);
     return p;
   }
 
@@ -282,7 +282,7 @@ describe('with tier rules applied', () => {
     await p.context.grantPermissions(['clipboard-read', 'clipboard-write']);
     await act.openTab(p.page, 'output');
     const bytes = await act.downloadedBytes(await act.pressDownload(p.page));
-    const merged = await p.page.evaluate(() => window.__fmv2.merged());
+    const merged = await p.page.evaluate(() => window.tierEditor.merged());
     const head = merged.slice(0, merged.indexOf('\n\n') + 2);
     assert.match(head, /^# quorbel loot filter .*\n(# .*\n)+\n$/, 'the header of the player\'s choices first');
     assert.match(merged.slice(head.length), /^# quorbel price tiers/, 'then the tier rules');
@@ -303,7 +303,7 @@ describe('with tier rules applied', () => {
     const files = [];
     p.page.on('download', (d) => files.push(d));
     await p.page.click('#download');
-    const errs = await p.page.evaluate(() => window.FilterCore.validate(window.__fmv2.merged()));
+    const errs = await p.page.evaluate(() => window.FilterCore.validate(window.tierEditor.merged()));
     assert.ok(errs.length >= 2);
     assert.deepEqual(await refusal(p.page), [TX.zh.dlRefused, ...expectedEntries('zh', errs)]);
     assert.equal(files.length, 0);

@@ -225,7 +225,7 @@ describe('the player\'s rules', () => {
     assert.ok(tierAt > firstRule(file.text), 'the player rules come before the tier header');
     const rule = blockAt(file.text, firstRule(file.text));
     assert.deepEqual(rule.slice(0, 4), ['Show', 'Class == "Boots"', 'BaseType == "Cinched Boots"', 'Rarity Normal']);
-    assert.deepEqual(rule.slice(4), await page.evaluate(() => window.__fmv2.tierLook('A')), 'the tier\'s look');
+    assert.deepEqual(rule.slice(4), await page.evaluate(() => window.tierEditor.tierLook('A')), 'the tier\'s look');
     assert.deepEqual((await downloadFrom(page, '#download')).text, file.text, 'the form downloads the same text');
     a = await readAnswer(page);
     assert.equal(a.line, String(firstRule(file.text)));
@@ -255,7 +255,7 @@ describe('the player\'s rules', () => {
         const rule = [];
         const at = lines.findIndex((l) => l.startsWith('# quorbel player rules (item panel) | ')) + 2;
         for (let i = at; i < lines.length && /^\s/.test(lines[i]); i++) rule.push(lines[i].trim());
-        const look = window.__fmv2.tierLook('B');
+        const look = window.tierEditor.tierLook('B');
         return look.includes('SetFontSize 41') && rule.slice(3).join('\n') === look.join('\n');
       });
       if (applied) assert.deepEqual((await downloadFrom(page, '#download')).text, (await downloadFrom(page, '#v2dl')).text);

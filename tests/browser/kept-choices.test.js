@@ -111,7 +111,7 @@ describe('choices come back after a reload', () => {
       assert.deepEqual({
         choices: await controls(page), pickers: await colors.pickerValues(page),
         tiers: await t.state(page), rate: await page.inputValue('#v2rate'),
-        applied: await page.evaluate(() => window.__fmv2.applied), out: await filterBody(page),
+        applied: await page.evaluate(() => window.tierEditor.applied), out: await filterBody(page),
       }, before);
       assert.equal(before.choices.theme, 'neon');
       assert.equal(before.pickers.unique.border, '#123456');

@@ -160,7 +160,7 @@ describe('two tabs editing', () => {
     await t.pressApply(a);
     await until(b, async (p) => {
       const c = await act.choices(p);
-      return [c.strictness, c.gold, c.theme, await p.evaluate(() => window.__fmv2.applied)];
+      return [c.strictness, c.gold, c.theme, await p.evaluate(() => window.tierEditor.applied)];
     }, ['very', '250', 'neon', true]);
     assert.match(await act.outText(b), /StackSize < 250/);
     assert.ok(t.hasTierPart(await act.outText(b)), 'the tiers applied there too');
@@ -238,7 +238,7 @@ async function everything(page) {
     pickers: await colors.pickerValues(page),
     tiers: await t.state(page),
     rate: await page.inputValue('#v2rate'),
-    applied: await page.evaluate(() => window.__fmv2.applied),
+    applied: await page.evaluate(() => window.tierEditor.applied),
   };
 }
 

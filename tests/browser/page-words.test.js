@@ -65,7 +65,7 @@ describe('the labels of the Chinese pages', () => {
         });
         return { names: window.FilterCore.KNOWN_NAMES.exact, code: Object.keys(window.FilterCore.LANGUAGE), said: out };
       });
-      const known = new Set(names.concat(await page.evaluate(() => window.__fmv2.currencyNames.map((r) => r[0]))));
+      const known = new Set(names.concat(await page.evaluate(() => window.tierEditor.currencyNames.map((r) => r[0]))));
       const found = said.map((text) => {
         let rest = text.replace(/English voice/g, ' ');
         for (const w of code.sort((a, b) => b.length - a.length)) rest = rest.split(w).join(' ');

@@ -193,7 +193,7 @@ describe('where the drop simulation stands', () => {
   test('without the tier editor it stands and works the same', async () => {
     const e = await openEdited('en', (html) => {
       const scripts = [...html.matchAll(/<script>[\s\S]*?<\/script>\n?/g)].map((m) => m[0]);
-      const editor = scripts.filter((s) => s.includes('window.__fmv2 = {'));
+      const editor = scripts.filter((s) => s.includes('window.tierEditor = {'));
       assert.equal(editor.length, 1, 'found the editor script');
       return html.replace(editor[0], '');
     });

@@ -40,8 +40,8 @@ async function openTier(lang, opts = {}) {
   return handle;
 }
 
-const state = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.__fmv2.state)));
-const merged = (page) => page.evaluate(() => window.__fmv2.merged());
+const state = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.tierEditor.state)));
+const merged = (page) => page.evaluate(() => window.tierEditor.merged());
 const message = (page) => page.textContent('#fmv2msg');
 
 // Resolves once the message line holds a text other than `before`.
@@ -108,7 +108,7 @@ async function chooseTier(page, en, tier) {
 async function dragChip(page, en, tier) {
   await page.dragAndDrop(`#v2tiers .chip[data-item="${en}"]`, `#v2tiers .tgt[data-tier="${tier}"]`,
     { sourcePosition: { x: 6, y: 6 } });
-  await page.waitForFunction(([n, t]) => window.__fmv2.state.manual[n] === t, [en, tier]);
+  await page.waitForFunction(([n, t]) => window.tierEditor.state.manual[n] === t, [en, tier]);
 }
 
 // Drops plain text from outside the panel (say, selected page text) on a row.
@@ -132,7 +132,7 @@ async function editStyle(page, tier, key, value) {
   const sel = styleSel(tier, key);
   if (key === 'beam') await page.selectOption(sel, String(value));
   else await page.fill(sel, String(value));
-  await page.waitForFunction(([t, k, v]) => String(window.__fmv2.state.style[t][k]) === v,
+  await page.waitForFunction(([t, k, v]) => String(window.tierEditor.state.style[t][k]) === v,
     [tier, key, key === 'font' || key === 'sound' ? String(value === '' ? 0 : Number(value)) : String(value)]);
 }
 
@@ -159,7 +159,7 @@ async function parsePaste(page, text) {
 }
 
 async function restore(page, record) {
-  await page.evaluate((r) => window.__fmv2.restore(r), record);
+  await page.evaluate((r) => window.tierEditor.restore(r), record);
 }
 
 // The block of one tier in a tier rule text, as its lines (null if absent).

@@ -81,7 +81,7 @@ describe('what applying does, said before it', () => {
       // The opened filter's colours are no choice of the player's: none named.
       colors: 'The tier looks replace the colours of 1 item (“Tiers keep my colours” keeps them)',
     });
-    assert.equal(await page.evaluate(() => window.__fmv2.applied), false, 'nothing applied by the summary');
+    assert.equal(await page.evaluate(() => window.tierEditor.applied), false, 'nothing applied by the summary');
     await page.check('#v2restyle');
     const all = await summary(page);
     assert.equal(all.shown, '3 shown', 'Regal Orb, tier E, now shown too');
@@ -124,7 +124,7 @@ describe('tiers keep my colours', () => {
     assert.equal(await page.isChecked('#v2keepColors'), false, 'off by default');
 
     await page.check('#v2keepColors');
-    await page.waitForFunction(() => window.__fmv2.state.keepColors === true);
+    await page.waitForFunction(() => window.tierEditor.state.keepColors === true);
     const kept = await divineColors();
     assert.equal(kept[0], '    SetTextColor 0 255 204 255', 'the form\'s Divine text colour');
     const divine = t.blockOf(t.tierPart(await t.merged(page)), 'Divine Orb');
@@ -132,12 +132,12 @@ describe('tiers keep my colours', () => {
     assert.equal((await summary(page)).colors, undefined, 'no colour replaced');
     assert.deepEqual(await page.evaluate((m) => globalThis.FilterCore.validate(m), await t.merged(page)), []);
     await page.reload();
-    await page.waitForFunction(() => window.__fmv2 && window.__fmv2.applied === true);
+    await page.waitForFunction(() => window.tierEditor && window.tierEditor.applied === true);
     assert.equal(await page.isChecked('#v2keepColors'), true, 'kept with the tier settings over a reload');
     assert.equal((await divineColors())[0], '    SetTextColor 0 255 204 255');
 
     await page.uncheck('#v2keepColors');
-    await page.waitForFunction(() => window.__fmv2.state.keepColors === false);
+    await page.waitForFunction(() => window.tierEditor.state.keepColors === false);
     assert.deepEqual((await divineColors())[0], '    SetTextColor 255 45 45 255', 'the tier\'s colours again');
     assert.equal((await t.state(page)).keepColors, false);
   }));
@@ -176,7 +176,7 @@ describe('finding and moving items', () => {
     const target = await page.$eval('#v2tiers .tgt[data-tier="S"]', (g) => g.getBoundingClientRect().top);
     assert.ok(target >= 0 && target < 844, 'the target is in view');
     await page.dragAndDrop(`#v2tiers .chip[data-item="${en}"]`, '#v2tiers .tgt[data-tier="S"]', { sourcePosition: { x: 6, y: 6 } });
-    await page.waitForFunction((n) => window.__fmv2.state.manual[n] === 'S', en);
+    await page.waitForFunction((n) => window.tierEditor.state.manual[n] === 'S', en);
     assert.ok((await t.tierRows(page)).S.includes(en));
     assert.ok(Math.abs((await page.evaluate(() => window.scrollY)) - y) < 2000, 'the drag itself needed no scroll');
   }));

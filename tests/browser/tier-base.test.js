@@ -225,7 +225,7 @@ describe('the applied state is kept', () => {
     assert.deepEqual([saved.applied, saved.base], [true, 'opened']);
     assert.ok(!JSON.stringify(saved).includes('strict endgame sample'), 'the opened text is not stored');
     await page.waitForSelector('#v2tiers .chip');
-    assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
+    assert.equal(await page.evaluate(() => window.tierEditor.applied), true);
     assert.equal(await page.textContent('#v2baseText'),
       'Base: the generated filter (an opened filter is not kept after a reload; open it again to use it)');
     const out = await t.outText(page);
@@ -246,10 +246,10 @@ describe('the applied state is kept', () => {
         await fresh.waitForFunction(() => document.getElementById('cfgImport').files.length === 0);
       };
       await importFile(file);
-      assert.equal(await fresh.evaluate(() => window.__fmv2.applied), true);
+      assert.equal(await fresh.evaluate(() => window.tierEditor.applied), true);
       assert.ok(t.hasTierPart(await t.outText(fresh)));
       await importFile({ ...file, v2: { ...file.v2, applied: false } });
-      assert.equal(await fresh.evaluate(() => window.__fmv2.applied), false);
+      assert.equal(await fresh.evaluate(() => window.tierEditor.applied), false);
       assert.ok(!t.hasTierPart(await t.outText(fresh)));
     });
   }));

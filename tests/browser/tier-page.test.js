@@ -93,7 +93,7 @@ describe('restore', () => {
   test('replaces members in place, redraws, and touches nothing else', () => withPage('en', {}, async (page) => {
     await t.pressApply(page);
     const out = await t.outText(page);
-    await page.evaluate(() => { window.keptState = window.__fmv2.state; });
+    await page.evaluate(() => { window.keptState = window.tierEditor.state; });
     await t.restore(page, {
       th: { S: 500 },
       rate: 300,
@@ -107,12 +107,12 @@ describe('restore', () => {
     assert.equal(await page.inputValue('#v2rate'), '300');
     assert.deepEqual(await t.thresholdBoxes(page), ['500', '', '', '', '']);
     assert.equal(await t.priceOf(page, 'Bloodstone of Sevira'), '0.00 E · B');
-    assert.equal(await page.evaluate(() => window.keptState === window.__fmv2.state), true);
+    assert.equal(await page.evaluate(() => window.keptState === window.tierEditor.state), true);
     assert.notEqual(await t.outText(page), out);
     assert.equal(await t.outText(page), await t.merged(page), 'the output box follows the restored state');
-    assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
+    assert.equal(await page.evaluate(() => window.tierEditor.applied), true);
     // Kept as it happens, as a config import is (once the record's lock is had).
-    await page.waitForFunction(() => localStorage.getItem('quorbel-filter-v2') === JSON.stringify(window.__fmv2.record()));
+    await page.waitForFunction(() => localStorage.getItem('quorbel-filter-v2') === JSON.stringify(window.tierEditor.record()));
   }));
 
   test('rate 0, null, empty or not a number keeps the rate; a missing or empty record changes nothing', () => withPage('en', {}, async (page) => {

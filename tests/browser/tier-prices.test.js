@@ -32,7 +32,7 @@ const openPrices = (page, name, text) => chooseFile(page, '#v2prices', name, tex
 const info = (page) => page.textContent('#v2pricesInfo');
 
 async function usePrices(page) {
-  const rate = await page.evaluate(() => window.__fmv2.state.rate);
+  const rate = await page.evaluate(() => window.tierEditor.state.rate);
   await page.click('#v2pricesUse');
   await page.waitForSelector('#v2pricesPending', { state: 'hidden' });
   return rate;
@@ -139,7 +139,7 @@ describe('the page\'s own price file', () => {
     assert.equal(v2.prices.items['Perfect Flux'][0], 150);
 
     await page.click('#v2pricesReset');
-    await page.waitForFunction(() => !window.__fmv2.state.prices);
+    await page.waitForFunction(() => !window.tierEditor.state.prices);
     assert.match(await openPrices(page, 'mine.json', JSON.stringify(own)), /^✓ mine\.json: 6 items priced by the file/);
     assert.match(await page.textContent('#v2pricesSum'), /Scroll of Wisdom E → A/);
     await usePrices(page);

@@ -161,7 +161,7 @@ describe('apply', () => {
       await t.pressApply(page);
       assert.equal(await t.outText(page), once);
       assert.equal(once.split(' S/A/B/C/D/E | ').length, 2, 'one tier header');
-      assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
+      assert.equal(await page.evaluate(() => window.tierEditor.applied), true);
     }));
   }
 
@@ -179,7 +179,7 @@ describe('apply', () => {
     assert.match(lines[0], /^✗ 第\d+行: 字号须 18-45 整数$/);
     assert.ok(lines.slice(1).every((l) => /^第\d+行: /.test(l)));
     assert.ok((await t.outText(page)).includes('    SetFontSize 17'));
-    assert.equal(await page.evaluate(() => window.__fmv2.applied), true);
+    assert.equal(await page.evaluate(() => window.tierEditor.applied), true);
   }));
 
   test('once applied, a panel edit reaches the output box, the status line and the chips at once', () => withPage('en', {}, async (page) => {
@@ -203,7 +203,7 @@ describe('editor download and copy', () => {
     const bytes = fs.readFileSync(await dl.path());
     assert.notDeepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
     assert.equal(bytes.toString('utf8'), await t.merged(page));
-    assert.equal(await page.evaluate(() => window.__fmv2.applied), false, 'download does not apply');
+    assert.equal(await page.evaluate(() => window.tierEditor.applied), false, 'download does not apply');
   }));
 
   test('download with errors is refused with the message', () => withPage('en', {}, async (page) => {

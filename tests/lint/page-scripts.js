@@ -13,6 +13,9 @@
 // way the assembler expands them (a line holding a {{token}} matches whatever
 // the token was filled with). A block that traces to no source is reported by
 // the built page's line. Structured data and other non-script types are skipped.
+// A bundle of ES modules (tools/bundle) is one closed scope whose modules
+// ESLint lints file by file (eslint.config.js): here it only gives the
+// classic scripts the names it sets on window.
 // Exit status: 0 clean, 1 findings, 77 no built pages (skipped; fails when CI=true).
 const fs = require('node:fs');
 const path = require('node:path');
@@ -137,8 +140,15 @@ class Sources {
 
 // ---- linting -----------------------------------------------------------------
 
+const BUNDLE_BANNER = '// bundle of pages/';
+const MODULE_RE = /^[ \t]*(import[\s{*'"]|export\s)/m;
+
 function lintPage(name, html, sources) {
-  const scripts = classicScripts(html);
+  const all = classicScripts(html);
+  const fromBundles = {};
+  for (const s of all.filter((s) => s.code.startsWith(BUNDLE_BANNER)))
+    for (const m of s.code.matchAll(/\bwindow\.([A-Za-z_$][\w$]*)\s*=[^=]/g)) fromBundles[m[1]] = 'readonly';
+  const scripts = all.filter((s) => !s.code.startsWith(BUNDLE_BANNER));
   let program = '';
   let start = 1;
   const spans = [];
@@ -147,7 +157,8 @@ function lintPage(name, html, sources) {
     program += s.code + SEPARATOR;
     start += linesOf(s.code).length + 1;
   }
-  const messages = new Linter().verify(program, CONFIG, { filename: `${name}.js` });
+  const config = [...CONFIG, { languageOptions: { globals: fromBundles } }];
+  const messages = new Linter().verify(program, config, { filename: `${name}.js` });
   const findings = messages.map((m) => {
     const span = [...spans].reverse().find((s) => m.line >= s.start);
     const k = span ? m.line - span.start : -1;
@@ -183,7 +194,7 @@ function lintPageSet(pagesDir, sourceDir) {
   // A source no page runs would never be linted: say so, when every block was traced.
   if (!untraced.length)
     for (const rel of sources.files)
-      if (!reached.has(`pages/${rel}`))
+      if (!reached.has(`pages/${rel}`) && !MODULE_RE.test(fs.readFileSync(path.join(sourceDir, rel), 'utf8')))
         findings.push({ where: `pages/${rel}`, rule: 'page-set', message: 'no page runs this script, so nothing lints it', pages: [] });
   return { pages, findings, untraced };
 }

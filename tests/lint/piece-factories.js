@@ -37,7 +37,10 @@ const { factoryName } = require('../node/support/piece');
 const linter = new Linter();
 const findings = [];
 let factories = 0;
+// A piece that is an ES module is linted as one by ESLint (eslint.config.js).
+const MODULE_RE = /^[ \t]*(import[\s{*'"]|export\s)/m;
 for (const file of fs.readdirSync(DIR).filter((f) => f.endsWith('.js')).sort()) {
+  if (MODULE_RE.test(fs.readFileSync(path.join(DIR, file), 'utf8'))) continue;
   const messages = linter.verify(fs.readFileSync(path.join(DIR, file), 'utf8'), CONFIG);
   if (!isFactory(linter.getSourceCode().ast)) continue;
   factories++;

@@ -62,6 +62,9 @@ function loadEsbuild() {
 // The options every page script is bundled with: one classic script that
 // keeps its text readable (UTF-8, not minified) and leaks no name into the
 // page; what a page must reach from outside it sets on window itself.
+// Each bundle starts with this line and its entry, so a built page's script
+// can be told from a classic one (tests/lint/page-scripts.js).
+const BANNER = '// bundle of pages/';
 const OPTIONS = {
   bundle: true,
   format: 'iife',
@@ -81,11 +84,11 @@ function bundleAll(pagesDir, outDir) {
     const entry = path.join(pagesDir, job.source);
     let result;
     try {
-      result = esbuild.buildSync({ ...OPTIONS, entryPoints: [entry], outfile: 'bundle.js' });
+      result = esbuild.buildSync({ ...OPTIONS, banner: { js: `${BANNER}${job.source}` }, entryPoints: [entry], outfile: 'bundle.js' });
     } catch (e) {
       const first = (e.errors || [])[0];
       const where = first && first.location ? `${first.location.file}:${first.location.line}: ` : '';
-      throw new Error(`${where}${first ? first.text : e.message} (bundling ${job.source} for page '${job.page}')`);
+      throw new Error(`${where}${first ? first.text : e.message} (bundling ${job.source} for page '${job.page}')`, { cause: e });
     }
     const text = result.outputFiles[0].text;
     const target = path.join(outDir, job.page, job.source);
@@ -111,4 +114,4 @@ if (require.main === module) {
   }
 }
 
-module.exports = { bundleAll, moduleBlocks, OPTIONS };
+module.exports = { bundleAll, moduleBlocks, OPTIONS, BANNER };
