@@ -46,7 +46,17 @@
 // whole storage of file: pages (it has been seen under heavy load): every
 // open tab then writes its records back.
 
-function isPlainMap(v) {
+// The text kept under a key in this browser, or null when there is none or
+// the storage refuses to be read (switched off, not allowed).
+export function readStorage(key) {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+export function isPlainMap(v) {
   return v !== null && typeof v === 'object' && !Array.isArray(v);
 }
 
@@ -148,7 +158,7 @@ function underLock(key, step) {
   underLockRecord(key + ':lock', step);
 }
 
-function keptRecord(o) {
+export function keptRecord(o) {
   var byKey = o.byKey || [];
   var local = o.local || [];
   var fresh = {};
@@ -381,5 +391,3 @@ function keptRecord(o) {
   };
 }
 
-PageKit.keptRecord = keptRecord;
-PageKit.isPlainMap = isPlainMap;

@@ -5,8 +5,7 @@
 // sibling pages, every other site link to the site's own address, and the
 // form plays its previews and links its pack archives from the folders beside
 // the page (LOCAL_COPY, null on the site).
-var LOCAL_COPY = (function () {
-  'use strict';
+export const LOCAL_COPY = (function () {
   if (location.protocol !== 'file:') return null;
 
   // The page files beside this one, by the language switch's hreflang.

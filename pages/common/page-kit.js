@@ -1,7 +1,7 @@
 // Page kit: the small helpers the form and the price-tier editor share,
-// written once. The scripts after this one hand them to their pieces as one
-// object, PageKit (at the end); keptRecord and isPlainMap, from the next script,
-// join it there.
+// written once, given as one object, PageKit (at the end), which the wiring
+// hands to their pieces; the kept records' helpers join it there.
+import { keptRecord, isPlainMap, readStorage } from './kept-record.js';
 
 function byId(id) {
   return document.getElementById(id);
@@ -68,16 +68,6 @@ function readChosenFile(input, onText) {
   var reader = new FileReader();
   reader.onload = function () { onText(reader.result, file); };
   reader.readAsText(file, 'UTF-8');
-}
-
-// The text kept under a key in this browser, or null when there is none or
-// the storage refuses to be read (switched off, not allowed).
-function readStorage(key) {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
 }
 
 // The names table of the page's game client (the Chinese pages carry one:
@@ -210,7 +200,7 @@ function lateWhole() {
   return lateFrameState !== 'asked' && !lateParts.length;
 }
 
-var PageKit = {
+export const PageKit = {
   late: late,
   lateDraw: lateDraw,
   lateWhole: lateWhole,
@@ -225,4 +215,6 @@ var PageKit = {
   readChosenFile: readChosenFile,
   readStorage: readStorage,
   clientNames: clientNames,
+  keptRecord: keptRecord,
+  isPlainMap: isPlainMap,
 };

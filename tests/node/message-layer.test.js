@@ -57,7 +57,7 @@ test('every Chinese text of the core\'s messages has a key', () => {
   // The header's tables and the item-copy reader's words are no messages.
   const linter = new Linter();
   const file = path.join(PAGES, 'common', 'filter-maker.js');
-  linter.verify(fs.readFileSync(file, 'utf8'), [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'script' } }]);
+  linter.verify(fs.readFileSync(file, 'utf8'), [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'module' } }]);
   const ast = linter.getSourceCode().ast;
   const parts = Object.values(table('zh')).flatMap((t) => t.split(/\{\w+\}/)).filter(Boolean)
     .sort((a, b) => b.length - a.length);
@@ -109,7 +109,7 @@ function traditionalTexts() {
   const common = path.join(PAGES, 'common');
   for (const name of fs.readdirSync(common).filter((f) => f.endsWith('.js'))) {
     const source = fs.readFileSync(path.join(common, name), 'utf8');
-    linter.verify(source, [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'script' } }]);
+    linter.verify(source, [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'module' } }]);
     (function walk(node) {
       if (!node || typeof node.type !== 'string') return;
       if (node.type === 'Property' && !node.computed && (node.key.name || node.key.value) === 'tw') {

@@ -58,7 +58,7 @@ function shapeOfNode(node) {
 function parse(file) {
   const linter = new Linter();
   const messages = linter.verify(fs.readFileSync(file, 'utf8'),
-    [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'script' } }], { filename: 'table.js' });
+    [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'module' } }], { filename: 'table.js' });
   const fatal = messages.find((m) => m.fatal);
   if (fatal) throw new Error(`${file}:${fatal.line}: ${fatal.message}`);
   return linter.getSourceCode().ast;

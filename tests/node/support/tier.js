@@ -10,9 +10,7 @@
 //     stored  the text under the storage key (null: no record)
 //     storage 'throws' for a storage that refuses to be read
 //   The live flags are read through flags(): { applied, baseLost, baseOpen }.
-const fs = require('node:fs');
 const path = require('node:path');
-const vm = require('node:vm');
 const { ROOT, pageScope } = require('./core');
 const { piece } = require('./piece');
 
@@ -22,14 +20,15 @@ function loadTier(opts = {}) {
   const lang = opts.lang === undefined ? 'en' : opts.lang;
   const scope = pageScope(lang === 'en' ? 'en' : 'zh');
   const document = { documentElement: { getAttribute: () => lang } };
-  scope.localStorage = {
+  // The page kit reads the browser's storage, which Node has not: this
+  // load's stands in for it.
+  globalThis.localStorage = {
     getItem(key) {
       if (opts.storage === 'throws') throw new Error('denied');
       return key === 'quorbel-filter-v2' && opts.stored !== undefined ? opts.stored : null;
     },
   };
-  vm.runInContext(fs.readFileSync(KIT_FILE, 'utf8'), scope, { filename: KIT_FILE });
-  const kit = scope.PageKit;
+  const kit = require(KIT_FILE).PageKit;
   const core = scope.FilterCore;
 
   let prices = null;
