@@ -21,9 +21,6 @@
 //    without the browser's style and layout pass. Two overviews take turns,
 //    so that every use moves items: as much as prices move in a day, and
 //    with every price far off.
-const fs = require('node:fs');
-const path = require('node:path');
-const vm = require('node:vm');
 const { openPage, closeBrowser } = require('../tests/support/browser');
 const { median } = require('./support/stats');
 const { overview } = require('../tests/support/price-files');
@@ -38,8 +35,7 @@ const PRICE_READS = 30;
 // The drop simulation's sample drops: the form's own data piece, loaded as
 // the page loads it.
 function sampleDrops() {
-  const src = fs.readFileSync(path.join(__dirname, '..', 'pages', 'common', 'sim-items.js'), 'utf8');
-  return vm.runInNewContext(`${src}\nSIM_ITEMS;`);
+  return require('../pages/common/sim-items.js').SIM_ITEMS.map((drop) => drop.item);
 }
 const DROPS = sampleDrops();
 

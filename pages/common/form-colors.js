@@ -10,17 +10,19 @@
 //   takes: kit { byId, el, setText, fillText, errorText, readStorage,
 //          lateDraw };
 //          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits, hexOf };
-//          texts { CV, CATCN, PALETTES }; output { downloadJSON, readJSON };
+//          texts { colorVoice, categoryLabels, themes ([{ code, label }]: the
+//          core's THEMES in its order) }; output { downloadJSON, readJSON };
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
 //          replaceColors(set) a whole new set, drawn and rendered,
 //          putColors(v) a kept set laid over the theme, not drawn,
 //          selectedTheme(),
-//          buildColorGrid(), buildPalettes(), ownColors(o) the colours the
+//          buildColorGrid(), buildPalettes() the theme menu and the
+//          presets, both made from the themes, ownColors(o) the colours the
 //          player changed from the theme of options o, each with its label
 //          ([{ cat, part, rgb, hex, label }]), wire() }
 
-function FormColors(kit, core, texts, output, hooks) {
+export function FormColors(kit, core, texts, output, hooks) {
   var byId = kit.byId;
   var el = kit.el;
   var setText = kit.setText;
@@ -29,9 +31,9 @@ function FormColors(kit, core, texts, output, hooks) {
   var readStorage = kit.readStorage;
   var CATS = core.CATS;
   var COLOR_PARTS = core.COLOR_PARTS;
-  var CV = texts.CV;
-  var CATCN = texts.CATCN;
-  var PALETTES = texts.PALETTES;
+  var COLOR_VOICE_TX = texts.colorVoice;
+  var CATEGORY_LABELS = texts.categoryLabels;
+  var THEMES_SHOWN = texts.themes;
   var downloadJSON = output.downloadJSON;
   var readJSON = output.readJSON;
   var render = hooks.render;
@@ -43,10 +45,11 @@ function FormColors(kit, core, texts, output, hooks) {
   // apart on the ground; compared squared to keep the 55 pairs cheap per render.
   var COLOR_TOO_CLOSE = 36;
 
-  var customColors = core.defaultColors('classic');
+  // A fresh page shows the first theme.
+  var customColors = core.defaultColors(THEMES_SHOWN[0].code);
 
-  function fromHex(h) {
-    return [parseInt(h.substr(1, 2), 16), parseInt(h.substr(3, 2), 16), parseInt(h.substr(5, 2), 16)];
+  function fromHex(hex) {
+    return [parseInt(hex.substr(1, 2), 16), parseInt(hex.substr(3, 2), 16), parseInt(hex.substr(5, 2), 16)];
   }
 
   function selectedTheme() {
@@ -54,8 +57,9 @@ function FormColors(kit, core, texts, output, hooks) {
   }
 
   function ownColors(o) {
-    return core.colorEdits(o.theme, o.colors).map(function (e) {
-      return { cat: e.cat, part: e.part, rgb: e.rgb, hex: core.hexOf(e.rgb), label: CATCN[e.cat] + ' ' + CV.partLabels[e.part] };
+    return core.colorEdits(o.theme, o.colors).map(function (edit) {
+      return { cat: edit.cat, part: edit.part, rgb: edit.rgb, hex: core.hexOf(edit.rgb),
+        label: CATEGORY_LABELS[edit.cat] + ' ' + COLOR_VOICE_TX.partLabels[edit.part] };
     });
   }
 
@@ -63,8 +67,8 @@ function FormColors(kit, core, texts, output, hooks) {
     byId('colorStatus').textContent = text;
   }
 
-  function rgbText(c) {
-    return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
+  function rgbText(rgb) {
+    return 'rgb(' + rgb[0] + ',' + rgb[1] + ',' + rgb[2] + ')';
   }
 
   // The preview: each row's name drawn as the label its three colours make
@@ -75,8 +79,8 @@ function FormColors(kit, core, texts, output, hooks) {
     var grid = byId('colorGrid');
     if (!grid) return;
     grid.querySelectorAll('.clabel[data-cat]').forEach(function (label) {
-      var c = customColors[label.getAttribute('data-cat')];
-      var look = 'color:' + rgbText(c.text) + ';border-color:' + rgbText(c.border) + ';background:' + rgbText(c.bg);
+      var colors = customColors[label.getAttribute('data-cat')];
+      var look = 'color:' + rgbText(colors.text) + ';border-color:' + rgbText(colors.border) + ';background:' + rgbText(colors.bg);
       if (label.getAttribute('data-look') === look) return;
       label.setAttribute('data-look', look);
       label.style.cssText = look;
@@ -94,10 +98,10 @@ function FormColors(kit, core, texts, output, hooks) {
 
   function colorPicker(cat, part) {
     var picker = el('input', { type: 'color', value: core.hexOf(customColors[cat][part]), attrs: {
-      'data-cat': cat, 'data-part': part, 'aria-label': fillText(CV.pickerName, { cat: CATCN[cat], part: CV.partLabels[part] })
+      'data-cat': cat, 'data-part': part, 'aria-label': fillText(COLOR_VOICE_TX.pickerName, { cat: CATEGORY_LABELS[cat], part: COLOR_VOICE_TX.partLabels[part] })
     } });
     picker.addEventListener('input', onPickerInput);
-    return el('label', { className: 'cpart' }, [el('span', null, [CV.partLabels[part]]), picker]);
+    return el('label', { className: 'cpart' }, [el('span', null, [COLOR_VOICE_TX.partLabels[part]]), picker]);
   }
 
   // The grid is in the second tab: it is made late (kit.late), from the
@@ -106,7 +110,7 @@ function FormColors(kit, core, texts, output, hooks) {
     var grid = byId('colorGrid');
     grid.textContent = '';
     CATS.forEach(function (cat) {
-      var name = el('span', { className: 'cname' }, [el('span', { className: 'clabel', data: { cat: cat } }, [CATCN[cat]])]);
+      var name = el('span', { className: 'cname' }, [el('span', { className: 'clabel', data: { cat: cat } }, [CATEGORY_LABELS[cat]])]);
       grid.appendChild(el('div', { className: 'crow' }, [name]
         .concat(COLOR_PARTS.map(function (part) { return colorPicker(cat, part); }))));
     });
@@ -129,11 +133,11 @@ function FormColors(kit, core, texts, output, hooks) {
       for (var j = i + 1; j < CATS.length; j++) {
         var d = textDistanceSquared(customColors[CATS[i]].text, customColors[CATS[j]].text);
         if (d < limit) {
-          pieces.push(fillText(d === 0 ? CV.colorSame : CV.colorClose, { a: CATCN[CATS[i]], b: CATCN[CATS[j]] }));
+          pieces.push(fillText(d === 0 ? COLOR_VOICE_TX.colorSame : COLOR_VOICE_TX.colorClose, { a: CATEGORY_LABELS[CATS[i]], b: CATEGORY_LABELS[CATS[j]] }));
         }
       }
     }
-    var line = pieces.length ? fillText(CV.colorWarnLine, { pairs: pieces.join(CV.colorWarnSep) }) : '';
+    var line = pieces.length ? fillText(COLOR_VOICE_TX.colorWarnLine, { pairs: pieces.join(COLOR_VOICE_TX.colorWarnSep) }) : '';
     // Runs on every render; an unchanged line is left alone so the browser
     // does not lay the tab out again for nothing while a picker is dragged.
     setText(byId('colorWarn'), line);
@@ -152,14 +156,14 @@ function FormColors(kit, core, texts, output, hooks) {
 
   // A set from a colours file or a config laid over the theme; false, said
   // in a dialog, when it holds none.
-  function applyColors(c) {
-    if (c === null || typeof c !== 'object') {
-      alert(CV.colorFormatWrong);
+  function applyColors(file) {
+    if (file === null || typeof file !== 'object') {
+      alert(COLOR_VOICE_TX.colorFormatWrong);
       return false;
     }
     // A config file carries its colors in `colors`; a hand-made file may be
     // the bare category map itself.
-    replaceColors(core.mergeColors(selectedTheme(), c.colors ? c.colors : c));
+    replaceColors(core.mergeColors(selectedTheme(), file.colors ? file.colors : file));
     return true;
   }
 
@@ -170,13 +174,23 @@ function FormColors(kit, core, texts, output, hooks) {
     replaceColors(core.defaultColors(theme));
   }
 
+  // The theme menu's options, the first theme chosen on a fresh page.
+  function buildThemeMenu() {
+    var menu = byId('theme');
+    menu.textContent = '';
+    THEMES_SHOWN.forEach(function (theme, i) {
+      menu.appendChild(el('option', { value: theme.code, selected: i === 0, defaultSelected: i === 0 }, [theme.label]));
+    });
+  }
+
   function buildPalettes() {
+    buildThemeMenu();
     var box = byId('palettes');
     box.textContent = '';
-    PALETTES.forEach(function (p) {
-      var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-theme': p[0] } },
-        [CV.presetPrefix + p[1]]);
-      button.addEventListener('click', function () { applyPreset(p[0]); });
+    THEMES_SHOWN.forEach(function (theme) {
+      var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-theme': theme.code } },
+        [COLOR_VOICE_TX.presetPrefix + theme.label]);
+      button.addEventListener('click', function () { applyPreset(theme.code); });
       box.appendChild(button);
     });
   }
@@ -194,16 +208,16 @@ function FormColors(kit, core, texts, output, hooks) {
     try {
       localStorage.setItem(COLORS_STORAGE_KEY, JSON.stringify({ theme: selectedTheme(), colors: customColors }));
     } catch (e) {
-      alert(CV.saveFailed + errorText(e));
+      alert(COLOR_VOICE_TX.saveFailed + errorText(e));
       return;
     }
-    setColorStatus(CV.colorsSaved);
+    setColorStatus(COLOR_VOICE_TX.colorsSaved);
   }
 
   function loadColors() {
     var raw = readStorage(COLORS_STORAGE_KEY);
     if (!raw) {
-      alert(CV.noSavedColors);
+      alert(COLOR_VOICE_TX.noSavedColors);
       return;
     }
     var saved;
@@ -212,7 +226,7 @@ function FormColors(kit, core, texts, output, hooks) {
     } catch {
       return;
     }
-    if (applyColors(saved)) setColorStatus(CV.savedColorsLoaded);
+    if (applyColors(saved)) setColorStatus(COLOR_VOICE_TX.savedColorsLoaded);
   }
 
   function wire() {
@@ -225,8 +239,8 @@ function FormColors(kit, core, texts, output, hooks) {
     byId('colorExport').addEventListener('click', exportColors);
     byId('colorImport').addEventListener('change', function () {
       readJSON(byId('colorImport'), function (value) {
-        if (applyColors(value)) setColorStatus(CV.colorsImported);
-      }, function (mb) { setColorStatus(fillText(CV.colorsTooBig, { mb: mb })); });
+        if (applyColors(value)) setColorStatus(COLOR_VOICE_TX.colorsImported);
+      }, function (mb) { setColorStatus(fillText(COLOR_VOICE_TX.colorsTooBig, { mb: mb })); });
     });
     byId('colorSave').addEventListener('click', saveColors);
     byId('colorLoad').addEventListener('click', loadColors);

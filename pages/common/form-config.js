@@ -6,34 +6,38 @@
 // place. The tier editor, when the page has one, gives its record to the
 // export and takes the file's back.
 //
-//   FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks)
+//   FormConfig(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, errorText, fillText, isPlainMap }; core
-//          { safeVoiceName, THEMES, isRetiredBase }; texts { CFG_TX };
-//          editor, the price-tier editor or null: its record() and
+//          { safeVoiceName, THEMES, isRetiredBase }; texts { config };
+//          pieces { editor, the price-tier editor or null: its record() and
 //          restore(rec); options { opts, weaponBoxes }; watch { setKeptNames,
 //          namesFault, setNamesText }; output { downloadJSON, readJSON };
 //          colors { putColors, buildColorGrid }; voice { files, setFileNames,
-//          redraw }; item { overrideList, setOverrides, cleanOverrides };
+//          redraw }; item { overrideList, setOverrides, cleanOverrides } };
 //          hooks { render() }
 //   gives: { SWITCHES, NUMBERS (the switches' and number fields' ids a
 //          config holds), strictRadio(value), voiceFiles(map) the voice file
 //          names of a map the game would take, wire() }
 
-function FormConfig(kit, core, texts, editor, options, watch, output, colors, voice, item, hooks) {
+export function FormConfig(kit, core, texts, pieces, hooks) {
   var byId = kit.byId;
   var errorText = kit.errorText;
   var fillText = kit.fillText;
   var isPlainMap = kit.isPlainMap;
   var THEMES = core.THEMES;
-  var CFG_TX = texts.CFG_TX;
-  var opts = options.opts;
-  var weaponBoxes = options.weaponBoxes;
+  var CONFIG_TX = texts.config;
+  var editor = pieces.editor;
+  var watch = pieces.watch;
+  var colors = pieces.colors;
+  var voice = pieces.voice;
+  var opts = pieces.options.opts;
+  var weaponBoxes = pieces.options.weaponBoxes;
   var setKeptNames = watch.setKeptNames;
-  var downloadJSON = output.downloadJSON;
-  var readJSON = output.readJSON;
-  var overrideList = item.overrideList;
-  var setOverrides = item.setOverrides;
-  var cleanOverrides = item.cleanOverrides;
+  var downloadJSON = pieces.output.downloadJSON;
+  var readJSON = pieces.output.readJSON;
+  var overrideList = pieces.item.overrideList;
+  var setOverrides = pieces.item.setOverrides;
+  var cleanOverrides = pieces.item.cleanOverrides;
   var render = hooks.render;
 
   var CONFIG_TYPE = 'quorbel-filter-config';
@@ -53,15 +57,15 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
   // Export never throws: whatever fails is said in the config status line.
   function exportConfig() {
     try {
-      var o = opts();
-      o.v2 = tierRecord();
-      o.overrides = overrideList();
-      o.type = CONFIG_TYPE;
-      o.version = 1;
-      downloadJSON(CONFIG_FILE_NAME, o);
-      byId('cfgStatus').textContent = CFG_TX.exported;
+      var config = opts();
+      config.v2 = tierRecord();
+      config.overrides = overrideList();
+      config.type = CONFIG_TYPE;
+      config.version = 1;
+      downloadJSON(CONFIG_FILE_NAME, config);
+      byId('cfgStatus').textContent = CONFIG_TX.exported;
     } catch (e) {
-      byId('cfgStatus').textContent = CFG_TX.exportFailed + errorText(e);
+      byId('cfgStatus').textContent = CONFIG_TX.exportFailed + errorText(e);
     }
   }
 
@@ -97,102 +101,108 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
     return Array.isArray(v) ? v.filter(function (n) { return typeof n === 'string'; }) : FAILED;
   }
 
-  // The members a config holds, in the order they are put in place: [name,
-  // test, put]. A member the file leaves out leaves its part of the page as
-  // it is; one that fails its test is skipped and named in the message.
+  // The members a config holds, in the order they are put in place, each
+  // with its test and how it is put. A member the file leaves out leaves its
+  // part of the page as it is; one that fails its test is skipped and named
+  // in the message.
   var MEMBERS = [
-    ['strictness', function (v) { return strictRadio(v) || FAILED; }, function (radio) { radio.checked = true; }],
-    ['theme', function (v) {
+    { name: 'strictness', test: function (v) { return strictRadio(v) || FAILED; }, put: function (radio) { radio.checked = true; } },
+    { name: 'theme', test: function (v) {
       return typeof v === 'string' && Object.prototype.hasOwnProperty.call(THEMES, v) ? v : FAILED;
-    }, function (v) { byId('theme').value = v; }]
+    }, put: function (v) { byId('theme').value = v; } }
   ];
   CONFIG_SWITCHES.forEach(function (id) {
-    MEMBERS.push([id, function (v) { return typeof v === 'boolean' ? v : FAILED; }, function (v) { byId(id).checked = v; }]);
+    MEMBERS.push({ name: id, test: function (v) { return typeof v === 'boolean' ? v : FAILED; },
+      put: function (v) { byId(id).checked = v; } });
   });
   // A number, or a text that is one, as the field shows it; nothing is clamped
   // (the status line names a value out of range).
   CONFIG_NUMBERS.forEach(function (id) {
-    MEMBERS.push([id, function (v) {
+    MEMBERS.push({ name: id, test: function (v) {
       var text = typeof v === 'number' || typeof v === 'string' ? String(v).trim() : '';
       return text !== '' && isFinite(Number(text)) ? text : FAILED;
-    }, function (v) { byId(id).value = v; }]);
+    }, put: function (v) { byId(id).value = v; } });
   });
   MEMBERS.push(
-    ['weapons', strings, function (list) {
+    { name: 'weapons', test: strings, put: function (list) {
       weaponBoxes().forEach(function (box) { box.checked = list.indexOf(box.value) >= 0; });
-    }],
+    } },
     // Names only, within the watch list's own limits.
-    ['custom', function (v) {
+    { name: 'custom', test: function (v) {
       if (!Array.isArray(v)) return FAILED;
-      var text = v.filter(function (n) { return typeof n === 'string' || typeof n === 'number'; }).map(String).join('\n');
+      var text = v.filter(function (name) { return typeof name === 'string' || typeof name === 'number'; }).map(String).join('\n');
       return watch.namesFault(text) ? FAILED : text;
-    }, function (text) { watch.setNamesText(text); }],
+    }, put: function (text) { watch.setNamesText(text); } },
     // The watched names kept although released filters do not write them.
-    ['keep', strings, setKeptNames],
+    { name: 'keep', test: strings, put: setKeptNames },
     // Names the game would refuse are left out, the rest taken.
-    ['customVoice', function (v) { return isPlainMap(v) ? voiceFiles(v) : FAILED; }, voice.setFileNames],
-    ['voice', function (v) { return typeof v === 'string' && voiceOption(v) ? v : FAILED; }, function (v) { byId('voice').value = v; }],
+    { name: 'customVoice', test: function (v) { return isPlainMap(v) ? voiceFiles(v) : FAILED; }, put: voice.setFileNames },
+    { name: 'voice', test: function (v) { return typeof v === 'string' && voiceOption(v) ? v : FAILED; },
+      put: function (v) { byId('voice').value = v; } },
     // Laid over the defaults of the theme the import leaves selected.
-    ['colors', function (v) { return isPlainMap(v) ? v : FAILED; }, function (v) { colors.putColors(v); }],
+    { name: 'colors', test: function (v) { return isPlainMap(v) ? v : FAILED; }, put: function (v) { colors.putColors(v); } },
     // Each rule on its own: those the item tab would refuse are named, and so
     // are the bases of those naming a base the game renamed or removed.
-    ['overrides', function (v, plan) {
+    { name: 'overrides', test: function (v, plan) {
       if (!Array.isArray(v)) return FAILED;
-      plan.retired = v.filter(namesRetiredBase).map(function (r) { return r.baseType.trim(); });
-      return cleanOverrides(v.filter(function (r) { return !namesRetiredBase(r); }), plan.refused);
-    }, setOverrides],
+      plan.retired = v.filter(namesRetiredBase).map(function (rule) { return rule.baseType.trim(); });
+      return cleanOverrides(v.filter(function (rule) { return !namesRetiredBase(rule); }), plan.refused);
+    }, put: setOverrides },
     // The tier editor's record, its members checked by the editor; a page
     // without one takes none.
-    ['v2', function (v) { return isPlainMap(v) ? v : FAILED; }, null]
+    { name: 'v2', test: function (v) { return isPlainMap(v) ? v : FAILED; }, put: null }
   );
 
   // A rule naming a base the game renamed or removed would make the game
   // refuse the whole filter: such a rule is left out, and the status says so.
-  function namesRetiredBase(r) {
-    return isPlainMap(r) && typeof r.baseType === 'string' && core.isRetiredBase(r.baseType.trim());
+  function namesRetiredBase(rule) {
+    return isPlainMap(rule) && typeof rule.baseType === 'string' && core.isRetiredBase(rule.baseType.trim());
   }
 
   function voiceOption(value) {
-    return Array.prototype.some.call(byId('voice').options, function (o) { return o.value === value; });
+    return Array.prototype.some.call(byId('voice').options, function (option) { return option.value === value; });
   }
 
   // Everything the file asks for, read and checked before anything changes.
-  function planImport(j) {
+  function planImport(file) {
     var plan = { put: [], failed: [], refused: [], retired: [], v2: null };
-    MEMBERS.forEach(function (m) {
-      if (!Object.prototype.hasOwnProperty.call(j, m[0]) || j[m[0]] === undefined) return;
+    MEMBERS.forEach(function (member) {
+      var name = member.name;
+      if (!Object.prototype.hasOwnProperty.call(file, name) || file[name] === undefined) return;
       // Written out as null by a page without a tier editor: nothing to take.
-      if (m[0] === 'v2' && j.v2 === null) return;
-      var v = m[1](j[m[0]], plan);
-      if (v === FAILED) plan.failed.push(m[0]);
-      else if (m[0] === 'v2') plan.v2 = v;
-      else plan.put.push([m[2], v]);
+      if (name === 'v2' && file.v2 === null) return;
+      var value = member.test(file[name], plan);
+      if (value === FAILED) plan.failed.push(name);
+      else if (name === 'v2') plan.v2 = value;
+      else plan.put.push({ put: member.put, value: value });
     });
     return plan;
   }
 
   function refusedText(refused) {
-    var shown = refused.slice(0, RULES_SHOWN).map(function (r) { return (r.rule ? r.rule + ': ' : '') + r.fault; });
-    return fillText(CFG_TX.rulesRefused, { n: refused.length }) + shown.join(CFG_TX.listSep) +
-      (refused.length > RULES_SHOWN ? fillText(CFG_TX.more, { n: refused.length - RULES_SHOWN }) : '');
+    var shown = refused.slice(0, RULES_SHOWN).map(function (refusal) {
+      return (refusal.rule ? refusal.rule + ': ' : '') + refusal.fault;
+    });
+    return fillText(CONFIG_TX.rulesRefused, { n: refused.length }) + shown.join(CONFIG_TX.listSep) +
+      (refused.length > RULES_SHOWN ? fillText(CONFIG_TX.more, { n: refused.length - RULES_SHOWN }) : '');
   }
 
   function importMessage(plan) {
-    return CFG_TX.imported +
-      (plan.failed.length ? CFG_TX.skipped + plan.failed.join(', ') : '') +
+    return CONFIG_TX.imported +
+      (plan.failed.length ? CONFIG_TX.skipped + plan.failed.join(', ') : '') +
       (plan.refused.length ? refusedText(plan.refused) : '') +
-      (plan.retired.length ? CFG_TX.retiredRules + plan.retired.join(', ') : '') +
-      (Object.keys(voice.files()).length ? CFG_TX.voiceSuffix : '');
+      (plan.retired.length ? CONFIG_TX.retiredRules + plan.retired.join(', ') : '') +
+      (Object.keys(voice.files()).length ? CONFIG_TX.voiceSuffix : '');
   }
 
-  function importConfig(j) {
-    if (!isPlainMap(j) || j.type !== CONFIG_TYPE) {
-      alert(CFG_TX.notConfig);
+  function importConfig(file) {
+    if (!isPlainMap(file) || file.type !== CONFIG_TYPE) {
+      alert(CONFIG_TX.notConfig);
       return;
     }
-    var plan = planImport(j);
+    var plan = planImport(file);
     try {
-      plan.put.forEach(function (p) { p[0](p[1]); });
+      plan.put.forEach(function (step) { step.put(step.value); });
       voice.redraw();
       colors.buildColorGrid();
     } finally {
@@ -206,7 +216,7 @@ function FormConfig(kit, core, texts, editor, options, watch, output, colors, vo
   // A file far larger than any config this page writes is refused unread.
   function onChosen() {
     readJSON(byId('cfgImport'), importConfig, function (mb) {
-      byId('cfgStatus').textContent = fillText(CFG_TX.tooBig, { mb: mb });
+      byId('cfgStatus').textContent = fillText(CONFIG_TX.tooBig, { mb: mb });
     });
   }
 

@@ -2,14 +2,17 @@
 // player's own rules that go ahead of everything, and the blocks of that
 // text that never apply.
 //
-//   FormItem(kit, core, texts, editor, options, hooks)
+//   FormItem(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, el, setText, fillText, clientNames, late, watchSeen }; core { parseItemText,
 //          firstMatch, blockParts, block, nameList, validate, mergeColors,
-//          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES, ITEM_TEXT_MAX };
-//          texts { ITEM_TX, LOOK } (LOOK_WORDS of the page); editor, the
-//          price-tier editor or null: its
-//          tierLook(t) and currencyNames; options { opts, isChecked };
-//          hooks { render() } after the rules changed
+//          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES, ITEM_TEXT_MAX,
+//          LANGUAGE (the command table: the builder has a field for each
+//          number condition) }; texts { item (with its conditions: a label
+//          for each number condition) }; pieces { editor, the price-tier
+//          editor or null: its tierLook(t) and currencyNames; options { opts,
+//          isChecked }; words (FormItemWords) { labelChip, lookText,
+//          shownItemName, clientWord } }; hooks { render() } after the
+//          rules changed
 //   gives: { playerLead(o), the rules' text ahead of every download;
 //          renderItem(out), the answer, the rules list and the
 //          never-applying list for the text the page shows; deadStatus(dead),
@@ -17,16 +20,21 @@
 //          setOverrides(list) for the kept choices and the config file;
 //          wire() }
 
-function FormItem(kit, core, texts, editor, options, hooks) {
+export function FormItem(kit, core, texts, pieces, hooks) {
   var byId = kit.byId;
   var el = kit.el;
   var setText = kit.setText;
   var fillText = kit.fillText;
   var KNOWN_NAMES = core.KNOWN_NAMES;
   var EXACT_CLASS_NAMES = core.EXACT_CLASS_NAMES;
-  var ITEM_TX = texts.ITEM_TX;
-  var LOOK = texts.LOOK;
+  var ITEM_TX = texts.item;
+  var editor = pieces.editor;
+  var options = pieces.options;
   var isChecked = options.isChecked;
+  var labelChip = pieces.words.labelChip;
+  var lookText = pieces.words.lookText;
+  var shownItemName = pieces.words.shownItemName;
+  var clientWord = pieces.words.clientWord;
 
   var RULE_ACTS = ['show', 'hide', 'tier'];
   var RULE_TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
@@ -37,11 +45,27 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // core reads: a longer text is not read, and the builder keeps what it holds.
   var ITEM_TEXT_MAX = core.ITEM_TEXT_MAX;
 
-  // Builder fields that hold numbers, with the item member each one fills.
-  var ITEM_NUMBER_FIELDS = [
-    ['itemLevel', 'itemLevel'], ['itemStack', 'stackSize'], ['itemQuality', 'quality'],
-    ['itemSockets', 'sockets'], ['itemWaystone', 'waystoneTier'], ['itemGem', 'gemLevel']
-  ];
+  // The builder's number fields: one for each number condition of the
+  // core's command table, in its order, filling the item member the
+  // condition tests. The fields the builder has always had keep their ids;
+  // their bounds are hints for the player, the evaluator takes any number.
+  var FIELD_IDS = {
+    ItemLevel: 'itemLevel', AreaLevel: 'itemArea', Quality: 'itemQuality', WaystoneTier: 'itemWaystone',
+    Sockets: 'itemSockets', GemLevel: 'itemGem', StackSize: 'itemStack'
+  };
+  var FIELD_BOUNDS = {
+    ItemLevel: { min: 1, max: 100 }, AreaLevel: { min: 1, max: 100 }, DropLevel: { min: 1, max: 100 },
+    Quality: { min: 0, max: 30 }, WaystoneTier: { min: 1, max: 16 }, UnidentifiedItemTier: { min: 1, max: 5 },
+    Sockets: { min: 0, max: 6 }, GemLevel: { min: 1, max: 21 }, StackSize: { min: 1 }
+  };
+  // A copied item never says where it dropped: its area stays as set.
+  var AREA_CONDITION = 'AreaLevel';
+  var AREA_DEFAULT = '80';
+  var NUMBER_FIELDS = Object.keys(core.LANGUAGE).filter(function (command) {
+    return core.LANGUAGE[command].kind === 'condition' && core.LANGUAGE[command].shape === 'number';
+  }).map(function (command) {
+    return { command: command, id: FIELD_IDS[command] || 'item' + command, member: core.LANGUAGE[command].item };
+  });
 
   // Newest first: the rule chosen last decides when two take the same item.
   var overrides = [];
@@ -52,7 +76,7 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // { notItem: true } or { notItem: false, missing, guessed, others, mods,
   // item } (item: the class and base it was read as; see parseItemText).
   var pasted = null;
-  var ITEM_EXTRA = ['mirrored', 'twiceCorrupted', 'unidTier', 'explicitMods', 'unknownMods'];
+  var ITEM_EXTRA = ['mirrored', 'twiceCorrupted', 'explicitMods', 'unknownMods'];
 
   function currencyRows() {
     return editor && Array.isArray(editor.currencyNames) ? editor.currencyNames : null;
@@ -67,23 +91,23 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   }
 
   // A rule as the page writes it, or null: the shape the buttons make.
-  function shapedOverride(r) {
-    if (!r || typeof r !== 'object' || Array.isArray(r) || RULE_ACTS.indexOf(r.act) < 0) return null;
-    var itemClass = ruleName(r.itemClass);
+  function shapedOverride(rule) {
+    if (!rule || typeof rule !== 'object' || Array.isArray(rule) || RULE_ACTS.indexOf(rule.act) < 0) return null;
+    var itemClass = ruleName(rule.itemClass);
     if (itemClass === null) return null;
-    var out = { act: r.act, itemClass: itemClass };
-    if (r.act === 'tier') {
-      if (RULE_TIERS.indexOf(r.tier) < 0) return null;
-      out.tier = r.tier;
+    var out = { act: rule.act, itemClass: itemClass };
+    if (rule.act === 'tier') {
+      if (RULE_TIERS.indexOf(rule.tier) < 0) return null;
+      out.tier = rule.tier;
     }
     // A rarity the page cannot read refuses the rule: dropping it would
     // make the rule take every rarity, wider than asked.
-    if (r.rarity !== undefined && RULE_RARITIES.indexOf(r.rarity) < 0) return null;
+    if (rule.rarity !== undefined && RULE_RARITIES.indexOf(rule.rarity) < 0) return null;
     // So does a base that is there but unreadable, for the same reason.
-    var baseType = ruleName(r.baseType);
-    if (baseType === null && (r.baseType !== undefined || r.rarity === undefined)) return null;
+    var baseType = ruleName(rule.baseType);
+    if (baseType === null && (rule.baseType !== undefined || rule.rarity === undefined)) return null;
     if (baseType !== null) out.baseType = baseType;
-    if (r.rarity !== undefined) out.rarity = r.rarity;
+    if (rule.rarity !== undefined) out.rarity = rule.rarity;
     return out;
   }
 
@@ -98,15 +122,15 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // What the game would say of the rule's conditions (its class, base or
   // rarity), or '' when it takes them. Its look is checked where it is
   // written: a tier's look can change after the rule was made.
-  function conditionFault(r) {
-    return firstFault(core.validate(core.block(r.act !== 'hide', ruleConditions(r), ['SetFontSize 18'])));
+  function conditionFault(rule) {
+    return firstFault(core.validate(core.block(rule.act !== 'hide', ruleConditions(rule), ['SetFontSize 18'])));
   }
 
   // A rule from a config file or a kept record, taken only as the buttons
   // would have made it: in the shape they write, with conditions the game
   // takes. What is refused goes to `refused` (when given) with the reason.
-  function cleanOverride(r, refused) {
-    var out = shapedOverride(r);
+  function cleanOverride(rule, refused) {
+    var out = shapedOverride(rule);
     var fault = out ? conditionFault(out) : ITEM_TX.notRule;
     if (!fault) return out;
     if (refused) refused.push({ rule: out ? ruleText(out) : '', fault: fault });
@@ -115,8 +139,8 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   // One rule per class, base and rarity: a rule for the magic ones of a base
   // and one for all of them are two rules, the newer deciding first.
-  function ruleKey(r) {
-    return r.itemClass + '\n' + (r.baseType !== undefined ? 'b' + r.baseType : '') + '\n' + (r.rarity || '');
+  function ruleKey(rule) {
+    return rule.itemClass + '\n' + (rule.baseType !== undefined ? 'b' + rule.baseType : '') + '\n' + (rule.rarity || '');
   }
 
   // The rules a list holds, each item's first one only; null for no list.
@@ -126,17 +150,17 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     var seen = Object.create(null);
     var out = [];
     for (var i = 0; i < list.length && out.length < RULES_MAX; i++) {
-      var r = cleanOverride(list[i], refused);
-      if (r && !seen[ruleKey(r)]) {
-        seen[ruleKey(r)] = true;
-        out.push(r);
+      var rule = cleanOverride(list[i], refused);
+      if (rule && !seen[ruleKey(rule)]) {
+        seen[ruleKey(rule)] = true;
+        out.push(rule);
       }
     }
     return out;
   }
 
   function overrideList() {
-    return overrides.map(function (r) { return Object.assign({}, r); });
+    return overrides.map(function (rule) { return Object.assign({}, rule); });
   }
 
   function setOverrides(list) {
@@ -144,25 +168,25 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     renderOverrides();
   }
 
-  function ruleConditions(r) {
-    var conds = [core.nameList('Class', [r.itemClass])];
-    if (r.baseType !== undefined) conds.push(core.nameList('BaseType', [r.baseType]));
-    if (r.rarity !== undefined) conds.push('Rarity ' + r.rarity);
+  function ruleConditions(rule) {
+    var conds = [core.nameList('Class', [rule.itemClass])];
+    if (rule.baseType !== undefined) conds.push(core.nameList('BaseType', [rule.baseType]));
+    if (rule.rarity !== undefined) conds.push('Rarity ' + rule.rarity);
     return conds;
   }
 
   // "Always show" gives the look of the watched bases; a tier rule the tier's
   // look as the tier editor writes it.
-  function ruleActions(r, o) {
-    if (r.act === 'hide') return ['SetFontSize 18'];
-    if (r.act === 'tier' && editor && typeof editor.tierLook === 'function') return editor.tierLook(r.tier);
-    var c = core.mergeColors(o.theme, o.colors).custom;
-    return ['SetFontSize 45', 'SetTextColor ' + core.rgb(c.text), 'SetBorderColor ' + core.rgb(c.border),
-      'SetBackgroundColor ' + core.rgb(c.bg)];
+  function ruleActions(rule, o) {
+    if (rule.act === 'hide') return ['SetFontSize 18'];
+    if (rule.act === 'tier' && editor && typeof editor.tierLook === 'function') return editor.tierLook(rule.tier);
+    var watched = core.mergeColors(o.theme, o.colors).custom;
+    return ['SetFontSize 45', 'SetTextColor ' + core.rgb(watched.text), 'SetBorderColor ' + core.rgb(watched.border),
+      'SetBackgroundColor ' + core.rgb(watched.bg)];
   }
 
-  function ruleBlock(r, o) {
-    return core.block(r.act !== 'hide', ruleConditions(r), ruleActions(r, o));
+  function ruleBlock(rule, o) {
+    return core.block(rule.act !== 'hide', ruleConditions(rule), ruleActions(rule, o));
   }
 
   // The blocks checked last, by their text: most renders write the same ones.
@@ -184,10 +208,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   function playerLead(o) {
     var blocks = [];
     var faults = Object.create(null);
-    overrides.forEach(function (r) {
-      var text = ruleBlock(r, o);
+    overrides.forEach(function (rule) {
+      var text = ruleBlock(rule, o);
       var fault = blockFault(text);
-      if (fault) faults[ruleKey(r)] = fault;
+      if (fault) faults[ruleKey(rule)] = fault;
       else blocks.push(text);
     });
     if (JSON.stringify(faults) !== JSON.stringify(ruleFaults)) {
@@ -217,10 +241,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     if (cls) it.itemClass = cls;
     if (base) it.baseType = base;
     if (byId('itemRarity').value) it.rarity = byId('itemRarity').value;
-    ITEM_NUMBER_FIELDS.concat([['itemArea', 'areaLevel']]).forEach(function (f) {
-      var text = byId(f[0]).value.trim();
-      var n = text === '' ? NaN : Number(text);
-      if (isFinite(n)) it[f[1]] = n;
+    NUMBER_FIELDS.forEach(function (field) {
+      var text = byId(field.id).value.trim();
+      var value = text === '' ? NaN : Number(text);
+      if (isFinite(value)) it[field.member] = value;
     });
     it.corrupted = isChecked('itemCorrupted');
     it.identified = isChecked('itemIdentified');
@@ -248,24 +272,24 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       return;
     }
     // The page's client names, read on the first paste (none on the English page).
-    var r = core.parseItemText(text, currencyRows(), kit.clientNames());
-    var it = r.item;
+    var read = core.parseItemText(text, currencyRows(), kit.clientNames());
+    var it = read.item;
     if (text.trim() === '') {
       pasted = null;
-    } else if (r.notItem) {
+    } else if (read.notItem) {
       // Not an item: said in the answer, and nothing else changes.
       pasted = { notItem: true };
       setText(byId('itemUnread'), '');
       return;
     } else {
-      pasted = { notItem: false, guessed: r.guessed, others: r.others, mods: r.mods, item: { itemClass: it.itemClass, baseType: it.baseType },
+      pasted = { notItem: false, guessed: read.guessed, others: read.others, mods: read.mods, item: { itemClass: it.itemClass, baseType: it.baseType },
         missing: ['itemClass', 'baseType'].filter(function (k) { return it[k] === undefined; }) };
     }
     byId('itemClass').value = it.itemClass || '';
     byId('itemBase').value = it.baseType || '';
     byId('itemRarity').value = it.rarity || '';
-    ITEM_NUMBER_FIELDS.forEach(function (f) {
-      byId(f[0]).value = typeof it[f[1]] === 'number' ? String(it[f[1]]) : '';
+    NUMBER_FIELDS.forEach(function (field) {
+      if (field.command !== AREA_CONDITION) byId(field.id).value = typeof it[field.member] === 'number' ? String(it[field.member]) : '';
     });
     byId('itemCorrupted').checked = it.corrupted === true;
     byId('itemIdentified').checked = it.identified !== false;
@@ -275,106 +299,29 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     });
     // A new item starts with a rule as narrow as itself.
     byId('itemAnyRarity').checked = false;
-    var unread = r.unread.map(function (u) { return u.line + ': ' + u.text; });
+    var unread = read.unread.map(function (u) { return u.line + ': ' + u.text; });
     setText(byId('itemUnread'), text.trim() === '' ? '' : unread.length ? ITEM_TX.unread + unread.join(ITEM_TX.listSep)
       : ITEM_TX.unreadNone);
   }
 
   // ---- the answer ---------------------------------------------------------------
 
-  function cssRGB(c) {
-    return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
-  }
-
-  // The label: the game's font sizes run from 18 to 45, drawn here at half
-  // again as many pixels as the game's size over two.
-  function labelChip(m, name) {
-    var st = m ? m.style : {};
-    var chip = el('span', { className: m && !m.show ? 'drop hide' : 'drop' }, [name]);
-    var css = 'border-color:' + (st.border ? cssRGB(st.border) : '#888') + ';color:' + (st.text ? cssRGB(st.text) : '#ddd') +
-      (st.bg ? ';background:' + cssRGB(st.bg) : '');
-    if (typeof st.font === 'number' && st.font > 0) css += ';font-size:' + Math.round(Math.min(45, Math.max(18, st.font)) * 0.6) + 'px';
-    chip.style.cssText = css;
-    return chip;
-  }
-
-  function colorText(c) {
-    return c ? c.slice(0, 3).join(' ') : ITEM_TX.plainColor;
-  }
-
-  // A beam ("Yellow", "Yellow Temp") and an icon ("1 Yellow Diamond") in the
-  // page's words; a word the page has none for stays as the filter writes it.
-  function wordOf(table, w) {
-    return Object.prototype.hasOwnProperty.call(table, w) ? table[w] : w;
-  }
-
-  function beamWords(args) {
-    var w = String(args).split(' ');
-    return wordOf(LOOK.colors, w[0]) + (w[1] === 'Temp' ? LOOK.temp : '');
-  }
-
-  function iconWords(args) {
-    var w = String(args).split(' ');
-    if (w.length !== 3) return String(args);
-    return fillText(LOOK.icon, { size: wordOf(LOOK.sizes, w[0]), color: wordOf(LOOK.colors, w[1]), shape: wordOf(LOOK.shapes, w[2]) });
-  }
-
-  // A sound line in the page's words: the built-in sound's number or the
-  // file's name, and the volume where the line gives one; a line of another
-  // shape stays as the filter writes it.
-  function soundWords(line) {
-    var vol = function (n) { return n ? fillText(ITEM_TX.soundVolume, { n: n }) : ''; };
-    var m = /^PlayAlertSound(?:Positional)?\s+(\S+)(?:\s+(\d+))?\s*$/.exec(line);
-    if (m) return fillText(ITEM_TX.soundBuiltIn, { id: m[1] }) + vol(m[2]);
-    m = /^CustomAlertSound(?:Optional)?\s+(?:"([^"]*)"|(\S+))(?:\s+(\d+))?\s*$/.exec(line);
-    if (m) return fillText(ITEM_TX.soundFile, { file: m[1] !== undefined ? m[1] : m[2] }) + vol(m[3]);
-    return line;
-  }
-
-  function lookText(st) {
-    var parts = [st.font ? fillText(ITEM_TX.font, { n: st.font }) : ITEM_TX.plainFont,
-      fillText(ITEM_TX.colors, { text: colorText(st.text), border: colorText(st.border), bg: colorText(st.bg) })];
-    if (st.effect) parts.push(fillText(ITEM_TX.beam, { x: beamWords(st.effect) }));
-    if (st.icon) parts.push(fillText(ITEM_TX.icon, { x: iconWords(st.icon) }));
-    // Both sounds of a block: the built-in one and the file that plays instead where it is there.
-    var sounds = [st.sound, st.soundFile].filter(Boolean);
-    if (sounds.length) parts.push(fillText(ITEM_TX.sound, { x: sounds.map(soundWords).join(ITEM_TX.soundJoin) }));
-    return ITEM_TX.look + parts.join(ITEM_TX.listSep);
-  }
-
-  // The item as the page's client names it, with the English name the
-  // filter matches beside it; the English page, and a name the client data
-  // lacks, show the English name alone.
-  function shownItemName(it) {
-    if (!it.baseType && !it.itemClass) return ITEM_TX.sample;
-    return it.baseType ? clientWord('bases', it.baseType) : clientWord('classes', it.itemClass);
-  }
-
-  // An English base ('bases') or class ('classes') with the page's client
-  // name before it, where the client data has one.
-  function clientWord(kind, english) {
-    var table = kit.clientNames();
-    var client = table && Object.prototype.hasOwnProperty.call(table[kind], english) ? table[kind][english] : null;
-    if (kind === 'classes') client = (client || [])[0];
-    return typeof client === 'string' && client !== '' && client !== english ? client + ' ' + english : english;
-  }
-
-  function answerKids(text, it, m) {
+  function answerKids(text, it, match) {
     var name = shownItemName(it);
     var kids = [el('p', { className: 'verdict' }, [
-      el('strong', null, [m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown]), ' ', labelChip(m, name)
+      el('strong', null, [match && !match.show ? ITEM_TX.hidden : ITEM_TX.shown]), ' ', labelChip(match, name)
     ])];
-    if (!m) {
+    if (!match) {
       kids.push(el('p', null, [ITEM_TX.noBlock]));
       return kids;
     }
-    var parts = core.blockParts(text, m.line);
-    kids.push(el('p', null, [fillText(ITEM_TX.decidedBy, { line: m.line })]));
+    var parts = core.blockParts(text, match.line);
+    kids.push(el('p', null, [fillText(ITEM_TX.decidedBy, { line: match.line })]));
     kids.push(el('pre', { className: 'itemblock' }, [parts.map(function (p) { return p.line + '  ' + p.text; }).join('\n')]));
     var conds = parts.filter(function (p) { return p.kind === 'condition'; }).map(function (p) { return p.text.trim(); });
     kids.push(el('p', null, [ITEM_TX.matched + (conds.length ? conds.join(ITEM_TX.listSep) : ITEM_TX.takesAll)]));
-    kids.push(el('p', null, [m.continued.length ? ITEM_TX.passed + m.continued.join(', ') : ITEM_TX.nonePassed]));
-    kids.push(el('p', null, [lookText(m.style)]));
+    kids.push(el('p', null, [match.continued.length ? ITEM_TX.passed + match.continued.join(', ') : ITEM_TX.nonePassed]));
+    kids.push(el('p', null, [lookText(match.style)]));
     return kids;
   }
 
@@ -439,10 +386,10 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     var box = byId('itemResult');
     var any = it.itemClass !== undefined || it.baseType !== undefined;
     var depends = [];
-    var m = any ? core.firstMatch(text, it, depends) : null;
+    var match = any ? core.firstMatch(text, it, depends) : null;
     // Drawn again only when the answer itself changed: most keystrokes of the
     // form leave it as it was.
-    var key = JSON.stringify([any ? [it, m, depends] : '', pasted]);
+    var key = JSON.stringify([any ? [it, match, depends] : '', pasted]);
     if (key === lastAnswer) return;
     lastAnswer = key;
     box.textContent = '';
@@ -462,14 +409,14 @@ function FormItem(kit, core, texts, editor, options, hooks) {
       else modKids(text, it, depends).forEach(function (k) { box.appendChild(k); });
       return;
     }
-    box.dataset.shown = m && !m.show ? 'false' : 'true';
-    box.dataset.line = m ? String(m.line) : '';
+    box.dataset.shown = match && !match.show ? 'false' : 'true';
+    box.dataset.line = match ? String(match.line) : '';
     // The short answer is what a screen reader says when it changes; the
     // whole block stays to be read on demand.
-    var shown = m && !m.show ? ITEM_TX.hidden : ITEM_TX.shown;
+    var shown = match && !match.show ? ITEM_TX.hidden : ITEM_TX.shown;
     setText(byId('itemVerdict'), (note !== null ? note + ' ' : '') +
-      fillText(m ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: m ? m.line : '' }));
-    answerKids(text, it, m).forEach(function (k) { box.appendChild(k); });
+      fillText(match ? ITEM_TX.verdict : ITEM_TX.verdictNone, { shown: shown, line: match ? match.line : '' }));
+    answerKids(text, it, match).forEach(function (k) { box.appendChild(k); });
     modKids(text, it, depends).forEach(function (k) { box.appendChild(k); });
   }
 
@@ -504,26 +451,26 @@ function FormItem(kit, core, texts, editor, options, hooks) {
 
   // A rule's whole scope: its class, its base (or every base) and its
   // rarity (or every rarity).
-  function scopeText(r) {
-    return [clientWord('classes', r.itemClass), r.baseType !== undefined ? clientWord('bases', r.baseType) : ITEM_TX.anyBase,
-      r.rarity !== undefined ? ITEM_TX.rarities[r.rarity] : ITEM_TX.anyRarity].join(' · ');
+  function scopeText(rule) {
+    return [clientWord('classes', rule.itemClass), rule.baseType !== undefined ? clientWord('bases', rule.baseType) : ITEM_TX.anyBase,
+      rule.rarity !== undefined ? ITEM_TX.rarities[rule.rarity] : ITEM_TX.anyRarity].join(' · ');
   }
 
-  function ruleText(r) {
-    var act = fillText(ITEM_TX.rule[r.act], { t: r.tier || '' });
-    return fillText(ITEM_TX.ruleOf, { act: act, what: scopeText(r) });
+  function ruleText(rule) {
+    var act = fillText(ITEM_TX.rule[rule.act], { t: rule.tier || '' });
+    return fillText(ITEM_TX.ruleOf, { act: act, what: scopeText(rule) });
   }
 
   function renderOverrides() {
     var list = byId('overrides');
     list.textContent = '';
     if (!overrides.length) list.appendChild(el('li', { className: 'none' }, [ITEM_TX.noRules]));
-    overrides.forEach(function (r, i) {
-      var text = ruleText(r);
+    overrides.forEach(function (rule, i) {
+      var text = ruleText(rule);
       var remove = el('button', { type: 'button', className: 'ghost small', data: { rule: String(i) },
         attrs: { 'aria-label': fillText(ITEM_TX.removeLabel, { rule: text }) } }, [ITEM_TX.remove]);
       var kids = [el('span', null, [text]), ' ', remove];
-      var fault = ruleFaults[ruleKey(r)];
+      var fault = ruleFaults[ruleKey(rule)];
       if (fault) kids.push(el('div', { className: 'sub rulefault' }, [ITEM_TX.notWritten.trim() + ' ' + fault]));
       list.appendChild(el('li', null, kids));
     });
@@ -540,17 +487,17 @@ function FormItem(kit, core, texts, editor, options, hooks) {
   // every rarity of that base; gear of a base the page does not know goes
   // by class and rarity.
   function scopeOf(it) {
-    var r = { itemClass: it.itemClass };
+    var rule = { itemClass: it.itemClass };
     var known = it.baseType !== undefined && isKnownBase(it.baseType);
-    if (known) r.baseType = it.baseType;
-    if (it.rarity !== undefined && !(known && isChecked('itemAnyRarity'))) r.rarity = it.rarity;
-    return r;
+    if (known) rule.baseType = it.baseType;
+    if (it.rarity !== undefined && !(known && isChecked('itemAnyRarity'))) rule.rarity = it.rarity;
+    return rule;
   }
 
   // Why no rule can be made for the item, or '' when one can.
-  function scopeFault(it, r) {
+  function scopeFault(it, rule) {
     if (it.itemClass === undefined) return ITEM_TX.needsClass;
-    return shapedOverride(Object.assign({ act: 'show' }, r)) ? '' : ITEM_TX.needsBase;
+    return shapedOverride(Object.assign({ act: 'show' }, rule)) ? '' : ITEM_TX.needsBase;
   }
 
   // Beside the buttons: what a rule made now would take, and the choice to
@@ -560,11 +507,11 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     var widen = byId('itemAnyRarity');
     if (!line || !widen) return;
     var it = readItem();
-    var r = scopeOf(it);
-    widen.disabled = r.baseType === undefined || it.rarity === undefined;
-    var fault = scopeFault(it, r);
+    var rule = scopeOf(it);
+    widen.disabled = rule.baseType === undefined || it.rarity === undefined;
+    var fault = scopeFault(it, rule);
     setText(line, it.itemClass === undefined && it.baseType === undefined ? ''
-      : fault || fillText(ITEM_TX.scope, { what: scopeText(r) }));
+      : fault || fillText(ITEM_TX.scope, { what: scopeText(rule) }));
   }
 
   function addRule(act, tier) {
@@ -602,7 +549,19 @@ function FormItem(kit, core, texts, editor, options, hooks) {
     renderDead(out.dead);
   }
 
+  // The number fields, between the rarity and the item's flags.
+  function buildNumberFields() {
+    var box = byId('itemNumbers');
+    NUMBER_FIELDS.forEach(function (field) {
+      var bounds = FIELD_BOUNDS[field.command] || { min: 0 };
+      var input = el('input', { type: 'number', id: field.id, attrs: bounds });
+      if (field.command === AREA_CONDITION) input.value = input.defaultValue = AREA_DEFAULT;
+      box.appendChild(el('label', { className: 'opt' }, [el('span', null, [ITEM_TX.conditions[field.command]]), input]));
+    });
+  }
+
   function wire() {
+    buildNumberFields();
     var result = byId('itemResult');
     kit.watchSeen(result.closest('.tabpanel') || result, function (seen) {
       itemSeen = seen;

@@ -6,16 +6,16 @@
 // the page.
 //
 //   FormNextSteps(kit, texts, voice)
-//   takes: kit { byId, el, fillText }; texts { NEXT_TX, CV }; voice
+//   takes: kit { byId, el, fillText }; texts { nextSteps, colorVoice }; voice
 //          { packArchiveUrl, packName }
 //   gives: { wire() }
 
-function FormNextSteps(kit, texts, voice) {
+export function FormNextSteps(kit, texts, voice) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
-  var NEXT_TX = texts.NEXT_TX;
-  var CV = texts.CV;
+  var NEXT_TX = texts.nextSteps;
+  var COLOR_VOICE_TX = texts.colorVoice;
   var packArchiveUrl = voice.packArchiveUrl;
   var packName = voice.packName;
 
@@ -25,10 +25,10 @@ function FormNextSteps(kit, texts, voice) {
     var seen = Object.create(null);
     var files = [];
     String(text).split('\n').forEach(function (line) {
-      var m = SOUND_FILE_RE.exec(line);
-      if (m && !seen[m[1]]) {
-        seen[m[1]] = true;
-        files.push(m[1]);
+      var sound = SOUND_FILE_RE.exec(line);
+      if (sound && !seen[sound[1]]) {
+        seen[sound[1]] = true;
+        files.push(sound[1]);
       }
     });
     return files;
@@ -41,7 +41,7 @@ function FormNextSteps(kit, texts, voice) {
     var list = el('span', { className: 'nsfiles' }, [files.join(NEXT_TX.fileSep)]);
     if (code === 'custom') return [NEXT_TX.ownSounds, list];
     return [fillText(NEXT_TX.packSounds, { pack: packName(code), count: files.length }),
-      el('a', { href: packArchiveUrl(code) }, [fillText(CV.zipLink, { name: packName(code) })]), list];
+      el('a', { href: packArchiveUrl(code) }, [fillText(COLOR_VOICE_TX.zipLink, { name: packName(code) })]), list];
   }
 
   function closeNextSteps() {

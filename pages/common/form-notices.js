@@ -3,23 +3,26 @@
 // page (each problem once, with its lines), and an undo in the bottom bar
 // (when a theme change throws away edited colors, or after a reset).
 //
-//   FormNotices(kit, core, texts, colors, preview, hooks)
+//   FormNotices(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { CATS, COLOR_PARTS,
-//          defaultColors }; texts { HELP_TX, PALETTES }; colors { current,
-//          replaceColors }; preview { lastOutput }; hooks { keptNow() }, which
-//          keeps a change not yet kept, before the undo bar speaks of it
+//          defaultColors }; texts { help, themes ([{ code, label }]) };
+//          pieces { colors { current, replaceColors }, preview { lastOutput } };
+//          hooks { keptNow() }, which keeps a change not yet kept, before the
+//          undo bar speaks of it
 //   gives: { refreshFieldRanges(), offerUndo(text, undo, after),
 //          showProblems(prefix, errs), wireThemeUndo(), wire() }
 
-function FormNotices(kit, core, texts, colors, preview, hooks) {
+export function FormNotices(kit, core, texts, pieces, hooks) {
   var byId = kit.byId;
   var el = kit.el;
   var setText = kit.setText;
   var fillText = kit.fillText;
   var CATS = core.CATS;
   var COLOR_PARTS = core.COLOR_PARTS;
-  var HELP_TX = texts.HELP_TX;
-  var PALETTES = texts.PALETTES;
+  var HELP_TX = texts.help;
+  var THEMES_SHOWN = texts.themes;
+  var colors = pieces.colors;
+  var preview = pieces.preview;
 
   // --- ranges beside the number fields
 
@@ -31,9 +34,9 @@ function FormNotices(kit, core, texts, colors, preview, hooks) {
   function outOfRange(field) {
     var text = field.value.trim();
     if (text === '') return false;
-    var n = Number(text);
+    var value = Number(text);
     var range = fieldRange(field);
-    return n < range.min || n > range.max || n % 1 !== 0;
+    return value < range.min || value > range.max || value % 1 !== 0;
   }
 
   function showFieldRange(field) {
@@ -72,13 +75,13 @@ function FormNotices(kit, core, texts, colors, preview, hooks) {
     var byText = Object.create(null);
     var order = [];
     errs.forEach(function (message) {
-      var m = HELP_TX.linePrefix.exec(message);
-      var problem = m ? message.slice(m[0].length) : message;
+      var prefix = HELP_TX.linePrefix.exec(message);
+      var problem = prefix ? message.slice(prefix[0].length) : message;
       if (!byText[problem]) {
         byText[problem] = [];
         order.push(problem);
       }
-      if (m) byText[problem].push(m[1]);
+      if (prefix) byText[problem].push(prefix[1]);
     });
     return order.map(function (problem) {
       var lines = byText[problem];
@@ -112,8 +115,8 @@ function FormNotices(kit, core, texts, colors, preview, hooks) {
   // event has checked the text already.
   function followProblems() {
     if (byId('outProblems').hidden) return;
-    var r = preview.lastOutput();
-    if (r.errs.length) showProblems(refusalPrefix, r.errs);
+    var last = preview.lastOutput();
+    if (last.errs.length) showProblems(refusalPrefix, last.errs);
     else hideProblems();
   }
 
@@ -174,7 +177,7 @@ function FormNotices(kit, core, texts, colors, preview, hooks) {
   }
 
   function themeLabel(theme) {
-    for (var i = 0; i < PALETTES.length; i++) if (PALETTES[i][0] === theme) return PALETTES[i][1];
+    for (var i = 0; i < THEMES_SHOWN.length; i++) if (THEMES_SHOWN[i].code === theme) return THEMES_SHOWN[i].label;
     return theme;
   }
 
@@ -200,7 +203,7 @@ function FormNotices(kit, core, texts, colors, preview, hooks) {
       var was = themeBefore;
       note();
       if (was !== null && !sameColors(colors.current(), core.defaultColors(was))) {
-        themeOffer = [was, JSON.parse(JSON.stringify(colors.current()))];
+        themeOffer = { theme: was, colors: JSON.parse(JSON.stringify(colors.current())) };
       }
     });
   }
@@ -216,7 +219,7 @@ function FormNotices(kit, core, texts, colors, preview, hooks) {
       if (!themeOffer) return;
       var offer = themeOffer;
       themeOffer = null;
-      offerThemeUndo(offer[0], offer[1]);
+      offerThemeUndo(offer.theme, offer.colors);
     });
   }
 

@@ -3,19 +3,22 @@
 // colours' piece) and the voice files (the voices' piece) lives in the
 // controls themselves.
 //
-//   FormOptions(kit, core, texts, watch, colors, voice)
-//   takes: kit { byId, el }; core { WEAPONS }; texts { WCN } (the weapon
-//          classes' names on this page); watch { keptFor, showWatchNote,
-//          namesToWrite };
-//          colors { current }; voice { files }
+//   FormOptions(kit, core, texts, pieces)
+//   takes: kit { byId, el }; core { WEAPONS }; texts { weaponLabels } (the
+//          weapon classes' names on this page, by English name); pieces
+//          { watch { keptFor, showWatchNote, namesToWrite }, colors
+//          { current }, voice { files } }
 //   gives: { opts(), strictness(), weaponBoxes(), checkedWeapons(),
 //          customVoiceFiles(), isChecked(id), buildWeapons() }
 
-function FormOptions(kit, core, texts, watch, colors, voice) {
+export function FormOptions(kit, core, texts, pieces) {
   var byId = kit.byId;
   var el = kit.el;
   var WEAPONS = core.WEAPONS;
-  var WCN = texts.WCN;
+  var WEAPON_LABELS = texts.weaponLabels;
+  var watch = pieces.watch;
+  var colors = pieces.colors;
+  var voice = pieces.voice;
 
   // Number fields whose 0 means "use the default" rather than "off".
   var NUM_FALLBACK = { volume: 0, gemLevel: 18, waystoneTier: 11, quality: 0, unidTier: 0, gold: 0 };
@@ -26,8 +29,8 @@ function FormOptions(kit, core, texts, watch, colors, voice) {
   // notices' piece) and never written, the default stands for it.
   function numField(id) {
     var text = byId(id).value.trim();
-    var n = text === '' ? NaN : Number(text);
-    return isNaN(n) || n === 0 || !Number.isInteger(n) ? NUM_FALLBACK[id] : n;
+    var value = text === '' ? NaN : Number(text);
+    return isNaN(value) || value === 0 || !Number.isInteger(value) ? NUM_FALLBACK[id] : value;
   }
 
   function isChecked(id) { return byId(id).checked; }
@@ -103,7 +106,7 @@ function FormOptions(kit, core, texts, watch, colors, voice) {
     WEAPONS.forEach(function (name) {
       box.appendChild(el('label', { className: 'opt' }, [
         el('input', { type: 'checkbox', value: name, checked: name === 'Crossbows' || name === 'Bows' }),
-        el('span', null, [Object.prototype.hasOwnProperty.call(WCN, name) ? WCN[name] : name])
+        el('span', null, [Object.prototype.hasOwnProperty.call(WEAPON_LABELS, name) ? WEAPON_LABELS[name] : name])
       ]));
     });
   }

@@ -3,18 +3,18 @@
 //
 //   FormOutput(kit, texts, voice, hooks)
 //   takes: kit { byId, saveTextFile, readChosenFile, errorText };
-//          texts { FORM_TX }; voice { files }; hooks { render() (the
+//          texts { form }; voice { files }; hooks { render() (the
 //          preview's: makes and shows the output, gives { text, errs }),
 //          showProblems(prefix, errs) (the notices') }
 //   gives: { downloadJSON(name, obj), readJSON(input, apply, tooBig) (a
 //          file over JSON_MAX_MB is not read: tooBig(mb) says so), wire() }
 
-function FormOutput(kit, texts, voice, hooks) {
+export function FormOutput(kit, texts, voice, hooks) {
   var byId = kit.byId;
   var saveTextFile = kit.saveTextFile;
   var readChosenFile = kit.readChosenFile;
   var errorText = kit.errorText;
-  var FORM_TX = texts.FORM_TX;
+  var FORM_TX = texts.form;
 
   function downloadJSON(name, obj) {
     saveTextFile(name, JSON.stringify(obj, null, 2), 'application/json');

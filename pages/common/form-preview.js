@@ -5,24 +5,29 @@
 // options, generated text, editor, shown text; the editor never asks for a
 // render, it says through fromEditor() that its output may have changed.
 //
-//   FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks)
+//   FormPreview(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { generate, validate,
-//          deadBlocks, splitHeader }; texts { FORM_TX }; editor, the
+//          deadBlocks, splitHeader }; texts { form }; pieces { editor, the
 //          price-tier editor { applied, useGenerated(text, lead, colorEdits),
 //          output(), ownTierPart() } or null (a page without it shows the
 //          form's own text); options { opts }; sim { renderSim }; colors
 //          { colorDupWarn, ownColors }; item { playerLead, overrideList,
-//          renderItem, deadStatus }; hooks { rendered() }, after every render
+//          renderItem, deadStatus } }; hooks { rendered() }, after every render
 //   gives: { render() -> { text, errs } of the text shown, showOutput(text),
 //          fromEditor() for the editor's onOutput, lastOutput() -> { text,
 //          errs } of the last text shown }
 
-function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks) {
+export function FormPreview(kit, core, texts, pieces, hooks) {
   var byId = kit.byId;
   var el = kit.el;
   var setText = kit.setText;
   var fillText = kit.fillText;
-  var FORM_TX = texts.FORM_TX;
+  var FORM_TX = texts.form;
+  var editor = pieces.editor;
+  var options = pieces.options;
+  var sim = pieces.sim;
+  var colors = pieces.colors;
+  var item = pieces.item;
 
   var UTF8 = new TextEncoder();
 
@@ -51,9 +56,9 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
   }
 
   function newlinesBefore(s, end) {
-    var n = 0;
-    for (var i = s.indexOf('\n'); i >= 0 && i < end; i = s.indexOf('\n', i + 1)) n++;
-    return n;
+    var count = 0;
+    for (var i = s.indexOf('\n'); i >= 0 && i < end; i = s.indexOf('\n', i + 1)) count++;
+    return count;
   }
 
   // The blocks that never apply and are news to the player. The tier rules
@@ -67,7 +72,7 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
     if (at < 0) return dead;
     var first = newlinesBefore(text, at) + 1;
     var last = first + newlinesBefore(tiers, tiers.length) - 1;
-    return dead.filter(function (d) { return !(d.by >= first && d.by <= last && d.line > last); });
+    return dead.filter(function (block) { return !(block.by >= first && block.by <= last && block.line > last); });
   }
 
   // The last text shown, with its check, size and the blocks that never apply
@@ -142,9 +147,9 @@ function FormPreview(kit, core, texts, editor, options, sim, colors, item, hooks
     made.key = key;
     made.by = core.generate;
     made.options = o;
-    var r = showOutput(outputNow());
+    var shownNow = showOutput(outputNow());
     hooks.rendered();
-    return r;
+    return shownNow;
   }
 
   // The editor's output may have changed (a tier edit, apply, another base):

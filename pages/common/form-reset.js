@@ -6,15 +6,18 @@
 // change. A palette saved with the colors tab's own button is the player's
 // to keep and stays.
 //
-//   FormReset(kit, texts, editor, store, notices)
-//   takes: kit { byId }; texts { HELP_TX }; editor, the price-tier editor or
-//          null: its reset() giving its undo; store { reset }; notices
-//          { offerUndo }
+//   FormReset(kit, texts, pieces)
+//   takes: kit { byId }; texts { help }; pieces { editor, the price-tier
+//          editor or null: its reset() giving its undo; store { reset };
+//          notices { offerUndo } }
 //   gives: { wire() }
 
-function FormReset(kit, texts, editor, store, notices) {
+export function FormReset(kit, texts, pieces) {
   var byId = kit.byId;
-  var HELP_TX = texts.HELP_TX;
+  var HELP_TX = texts.help;
+  var editor = pieces.editor;
+  var store = pieces.store;
+  var notices = pieces.notices;
 
   function resetAll() {
     var undoChoices = store.reset();

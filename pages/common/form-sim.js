@@ -1,21 +1,21 @@
 // Drop simulation: how a few sample drops of an endgame area (level 65+)
 // would look on the ground, drawn from the text the page shows.
 //
-//   FormSim(kit, core, texts, items)
-//   takes: kit { byId, el, setText }; core { firstMatch }; texts { FORM_TX,
-//          SIM_NAMES } (the drops' names on this page); items, the sample
-//          drops (SIM_ITEMS of sim-items.js), in the order of SIM_NAMES
+//   FormSim(kit, core, texts, drops)
+//   takes: kit { byId, el, setText }; core { firstMatch }; texts { form,
+//          simNames } (the drops' names on this page, by key); drops, the
+//          sample drops [{ key, item }] (SIM_ITEMS of sim-items.js)
 //   gives: { renderSim(text) }
 
-function FormSim(kit, core, texts, items) {
+export function FormSim(kit, core, texts, drops) {
   var byId = kit.byId;
   var el = kit.el;
   var setText = kit.setText;
-  var FORM_TX = texts.FORM_TX;
-  var SIM_NAMES = texts.SIM_NAMES;
-  var SIM_ITEMS = items;
+  var FORM_TX = texts.form;
+  var SIM_NAMES = texts.simNames;
+  var SIM_ITEMS = drops;
 
-  function rgbText(c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; }
+  function rgbText(rgb) { return 'rgb(' + rgb[0] + ',' + rgb[1] + ',' + rgb[2] + ')'; }
 
   // The game's colour words as screen colours, for beams and icons.
   var SIM_HUES = {
@@ -32,8 +32,8 @@ function FormSim(kit, core, texts, items) {
   var SIM_FONT = { plain: 32, min: 18, max: 45, pxMin: 12, pxMax: 22 };
 
   function simPx(font) {
-    var f = Math.min(SIM_FONT.max, Math.max(SIM_FONT.min, font));
-    return Math.round(SIM_FONT.pxMin + (f - SIM_FONT.min) * (SIM_FONT.pxMax - SIM_FONT.pxMin) / (SIM_FONT.max - SIM_FONT.min));
+    var size = Math.min(SIM_FONT.max, Math.max(SIM_FONT.min, font));
+    return Math.round(SIM_FONT.pxMin + (size - SIM_FONT.min) * (SIM_FONT.pxMax - SIM_FONT.pxMin) / (SIM_FONT.max - SIM_FONT.min));
   }
 
   // What a sound line plays: the built-in sound's number, or the file a
@@ -43,25 +43,25 @@ function FormSim(kit, core, texts, items) {
     if (!line) return '';
     var file = /"([^"]*)"/.exec(line);
     if (file) return file[1];
-    var w = line.split(/\s+/);
-    return w[1] || '';
+    var words = line.split(/\s+/);
+    return words[1] || '';
   }
 
   // The chip's look from the block that decides it: its colours, font size
   // (scaled to the page), beam, minimap icon and sound; a block without
   // colours leaves the plain look of an item the filter does not paint.
   function simLook(match) {
-    var st = match ? match.style : {};
-    var font = typeof st.font === 'number' && isFinite(st.font) ? st.font : SIM_FONT.plain;
-    var beam = st.effect ? st.effect.split(/\s+/)[0] : '';
-    var icon = st.icon ? st.icon.split(/\s+/) : [];
-    var hue = function (w) { return Object.prototype.hasOwnProperty.call(SIM_HUES, w) ? SIM_HUES[w] : '#ffffff'; };
+    var style = match ? match.style : {};
+    var font = typeof style.font === 'number' && isFinite(style.font) ? style.font : SIM_FONT.plain;
+    var beam = style.effect ? style.effect.split(/\s+/)[0] : '';
+    var icon = style.icon ? style.icon.split(/\s+/) : [];
+    var hue = function (word) { return Object.prototype.hasOwnProperty.call(SIM_HUES, word) ? SIM_HUES[word] : '#ffffff'; };
     return {
       hidden: !!match && !match.show,
-      data: { font: String(font), beam: beam, icon: st.icon || '', sound: simSound(st.soundFile || st.sound) },
+      data: { font: String(font), beam: beam, icon: style.icon || '', sound: simSound(style.soundFile || style.sound) },
       glyph: icon.length === 3 && Object.prototype.hasOwnProperty.call(SIM_SHAPES, icon[2]) ? SIM_SHAPES[icon[2]] : '',
-      css: 'border-color:' + (st.border ? rgbText(st.border) : '#888') + ';color:' + (st.text ? rgbText(st.text) : '#ddd') +
-        (st.bg ? ';background:' + rgbText(st.bg) : '') + ';font-size:' + simPx(font) + 'px' +
+      css: 'border-color:' + (style.border ? rgbText(style.border) : '#888') + ';color:' + (style.text ? rgbText(style.text) : '#ddd') +
+        (style.bg ? ';background:' + rgbText(style.bg) : '') + ';font-size:' + simPx(font) + 'px' +
         (beam ? ';--beam:' + hue(beam) : '') + (icon.length === 3 ? ';--icon:' + hue(icon[1]) : '')
     };
   }
@@ -73,13 +73,13 @@ function FormSim(kit, core, texts, items) {
   var simCss = [];
 
   function simChip(chip, i, text) {
-    var look = simLook(core.firstMatch(text, SIM_ITEMS[i]));
+    var look = simLook(core.firstMatch(text, SIM_ITEMS[i].item));
     var cls = 'drop' + (look.hidden ? ' hide' : '') + (look.data.beam ? ' beam' : '');
-    var label = SIM_NAMES[i] + (look.hidden ? FORM_TX.hiddenSuffix : '');
+    var label = SIM_NAMES[SIM_ITEMS[i].key] + (look.hidden ? FORM_TX.hiddenSuffix : '');
     if (chip.className !== cls) chip.className = cls;
     if (simCss[i] !== look.css) chip.style.cssText = simCss[i] = look.css;
-    Object.keys(look.data).forEach(function (k) {
-      if (chip.dataset[k] !== look.data[k]) chip.dataset[k] = look.data[k];
+    Object.keys(look.data).forEach(function (name) {
+      if (chip.dataset[name] !== look.data[name]) chip.dataset[name] = look.data[name];
     });
     var mark = look.data.sound === '' ? '' : /\.mp3$/i.test(look.data.sound) ? '♫' : '♪' + look.data.sound;
     if (chip.dataset.glyph !== look.glyph) chip.dataset.glyph = look.glyph;
@@ -102,7 +102,7 @@ function FormSim(kit, core, texts, items) {
     }
     if (text === simFor) return;
     simFor = text;
-    SIM_ITEMS.forEach(function (row, i) { simChip(sim.children[i], i, text); });
+    SIM_ITEMS.forEach(function (drop, i) { simChip(sim.children[i], i, text); });
     setText(byId('simNote'), FORM_TX.simNote);
   }
 

@@ -5,28 +5,36 @@
 // player only the keeping, never the page: the form goes on working and
 // says once, above the options, that nothing is kept.
 //
-//   FormStore(kit, core, texts, options, watch, colors, voice, config, notices, item, hooks)
+//   FormStore(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, setText, errorText, keptRecord, isPlainMap }; core
-//          { THEMES }; texts { HELP_TX, CV }; options { strictness,
-//          checkedWeapons, weaponBoxes, customVoiceFiles, isChecked }; watch
-//          { keptNames, setKeptNames, namesFault, setNamesText }; colors { selectedTheme, current,
-//          putColors, buildColorGrid }; voice { setFileNames, redraw };
-//          config { SWITCHES, NUMBERS, strictRadio, voiceFiles }; notices
-//          { refreshFieldRanges }; item { overrideList, setOverrides,
-//          cleanOverrides }; hooks { render() }
+//          { THEMES }; texts { help, colorVoice }; pieces { options
+//          { strictness, checkedWeapons, weaponBoxes, customVoiceFiles,
+//          isChecked }, watch { keptNames, setKeptNames, namesFault,
+//          setNamesText }, colors { selectedTheme, current, putColors,
+//          buildColorGrid }, voice { setFileNames, redraw }, config
+//          { SWITCHES, NUMBERS, strictRadio, voiceFiles }, notices
+//          { refreshFieldRanges }, item { overrideList, setOverrides,
+//          cleanOverrides } }; hooks { render() }
 //   gives: { restore() the kept choices into the form, before its first
 //          render; keep() after every render; reset() every choice back to
 //          a fresh page's, giving its undo; wire() }
 
-function FormStore(kit, core, texts, options, watch, colors, voice, config, notices, item, hooks) {
+export function FormStore(kit, core, texts, pieces, hooks) {
   var byId = kit.byId;
   var setText = kit.setText;
   var errorText = kit.errorText;
   var keptRecord = kit.keptRecord;
   var isPlainMap = kit.isPlainMap;
   var THEMES = core.THEMES;
-  var HELP_TX = texts.HELP_TX;
-  var CV = texts.CV;
+  var HELP_TX = texts.help;
+  var COLOR_VOICE_TX = texts.colorVoice;
+  var options = pieces.options;
+  var watch = pieces.watch;
+  var colors = pieces.colors;
+  var voice = pieces.voice;
+  var config = pieces.config;
+  var notices = pieces.notices;
+  var item = pieces.item;
   var strictness = options.strictness;
   var checkedWeapons = options.checkedWeapons;
   var weaponBoxes = options.weaponBoxes;
@@ -51,7 +59,7 @@ function FormStore(kit, core, texts, options, watch, colors, voice, config, noti
   }
 
   function hasOption(select, value) {
-    return Array.prototype.some.call(select.options, function (o) { return o.value === value; });
+    return Array.prototype.some.call(select.options, function (option) { return option.value === value; });
   }
 
   // All three pages share the record; the voice pack is in it only when the
@@ -101,49 +109,49 @@ function FormStore(kit, core, texts, options, watch, colors, voice, config, noti
     if (isPlainMap(v)) colors.putColors(v);
   }
 
-  // The members of the record: [read from the form, put a stored value back,
-  // kept key by key]. A put takes the value only when it has the shape this
+  // The members of the record: how each is read from the form, how a stored
+  // value is put back, and whether it is kept key by key. A put takes the value only when it has the shape this
   // page writes; anything else (an older page's record, a hand edit) leaves
   // that control as it is. The members are put back in this order. Fields'
   // text is kept as typed, not opts()'s reading: an emptied field comes back
   // empty, not as its default.
   var KEPT_CHOICES = {
-    strictness: [strictness, putStrictness],
-    theme: [selectedTheme, putTheme],
-    weapons: [checkedWeapons, putWeapons],
-    custom: [customText, putCustom],
-    keep: [keptNames, function (v) { if (Array.isArray(v)) setKeptNames(v); }],
-    voice: [keptVoice, putVoice],
-    customVoice: [customVoiceFiles, putVoiceFiles, true],
-    colors: [colors.current, putColors, true],
-    overrides: [overrideList, function (v) { if (Array.isArray(v)) setOverrides(cleanOverrides(v)); }]
+    strictness: { read: strictness, put: putStrictness },
+    theme: { read: selectedTheme, put: putTheme },
+    weapons: { read: checkedWeapons, put: putWeapons },
+    custom: { read: customText, put: putCustom },
+    keep: { read: keptNames, put: function (v) { if (Array.isArray(v)) setKeptNames(v); } },
+    voice: { read: keptVoice, put: putVoice },
+    customVoice: { read: customVoiceFiles, put: putVoiceFiles, byKey: true },
+    colors: { read: colors.current, put: putColors, byKey: true },
+    overrides: { read: overrideList, put: function (v) { if (Array.isArray(v)) setOverrides(cleanOverrides(v)); } }
   };
   // The switches and numbers kept are those a config file holds.
   config.SWITCHES.forEach(function (id) {
-    KEPT_CHOICES[id] = [function () { return isChecked(id); }, function (v) {
+    KEPT_CHOICES[id] = { read: function () { return isChecked(id); }, put: function (v) {
       if (typeof v === 'boolean') byId(id).checked = v;
-    }];
+    } };
   });
   config.NUMBERS.forEach(function (id) {
-    KEPT_CHOICES[id] = [function () { return byId(id).value; }, function (v) {
+    KEPT_CHOICES[id] = { read: function () { return byId(id).value; }, put: function (v) {
       if (typeof v === 'string') byId(id).value = v;
-    }];
+    } };
   });
 
   function currentChoices() {
-    var c = {};
+    var choices = {};
     Object.keys(KEPT_CHOICES).forEach(function (name) {
       // A copy, so that what is noted as kept never changes under the note.
-      var v = KEPT_CHOICES[name][0]();
-      c[name] = v === undefined ? undefined : JSON.parse(JSON.stringify(v));
+      var value = KEPT_CHOICES[name].read();
+      choices[name] = value === undefined ? undefined : JSON.parse(JSON.stringify(value));
     });
-    return c;
+    return choices;
   }
 
   // Puts the named members back and draws everything they touch.
-  function takeChoices(c, names) {
+  function takeChoices(choices, names) {
     Object.keys(KEPT_CHOICES).forEach(function (name) {
-      if (names.indexOf(name) >= 0) KEPT_CHOICES[name][1](c[name]);
+      if (names.indexOf(name) >= 0) KEPT_CHOICES[name].put(choices[name]);
     });
     voice.redraw();
     colors.buildColorGrid();
@@ -156,14 +164,14 @@ function FormStore(kit, core, texts, options, watch, colors, voice, config, noti
   var keptChoices = keptRecord({
     key: CHOICES_STORAGE_KEY,
     current: currentChoices,
-    take: function (c, names) {
-      takeChoices(c, names);
+    take: function (choices, names) {
+      takeChoices(choices, names);
       notices.refreshFieldRanges();
       render();
     },
-    byKey: Object.keys(KEPT_CHOICES).filter(function (name) { return KEPT_CHOICES[name][2]; }),
+    byKey: Object.keys(KEPT_CHOICES).filter(function (name) { return KEPT_CHOICES[name].byKey; }),
     failed: function (e) {
-      showChoicesMsg(e ? HELP_TX.choicesNotKept + CV.saveFailed + errorText(e) : '');
+      showChoicesMsg(e ? HELP_TX.choicesNotKept + COLOR_VOICE_TX.saveFailed + errorText(e) : '');
     }
   });
 
@@ -174,12 +182,12 @@ function FormStore(kit, core, texts, options, watch, colors, voice, config, noti
 
   function restore() {
     freshChoices = currentChoices();
-    var c = keptChoices.read();
-    if (!c) return;
-    takeChoices(c, Object.keys(c));
+    var kept = keptChoices.read();
+    if (!kept) return;
+    takeChoices(kept, Object.keys(kept));
     // A rule the item tab would refuse (an older page's, a hand edit) is
     // left out, and the record loses it: the rest of it stays as stored.
-    if (Array.isArray(c.overrides) && JSON.stringify(overrideList()) !== JSON.stringify(c.overrides)) repaired.push('overrides');
+    if (Array.isArray(kept.overrides) && JSON.stringify(overrideList()) !== JSON.stringify(kept.overrides)) repaired.push('overrides');
   }
 
   // Every change of the form ends in a render, those that come without an

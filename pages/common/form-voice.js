@@ -1,3 +1,6 @@
+import { SITE } from './site.js';
+import { VOICE_PACK_LINKS } from './form-voice-packs.js';
+
 // Voice packs (voice select, preview box, archive link) and the user's own
 // voice files (third tab). The live map of the player's files: voice name ->
 // { file: the chosen file's name, url: a local object URL for previews, or
@@ -8,31 +11,33 @@
 //
 //   FormVoice(kit, core, texts, place, hooks)
 //   takes: kit { byId, el, fillText, lateDraw }; core { safeVoiceName };
-//          texts { CV, VOICES, ZIPCN, CV_LANG, VOICE_PREVIEW_DIR,
-//          EXTERNAL_VOICE_PACKS }; place { localCopy } (the page's local
-//          copy, LOCAL_COPY, null on the site); hooks { render() }
+//          texts { colorVoice, voices ([{ code, label }] in the tab's
+//          order), packNames, voicePreviewDir, voicePacks (the words of
+//          each of VOICE_PACK_LINKS by key) }; place { localCopy } (the
+//          page's local copy, LOCAL_COPY, null on the site); hooks { render() }
 //   gives: { files() the live map (read only), setFileNames(names) file
 //          names alone in place of every assignment, redraw() the pack box
 //          and the rows from the select and the map, packArchiveUrl(code),
 //          packName(code), wire() }
 
-function FormVoice(kit, core, texts, place, hooks) {
+export function FormVoice(kit, core, texts, place, hooks) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
-  var CV = texts.CV;
-  var VOICES = texts.VOICES;
-  var ZIPCN = texts.ZIPCN;
-  var CV_LANG = texts.CV_LANG;
-  var VOICE_PREVIEW_DIR = texts.VOICE_PREVIEW_DIR;
-  var EXTERNAL_VOICE_PACKS = texts.EXTERNAL_VOICE_PACKS;
+  var COLOR_VOICE_TX = texts.colorVoice;
+  var VOICES = texts.voices;
+  var PACK_NAMES = texts.packNames;
+  var VOICE_PREVIEW_DIR = texts.voicePreviewDir;
+  var VOICE_PACK_TEXTS = texts.voicePacks;
   var LOCAL_COPY = place.localCopy;
   var render = hooks.render;
 
   var customVoice = {};
 
   // The page's local copy has the packs beside it.
-  var VOICE_ARCHIVE_BASE = LOCAL_COPY ? LOCAL_COPY.archiveBase : '{{site.voiceDownloadBase}}';
+  function archiveBase() {
+    return LOCAL_COPY ? LOCAL_COPY.archiveBase : SITE.voiceDownloadBase;
+  }
   var VOICE_MP3_ACCEPT = '.mp3,audio/mpeg';
 
   // The note beside a preview button that says its sound would not play;
@@ -49,7 +54,7 @@ function FormVoice(kit, core, texts, place, hooks) {
     if (!button || !button.parentNode) return;
     var note = played ? button.nextElementSibling : previewNote(button);
     if (!note || !note.classList.contains('vnote')) return;
-    note.textContent = played ? '' : CV.previewFailed;
+    note.textContent = played ? '' : COLOR_VOICE_TX.previewFailed;
   }
 
   // Each preview gets its own player; earlier ones keep playing. A file that
@@ -76,12 +81,12 @@ function FormVoice(kit, core, texts, place, hooks) {
   }
 
   function packArchiveUrl(code) {
-    return VOICE_ARCHIVE_BASE + 'voice-quorbel-' + code + '.zip';
+    return archiveBase() + 'voice-quorbel-' + code + '.zip';
   }
 
   // The pack's name in the archive links; a code without a label by itself.
   function packName(code) {
-    return Object.prototype.hasOwnProperty.call(ZIPCN, code) ? ZIPCN[code] : code.toUpperCase();
+    return Object.prototype.hasOwnProperty.call(PACK_NAMES, code) ? PACK_NAMES[code] : code.toUpperCase();
   }
 
   function voiceUI() {
@@ -90,25 +95,25 @@ function FormVoice(kit, core, texts, place, hooks) {
     var zip = byId('voiceZip');
     box.textContent = '';
     zip.textContent = '';
-    byId('voiceHelp').textContent = Object.prototype.hasOwnProperty.call(CV.packHelp, code) ? CV.packHelp[code] : '';
+    byId('voiceHelp').textContent = Object.prototype.hasOwnProperty.call(COLOR_VOICE_TX.packHelp, code) ? COLOR_VOICE_TX.packHelp[code] : '';
     if (code === 'custom') {
-      box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxCustom]));
-      zip.textContent = CV.voiceZipCustom;
+      box.appendChild(el('p', { className: 'sub' }, [COLOR_VOICE_TX.voiceBoxCustom]));
+      zip.textContent = COLOR_VOICE_TX.voiceZipCustom;
       return;
     }
     if (code === '') {
-      box.appendChild(el('p', { className: 'sub' }, [CV.voiceBoxBuiltin]));
-      zip.textContent = CV.voiceZipBuiltin;
+      box.appendChild(el('p', { className: 'sub' }, [COLOR_VOICE_TX.voiceBoxBuiltin]));
+      zip.textContent = COLOR_VOICE_TX.voiceZipBuiltin;
       return;
     }
-    VOICES.forEach(function (v) {
-      var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-voice': v[0] } },
-        [fillText(CV.previewButton, { label: v[1] })]);
-      button.addEventListener('click', function () { playSound(packFileUrl(v[0], code), button); });
+    VOICES.forEach(function (voice) {
+      var button = el('button', { type: 'button', className: 'ghost', attrs: { 'data-voice': voice.code } },
+        [fillText(COLOR_VOICE_TX.previewButton, { label: voice.label })]);
+      button.addEventListener('click', function () { playSound(packFileUrl(voice.code, code), button); });
       // Held with its note, if it gets one, so the two wrap to a new line together.
       box.appendChild(el('span', { className: 'vpair' }, [button]));
     });
-    zip.appendChild(el('a', { href: packArchiveUrl(code) }, [fillText(CV.zipLink, { name: packName(code) })]));
+    zip.appendChild(el('a', { href: packArchiveUrl(code) }, [fillText(COLOR_VOICE_TX.zipLink, { name: packName(code) })]));
   }
 
   function releasePreview(assignment) {
@@ -138,12 +143,12 @@ function FormVoice(kit, core, texts, place, hooks) {
     var row = el('div', { className: 'vrow' }, [
       el('span', { className: 'vname', id: labelId }, [label]),
       el('span', { className: 'vfile' }, [assignment
-        ? assignment.file + (assignment.url ? '' : CV.rowNoPreview)
-        : CV.rowUnassigned])
+        ? assignment.file + (assignment.url ? '' : COLOR_VOICE_TX.rowNoPreview)
+        : COLOR_VOICE_TX.rowUnassigned])
     ]);
 
     var chooser = el('input', { type: 'file', accept: VOICE_MP3_ACCEPT, id: 'vpick-' + name, attrs: {
-      'data-voice': name, 'aria-label': fillText(CV.rowChoose, { label: label })
+      'data-voice': name, 'aria-label': fillText(COLOR_VOICE_TX.rowChoose, { label: label })
     } });
     chooser.addEventListener('change', function () {
       if (chooser.files && chooser.files[0]) assignVoice(name, chooser.files[0]);
@@ -153,7 +158,7 @@ function FormVoice(kit, core, texts, place, hooks) {
     if (assignment && assignment.url) {
       // Read as "Preview" followed by the row's voice label.
       var preview = el('button', { type: 'button', className: 'ghost small', id: 'vplay-' + name,
-        attrs: { 'aria-labelledby': 'vplay-' + name + ' ' + labelId } }, [CV.rowPreview]);
+        attrs: { 'aria-labelledby': 'vplay-' + name + ' ' + labelId } }, [COLOR_VOICE_TX.rowPreview]);
       preview.addEventListener('click', function () {
         var current = customVoice[name];
         if (current && current.url) playSound(current.url, preview);
@@ -162,7 +167,7 @@ function FormVoice(kit, core, texts, place, hooks) {
     }
     if (assignment) {
       var clear = el('button', { type: 'button', className: 'ghost small', id: 'vclear-' + name,
-        attrs: { 'aria-labelledby': 'vclear-' + name + ' ' + labelId } }, [CV.rowClear]);
+        attrs: { 'aria-labelledby': 'vclear-' + name + ' ' + labelId } }, [COLOR_VOICE_TX.rowClear]);
       clear.addEventListener('click', function () { clearVoice(name); });
       row.appendChild(clear);
     }
@@ -186,8 +191,8 @@ function FormVoice(kit, core, texts, place, hooks) {
     var rows = byId('voiceRows');
     var focused = focusedRowControl(rows);
     rows.textContent = '';
-    VOICES.forEach(function (v) {
-      rows.appendChild(voiceRow(v[0], v[1]));
+    VOICES.forEach(function (voice) {
+      rows.appendChild(voiceRow(voice.code, voice.label));
     });
     if (focused) {
       var target = byId(focused.id) || byId(focused.fallback);
@@ -198,7 +203,7 @@ function FormVoice(kit, core, texts, place, hooks) {
   function assignVoice(name, file) {
     var refusal = core.safeVoiceName(file.name);
     if (refusal) {
-      byId('voiceWarn').textContent = fillText(CV.voiceRefused, { file: file.name, msg: refusal });
+      byId('voiceWarn').textContent = fillText(COLOR_VOICE_TX.voiceRefused, { file: file.name, msg: refusal });
       voiceRowsUI();
       return false;
     }
@@ -220,7 +225,7 @@ function FormVoice(kit, core, texts, place, hooks) {
   function voiceForFileName(fileName) {
     var lower = fileName.toLowerCase();
     for (var i = 0; i < VOICES.length; i++) {
-      if (lower.indexOf(VOICES[i][0]) !== -1) return VOICES[i][0];
+      if (lower.indexOf(VOICES[i].code) !== -1) return VOICES[i].code;
     }
     return null;
   }
@@ -235,8 +240,8 @@ function FormVoice(kit, core, texts, place, hooks) {
       if (name && assignVoice(name, file)) matched++;
       else leftOver.push(file.name);
     });
-    var text = fillText(CV.batchResult, { count: matched });
-    if (leftOver.length) text += fillText(CV.batchLeftOver, { names: leftOver.join(CV.batchNameSep) });
+    var text = fillText(COLOR_VOICE_TX.batchResult, { count: matched });
+    if (leftOver.length) text += fillText(COLOR_VOICE_TX.batchLeftOver, { names: leftOver.join(COLOR_VOICE_TX.batchNameSep) });
     byId('voiceWarn').textContent = text;
     chooser.value = '';
   }
@@ -246,8 +251,8 @@ function FormVoice(kit, core, texts, place, hooks) {
   function drawExternalPacks() {
     var list = byId('extPacks');
     list.textContent = '';
-    EXTERNAL_VOICE_PACKS.forEach(function (pack) {
-      var words = pack[CV_LANG];
+    VOICE_PACK_LINKS.forEach(function (pack) {
+      var words = VOICE_PACK_TEXTS[pack.key];
       list.appendChild(el('li', null, [
         el('a', { href: pack.href, target: '_blank', rel: 'nofollow noopener' }, [words.title + ' ↗']),
         el('span', { className: 'estyle' }, [words.style]),

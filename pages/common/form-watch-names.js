@@ -13,15 +13,15 @@
 //   gives: { englishOf(name), the English names a client name stands for
 //          (several where the client gives two bases one name; those the
 //          game knows when any is) or null; clientOf(english), the client's
-//          name or null; nearNames(name), up to three [client name, English
-//          name] pairs closest to a name that is none }
+//          name or null; nearNames(name), up to three { client, english }
+//          names closest to a name that is none }
 
-function FormWatchNames(kit, core) {
+export function FormWatchNames(kit, core) {
   // Names this page showed for the price-tier items before its names came
   // from the client data, where the client now says otherwise: a watch list
   // kept in the browser or a config file may still hold them. Rows:
-  // [English, former Simplified name, former Traditional name] ('' for none).
-  // A client name always wins over one of these.
+  // [English, former Simplified name, former Traditional name] ('' for none),
+  // read by FORMER_COLUMN. A client name always wins over one of these.
   var FORMER_NAMES = [
     ["Hinekora's Lock", '悉妮蔻拉的发丝', '辛格拉的髮辮'], ['Perfect Flux', '完美助熔剂', ''], ['Undying Hide', '不朽兽皮', ''],
     ['Eternal Gold', '永恒金', ''], ['Sovereign Iron', '君主铁', ''], ['Ancient Jawbone', '', '遠古顎骨'],
@@ -55,6 +55,7 @@ function FormWatchNames(kit, core) {
     ['Verisium', '', '維金']
   ];
 
+  var FORMER_COLUMN = { english: 0, zh: 1, zhTW: 2 };
   var NON_ASCII_RE = /[\u0080-\uffff]/;
   var NEAR_MAX = 3;
 
@@ -63,8 +64,8 @@ function FormWatchNames(kit, core) {
   var nearCache = new Map();
 
   function table() {
-    var t = kit.clientNames();
-    return t && t.bases && typeof t.bases === 'object' ? t : null;
+    var names = kit.clientNames();
+    return names && names.bases && typeof names.bases === 'object' ? names : null;
   }
 
   function addName(map, client, english) {
@@ -79,12 +80,12 @@ function FormWatchNames(kit, core) {
     if (byClient) return byClient;
     byClient = new Map();
     clientList = [];
-    var t = table();
-    if (!t) return byClient;
-    Object.keys(t.bases).forEach(function (english) { addName(byClient, t.bases[english], english); });
-    var column = t.client === 'zhTW' ? 2 : 1;
+    var names = table();
+    if (!names) return byClient;
+    Object.keys(names.bases).forEach(function (english) { addName(byClient, names.bases[english], english); });
+    var column = names.client === 'zhTW' ? FORMER_COLUMN.zhTW : FORMER_COLUMN.zh;
     FORMER_NAMES.forEach(function (row) {
-      if (!byClient.has(row[column])) addName(byClient, row[column], row[0]);
+      if (!byClient.has(row[column])) addName(byClient, row[column], row[FORMER_COLUMN.english]);
     });
     clientList = Array.from(byClient.keys());
     return byClient;
@@ -100,9 +101,9 @@ function FormWatchNames(kit, core) {
   }
 
   function clientOf(english) {
-    var t = table();
-    var n = t ? t.bases[english] : null;
-    return typeof n === 'string' && n !== '' ? n : null;
+    var names = table();
+    var client = names ? names.bases[english] : null;
+    return typeof client === 'string' && client !== '' ? client : null;
   }
 
   // Edit distance of two short names, or limit + 1 once it is over limit.
@@ -165,10 +166,12 @@ function FormWatchNames(kit, core) {
       var held = c.indexOf(s) >= 0 || s.indexOf(c) >= 0;
       if (!held && count < chars.length - limit) return;
       var d = held ? Math.abs(c.length - s.length) : distance(s, c, limit);
-      if (d <= limit) near.push([d, c]);
+      if (d <= limit) near.push({ distance: d, client: c });
     });
-    near.sort(function (a, b) { return a[0] - b[0] || a[1].length - b[1].length || (a[1] < b[1] ? -1 : 1); });
-    var out = near.slice(0, NEAR_MAX).map(function (n) { return [n[1], englishOf(n[1])[0]]; });
+    near.sort(function (a, b) {
+      return a.distance - b.distance || a.client.length - b.client.length || (a.client < b.client ? -1 : 1);
+    });
+    var out = near.slice(0, NEAR_MAX).map(function (n) { return { client: n.client, english: englishOf(n.client)[0] }; });
     if (nearCache.size > 500) nearCache.clear();
     nearCache.set(s, out);
     return out.slice();

@@ -9,7 +9,7 @@
 //
 //   FormWatch(kit, core, texts, names)
 //   takes: kit { byId, el, fillText }; core { watchList, suggestNames };
-//          texts { FORM_TX } (its watch and caps texts); names
+//          texts { form } (its watch and caps texts); names
 //          (FormWatchNames) { englishOf, clientOf, nearNames }
 //   gives: { keptNames() (a copy), keptFor(names), setKeptNames(list),
 //          namesToWrite(typed), the names the file is made from (client
@@ -18,11 +18,11 @@
 //          within them), setNamesText(text) a list put into the box from a
 //          record or a file, wire() }
 
-function FormWatch(kit, core, texts, names) {
+export function FormWatch(kit, core, texts, names) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
-  var FORM_TX = texts.FORM_TX;
+  var FORM_TX = texts.form;
 
   // Names the player keeps although no released filter writes them.
   var keptNames = [];
@@ -120,7 +120,7 @@ function FormWatch(kit, core, texts, names) {
       var asEnglish = [];
       typed.forEach(function (t) {
         var english = names.englishOf(t);
-        if (english) asEnglish.push([t, english]);
+        if (english) asEnglish.push({ typed: t, english: english });
         list.push.apply(list, english || [t]);
       });
       writtenFor = key;
@@ -169,57 +169,60 @@ function FormWatch(kit, core, texts, names) {
 
   // One entry per name that is not simply written.
   function noteEntry(w) {
-    var T = FORM_TX.watch;
+    var words = FORM_TX.watch;
     var shown = shownName(w.name || w.typed);
     if (w.kept) {
-      return el('li', null, [shown + T.kept + ' ',
-        noteButton(T.unkeep, fillText(T.unkeepLabel, { name: shown }), function () { keepName(w.name, false); })]);
+      return el('li', null, [shown + words.kept + ' ',
+        noteButton(words.unkeep, fillText(words.unkeepLabel, { name: shown }), function () { keepName(w.name, false); })]);
     }
     var retired = w.fault === 'retired';
-    if (w.fault !== 'unknown' && !retired) return el('li', null, [shown + T.faults[w.fault]]);
-    var kids = [shown + (retired ? T.faults.retired : T.unknown)];
+    if (w.fault !== 'unknown' && !retired) return el('li', null, [shown + words.faults[w.fault]]);
+    var kids = [shown + (retired ? words.faults.retired : words.unknown)];
     // Close client names first (put in as typed: written as English), then
     // close English names, each with the other language's name beside it.
-    var near = names.nearNames(w.name).map(function (pair) {
-      return [pair[0], pair[0] + fillText(T.englishName, { english: pair[1] })];
-    }).concat(core.suggestNames(w.name).map(function (known) { return [known, bothNames(known)]; }));
+    var near = names.nearNames(w.name).map(function (n) {
+      return { name: n.client, shown: n.client + fillText(words.englishName, { english: n.english }) };
+    }).concat(core.suggestNames(w.name).map(function (known) { return { name: known, shown: bothNames(known) }; }));
     if (near.length) {
-      kids.push(' ' + T.suggest + ' ');
+      kids.push(' ' + words.suggest + ' ');
       near.forEach(function (n, i) {
         if (i) kids.push(' ');
-        kids.push(noteButton(n[1], fillText(T.useLabel, { known: n[1], name: shown }),
-          function () { replaceName(w.typed.trim(), n[0]); }));
+        kids.push(noteButton(n.shown, fillText(words.useLabel, { known: n.shown, name: shown }),
+          function () { replaceName(w.typed.trim(), n.name); }));
       });
     }
     // The game refuses a retired name: it cannot be kept.
-    if (!retired) kids.push(' ', noteButton(T.keep, fillText(T.keepLabel, { name: shown }), function () { keepName(w.name, true); }));
+    if (!retired) {
+      kids.push(' ', noteButton(words.keep, fillText(words.keepLabel, { name: shown }), function () { keepName(w.name, true); }));
+    }
     return el('li', null, kids);
   }
 
   // Which English name a client name is written as, once per typed name.
-  function asEnglishEntry(pair) {
-    return el('li', null, [fillText(FORM_TX.watch.asEnglish, { name: shownName(pair[0]), english: pair[1].join(FORM_TX.watch.sep) })]);
+  function asEnglishEntry(entry) {
+    return el('li', null, [fillText(FORM_TX.watch.asEnglish,
+      { name: shownName(entry.typed), english: entry.english.join(FORM_TX.watch.sep) })]);
   }
 
   // The list of client names written as English, once per typed name; each
   // entry is made once, so typing another name moves them and makes none.
   var asEnglishItems = new Map();
 
-  function asEnglishList(pairs) {
+  function asEnglishList(entries) {
     var seen = Object.create(null);
     var items = [];
-    pairs.forEach(function (pair) {
-      if (seen[pair[0]]) return;
-      seen[pair[0]] = true;
-      var key = pair[0] + '\u0000' + pair[1].join('\n');
+    entries.forEach(function (entry) {
+      if (seen[entry.typed]) return;
+      seen[entry.typed] = true;
+      var key = entry.typed + '\u0000' + entry.english.join('\n');
       var li = asEnglishItems.get(key);
       if (!li) {
         if (asEnglishItems.size > 200) asEnglishItems.clear();
-        asEnglishItems.set(key, li = asEnglishEntry(pair));
+        asEnglishItems.set(key, li = asEnglishEntry(entry));
       }
       items.push(li);
     });
-    return items.length ? [el('p', null, [FORM_TX.watch.asEnglishIntro]), el('ul', null, items)] : null;
+    return items.length ? { intro: el('p', null, [FORM_TX.watch.asEnglishIntro]), list: el('ul', null, items) } : null;
   }
 
   // Drawn again only when the names or the kept ones changed: most
@@ -241,8 +244,8 @@ function FormWatch(kit, core, texts, names) {
     }
     watchNote.textContent = '';
     if (asEnglish) {
-      watchNote.appendChild(asEnglish[0]);
-      watchNote.appendChild(asEnglish[1]);
+      watchNote.appendChild(asEnglish.intro);
+      watchNote.appendChild(asEnglish.list);
     }
     if (entries.length) {
       watchNote.appendChild(el('p', null, [FORM_TX.watch.intro]));

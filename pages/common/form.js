@@ -1,28 +1,41 @@
-// Filter maker form script: one logic for all pages, each page's texts in its
-// own tables. The assembler composes the included pieces into one script
-// block; everything stays private inside this function. Each piece is made
-// right below its include, in the order they build on each other, with what
-// it takes: the page kit (byId, el, setText...: the script before this one),
-// the rule core, the page's texts and the pieces made before it. The price-
-// tier editor's script runs before this one: the form hands it each text it
-// generates and shows the editor's output.
-(function () {
-  'use strict';
-//@include {lang}/form-text.js
-//@include {lang}/colors-voice-text.js
-//@include common/colors-voice-lists.js
-//@include common/form-voice-packs.js
-//@include {lang}/config-text.js
-//@include {lang}/help-text.js
-//@include {lang}/item-text.js
-//@include {lang}/next-steps-text.js
-//@include common/sim-items.js
-//@include common/look-words.js
-  var kit = PageKit;
-  var core = FilterCore;
-  // The price-tier editor; a page without it (a test strips its script)
-  // shows the form's own text.
-  var editor = window.tierEditor || null;
+// Filter maker form: one logic for all pages, each page's texts in its own
+// tables (FORM_TEXTS of pages/<lang>/form-texts.js, handed in by the page's
+// entry). Each piece is made with what it takes: the page kit (byId, el,
+// setText...), the rule core, the page's texts and the pieces made before
+// it, named. The price-tier editor starts before the form: the form hands it
+// each text it generates and shows the editor's output.
+//
+//   startForm(kit, core, editor, place, texts)
+//   takes: kit, the page kit (PageKit); core, the rule core (FilterCore);
+//          editor, the price-tier editor or null (a page without it shows
+//          the form's own text); place { localCopy } (LOCAL_COPY, null on
+//          the site); texts, the page's FORM_TEXTS
+//   gives: nothing: the form runs on the page's events from here on
+import { labelled, VOICE_NAMES } from './colors-voice-lists.js';
+import { SIM_ITEMS } from './sim-items.js';
+import { FormWatchNames } from './form-watch-names.js';
+import { FormWatch } from './form-watch.js';
+import { FormVoice } from './form-voice.js';
+import { FormOutput } from './form-output.js';
+import { FormColors } from './form-colors.js';
+import { FormOptions } from './form-options.js';
+import { FormSim } from './form-sim.js';
+import { FormItemWords } from './form-item-words.js';
+import { FormItem } from './form-item.js';
+import { FormPreview } from './form-preview.js';
+import { FormConfig } from './form-config.js';
+import { FormNotices } from './form-notices.js';
+import { FormNextSteps } from './form-next-steps.js';
+import { FormStore } from './form-store.js';
+import { FormReset } from './form-reset.js';
+
+export function startForm(kit, core, editor, place, texts) {
+  // The lists the tabs show, each code with the page's label: the theme menu
+  // and the presets are the core's themes, in its order.
+  var shown = Object.assign({}, texts, {
+    themes: labelled(Object.keys(core.THEMES), texts.themeLabels),
+    voices: labelled(VOICE_NAMES, texts.voiceLabels)
+  });
 
   // The few calls into a piece made later: every change of the form ends in
   // a render, and a refused download or copy shows its problems.
@@ -47,46 +60,30 @@
     store.keep();
   }
 
-//@include common/form-watch-names.js
   var watchNames = FormWatchNames(kit, core);
-//@include common/form-watch.js
-  var watch = FormWatch(kit, core, { FORM_TX: FORM_TX }, watchNames);
-//@include common/form-voice.js
-  var voice = FormVoice(kit, core, {
-    CV: CV, VOICES: VOICES, ZIPCN: ZIPCN, CV_LANG: CV_LANG, VOICE_PREVIEW_DIR: VOICE_PREVIEW_DIR,
-    EXTERNAL_VOICE_PACKS: EXTERNAL_VOICE_PACKS
-  }, { localCopy: LOCAL_COPY }, { render: render });
-//@include common/form-output.js
-  var output = FormOutput(kit, { FORM_TX: FORM_TX }, voice, { render: render, showProblems: showProblems });
-//@include common/form-colors.js
-  var colors = FormColors(kit, core, { CV: CV, CATCN: CATCN, PALETTES: PALETTES }, output, { render: render });
-//@include common/form-options.js
-  var options = FormOptions(kit, core, { WCN: WCN }, watch, colors, voice);
-//@include common/form-sim.js
-  var sim = FormSim(kit, core, { FORM_TX: FORM_TX, SIM_NAMES: SIM_NAMES }, SIM_ITEMS);
-//@include common/form-item.js
-  var item = FormItem(kit, core, { ITEM_TX: ITEM_TX, LOOK: lookWordsOf(document.documentElement.getAttribute('lang')) },
-    editor, options, { render: render });
-//@include common/form-preview.js
-  var preview = FormPreview(kit, core, { FORM_TX: FORM_TX }, editor, options, sim, colors, item,
-    { rendered: keepSoon });
-//@include common/form-config.js
-  var config = FormConfig(kit, core, { CFG_TX: CFG_TX }, editor, options, watch, output, colors, voice, item,
-    { render: render });
-//@include common/form-notices.js
-  var notices = FormNotices(kit, core, { HELP_TX: HELP_TX, PALETTES: PALETTES }, colors, preview,
-    { keptNow: keepNow });
-//@include common/form-next-steps.js
-  var nextSteps = FormNextSteps(kit, { NEXT_TX: NEXT_TX, CV: CV }, voice);
-//@include common/form-store.js
-  var store = FormStore(kit, core, { HELP_TX: HELP_TX, CV: CV }, options, watch, colors, voice, config, notices, item,
-    { render: render });
-//@include common/form-reset.js
-  var reset = FormReset(kit, { HELP_TX: HELP_TX }, editor, store, notices);
+  var watch = FormWatch(kit, core, shown, watchNames);
+  var voice = FormVoice(kit, core, shown, place, { render: render });
+  var output = FormOutput(kit, shown, voice, { render: render, showProblems: showProblems });
+  var colors = FormColors(kit, core, shown, output, { render: render });
+  var options = FormOptions(kit, core, shown, { watch: watch, colors: colors, voice: voice });
+  var sim = FormSim(kit, core, shown, SIM_ITEMS);
+  var itemWords = FormItemWords(kit, shown);
+  var item = FormItem(kit, core, shown, { editor: editor, options: options, words: itemWords }, { render: render });
+  var preview = FormPreview(kit, core, shown,
+    { editor: editor, options: options, sim: sim, colors: colors, item: item }, { rendered: keepSoon });
+  var config = FormConfig(kit, core, shown, {
+    editor: editor, options: options, watch: watch, output: output, colors: colors, voice: voice, item: item
+  }, { render: render });
+  var notices = FormNotices(kit, core, shown, { colors: colors, preview: preview }, { keptNow: keepNow });
+  var nextSteps = FormNextSteps(kit, shown, voice);
+  var store = FormStore(kit, core, shown, {
+    options: options, watch: watch, colors: colors, voice: voice, config: config, notices: notices, item: item
+  }, { render: render });
+  var reset = FormReset(kit, shown, { editor: editor, store: store, notices: notices });
 
   // Start-up, in the order the pieces depend on each other: the weapon boxes
-  // exist before anything reads the form, the colours and voices before the
-  // first render.
+  // and the theme menu exist before anything reads the form, the colours and
+  // voices before the first render.
   options.buildWeapons();
   colors.buildPalettes();
   voice.wire();
@@ -117,4 +114,4 @@
   notices.wire();
   nextSteps.wire();
   reset.wire();
-})();
+}

@@ -1,27 +1,26 @@
 // Texts of the colors and voice tabs, English page. Templates fill {name}
 // slots through fillText, so the word order of each language stays here.
-// Labels by code: CATCN for the core's categories (CATS), PALETTE_LABELS for
+// Labels by code: CATEGORY_LABELS for the core's categories (CATS), THEME_LABELS for
 // its themes, VOICE_LABELS for the voice names; common/colors-voice-lists.js
 // puts them in the order the tabs show them.
-var CATCN = {
+export const CATEGORY_LABELS = {
   divine: 'Divine/Mirror', top: 'Top currency', mid: 'Mid currency', low: 'Low currency',
   unique: 'Unique', gem: 'Uncut gems', socket: 'Runes/Socketables', way: 'Waystones',
   rare: 'Rare', magic: 'Magic', weapon: 'Chosen weapons (rare)', custom: 'Watched bases',
 };
-var PALETTE_LABELS = { classic: 'Classic Gold', neon: 'Neon', soft: 'Soft' };
-var VOICE_LABELS = {
+export const THEME_LABELS = { classic: 'Classic Gold', neon: 'Neon', soft: 'Soft' };
+export const VOICE_LABELS = {
   divine: 'Divine Orb', exalted: 'Exalted Orb', chaos: 'Chaos Orb', mirror: 'Mirror',
   'top-currency': 'Top currency', 'mid-currency': 'Mid currency', unique: 'Unique item',
   socketable: 'Rune/Soul Core', gem: 'Uncut gem', waystone: 'Waystone', custom: 'Watched base',
 };
-var ZIPCN = {
+export const PACK_NAMES = {
   festive: 'Festive', melody: 'Melody tiers', en: 'English', zh: 'Simplified Chinese',
   tw: 'Traditional Chinese', ja: 'Japanese', ko: 'Korean',
 };
 // From the site's root, wherever the site puts this page.
-var VOICE_PREVIEW_DIR = '/filter-voice/';
-var CV_LANG = 'en';
-var CV = {
+export const VOICE_PREVIEW_DIR = '/filter-voice/';
+export const COLOR_VOICE_TX = {
   partLabels: { text: 'Text', border: 'Border', bg: 'Background' },
   pickerName: '{cat}: {part} color',
   presetPrefix: 'Preset: ',

@@ -1,5 +1,5 @@
 // English texts of the config file export and import.
-var CFG_TX = {
+export const CONFIG_TX = {
   exportFailed: 'Config export failed: ',
   exported: 'Config exported (voice filenames only — copy the mp3 files separately)',
   notConfig: 'Not a quorbel filter config file',

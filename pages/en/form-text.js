@@ -1,13 +1,23 @@
 // English texts of the options form, the drop simulation and the output tab.
 
 // Weapon class labels; the English page shows the game's class names as they are.
-var WCN = {};
+export const WEAPON_LABELS = {};
 
-// Display names of the sample drops, in the order of SIM_KINDS.
-var SIM_NAMES = ['Divine Orb', 'Exalted Orb', 'Chaos Orb', 'Unique item', 'Rare Crossbow',
-  'Magic Bow', 'Normal Boots', 'T15 Waystone', 'T3 Waystone', 'Gold pile x30'];
+// Display names of the sample drops, by their keys in common/sim-items.js.
+export const SIM_NAMES = {
+  divine: 'Divine Orb',
+  exalted: 'Exalted Orb',
+  chaos: 'Chaos Orb',
+  unique: 'Unique item',
+  rareCrossbow: 'Rare Crossbow',
+  magicBow: 'Magic Bow',
+  normalBoots: 'Normal Boots',
+  waystone15: 'T15 Waystone',
+  waystone3: 'T3 Waystone',
+  gold: 'Gold pile x30',
+};
 
-var FORM_TX = {
+export const FORM_TX = {
   syntaxFail: 'Syntax check failed: ',
   syntaxOk: 'Syntax OK · ',
   bytes: ' bytes',

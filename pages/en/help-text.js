@@ -1,6 +1,6 @@
 // English texts of the answers shown beside their question: field ranges,
 // the problems of a refused download, the kept choices and the theme undo.
-var HELP_TX = {
+export const HELP_TX = {
   // The filter check's line prefix on this page (the English message layer's).
   linePrefix: /^Line (\d+): /,
   problemOneLine: '{problem} — line {lines}',

@@ -1,6 +1,6 @@
 // English texts of the item panel: the answer, the player's rules and the
 // rules that never apply. {name} slots are filled by fillText.
-var ITEM_TX = {
+export const ITEM_TX = {
   empty: 'Paste an item, or describe it under "The item", to see which rule decides it.',
   shown: 'Shown',
   hidden: 'Hidden',
@@ -46,6 +46,14 @@ var ITEM_TX = {
   anyBase: 'every base',
   anyRarity: 'every rarity',
   rarities: { Normal: 'Normal', Magic: 'Magic', Rare: 'Rare', Unique: 'Unique' },
+  // The builder's number fields, by the filter condition each one stands for.
+  conditions: {
+    ItemLevel: 'Item level', AreaLevel: 'Area level (copied text has none)', DropLevel: 'Drop level',
+    Quality: 'Quality', WaystoneTier: 'Waystone tier', UnidentifiedItemTier: 'Unidentified tier',
+    Sockets: 'Sockets', GemLevel: 'Gem level', Width: 'Width (inventory cells)', Height: 'Height (inventory cells)',
+    BaseArmour: 'Base armour', BaseEvasion: 'Base evasion', BaseEnergyShield: 'Base energy shield',
+    StackSize: 'Stack size'
+  },
   // What a pasted text lacked, what was guessed, and the item's mods.
   notItem: 'This is not an item copied from the game (hover over an item and press Ctrl+C): nothing was read.',
   missing: 'The item text does not say the item\'s {what}: fill it in under "Item" to see the block that decides it.',

@@ -1,5 +1,5 @@
 // Texts of the box that follows a download, English page.
-var NEXT_TX = {
+export const NEXT_TX = {
   title: 'Next steps',
   close: 'Close',
   whereFile: 'Move quorbel-filter.filter into Documents\\My Games\\Path of Exile 2 (over the one from last time).',

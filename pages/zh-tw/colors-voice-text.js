@@ -1,28 +1,27 @@
 // Texts of the colors and voice tabs, Traditional Chinese page. Templates fill
 // {name} slots through fillText, so the word order of each language stays here.
-// Labels by code: CATCN for the core's categories (CATS), PALETTE_LABELS for
+// Labels by code: CATEGORY_LABELS for the core's categories (CATS), THEME_LABELS for
 // its themes, VOICE_LABELS for the voice names; common/colors-voice-lists.js
 // puts them in the order the tabs show them.
-var CATCN = {
+export const CATEGORY_LABELS = {
   divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨',
   unique: '傳奇', gem: '未切割寶石', socket: '符文／鑲嵌物', way: '換界石',
   rare: '稀有', magic: '魔法', weapon: '所選武器（稀有）', custom: '關注基底',
 };
-var PALETTE_LABELS = { classic: '經典金', neon: '霓虹', soft: '柔和' };
-var VOICE_LABELS = {
+export const THEME_LABELS = { classic: '經典金', neon: '霓虹', soft: '柔和' };
+export const VOICE_LABELS = {
   divine: '神聖石', exalted: '崇高石', chaos: '混沌石', mirror: '魔鏡',
   'top-currency': '頂級通貨', 'mid-currency': '中階通貨', unique: '傳奇裝備',
   socketable: '符文／靈魂核心', gem: '未切割寶石', waystone: '換界石', custom: '關注基底',
 };
 // Codes missing here are shown in upper case.
-var ZIPCN = {
+export const PACK_NAMES = {
   festive: '喜慶版', melody: '旋律分級版', en: '英文', zh: '簡體中文',
   tw: '繁體中文', ja: '日語', ko: '韓語',
 };
 // One folder up: this page stands one folder below the site's root.
-var VOICE_PREVIEW_DIR = '../filter-voice/';
-var CV_LANG = 'tw';
-var CV = {
+export const VOICE_PREVIEW_DIR = '../filter-voice/';
+export const COLOR_VOICE_TX = {
   partLabels: { text: '文字', border: '邊框', bg: '背景' },
   pickerName: '{cat}{part}顏色',
   presetPrefix: '預設：',

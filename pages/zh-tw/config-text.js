@@ -1,5 +1,5 @@
 // 設定檔匯出與匯入的文字（繁體中文）。
-var CFG_TX = {
+export const CONFIG_TX = {
   exportFailed: '設定匯出失敗：',
   exported: '設定已匯出（語音只記檔名，mp3 需另行複製）',
   notConfig: '不是 quorbel 過濾器設定檔',

@@ -2,7 +2,7 @@
 
 // Weapon class labels by English class name; some keep the English name for
 // players who know the class from the international client.
-var WCN = {
+export const WEAPON_LABELS = {
   'Crossbows': '十字弓', 'Bows': '弓', 'Quarterstaves': '細杖',
   'One Hand Maces': '單手錘', 'Two Hand Maces': '雙手錘', 'Staves': '長杖', 'Wands': '法杖',
   'Sceptres': '權杖', 'Spears': '長矛', 'Flails': '鏈錘', 'Daggers': '匕首', 'Claws': '爪',
@@ -10,12 +10,21 @@ var WCN = {
   'Two Hand Axes': '雙手斧', 'Talismans': '魔符'
 };
 
-// Display names of the sample drops, in the order of SIM_KINDS.
-var SIM_NAMES = ['神聖石 Divine Orb', '崇高石 Exalted Orb', '混沌石 Chaos Orb', '傳奇裝備 Unique',
-  '稀有十字弓 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '換界石 T15 Waystone',
-  '換界石 T3 Waystone', '金幣小堆 Gold x30'];
+// Display names of the sample drops, by their keys in common/sim-items.js.
+export const SIM_NAMES = {
+  divine: '神聖石 Divine Orb',
+  exalted: '崇高石 Exalted Orb',
+  chaos: '混沌石 Chaos Orb',
+  unique: '傳奇裝備 Unique',
+  rareCrossbow: '稀有十字弓 Rare Crossbow',
+  magicBow: '魔法弓 Magic Bow',
+  normalBoots: '普通靴子 Normal Boots',
+  waystone15: '換界石 T15 Waystone',
+  waystone3: '換界石 T3 Waystone',
+  gold: '金幣小堆 Gold x30',
+};
 
-var FORM_TX = {
+export const FORM_TX = {
   syntaxFail: '語法驗證未通過：',
   syntaxOk: '語法驗證通過 · ',
   bytes: ' 位元組',

@@ -1,5 +1,5 @@
 // 物品面板的繁體中文文字：結果、你的規則與永遠不會生效的規則。{name} 由 fillText 填入。
-var ITEM_TX = {
+export const ITEM_TX = {
   empty: '貼上一件物品，或在「物品」一欄裡填寫，即可看到決定它的規則。',
   shown: '顯示',
   hidden: '隱藏',
@@ -46,6 +46,14 @@ var ITEM_TX = {
   anyRarity: '所有稀有度',
   rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '傳奇' },
   // 貼上的文字缺了什麼、哪些是推測的，以及物品的詞綴。
+  // 物品描述裡的數字欄，按各自對應的過濾條件。
+  conditions: {
+    ItemLevel: '物品等級', AreaLevel: '區域等級（複製的文字裡沒有）', DropLevel: '掉落等級',
+    Quality: '品質', WaystoneTier: '換界石階級', UnidentifiedItemTier: '未鑑定階級',
+    Sockets: '插槽數', GemLevel: '寶石等級', Width: '寬度（背包格）', Height: '高度（背包格）',
+    BaseArmour: '基礎護甲', BaseEvasion: '基礎閃避', BaseEnergyShield: '基礎能量護盾',
+    StackSize: '堆疊數量'
+  },
   notItem: '這不是從遊戲裡複製的物品（滑鼠指著物品按 Ctrl+C）：什麼也沒有讀取。',
   missing: '物品文字裡沒有物品的{what}：請在「物品」一欄裡填寫，即可看到決定它的規則。',
   field: { itemClass: '種類', baseType: '基礎類型' },

@@ -1,5 +1,5 @@
 // Texts of the box that follows a download, Traditional Chinese page.
-var NEXT_TX = {
+export const NEXT_TX = {
   title: '接下來',
   close: '關閉',
   whereFile: '把 quorbel-filter.filter 放進 文件\\My Games\\Path of Exile 2（覆蓋上次的檔案）。',

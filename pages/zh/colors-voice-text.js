@@ -1,28 +1,27 @@
 // Texts of the colors and voice tabs, Simplified Chinese page. Templates fill
 // {name} slots through fillText, so the word order of each language stays here.
-// Labels by code: CATCN for the core's categories (CATS), PALETTE_LABELS for
+// Labels by code: CATEGORY_LABELS for the core's categories (CATS), THEME_LABELS for
 // its themes, VOICE_LABELS for the voice names; common/colors-voice-lists.js
 // puts them in the order the tabs show them.
-var CATCN = {
+export const CATEGORY_LABELS = {
   divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货',
   unique: '传奇', gem: '未切割宝石', socket: '符文/镶嵌物', way: '引路石',
   rare: '稀有', magic: '魔法', weapon: '所选武器（稀有）', custom: '关注底材',
 };
-var PALETTE_LABELS = { classic: '经典金', neon: '霓虹', soft: '柔和' };
-var VOICE_LABELS = {
+export const THEME_LABELS = { classic: '经典金', neon: '霓虹', soft: '柔和' };
+export const VOICE_LABELS = {
   divine: '神圣石', exalted: '崇高石', chaos: '混沌石', mirror: '魔镜',
   'top-currency': '顶级通货', 'mid-currency': '中阶通货', unique: '传奇装备',
   socketable: '符文/灵魂核心', gem: '未切割宝石', waystone: '引路石', custom: '关注底材',
 };
 // Codes missing here are shown in upper case.
-var ZIPCN = {
+export const PACK_NAMES = {
   festive: '喜庆版', melody: '旋律分级版', en: '英文', zh: '简体中文',
   tw: '繁体中文', ja: '日语', ko: '韩语',
 };
 // Beside the page: this page stands at the site's root.
-var VOICE_PREVIEW_DIR = 'filter-voice/';
-var CV_LANG = 'zh';
-var CV = {
+export const VOICE_PREVIEW_DIR = 'filter-voice/';
+export const COLOR_VOICE_TX = {
   partLabels: { text: '文字', border: '边框', bg: '背景' },
   pickerName: '{cat}{part}颜色',
   presetPrefix: '预设：',

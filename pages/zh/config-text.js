@@ -1,5 +1,5 @@
 // 配置文件导出与导入的文本（简体中文）。
-var CFG_TX = {
+export const CONFIG_TX = {
   exportFailed: '配置导出失败：',
   exported: '配置已导出（语音只记文件名，mp3 需另行拷贝）',
   notConfig: '不是 quorbel 过滤器配置文件',

@@ -1,7 +1,7 @@
 // Simplified Chinese texts of the options form, the drop simulation and the output tab.
 
 // Weapon class labels by English class name.
-var WCN = {
+export const WEAPON_LABELS = {
   'Crossbows': '战弩', 'Bows': '弓', 'Quarterstaves': '节杖', 'One Hand Maces': '单手锤',
   'Two Hand Maces': '双手锤', 'Staves': '长杖', 'Wands': '法杖', 'Sceptres': '权杖',
   'Spears': '战矛', 'Flails': '连枷', 'Daggers': '匕首', 'Claws': '爪',
@@ -9,12 +9,21 @@ var WCN = {
   'Two Hand Axes': '双手斧', 'Talismans': '魔符'
 };
 
-// Display names of the sample drops, in the order of SIM_KINDS.
-var SIM_NAMES = ['神圣石 Divine Orb', '崇高石 Exalted Orb', '混沌石 Chaos Orb', '传奇装备 Unique',
-  '稀有战弩 Rare Crossbow', '魔法弓 Magic Bow', '普通靴子 Normal Boots', '引路石 T15 Waystone',
-  '引路石 T3 Waystone', '金币小堆 Gold x30'];
+// Display names of the sample drops, by their keys in common/sim-items.js.
+export const SIM_NAMES = {
+  divine: '神圣石 Divine Orb',
+  exalted: '崇高石 Exalted Orb',
+  chaos: '混沌石 Chaos Orb',
+  unique: '传奇装备 Unique',
+  rareCrossbow: '稀有战弩 Rare Crossbow',
+  magicBow: '魔法弓 Magic Bow',
+  normalBoots: '普通靴子 Normal Boots',
+  waystone15: '引路石 T15 Waystone',
+  waystone3: '引路石 T3 Waystone',
+  gold: '金币小堆 Gold x30',
+};
 
-var FORM_TX = {
+export const FORM_TX = {
   syntaxFail: '语法校验未通过：',
   syntaxOk: '语法校验通过 · ',
   bytes: ' 字节',

@@ -1,6 +1,6 @@
 // Simplified Chinese texts of the answers shown beside their question: field
 // ranges, the problems of a refused download, the kept choices and the theme undo.
-var HELP_TX = {
+export const HELP_TX = {
   // The filter check's line prefix, as the core writes it.
   linePrefix: /^第(\d+)行: /,
   problemOneLine: '{problem}（第 {lines} 行）',

@@ -1,5 +1,5 @@
 // 物品面板的简体中文文本：结果、你的规则与永远不会生效的规则。{name} 由 fillText 填入。
-var ITEM_TX = {
+export const ITEM_TX = {
   empty: '粘贴一件物品，或在“物品”一栏里填写，即可看到决定它的规则。',
   shown: '显示',
   hidden: '隐藏',
@@ -46,6 +46,14 @@ var ITEM_TX = {
   anyRarity: '所有稀有度',
   rarities: { Normal: '普通', Magic: '魔法', Rare: '稀有', Unique: '传奇' },
   // 粘贴的文本缺了什么、哪些是推测的，以及物品的词缀。
+  // 物品描述里的数字栏，按各自对应的过滤条件。
+  conditions: {
+    ItemLevel: '物品等级', AreaLevel: '区域等级（复制的文本里没有）', DropLevel: '掉落等级',
+    Quality: '品质', WaystoneTier: '引路石阶级', UnidentifiedItemTier: '未鉴定阶层',
+    Sockets: '插槽数', GemLevel: '宝石等级', Width: '宽度（背包格）', Height: '高度（背包格）',
+    BaseArmour: '基础护甲', BaseEvasion: '基础闪避', BaseEnergyShield: '基础能量护盾',
+    StackSize: '堆叠数量'
+  },
   notItem: '这不是从游戏里复制的物品（鼠标指着物品按 Ctrl+C）：什么也没有读取。',
   missing: '物品文本里没有物品的{what}：请在“物品”一栏里填写，即可看到决定它的规则。',
   field: { itemClass: '类别', baseType: '基础类型' },

@@ -1,5 +1,5 @@
 // Texts of the box that follows a download, Simplified Chinese page.
-var NEXT_TX = {
+export const NEXT_TX = {
   title: '接下来',
   close: '关闭',
   whereFile: '把 quorbel-filter.filter 放进 文档\\My Games\\Path of Exile 2（覆盖上次的文件）。',
