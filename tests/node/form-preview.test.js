@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { piece } = require('./support/piece');
 const { loadCore, defaultOptions } = require('./support/core');
 
-const FormPreview = piece('form-preview.js', { TextEncoder });
+const FormPreview = piece('form-preview.js');
 const real = loadCore();
 
 function node() {
@@ -27,10 +27,13 @@ function preview({ editor = null, lead = '', deadStatus = () => '' } = {}) {
   };
   const made = { generate: 0, rendered: 0, options: defaultOptions() };
   const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
-  const p = FormPreview(kit, core, { FORM_TX: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, editor,
-    { opts: () => ({ ...made.options }) }, { renderSim() {} }, { colorDupWarn() {}, ownColors: () => [] },
-    { playerLead: () => lead, renderItem() {}, deadStatus, overrideList: () => (lead ? [{}] : []) },
-    { rendered: () => { made.rendered++; } });
+  const p = FormPreview(kit, core, { form: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, {
+    editor,
+    options: { opts: () => ({ ...made.options }) },
+    sim: { renderSim() {} },
+    colors: { colorDupWarn() {}, ownColors: () => [] },
+    item: { playerLead: () => lead, renderItem() {}, deadStatus, overrideList: () => (lead ? [{}] : []) },
+  }, { rendered: () => { made.rendered++; } });
   return { p, made, out: () => nodes.out.textContent, status: () => nodes.status.textContent };
 }
 

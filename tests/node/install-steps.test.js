@@ -7,7 +7,6 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const vm = require('node:vm');
 const { ROOT } = require('./support/core');
 
 const MENU = { en: 'Esc → Options → Game → Filters', zh: 'Esc → 选项 → 游戏 → 过滤器', 'zh-tw': 'Esc → 選項 → 遊戲 → 過濾器' };
@@ -18,9 +17,7 @@ const SECTION = { zh: '简体中文\n--------\n', en: 'English\n-------\n', 'zh-
 const read = (...p) => fs.readFileSync(path.join(ROOT, ...p), 'utf8');
 
 function nextStepsText(lang) {
-  const scope = vm.createContext({});
-  vm.runInContext(read('pages', lang, 'next-steps-text.js'), scope);
-  return vm.runInContext('NEXT_TX', scope);
+  return require(path.join(ROOT, 'pages', lang, 'next-steps-text.js')).NEXT_TX;
 }
 
 function readmeSection(lang) {

@@ -11,7 +11,6 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const vm = require('node:vm');
 const { Linter } = require('eslint');
 
 const PAGES = path.resolve(__dirname, '..', '..', 'pages');
@@ -21,9 +20,9 @@ const LANGS = fs.readdirSync(PAGES, { withFileTypes: true })
 const SIDE_BY_SIDE = ['en', 'zh', 'tw'];
 
 // Tables whose keys differ by design; the code reads them with a fallback.
-// WCN: the English page shows the game's class names as they are.
-// ZIPCN: a pack without a label of its own shows its code.
-const OWN_KEYS = new Set(['WCN', 'ZIPCN']);
+// WEAPON_LABELS: the English page shows the game's class names as they are.
+// PACK_NAMES: a pack without a label of its own shows its code.
+const OWN_KEYS = new Set(['WEAPON_LABELS', 'PACK_NAMES']);
 // Texts a page leaves out on purpose: the Traditional Chinese page's related
 // tools navigation has two links, not six.
 const LEFT_OUT = {
@@ -64,10 +63,12 @@ function parse(file) {
   return linter.getSourceCode().ast;
 }
 
-// A per-language script table file: its top-level variables as one object.
+// A per-language script table file: its top-level variables (exported or
+// not) as one object; imports and statements of other kinds hold no table.
 function shapeOfTables(file) {
   const keys = new Map();
-  for (const stmt of parse(file).body) {
+  for (const top of parse(file).body) {
+    const stmt = top.type === 'ExportNamedDeclaration' && top.declaration ? top.declaration : top;
     if (stmt.type !== 'VariableDeclaration') continue;
     for (const d of stmt.declarations) keys.set(d.id.name, OWN_KEYS.has(d.id.name) ? { kind: 'own' } : shapeOfNode(d.init));
   }
@@ -194,39 +195,65 @@ test('the core\'s header table holds the same texts in the three pages, the Engl
   for (const l of ['zh', 'tw']) assert.deepEqual(Object.keys(tables[l].weaponNames), weapons, l);
 });
 
-// The category, preset and voice lists are written once (the core's CATS and
-// THEMES, common/colors-voice-lists.js); each page only labels their codes.
-test('every category, preset and voice name has a label on every page, and no label is for a code not listed', () => {
-  const { pageScope } = require('./support/core');
-  const lists = fs.readFileSync(path.join(PAGES, 'common', 'colors-voice-lists.js'), 'utf8');
+// The lists the form shows are written once: the core's CATS, THEMES and
+// command table (the item builder's number fields), the voice names
+// (common/colors-voice-lists.js), the sample drops (common/sim-items.js) and
+// the community voice packs (common/form-voice-packs.js); each page only
+// labels their codes in its own tables. What is missing or left over, by
+// page, table and code; `core` is the rule core whose lists are labelled.
+function labelFaults(core) {
+  const common = (file) => require(path.join(PAGES, 'common', file));
+  const numberConditions = Object.keys(core.LANGUAGE)
+    .filter((c) => core.LANGUAGE[c].kind === 'condition' && core.LANGUAGE[c].shape === 'number');
   const out = [];
   for (const lang of LANGS) {
-    const file = path.join(PAGES, lang, 'colors-voice-text.js');
-    const scope = pageScope(lang);
-    vm.runInContext(fs.readFileSync(file, 'utf8') + '\n' + lists, scope, { filename: file });
-    const run = (code) => vm.runInContext(code, scope);
+    const own = (file) => require(path.join(PAGES, lang, file));
     const tables = [
-      ['CATCN', run('FilterCore.CATS'), run('CATCN')],
-      ['PALETTE_LABELS', run('PALETTES').map((p) => p[0]), run('PALETTE_LABELS')],
-      ['VOICE_LABELS', run('VOICES').map((v) => v[0]), run('VOICE_LABELS')],
+      ['colors-voice-text.js', 'CATEGORY_LABELS', core.CATS, own('colors-voice-text.js').CATEGORY_LABELS],
+      ['colors-voice-text.js', 'THEME_LABELS', Object.keys(core.THEMES), own('colors-voice-text.js').THEME_LABELS],
+      ['colors-voice-text.js', 'VOICE_LABELS', common('colors-voice-lists.js').VOICE_NAMES, own('colors-voice-text.js').VOICE_LABELS],
+      ['form-text.js', 'SIM_NAMES', common('sim-items.js').SIM_ITEMS.map((d) => d.key), own('form-text.js').SIM_NAMES],
+      ['voice-packs-text.js', 'VOICE_PACK_TEXTS', common('form-voice-packs.js').VOICE_PACK_LINKS.map((p) => p.key),
+        own('voice-packs-text.js').VOICE_PACK_TEXTS],
+      ['item-text.js', 'ITEM_TX.conditions', numberConditions, own('item-text.js').ITEM_TX.conditions],
     ];
-    for (const [name, codes, labels] of tables) {
-      const unlabelled = codes.filter((c) => typeof labels[c] !== 'string' || labels[c] === '');
+    for (const [file, name, codes, labels] of tables) {
+      const given = (c) => Object.prototype.hasOwnProperty.call(labels, c) && labels[c] !== '';
+      const unlabelled = codes.filter((c) => !given(c));
       const unlisted = Object.keys(labels).filter((c) => !codes.includes(c));
-      if (unlabelled.length) out.push(`pages/${lang}/colors-voice-text.js ${name}: no label for ${unlabelled.join(', ')}`);
-      if (unlisted.length) out.push(`pages/${lang}/colors-voice-text.js ${name}: labels ${unlisted.join(', ')}, which no list has`);
+      if (unlabelled.length) out.push(`pages/${lang}/${file} ${name}: no label for ${unlabelled.join(', ')}`);
+      if (unlisted.length) out.push(`pages/${lang}/${file} ${name}: labels ${unlisted.join(', ')}, which no list has`);
     }
   }
-  assert.deepEqual(out, []);
+  return out;
+}
+
+test('every category, theme, voice name, sample drop, voice pack and item field has a label on every page, and no label is for a code not listed', () => {
+  assert.deepEqual(labelFaults(require('./support/core').loadCore()), []);
+});
+
+// A theme added to the core (in memory here: the core's themes and one more)
+// shows in the menu and the presets by itself; the guard names each page
+// whose tables lack its label, and so does a number condition the item
+// builder would get without one.
+test('a theme or a number condition added to the core without labels is named on every page', () => {
+  const core = require('./support/core').loadCore();
+  const grown = {
+    ...core,
+    THEMES: { ...core.THEMES, ember: core.THEMES.classic },
+    LANGUAGE: { ...core.LANGUAGE, MapTier: { kind: 'condition', shape: 'number', item: 'mapTier' } },
+  };
+  assert.deepEqual(labelFaults(grown), LANGS.flatMap((lang) => [
+    `pages/${lang}/colors-voice-text.js THEME_LABELS: no label for ember`,
+    `pages/${lang}/item-text.js ITEM_TX.conditions: no label for MapTier`,
+  ]));
 });
 
 // The look words (common/look-words.js) name every beam and icon colour and
 // every icon shape of the filter language, in every language, and no other.
 test('every colour, icon size and shape of the filter language has a word in each language', () => {
   const core = require('./support/core').loadCore();
-  const scope = vm.createContext({});
-  vm.runInContext(fs.readFileSync(path.join(PAGES, 'common', 'look-words.js'), 'utf8'), scope);
-  const words = JSON.parse(JSON.stringify(vm.runInContext('LOOK_WORDS', scope)));
+  const words = require(path.join(PAGES, 'common', 'look-words.js')).LOOK_WORDS;
   const sizes = core.LANGUAGE.MinimapIcon.range[1] + 1;
   const out = [];
   for (const lang of SIDE_BY_SIDE) {

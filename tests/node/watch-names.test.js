@@ -10,7 +10,6 @@ const core = loadCore();
 const make = piece('form-watch-names.js');
 function pageNames(lang) {
   const names = make({ clientNames: () => (lang === 'en' ? null : require(`../../pages/${lang}/client-names.json`)) }, core);
-  // Lists made in the piece's realm, as this realm's own.
   return { englishOf: (n) => plain(names.englishOf(n)), clientOf: names.clientOf, nearNames: (n) => plain(names.nearNames(n)) };
 }
 
@@ -41,9 +40,10 @@ test('a client name stands for its English name; other names stand for none', ()
 
 test('a near miss gets the closest client names with their English ones', () => {
   const zh = pageNames('zh');
-  assert.deepEqual(zh.nearNames('锈蚀胸')[0], ['锈蚀胸甲', 'Rusted Cuirass'], 'one character short');
-  assert.deepEqual(zh.nearNames('锈蚀胸甲x')[0], ['锈蚀胸甲', 'Rusted Cuirass'], 'one character too many');
-  assert.deepEqual(zh.nearNames('锈蚀胸铠').slice(0, 1), [['锈蚀胸甲', 'Rusted Cuirass']], 'one character off');
+  const cuirass = { client: '锈蚀胸甲', english: 'Rusted Cuirass' };
+  assert.deepEqual(zh.nearNames('锈蚀胸')[0], cuirass, 'one character short');
+  assert.deepEqual(zh.nearNames('锈蚀胸甲x')[0], cuirass, 'one character too many');
+  assert.deepEqual(zh.nearNames('锈蚀胸铠').slice(0, 1), [cuirass], 'one character off');
   assert.ok(zh.nearNames('锈蚀胸').length <= 3);
   for (const none of ['', 'Rusted Cuiras', '完全无关的名字啊', '字'.repeat(100)]) assert.deepEqual(zh.nearNames(none), [], none);
   assert.deepEqual(pageNames('en').nearNames('锈蚀胸'), []);
