@@ -8,17 +8,25 @@ const act = require('./colors-actions');
 
 after(closeBrowser);
 
-const CATS = ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'weapon', 'custom'];
+// The lists the tab shows are the page's core's: its categories (CATS) and
+// themes (THEMES), in its order.
+const coreLists = (page) => page.evaluate(() => ({
+  cats: FilterCore.CATS, themes: Object.keys(FilterCore.THEMES), parts: FilterCore.COLOR_PARTS,
+}));
 
-// Per-page texts the player reads.
+// Per-page texts the player reads; labels by code, for the codes the core
+// had when they were written (a code added since must have a label of its
+// own, which the text tables' test asks of every page).
 const TEXTS = {
   en: {
     soft: '⚠ Color warning: Waystones and Magic text colors are too close — hard to tell apart on the ground, consider changing.',
     softPlusSame: '⚠ Color warning: Divine/Mirror and Rare have identical text colors; Waystones and Magic text colors are too close — hard to tell apart on the ground, consider changing.',
-    presets: ['Preset: Classic Gold', 'Preset: Neon', 'Preset: Soft'],
+    presetPrefix: 'Preset: ',
+    themes: { classic: 'Classic Gold', neon: 'Neon', soft: 'Soft' },
     picker: 'Watched bases: Background color',
-    rowLabels: ['Divine/Mirror', 'Top currency', 'Mid currency', 'Low currency', 'Unique', 'Uncut gems',
-      'Runes/Socketables', 'Waystones', 'Rare', 'Magic', 'Chosen weapons (rare)', 'Watched bases'],
+    rows: { divine: 'Divine/Mirror', top: 'Top currency', mid: 'Mid currency', low: 'Low currency',
+      unique: 'Unique', gem: 'Uncut gems', socket: 'Runes/Socketables', way: 'Waystones', rare: 'Rare',
+      magic: 'Magic', weapon: 'Chosen weapons (rare)', custom: 'Watched bases' },
     saved: 'Colors saved in this browser',
     loaded: 'Saved colors loaded',
     imported: 'Colors imported',
@@ -29,10 +37,11 @@ const TEXTS = {
   zh: {
     soft: '⚠ 颜色提醒：引路石与魔法文字色太接近，掉落时容易分不清，建议换色。',
     softPlusSame: '⚠ 颜色提醒：神圣/魔镜与稀有文字色完全重复；引路石与魔法文字色太接近，掉落时容易分不清，建议换色。',
-    presets: ['预设：经典金', '预设：霓虹', '预设：柔和'],
+    presetPrefix: '预设：',
+    themes: { classic: '经典金', neon: '霓虹', soft: '柔和' },
     picker: '关注底材背景颜色',
-    rowLabels: ['神圣/魔镜', '顶级通货', '中阶通货', '低阶通货', '传奇', '未切割宝石', '符文/镶嵌物', '引路石',
-      '稀有', '魔法', '所选武器（稀有）', '关注底材'],
+    rows: { divine: '神圣/魔镜', top: '顶级通货', mid: '中阶通货', low: '低阶通货', unique: '传奇', gem: '未切割宝石',
+      socket: '符文/镶嵌物', way: '引路石', rare: '稀有', magic: '魔法', weapon: '所选武器（稀有）', custom: '关注底材' },
     saved: '配色已保存到本浏览器',
     loaded: '已读取保存的配色',
     imported: '配色已导入',
@@ -43,10 +52,11 @@ const TEXTS = {
   'zh-tw': {
     soft: '⚠ 顏色提醒：換界石與魔法文字色太接近，掉落時容易分不清，建議換色。',
     softPlusSame: '⚠ 顏色提醒：神聖石／魔鏡與稀有文字色完全重複；換界石與魔法文字色太接近，掉落時容易分不清，建議換色。',
-    presets: ['預設：經典金', '預設：霓虹', '預設：柔和'],
+    presetPrefix: '預設：',
+    themes: { classic: '經典金', neon: '霓虹', soft: '柔和' },
     picker: '關注基底背景顏色',
-    rowLabels: ['神聖石／魔鏡', '頂級通貨', '中階通貨', '低階通貨', '傳奇', '未切割寶石', '符文／鑲嵌物', '換界石',
-      '稀有', '魔法', '所選武器（稀有）', '關注基底'],
+    rows: { divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨', unique: '傳奇', gem: '未切割寶石',
+      socket: '符文／鑲嵌物', way: '換界石', rare: '稀有', magic: '魔法', weapon: '所選武器（稀有）', custom: '關注基底' },
     saved: '配色已儲存到本瀏覽器',
     loaded: '已讀取儲存的配色',
     imported: '配色已匯入',
@@ -124,7 +134,7 @@ describe('colors file', () => {
     assert.ok(file.text.startsWith('{\n  "type": "quorbel-filter-colors",\n  "version": 1,\n  "theme": "neon",\n  "colors": {\n    "divine": {\n      "text": [\n        18,\n'), file.text.slice(0, 160));
     const json = JSON.parse(file.text);
     assert.deepEqual(Object.keys(json), ['type', 'version', 'theme', 'colors']);
-    assert.deepEqual(Object.keys(json.colors), CATS);
+    assert.deepEqual(Object.keys(json.colors), (await coreLists(page)).cats);
     assert.deepEqual(json.colors.custom.bg, [10, 11, 12]);
     assert.equal(await act.textOf(page, '#colorStatus'), '', 'export shows no message');
 
@@ -256,16 +266,71 @@ describe('browser storage', () => {
   }, { storage: { 'quorbel-filter-colors': JSON.stringify({ theme: 'soft', colors: { divine: { text: [1, 1, 1] } } }) } }));
 });
 
+// What is wrong with a list as shown ([{ code, text }]): codes other than
+// the core's, in another order, a code shown without a label (as itself),
+// or a label other than the one this file knows for it.
+function labeled(shown, codes, known) {
+  const out = [];
+  if (shown.map((s) => s.code).join() !== codes.join()) out.push(`codes ${shown.map((s) => s.code).join()} for ${codes.join()}`);
+  for (const { code, text } of shown) {
+    if (!text || text === code) out.push(`${code}: no label`);
+    else if (Object.prototype.hasOwnProperty.call(known, code) && text !== known[code]) out.push(`${code}: ${text} for ${known[code]}`);
+  }
+  return out;
+}
+
+async function themeMenu(page) {
+  return page.$$eval('#theme option', (os) => os.map((o) => ({ code: o.value, text: o.textContent, chosen: o.defaultSelected })));
+}
+
+async function presetButtons(page, prefix) {
+  return page.$$eval('#palettes button', (bs, at) => bs.map((b) => ({
+    code: b.dataset.theme, text: b.textContent.startsWith(at) ? b.textContent.slice(at.length) : '',
+  })), prefix);
+}
+
 describe('presets, reset and the theme select', () => {
   for (const lang of LANGS) {
-    it(`${lang}: preset labels, grid rows and picker names`, () => withPage(lang, async ({ page }) => {
-      assert.deepEqual(await page.$$eval('#palettes button', (bs) => bs.map((b) => b.textContent)), TEXTS[lang].presets);
-      assert.deepEqual(await page.$$eval('#colorGrid .crow .cname', (els) => els.map((e) => e.textContent)), TEXTS[lang].rowLabels);
-      assert.equal(await page.locator('#colorGrid input[type="color"]').count(), 36);
+    it(`${lang}: the theme menu and the presets are the core's themes with their labels, the grid rows its categories, picker names`, () => withPage(lang, async ({ page }) => {
+      const lists = await coreLists(page);
+      const menu = await themeMenu(page);
+      assert.deepEqual(labeled(menu, lists.themes, TEXTS[lang].themes), []);
+      assert.deepEqual(menu.map((o) => o.chosen), lists.themes.map((code, i) => i === 0), 'a fresh page starts on the first theme');
+      assert.deepEqual(await presetButtons(page, TEXTS[lang].presetPrefix), menu.map(({ code, text }) => ({ code, text })));
+      const rows = await page.$$eval('#colorGrid .crow .cname', (els) => els.map((e) => ({ code: e.firstChild.dataset.cat, text: e.textContent })));
+      assert.deepEqual(labeled(rows, lists.cats, TEXTS[lang].rows), []);
+      assert.equal(await page.locator('#colorGrid input[type="color"]').count(), lists.cats.length * lists.parts.length);
       await act.openTab(page, 'colors');
       assert.equal(await page.getByLabel(TEXTS[lang].picker, { exact: true }).getAttribute('data-cat'), 'custom');
     }));
   }
+
+  // A fourth theme put into the core as the page starts (the classic colours
+  // with a brighter divine text), with no label on any page: the menu and the
+  // presets offer it, choosing it makes its filter, and the list check names
+  // it as unlabelled (the text tables' test names the pages that lack it).
+  it('a theme added to the core is in the menu and the presets, and its filter is made', () => withPage('en', async ({ page }) => {
+    const menu = await themeMenu(page);
+    assert.deepEqual(menu.map((o) => o.code), ['classic', 'neon', 'soft', 'ember']);
+    assert.deepEqual(labeled(menu, ['classic', 'neon', 'soft', 'ember'], TEXTS.en.themes), ['ember: no label']);
+    assert.deepEqual((await presetButtons(page, TEXTS.en.presetPrefix)).map((b) => b.code), menu.map((o) => o.code));
+    await act.pickTheme(page, 'ember');
+    assert.equal((await act.pickerValues(page)).divine.text, '#fffa00');
+    assert.ok((await act.outText(page)).includes('SetTextColor 255 250 0 255'));
+    assert.match(await act.textOf(page, '#status'), /^Syntax OK/);
+  }, { init: () => {
+    // The core is given to the page's scripts as window.FilterCore: the
+    // theme goes in as it is given.
+    let core;
+    Object.defineProperty(window, 'FilterCore', {
+      configurable: true,
+      get: () => core,
+      set: (value) => {
+        core = value;
+        value.THEMES.ember = { ...value.THEMES.classic, divine: [255, 250, 0] };
+      },
+    });
+  } }));
 
   it('a preset sets the theme and its colors; the preset of the current theme discards edits', () => withPage('en', async ({ page }) => {
     const classic = await act.pickerValues(page);
@@ -321,7 +386,7 @@ describe('the preview in the tab', () => {
   // Every label as the pickers say it should look.
   async function expected(page) {
     const values = await act.pickerValues(page);
-    return CATS.map((cat) => ({ cat, text: rgb(values[cat].text), border: rgb(values[cat].border), bg: rgb(values[cat].bg) }));
+    return (await coreLists(page)).cats.map((cat) => ({ cat, text: rgb(values[cat].text), border: rgb(values[cat].border), bg: rgb(values[cat].bg) }));
   }
   const drawn = async (page) => (await act.previewLabels(page)).map(({ cat, text, border, bg }) => ({ cat, text, border, bg }));
 
@@ -329,7 +394,7 @@ describe('the preview in the tab', () => {
     it(`${lang} at ${width} px: each row's name is drawn as its label, following a drag, a preset and an import`, () => withPage(lang, async ({ page }) => {
       await act.openTab(page, 'colors');
       const labels = await act.previewLabels(page);
-      assert.deepEqual(labels.map((l) => l.name), TEXTS[lang].rowLabels);
+      assert.deepEqual(labeled(labels.map((l) => ({ code: l.cat, text: l.name })), (await coreLists(page)).cats, TEXTS[lang].rows), []);
       assert.ok(labels.every((l) => l.shows), 'every label takes room while the tab is open');
       assert.deepEqual(await drawn(page), await expected(page));
       // With the theme's colors; the player's own may be as faint as they like.
@@ -337,7 +402,7 @@ describe('the preview in the tab', () => {
 
       await act.dragPickerTo(page, 'rare', 'text', '#12ab34');
       await act.dragPickerTo(page, 'rare', 'bg', '#203040');
-      const rare = (await drawn(page))[CATS.indexOf('rare')];
+      const rare = (await drawn(page)).find((label) => label.cat === 'rare');
       assert.deepEqual([rare.text, rare.bg], ['rgb(18, 171, 52)', 'rgb(32, 48, 64)']);
       assert.deepEqual(await drawn(page), await expected(page), 'only the edited label changed');
 
