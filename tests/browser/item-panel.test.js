@@ -160,6 +160,43 @@ describe('the answer, in each language', () => {
     await close();
   });
 
+  // The builder has a number field for each number condition of the core's
+  // command table, the unidentified tier the form writes among them: it
+  // decides the item through its field, and a pasted unidentified item
+  // fills it.
+  test('every number condition has a builder field with a label; the unidentified tier is set there', async () => {
+    const { page, problems, close } = await openPage('en');
+    await openTab(page, 'item');
+    const fields = await page.evaluate(() => {
+      const language = window.FilterCore.LANGUAGE;
+      const numbers = Object.keys(language).filter((c) => language[c].kind === 'condition' && language[c].shape === 'number');
+      const shown = [...document.querySelectorAll('#itemNumbers input[type="number"]')];
+      return { numbers: numbers.length, shown: shown.length, unlabelled: shown.filter((i) => !i.labels[0].textContent.trim()).map((i) => i.id) };
+    });
+    assert.deepEqual(fields, { numbers: fields.numbers, shown: fields.numbers, unlabelled: [] });
+    const tier = page.getByLabel('Unidentified tier', { exact: true });
+    await page.fill('#itemClass', 'Boots');
+    await page.fill('#itemBase', 'Cinched Boots');
+    await page.selectOption('#itemRarity', 'Rare');
+    await page.uncheck('#itemIdentified');
+    const decidedBy = async () => {
+      const a = await readAnswer(page);
+      return blockAt(await outText(page), Number(a.line)).filter((l) => l.startsWith('UnidentifiedItemTier'));
+    };
+    await tier.fill('4');
+    await page.waitForFunction(() => document.getElementById('itemResult').dataset.line !== '');
+    assert.deepEqual(await decidedBy(), ['UnidentifiedItemTier >= 3']);
+    const before = String((await readAnswer(page)).line);
+    await tier.fill('1');
+    await page.waitForFunction((line) => document.getElementById('itemResult').dataset.line !== line, before);
+    assert.deepEqual(await decidedBy(), []);
+    await page.fill('#itemText', ['Item Class: Boots', 'Rarity: Rare', 'Cinched Boots', SEP, 'Item Level: 80', SEP,
+      'Unidentified (Tier 5)'].join('\n'));
+    assert.equal(await tier.inputValue(), '5');
+    assert.deepEqual(problems(), []);
+    await close();
+  });
+
   // The answer names the item as the page's client does and says the look in
   // the page's words; the block it quotes keeps the filter's own.
   const WORDS = {
