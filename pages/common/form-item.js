@@ -86,8 +86,8 @@ export function FormItem(kit, core, texts, pieces, hooks) {
 
   function ruleName(v) {
     if (typeof v !== 'string') return null;
-    var s = v.trim();
-    return s !== '' && s.length <= RULE_NAME_MAX && core.baseNameFault(s) === null ? s : null;
+    var name = v.trim();
+    return name !== '' && name.length <= RULE_NAME_MAX && core.baseNameFault(name) === null ? name : null;
   }
 
   // A rule as the page writes it, or null: the shape the buttons make.
@@ -579,9 +579,9 @@ export function FormItem(kit, core, texts, pieces, hooks) {
     byId('itemAlwaysHide').addEventListener('click', function () { addRule('hide'); });
     byId('itemTierApply').addEventListener('click', function () { addRule('tier', byId('itemTier').value); });
     byId('overrides').addEventListener('click', function (e) {
-      var b = e.target.closest('button[data-rule]');
-      if (!b) return;
-      overrides.splice(Number(b.dataset.rule), 1);
+      var button = e.target.closest('button[data-rule]');
+      if (!button) return;
+      overrides.splice(Number(button.dataset.rule), 1);
       rulesChanged();
       // The list is drawn anew: the focus goes to the list's heading region.
       var next = byId('overrides').querySelector('button') || byId('itemAlwaysShow');

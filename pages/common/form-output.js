@@ -50,20 +50,20 @@ export function FormOutput(kit, texts, voice, hooks) {
   // Either is checked: a file the game cannot load must not leave the page
   // looking like a success.
   function onDownload() {
-    var r = hooks.render();
-    if (r.errs.length) { hooks.showProblems(FORM_TX.downloadRefused, r.errs); return; }
-    saveTextFile('quorbel-filter.filter', r.text, 'text/plain');
-    document.dispatchEvent(new CustomEvent('quorbel-downloaded', { detail: { text: r.text } }));
+    var shown = hooks.render();
+    if (shown.errs.length) { hooks.showProblems(FORM_TX.downloadRefused, shown.errs); return; }
+    saveTextFile('quorbel-filter.filter', shown.text, 'text/plain');
+    document.dispatchEvent(new CustomEvent('quorbel-downloaded', { detail: { text: shown.text } }));
     if (byId('voice').value === 'custom' && Object.keys(voice.files()).length > 0) {
       byId('status').textContent = FORM_TX.voiceReminder;
     }
   }
 
   function onCopy() {
-    var r = hooks.render();
-    if (r.errs.length) { hooks.showProblems(FORM_TX.copyRefused, r.errs); return; }
+    var shown = hooks.render();
+    if (shown.errs.length) { hooks.showProblems(FORM_TX.copyRefused, shown.errs); return; }
     if (!navigator.clipboard || !navigator.clipboard.writeText) return;
-    navigator.clipboard.writeText(r.text).then(function () {
+    navigator.clipboard.writeText(shown.text).then(function () {
       byId('status').textContent = FORM_TX.copied;
     }, function () {});
   }

@@ -13,7 +13,7 @@
 //          form's own text); options { opts }; sim { renderSim }; colors
 //          { colorDupWarn, ownColors }; item { playerLead, overrideList,
 //          renderItem, deadStatus } }; hooks { rendered() }, after every render
-//   gives: { render() -> { text, errs } of the text shown, showOutput(text),
+//   gives: { render() -> { text, errs } of the text shown,
 //          fromEditor() for the editor's onOutput, lastOutput() -> { text,
 //          errs } of the last text shown }
 
@@ -163,5 +163,5 @@ export function FormPreview(kit, core, texts, pieces, hooks) {
     return showOutput(outputNow());
   }
 
-  return { render: render, showOutput: showOutput, fromEditor: fromEditor, lastOutput: lastOutput };
+  return { render: render, fromEditor: fromEditor, lastOutput: lastOutput };
 }

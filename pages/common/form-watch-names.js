@@ -92,9 +92,9 @@ export function FormWatchNames(kit, core) {
   }
 
   function englishOf(name) {
-    var s = core.plainName(name);
-    if (!NON_ASCII_RE.test(s)) return null;
-    var list = clientIndex().get(s);
+    var plain = core.plainName(name);
+    if (!NON_ASCII_RE.test(plain)) return null;
+    var list = clientIndex().get(plain);
     if (!list) return null;
     var known = list.filter(function (e) { return core.isKnownBase(e); });
     return (known.length ? known : list).slice();
@@ -147,33 +147,33 @@ export function FormWatchNames(kit, core) {
   // The client names a typed name is a few characters away from, or that
   // hold it (a name typed without its last word), closest first.
   function nearNames(name) {
-    var s = core.plainName(name);
-    if (!NON_ASCII_RE.test(s) || s.length > 60) return [];
-    var hit = nearCache.get(s);
+    var plain = core.plainName(name);
+    if (!NON_ASCII_RE.test(plain) || plain.length > 60) return [];
+    var hit = nearCache.get(plain);
     if (hit) return hit.slice();
     var index = charIndex();
-    var limit = Math.max(1, Math.floor(s.length / 3));
+    var limit = Math.max(1, Math.floor(plain.length / 3));
     var chars = [];
-    for (var k = 0; k < s.length; k++) if (chars.indexOf(s.charAt(k)) < 0) chars.push(s.charAt(k));
+    for (var k = 0; k < plain.length; k++) if (chars.indexOf(plain.charAt(k)) < 0) chars.push(plain.charAt(k));
     var shared = new Map();
     chars.forEach(function (ch) {
       (index.get(ch) || []).forEach(function (i) { shared.set(i, (shared.get(i) || 0) + 1); });
     });
     var near = [];
     shared.forEach(function (count, i) {
-      var c = clientList[i];
-      if (c === s) return;
-      var held = c.indexOf(s) >= 0 || s.indexOf(c) >= 0;
+      var client = clientList[i];
+      if (client === plain) return;
+      var held = client.indexOf(plain) >= 0 || plain.indexOf(client) >= 0;
       if (!held && count < chars.length - limit) return;
-      var d = held ? Math.abs(c.length - s.length) : distance(s, c, limit);
-      if (d <= limit) near.push({ distance: d, client: c });
+      var apart = held ? Math.abs(client.length - plain.length) : distance(plain, client, limit);
+      if (apart <= limit) near.push({ distance: apart, client: client });
     });
     near.sort(function (a, b) {
       return a.distance - b.distance || a.client.length - b.client.length || (a.client < b.client ? -1 : 1);
     });
-    var out = near.slice(0, NEAR_MAX).map(function (n) { return { client: n.client, english: englishOf(n.client)[0] }; });
+    var out = near.slice(0, NEAR_MAX).map(function (close) { return { client: close.client, english: englishOf(close.client)[0] }; });
     if (nearCache.size > 500) nearCache.clear();
-    nearCache.set(s, out);
+    nearCache.set(plain, out);
     return out.slice();
   }
 
