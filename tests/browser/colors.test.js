@@ -11,7 +11,7 @@ after(closeBrowser);
 // The lists the tab shows are the page's core's: its categories (CATS) and
 // themes (THEMES), in its order.
 const coreLists = (page) => page.evaluate(() => ({
-  cats: FilterCore.CATS, themes: Object.keys(FilterCore.THEMES), parts: FilterCore.COLOR_PARTS,
+  cats: window.FilterCore.CATS, themes: Object.keys(window.FilterCore.THEMES), parts: window.FilterCore.COLOR_PARTS,
 }));
 
 // Per-page texts the player reads; labels by code, for the codes the core
