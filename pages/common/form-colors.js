@@ -10,7 +10,7 @@
 //   takes: kit { byId, el, setText, fillText, errorText, readStorage,
 //          lateDraw };
 //          core { CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits, hexOf };
-//          texts { colorVoice, categoryLabels, themes ([{ code, label }]: the
+//          texts { COLOR_VOICE_TX, CATEGORY_LABELS, themes ([{ code, label }]: the
 //          core's THEMES in its order) }; output { downloadJSON, readJSON };
 //          hooks { render() } (the form's render, after a whole new set)
 //   gives: { current() the live set, colorDupWarn() the warning line,
@@ -31,8 +31,8 @@ export function FormColors(kit, core, texts, output, hooks) {
   var readStorage = kit.readStorage;
   var CATS = core.CATS;
   var COLOR_PARTS = core.COLOR_PARTS;
-  var COLOR_VOICE_TX = texts.colorVoice;
-  var CATEGORY_LABELS = texts.categoryLabels;
+  var COLOR_VOICE_TX = texts.COLOR_VOICE_TX;
+  var CATEGORY_LABELS = texts.CATEGORY_LABELS;
   var THEMES_SHOWN = texts.themes;
   var downloadJSON = output.downloadJSON;
   var readJSON = output.readJSON;

@@ -8,7 +8,7 @@
 //
 //   FormConfig(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, errorText, fillText, isPlainMap }; core
-//          { safeVoiceName, THEMES, isRetiredBase }; texts { config };
+//          { safeVoiceName, THEMES, isRetiredBase }; texts { CONFIG_TX };
 //          pieces { editor, the price-tier editor or null: its record() and
 //          restore(rec); options { opts, weaponBoxes }; watch { setKeptNames,
 //          namesFault, setNamesText }; output { downloadJSON, readJSON };
@@ -25,7 +25,7 @@ export function FormConfig(kit, core, texts, pieces, hooks) {
   var fillText = kit.fillText;
   var isPlainMap = kit.isPlainMap;
   var THEMES = core.THEMES;
-  var CONFIG_TX = texts.config;
+  var CONFIG_TX = texts.CONFIG_TX;
   var editor = pieces.editor;
   var watch = pieces.watch;
   var colors = pieces.colors;

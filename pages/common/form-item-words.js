@@ -4,7 +4,7 @@
 // game client shows them beside the English ones.
 //
 //   FormItemWords(kit, texts)
-//   takes: kit { el, fillText, clientNames }; texts { item, look } (the
+//   takes: kit { el, fillText, clientNames }; texts { ITEM_TX, LOOK_WORDS } (the
 //          page's look words, LOOK_WORDS of look-words.js)
 //   gives: { labelChip(match, name), lookText(style), shownItemName(item),
 //          clientWord(kind, english) }
@@ -12,8 +12,8 @@
 export function FormItemWords(kit, texts) {
   var el = kit.el;
   var fillText = kit.fillText;
-  var ITEM_TX = texts.item;
-  var LOOK = texts.look;
+  var ITEM_TX = texts.ITEM_TX;
+  var LOOK = texts.LOOK_WORDS;
 
   function cssRGB(rgb) {
     return 'rgb(' + rgb[0] + ',' + rgb[1] + ',' + rgb[2] + ')';

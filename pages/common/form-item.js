@@ -7,7 +7,7 @@
 //          firstMatch, blockParts, block, nameList, validate, mergeColors,
 //          rgb, baseNameFault, KNOWN_NAMES, EXACT_CLASS_NAMES, ITEM_TEXT_MAX,
 //          LANGUAGE (the command table: the builder has a field for each
-//          number condition) }; texts { item (with its conditions: a label
+//          number condition) }; texts { ITEM_TX (with its conditions: a label
 //          for each number condition) }; pieces { editor, the price-tier
 //          editor or null: its tierLook(t) and currencyNames; options { opts,
 //          isChecked }; words (FormItemWords) { labelChip, lookText,
@@ -27,7 +27,7 @@ export function FormItem(kit, core, texts, pieces, hooks) {
   var fillText = kit.fillText;
   var KNOWN_NAMES = core.KNOWN_NAMES;
   var EXACT_CLASS_NAMES = core.EXACT_CLASS_NAMES;
-  var ITEM_TX = texts.item;
+  var ITEM_TX = texts.ITEM_TX;
   var editor = pieces.editor;
   var options = pieces.options;
   var isChecked = options.isChecked;

@@ -6,7 +6,7 @@
 // the page.
 //
 //   FormNextSteps(kit, texts, voice)
-//   takes: kit { byId, el, fillText }; texts { nextSteps, colorVoice }; voice
+//   takes: kit { byId, el, fillText }; texts { NEXT_TX, COLOR_VOICE_TX }; voice
 //          { packArchiveUrl, packName }
 //   gives: { wire() }
 
@@ -14,8 +14,8 @@ export function FormNextSteps(kit, texts, voice) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
-  var NEXT_TX = texts.nextSteps;
-  var COLOR_VOICE_TX = texts.colorVoice;
+  var NEXT_TX = texts.NEXT_TX;
+  var COLOR_VOICE_TX = texts.COLOR_VOICE_TX;
   var packArchiveUrl = voice.packArchiveUrl;
   var packName = voice.packName;
 

@@ -5,7 +5,7 @@
 //
 //   FormNotices(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { CATS, COLOR_PARTS,
-//          defaultColors }; texts { help, themes ([{ code, label }]) };
+//          defaultColors }; texts { HELP_TX, themes ([{ code, label }]) };
 //          pieces { colors { current, replaceColors }, preview { lastOutput } };
 //          hooks { keptNow() }, which keeps a change not yet kept, before the
 //          undo bar speaks of it
@@ -19,7 +19,7 @@ export function FormNotices(kit, core, texts, pieces, hooks) {
   var fillText = kit.fillText;
   var CATS = core.CATS;
   var COLOR_PARTS = core.COLOR_PARTS;
-  var HELP_TX = texts.help;
+  var HELP_TX = texts.HELP_TX;
   var THEMES_SHOWN = texts.themes;
   var colors = pieces.colors;
   var preview = pieces.preview;

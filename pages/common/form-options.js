@@ -4,7 +4,7 @@
 // controls themselves.
 //
 //   FormOptions(kit, core, texts, pieces)
-//   takes: kit { byId, el }; core { WEAPONS }; texts { weaponLabels } (the
+//   takes: kit { byId, el }; core { WEAPONS }; texts { WEAPON_LABELS } (the
 //          weapon classes' names on this page, by English name); pieces
 //          { watch { keptFor, showWatchNote, namesToWrite }, colors
 //          { current }, voice { files } }
@@ -15,7 +15,7 @@ export function FormOptions(kit, core, texts, pieces) {
   var byId = kit.byId;
   var el = kit.el;
   var WEAPONS = core.WEAPONS;
-  var WEAPON_LABELS = texts.weaponLabels;
+  var WEAPON_LABELS = texts.WEAPON_LABELS;
   var watch = pieces.watch;
   var colors = pieces.colors;
   var voice = pieces.voice;

@@ -3,7 +3,7 @@
 //
 //   FormOutput(kit, texts, voice, hooks)
 //   takes: kit { byId, saveTextFile, readChosenFile, errorText };
-//          texts { form }; voice { files }; hooks { render() (the
+//          texts { FORM_TX }; voice { files }; hooks { render() (the
 //          preview's: makes and shows the output, gives { text, errs }),
 //          showProblems(prefix, errs) (the notices') }
 //   gives: { downloadJSON(name, obj), readJSON(input, apply, tooBig) (a
@@ -14,7 +14,7 @@ export function FormOutput(kit, texts, voice, hooks) {
   var saveTextFile = kit.saveTextFile;
   var readChosenFile = kit.readChosenFile;
   var errorText = kit.errorText;
-  var FORM_TX = texts.form;
+  var FORM_TX = texts.FORM_TX;
 
   function downloadJSON(name, obj) {
     saveTextFile(name, JSON.stringify(obj, null, 2), 'application/json');

@@ -7,7 +7,7 @@
 //
 //   FormPreview(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, el, setText, fillText }; core { generate, validate,
-//          deadBlocks, splitHeader }; texts { form }; pieces { editor, the
+//          deadBlocks, splitHeader }; texts { FORM_TX }; pieces { editor, the
 //          price-tier editor { applied, useGenerated(text, lead, colorEdits),
 //          output(), ownTierPart() } or null (a page without it shows the
 //          form's own text); options { opts }; sim { renderSim }; colors
@@ -22,7 +22,7 @@ export function FormPreview(kit, core, texts, pieces, hooks) {
   var el = kit.el;
   var setText = kit.setText;
   var fillText = kit.fillText;
-  var FORM_TX = texts.form;
+  var FORM_TX = texts.FORM_TX;
   var editor = pieces.editor;
   var options = pieces.options;
   var sim = pieces.sim;

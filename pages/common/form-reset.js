@@ -7,14 +7,14 @@
 // to keep and stays.
 //
 //   FormReset(kit, texts, pieces)
-//   takes: kit { byId }; texts { help }; pieces { editor, the price-tier
+//   takes: kit { byId }; texts { HELP_TX }; pieces { editor, the price-tier
 //          editor or null: its reset() giving its undo; store { reset };
 //          notices { offerUndo } }
 //   gives: { wire() }
 
 export function FormReset(kit, texts, pieces) {
   var byId = kit.byId;
-  var HELP_TX = texts.help;
+  var HELP_TX = texts.HELP_TX;
   var editor = pieces.editor;
   var store = pieces.store;
   var notices = pieces.notices;

@@ -2,8 +2,8 @@
 // would look on the ground, drawn from the text the page shows.
 //
 //   FormSim(kit, core, texts, drops)
-//   takes: kit { byId, el, setText }; core { firstMatch }; texts { form,
-//          simNames } (the drops' names on this page, by key); drops, the
+//   takes: kit { byId, el, setText }; core { firstMatch }; texts { FORM_TX,
+//          SIM_NAMES } (the drops' names on this page, by key); drops, the
 //          sample drops [{ key, item }] (SIM_ITEMS of sim-items.js)
 //   gives: { renderSim(text) }
 
@@ -11,8 +11,8 @@ export function FormSim(kit, core, texts, drops) {
   var byId = kit.byId;
   var el = kit.el;
   var setText = kit.setText;
-  var FORM_TX = texts.form;
-  var SIM_NAMES = texts.simNames;
+  var FORM_TX = texts.FORM_TX;
+  var SIM_NAMES = texts.SIM_NAMES;
   var SIM_ITEMS = drops;
 
   function rgbText(rgb) { return 'rgb(' + rgb[0] + ',' + rgb[1] + ',' + rgb[2] + ')'; }

@@ -7,7 +7,7 @@
 //
 //   FormStore(kit, core, texts, pieces, hooks)
 //   takes: kit { byId, setText, errorText, keptRecord, isPlainMap }; core
-//          { THEMES }; texts { help, colorVoice }; pieces { options
+//          { THEMES }; texts { HELP_TX, COLOR_VOICE_TX }; pieces { options
 //          { strictness, checkedWeapons, weaponBoxes, customVoiceFiles,
 //          isChecked }, watch { keptNames, setKeptNames, namesFault,
 //          setNamesText }, colors { selectedTheme, current, putColors,
@@ -26,8 +26,8 @@ export function FormStore(kit, core, texts, pieces, hooks) {
   var keptRecord = kit.keptRecord;
   var isPlainMap = kit.isPlainMap;
   var THEMES = core.THEMES;
-  var HELP_TX = texts.help;
-  var COLOR_VOICE_TX = texts.colorVoice;
+  var HELP_TX = texts.HELP_TX;
+  var COLOR_VOICE_TX = texts.COLOR_VOICE_TX;
   var options = pieces.options;
   var watch = pieces.watch;
   var colors = pieces.colors;

@@ -11,8 +11,8 @@ import { VOICE_PACK_LINKS } from './form-voice-packs.js';
 //
 //   FormVoice(kit, core, texts, place, hooks)
 //   takes: kit { byId, el, fillText, lateDraw }; core { safeVoiceName };
-//          texts { colorVoice, voices ([{ code, label }] in the tab's
-//          order), packNames, voicePreviewDir, voicePacks (the words of
+//          texts { COLOR_VOICE_TX, voices ([{ code, label }] in the tab's
+//          order), PACK_NAMES, VOICE_PREVIEW_DIR, VOICE_PACK_TEXTS (the words of
 //          each of VOICE_PACK_LINKS by key) }; place { localCopy } (the
 //          page's local copy, LOCAL_COPY, null on the site); hooks { render() }
 //   gives: { files() the live map (read only), setFileNames(names) file
@@ -24,11 +24,11 @@ export function FormVoice(kit, core, texts, place, hooks) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
-  var COLOR_VOICE_TX = texts.colorVoice;
+  var COLOR_VOICE_TX = texts.COLOR_VOICE_TX;
   var VOICES = texts.voices;
-  var PACK_NAMES = texts.packNames;
-  var VOICE_PREVIEW_DIR = texts.voicePreviewDir;
-  var VOICE_PACK_TEXTS = texts.voicePacks;
+  var PACK_NAMES = texts.PACK_NAMES;
+  var VOICE_PREVIEW_DIR = texts.VOICE_PREVIEW_DIR;
+  var VOICE_PACK_TEXTS = texts.VOICE_PACK_TEXTS;
   var LOCAL_COPY = place.localCopy;
   var render = hooks.render;
 

@@ -9,7 +9,7 @@
 //
 //   FormWatch(kit, core, texts, names)
 //   takes: kit { byId, el, fillText }; core { watchList, suggestNames };
-//          texts { form } (its watch and caps texts); names
+//          texts { FORM_TX } (its watch and caps texts); names
 //          (FormWatchNames) { englishOf, clientOf, nearNames }
 //   gives: { keptNames() (a copy), keptFor(names), setKeptNames(list),
 //          namesToWrite(typed), the names the file is made from (client
@@ -22,7 +22,7 @@ export function FormWatch(kit, core, texts, names) {
   var byId = kit.byId;
   var el = kit.el;
   var fillText = kit.fillText;
-  var FORM_TX = texts.form;
+  var FORM_TX = texts.FORM_TX;
 
   // Names the player keeps although no released filter writes them.
   var keptNames = [];

@@ -1,6 +1,6 @@
 // Filter maker form: one logic for all pages, each page's texts in its own
 // tables (FORM_TEXTS of pages/<lang>/form-texts.js, handed in by the page's
-// entry). Each piece is made with what it takes: the page kit (byId, el,
+// entry: every table of that folder under its own name, FORM_TX, ITEM_TX...). Each piece is made with what it takes: the page kit (byId, el,
 // setText...), the rule core, the page's texts and the pieces made before
 // it, named. The price-tier editor starts before the form: the form hands it
 // each text it generates and shows the editor's output.
@@ -33,8 +33,8 @@ export function startForm(kit, core, editor, place, texts) {
   // The lists the tabs show, each code with the page's label: the theme menu
   // and the presets are the core's themes, in its order.
   var shown = Object.assign({}, texts, {
-    themes: labelled(Object.keys(core.THEMES), texts.themeLabels),
-    voices: labelled(VOICE_NAMES, texts.voiceLabels)
+    themes: labelled(Object.keys(core.THEMES), texts.THEME_LABELS),
+    voices: labelled(VOICE_NAMES, texts.VOICE_LABELS)
   });
 
   // The few calls into a piece made later: every change of the form ends in

@@ -27,7 +27,7 @@ function preview({ editor = null, lead = '', deadStatus = () => '' } = {}) {
   };
   const made = { generate: 0, rendered: 0, options: defaultOptions() };
   const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
-  const p = FormPreview(kit, core, { form: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, {
+  const p = FormPreview(kit, core, { FORM_TX: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, {
     editor,
     options: { opts: () => ({ ...made.options }) },
     sim: { renderSim() {} },

@@ -267,3 +267,26 @@ test('every colour, icon size and shape of the filter language has a word in eac
   }
   assert.deepEqual(out, []);
 });
+
+// A page's form texts are its text modules' tables gathered under their own
+// names (pages/<lang>/form-texts.js): a name two modules export would leave
+// one of them out.
+test('the form text modules of a page export each name once, and the page gathers them all', () => {
+  const out = [];
+  for (const lang of LANGS) {
+    const gathered = fs.readFileSync(path.join(PAGES, lang, 'form-texts.js'), 'utf8');
+    const files = [...gathered.matchAll(/^import \* as \w+ from '\.\/([\w-]+\.js)';$/gm)].map((m) => m[1]);
+    const seen = new Map();
+    for (const file of files) {
+      for (const name of Object.keys(require(path.join(PAGES, lang, file)))) {
+        if (seen.has(name)) out.push(`pages/${lang}: ${name} in ${seen.get(name)} and ${file}`);
+        seen.set(name, file);
+      }
+    }
+    const texts = require(path.join(PAGES, lang, 'form-texts.js')).FORM_TEXTS;
+    const lost = [...seen.keys()].filter((name) => !(name in texts));
+    if (lost.length) out.push(`pages/${lang}/form-texts.js: ${lost.join(', ')} not gathered`);
+    if (!files.length) out.push(`pages/${lang}/form-texts.js: no text module imported as a whole`);
+  }
+  assert.deepEqual(out, []);
+});
