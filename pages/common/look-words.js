@@ -47,3 +47,7 @@ function lookWordsOf(rootLang) {
   if (c.indexOf('en') === 0) return LOOK_WORDS.en;
   return /tw/i.test(c) ? LOOK_WORDS.tw : LOOK_WORDS.zh;
 }
+
+// The price-tier editor's module imports lookWordsOf; the form still carries
+// this file as part of its own script, where `module` is no name.
+if (typeof module === 'object' && module.exports) module.exports = { LOOK_WORDS: LOOK_WORDS, lookWordsOf: lookWordsOf };
