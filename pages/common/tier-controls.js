@@ -224,9 +224,9 @@ export function TierControls(kit, core, data, model, rules, effect, view, summar
   });
 
   tiersBox.addEventListener('change', function (e) {
-    var n = e.target.dataset && e.target.dataset.sel;
-    if (n === undefined) return;
-    model.setManual(n, e.target.value);
+    var itemName = e.target.dataset && e.target.dataset.sel;
+    if (itemName === undefined) return;
+    model.setManual(itemName, e.target.value);
     changed();
   });
 

@@ -9,14 +9,13 @@
 //          hooks { cleanPrices(v) } (the price files' check of a prices
 //          record, for restoreState)
 //   gives: { name(item), label(item), KNOWN, copy, own, finite, cleanRate,
-//          cleanStyle, fromStored(text), loaded (the stored record as read
-//          at start), state (the live state, to read), isApplied(), baseNow()
+//          loaded (the stored record as read at start, see fromStored), state (the live state, to read), isApplied(), baseNow()
 //          { open, lost }, operations: applyTiers(), setBase(b), putBase(b),
 //          usePrices(prices, rate), setThin(volume), setRate(rate),
 //          setBound(t, value), setManual(itemName, t), setStyleMember(t, k,
 //          value), setRestyle(on), setUnseen(on), setSoftSounds(on),
 //          setKeepColors(on), fillDefaults(), restoreState(v); record();
-//          prices and tiers: snapshotE, priceE, isThin, manualOf, tierOf,
+//          prices and tiers: priceE, isThin, manualOf, tierOf,
 //          tiersWith(prices, rate), itemsOf, fmt, byPrice }
 // An item is a row of data.ITEMS: { name, category, price }.
 
@@ -441,8 +440,6 @@ export function TierModel(kit, data, hooks) {
     own: own,
     finite: finite,
     cleanRate: cleanRate,
-    cleanStyle: cleanStyle,
-    fromStored: fromStored,
     loaded: loaded,
     state: state,
     isApplied: isApplied,
@@ -463,7 +460,6 @@ export function TierModel(kit, data, hooks) {
     fillDefaults: fillDefaults,
     restoreState: restoreState,
     record: record,
-    snapshotE: snapshotE,
     priceE: priceE,
     isThin: isThin,
     manualOf: manualOf,

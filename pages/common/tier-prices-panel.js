@@ -173,8 +173,8 @@ export function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   pricesBtn.exportBtn.addEventListener('click', exportPrices);
   thinBox.addEventListener('change', function () {
     if (!state.prices) return;
-    var n = thinBox.value === '' ? 0 : Number(thinBox.value);
-    model.setThin(n > 0 ? n : 0);
+    var volume = thinBox.value === '' ? 0 : Number(thinBox.value);
+    model.setThin(volume > 0 ? volume : 0);
     hooks.changed();
   });
 

@@ -7,7 +7,7 @@
 //          texts }; model { state, itemsOf, tierOf }; prices { priceOrigin }
 //   gives: { styleOf(t), tierActions(t, base), tierBlocks(base,
 //          openedName), mergeOnto(tiers, base), asBase(text),
-//          baseSounds(text), openedBase(text), unseenItems(), groundItem(it),
+//          baseSounds(text), openedBase(text), unseenItems(),
 //          groundMatches(text), baseMatches(base), colorsOf(style), CALLOUT,
 //          tieredCount(), tierCounts() }
 
@@ -250,7 +250,6 @@ export function TierRules(kit, core, data, model, prices) {
     baseSounds: baseSounds,
     openedBase: openedBase,
     unseenItems: unseenItems,
-    groundItem: groundItem,
     groundMatches: groundMatches,
     baseMatches: baseMatches,
     colorsOf: colorsOf,

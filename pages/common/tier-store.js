@@ -43,12 +43,12 @@ export function TierStore(kit, data, model, view, controls) {
   function takeTiers(rec, names) {
     var whole = record();
     delete whole.base;
-    names.forEach(function (n) {
+    names.forEach(function (member) {
       // No manual tiers is none but the defaults' (restoreState leaves a
       // record's missing member as it is).
-      if (rec[n] === undefined && n === 'manual') whole[n] = {};
-      else if (rec[n] === undefined) delete whole[n];
-      else whole[n] = rec[n];
+      if (rec[member] === undefined && member === 'manual') whole[member] = {};
+      else if (rec[member] === undefined) delete whole[member];
+      else whole[member] = rec[member];
     });
     if (restoreState(whole)) view.showRate();
     fillDefaults();

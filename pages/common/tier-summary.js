@@ -6,7 +6,7 @@
 //          data { texts }; model { own, KNOWN }; rules { asBase }; view
 //          { msg, fileInput };
 //          hooks { useBase(b) } of the controls
-//   gives: { failure(errs, n) the first n errors as one message,
+//   gives: { failure(errs, count) the first count errors as one message,
 //            parseFilter(text, label) sums a filter up and uses it as the base,
 //            openChosen() reads the file chosen in fileInput the same way }
 
@@ -37,10 +37,10 @@ export function TierSummary(kit, core, data, model, rules, view, hooks) {
     var names = [];
     // Without a prototype, so that a name such as "__proto__" is a key too.
     var seen = Object.create(null);
-    function add(n) {
-      if (!own(seen, n)) {
-        seen[n] = true;
-        names.push(n);
+    function add(name) {
+      if (!own(seen, name)) {
+        seen[name] = true;
+        names.push(name);
       }
     }
     var m;
@@ -57,8 +57,8 @@ export function TierSummary(kit, core, data, model, rules, view, hooks) {
     return names;
   }
 
-  function failure(errs, n) {
-    return '✗ ' + errs.slice(0, n).join('\n');
+  function failure(errs, count) {
+    return '✗ ' + errs.slice(0, count).join('\n');
   }
 
   // Far larger than any released filter: a larger one is refused before
@@ -88,8 +88,8 @@ export function TierSummary(kit, core, data, model, rules, view, hooks) {
     function (r) {
       var names = baseNames(r.text);
       r.names = names.length;
-      r.known = names.filter(function (n) { return KNOWN[n] === true; }).length;
-      r.dead = names.filter(function (n) { return DEAD.test(n); });
+      r.known = names.filter(function (name) { return KNOWN[name] === true; }).length;
+      r.dead = names.filter(function (name) { return DEAD.test(name); });
     },
     function (r) { r.errs = core.validate(r.text); },
     // Notes, not errors: the game loads such a filter, those rules just never act.

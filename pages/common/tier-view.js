@@ -261,7 +261,7 @@ export function TierView(kit, data, model, prices, rules, hooks) {
   function chosen(it) {
     if (cat !== 'all' && it.category !== cat) return false;
     var wanted = folded(query);
-    return !wanted || [it.name, label(it)].some(function (n) { return folded(n).indexOf(wanted) >= 0; });
+    return !wanted || [it.name, label(it)].some(function (name) { return folded(name).indexOf(wanted) >= 0; });
   }
 
   function renderPrices() {
@@ -323,8 +323,8 @@ export function TierView(kit, data, model, prices, rules, hooks) {
   // costs the browser few nodes to style and lay out again.
   function arrange(box, skip, kids) {
     var wanted = new Set(kids);
-    for (var n = box.childNodes.length - 1; n >= skip; n--) {
-      if (!wanted.has(box.childNodes[n])) box.removeChild(box.childNodes[n]);
+    for (var last = box.childNodes.length - 1; last >= skip; last--) {
+      if (!wanted.has(box.childNodes[last])) box.removeChild(box.childNodes[last]);
     }
     var at = new Map();
     for (var c = skip; c < box.childNodes.length; c++) at.set(box.childNodes[c], c);
