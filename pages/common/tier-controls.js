@@ -4,10 +4,9 @@
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
 //                pricesPanel, hooks)
-//   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore: validate,
-//          splitHeader); data
-//          { ITEMS, FILE_NAME, texts }; model (its state, flag and base, read and
-//          changed through its operations); rules { tierBlocks, mergeOnto,
+//   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore:
+//          validate, splitHeader); data { ITEMS, FILE_NAME, texts }; model
+//          (its state, flag and base, read and changed through its operations); rules { tierBlocks, mergeOnto,
 //          openedBase, tierCounts }; effect { effectOf }; the view (its
 //          controls, effectBox, render, renderBase, renderEffect,
 //          renderTemplates, msg,

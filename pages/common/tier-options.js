@@ -7,8 +7,8 @@
 // in the config.
 //
 //   TierOptions(kit, data, model, rules, view, hooks)
-//   takes: kit { el, setText }; data { texts (its options) }; model { state, label, baseNow,
-//          setUnseen, setSoftSounds, setKeepColors };
+//   takes: kit { el, setText }; data { texts (its options) }; model { state,
+//          label, baseNow, setUnseen, setSoftSounds, setKeepColors };
 //          rules { unseenItems, baseSounds }; view { panel, pasteBox },
 //          where its switches go ahead of the paste box; hooks { changed() }
 //          of the controls, after a switch is set
