@@ -19,8 +19,8 @@
 const path = require('node:path');
 const { ROOT, pageScope } = require('./core');
 const { piece, siteModule } = require('./piece');
+const { LANGS: PAGE_LANGS } = require('../../support/pages');
 
-const PAGE_LANGS = ['en', 'zh', 'zh-tw'];
 const KIT_FILE = path.join(ROOT, 'pages', 'common', 'page-kit.js');
 
 function tierTexts(lang) {
