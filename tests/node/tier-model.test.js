@@ -47,7 +47,7 @@ test('a category added in memory: the guard names what it still lacks', () => {
   const t = loadTier();
   const catKeys = [...t.CAT_KEYS, 'ritual'];
   // Only the key: no item and no label yet.
-  assert.deepEqual(categoryGaps(t.items, catKeys, allTexts()), ['ritual: no item', 'ritual: no label in en, zh, zh-tw']);
+  assert.deepEqual(categoryGaps(t.items, catKeys, allTexts()), ['ritual: no item', 'ritual: no label in zh, en, zh-tw']);
   // An item moved into it, and the label in one language.
   const items = t.items.map((it) => (it.name === 'Chaos Orb' ? { ...it, category: 'ritual' } : it));
   const texts = allTexts();
