@@ -2,12 +2,12 @@
 // tier styles choose from. The texts are the page language's tables
 // (pages/<lang>/tier-text.js), handed in whole.
 //
-//   TierData(core, texts, lookWords)
+//   TierData(core, texts)
 //   takes: core (FilterCore): the filter language's line colours, icon
 //          shapes and ranges, which the tier styles choose from; texts, the
-//          page's TIER_TEXTS; lookWords, the page language's words for the
-//          colours and shapes (look-words.js)
-//   gives: { texts, LOOK (the look words), SNAPSHOT_RATE, TIERS, BOUNDED,
+//          page's TIER_TEXTS, the look words among them
+//   gives: { texts, LOOK (the page's words for the colours and shapes, of
+//          look-words.js), SNAPSHOT_RATE, TIERS, BOUNDED,
 //          STORE_KEY, FILE_NAME, SOURCE_HOST, ITEMS (SNAPSHOT_ITEMS), DEF,
 //          BEAMS, STYLE_KEYS, ICON_COLORS, ICON_SHAPES, FONT_RANGE,
 //          SOUND_RANGE, CAT_KEYS }
@@ -166,7 +166,7 @@ export const SNAPSHOT_ITEMS = [
   snapshotItem("Scroll of Wisdom", "cur", 0.013)
 ];
 
-export function TierData(core, texts, lookWords) {
+export function TierData(core, texts) {
   var TIERS = ['S', 'A', 'B', 'C', 'D', 'E'];
   var BOUNDED = ['S', 'A', 'B', 'C', 'D'];
   var STORE_KEY = 'quorbel-filter-v2';
@@ -208,7 +208,7 @@ export function TierData(core, texts, lookWords) {
 
   return {
     texts: texts,
-    LOOK: lookWords || null,
+    LOOK: texts.look,
     SNAPSHOT_RATE: SNAPSHOT_RATE,
     TIERS: TIERS,
     BOUNDED: BOUNDED,

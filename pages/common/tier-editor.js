@@ -17,7 +17,6 @@
 // gives, and registers the one function (onOutput) the editor calls after an
 // edit of its own may have changed that text (see tier-controls.js); config,
 // reset, watch list and item panel use its other members.
-import { lookWordsOf } from './look-words.js';
 import { TierData } from './tier-data.js';
 import { TierModel } from './tier-model.js';
 import { TierPrices } from './tier-prices.js';
@@ -36,7 +35,7 @@ export function startTierEditor(kit, core, texts) {
   var options;
   var controls;
   var store;
-  var data = TierData(core, texts, lookWordsOf(document.documentElement.getAttribute('lang')));
+  var data = TierData(core, texts);
   var model = TierModel(kit, data, { cleanPrices: function (v) { return prices.cleanPrices(v); } });
   prices = TierPrices(kit, data, model);
   var rules = TierRules(kit, core, data, model, prices);

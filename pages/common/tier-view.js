@@ -210,7 +210,7 @@ export function TierView(kit, data, model, prices, rules, hooks) {
   var TIER_SELECT = el('select', null,
     TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
   var BEAM_SELECT = el('select', null,
-    BEAMS.map(function (b) { return el('option', { value: b }, [b ? (LOOK && LOOK.colors[b]) || b : '—']); }));
+    BEAMS.map(function (b) { return el('option', { value: b }, [b ? LOOK.colors[b] || b : '—']); }));
 
   function fill(box, kids) {
     var frag = document.createDocumentFragment();

@@ -44,10 +44,9 @@ function loadTier(opts = {}) {
   globalThis.document = { getElementById: () => null };
   siteModule();
   const kit = require(KIT_FILE).PageKit;
-  const words = require(path.join(ROOT, 'pages', 'common', 'look-words.js')).lookWordsOf(lang);
 
   let prices = null;
-  const data = piece('tier-data.js')(core, texts, words);
+  const data = piece('tier-data.js')(core, texts);
   const model = piece('tier-model.js')(kit, data, { cleanPrices: (v) => prices.cleanPrices(v) });
   prices = piece('tier-prices.js')(kit, data, model);
   const rules = piece('tier-rules.js')(kit, core, data, model, prices);
