@@ -6,8 +6,9 @@
 //                pricesPanel, hooks)
 //   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore:
 //          validate, splitHeader); data { ITEMS, FILE_NAME, texts }; model
-//          (its state, flag and base, read and changed through its operations); rules { tierBlocks, mergeOnto,
-//          openedBase, tierCounts }; effect { effectOf }; the view (its
+//          (its state, flag and base, read and changed through its
+//          operations); rules { tierBlocks, mergeOnto, openedBase,
+//          tierCounts }; effect { effectOf }; the view (its
 //          controls, effectBox, render, renderBase, renderEffect,
 //          renderTemplates, msg,
 //          showRate, setCategory, setQuery); summary { failure, parseFilter,
