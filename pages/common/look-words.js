@@ -42,12 +42,8 @@ var LOOK_WORDS = {
 
 // The words of a page whose root element has this lang, picked as the tier
 // editor picks its texts.
-function lookWordsOf(rootLang) {
+export function lookWordsOf(rootLang) {
   var c = String(rootLang || 'zh');
   if (c.indexOf('en') === 0) return LOOK_WORDS.en;
   return /tw/i.test(c) ? LOOK_WORDS.tw : LOOK_WORDS.zh;
 }
-
-// The price-tier editor's module imports lookWordsOf; the form still carries
-// this file as part of its own script, where `module` is no name.
-if (typeof module === 'object' && module.exports) module.exports = { LOOK_WORDS: LOOK_WORDS, lookWordsOf: lookWordsOf };

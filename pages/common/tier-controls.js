@@ -4,11 +4,11 @@
 //
 //   TierControls(kit, core, data, model, rules, effect, view, summary,
 //                pricesPanel, hooks)
-//   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore: validate,
-//          splitHeader); data
-//          { ITEMS, FILE_NAME }; model (its state, flag and base, read and
-//          changed through its operations); rules { tierBlocks, mergeOnto,
-//          openedBase, tierCounts }; effect { effectOf }; the view (its
+//   takes: kit { byId, saveTextFile, late, watchSeen }; core (FilterCore:
+//          validate, splitHeader); data { ITEMS, FILE_NAME, texts }; model
+//          (its state, flag and base, read and changed through its
+//          operations); rules { tierBlocks, mergeOnto, openedBase,
+//          tierCounts }; effect { effectOf }; the view (its
 //          controls, effectBox, render, renderBase, renderEffect,
 //          renderTemplates, msg,
 //          showRate, setCategory, setQuery); summary { failure, parseFilter,
@@ -34,9 +34,9 @@
 //          filter { text, name } as the base, null for the generated one;
 //          outputChanged() }
 
-function TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, hooks) {
+export function TierControls(kit, core, data, model, rules, effect, view, summary, pricesPanel, hooks) {
   var ITEMS = data.ITEMS;
-  var L = model.L;
+  var texts = data.texts;
   var tierBlocks = rules.tierBlocks;
   var mergeOnto = rules.mergeOnto;
   var btn = view.btn;
@@ -224,9 +224,9 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   });
 
   tiersBox.addEventListener('change', function (e) {
-    var n = e.target.dataset && e.target.dataset.sel;
-    if (n === undefined) return;
-    model.setManual(n, e.target.value);
+    var itemName = e.target.dataset && e.target.dataset.sel;
+    if (itemName === undefined) return;
+    model.setManual(itemName, e.target.value);
     changed();
   });
 
@@ -292,7 +292,7 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
     var errs = core.validate(merged());
     renderBase();
     outputChanged();
-    msg(errs.length ? failure(errs, 8) : L.appliedOk(rules.tierCounts(), ITEMS.length));
+    msg(errs.length ? failure(errs, 8) : texts.appliedOk(rules.tierCounts(), ITEMS.length));
   }
 
   // An opened or pasted filter as the base, or none (null) for the generated
@@ -322,13 +322,13 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   function copyMerged() {
     var text = merged();
     if (!navigator.clipboard || !navigator.clipboard.writeText) return;
-    navigator.clipboard.writeText(text).then(function () { msg(L.copiedOk); }, function () {});
+    navigator.clipboard.writeText(text).then(function () { msg(texts.copiedOk); }, function () {});
   }
 
   // Every edit is kept as it happens; the button writes the record at once
   // all the same, and says whether this browser took it.
   function save() {
-    hooks.keepTiers(true, function (ok) { if (ok) msg(L.savedOk); });
+    hooks.keepTiers(true, function (ok) { if (ok) msg(texts.savedOk); });
   }
 
   // A record from a config file or another script; what it cannot hold is
@@ -352,7 +352,7 @@ function TierControls(kit, core, data, model, rules, effect, view, summary, pric
   btn.save.addEventListener('click', save);
   btn.paste.addEventListener('click', function () { pasteBox.hidden = !pasteBox.hidden; });
   btn.parse.addEventListener('click', function () {
-    if (!pricesPanel.readPastedPrices(pasteArea.value)) summary.parseFilter(pasteArea.value, L.pasteLabel);
+    if (!pricesPanel.readPastedPrices(pasteArea.value)) summary.parseFilter(pasteArea.value, texts.pasteLabel);
   });
   btn.apply.addEventListener('click', apply);
   btn.useGen.addEventListener('click', useGeneratedBase);

@@ -12,7 +12,7 @@
 //          built-in sound, beam or icon: [{ it, sound, beam, icon }];
 //          effectOf(base, text, edits) also the colours replaced, see below }
 
-function TierEffect(data, rules) {
+export function TierEffect(data, rules) {
   var ITEMS = data.ITEMS;
   var CALLOUT = rules.CALLOUT;
 

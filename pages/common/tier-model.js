@@ -5,22 +5,24 @@
 // read the state and never assign to it.
 //
 //   TierModel(kit, data, hooks)
-//   takes: kit { readStorage, clientNames }; data (TierData); hooks { cleanPrices(v) }
-//          (the price files' check of a prices record, for restoreState)
-//   gives: { LANG, L, name(it), label(it), KNOWN, copy, isMap,
-//          own, finite, cleanRate, cleanStyle, fromStored(text), loaded
-//          (the stored record as read at start), state (the live state, to
-//          read), isApplied(), baseNow() { open, lost }, operations:
-//          applyTiers(), setBase(b), putBase(b), usePrices(prices, rate),
-//          setThin(n), setRate(n), setBound(t, n), setManual(item, t),
-//          setStyleMember(t, k, value), setRestyle(on), setUnseen(on),
-//          setSoftSounds(on), setKeepColors(on), fillDefaults(), restoreState(v); record();
-//          prices and tiers: snapshotE, priceE, isThin, manualOf, tierOf,
+//   takes: kit { readStorage, clientNames, isPlainMap }; data (TierData);
+//          hooks { cleanPrices(v) } (the price files' check of a prices
+//          record, for restoreState)
+//   gives: { name(item), label(item), KNOWN, copy, own, finite, cleanRate,
+//          loaded (the stored record as read at start, see fromStored), state (the live state, to read), isApplied(), baseNow()
+//          { open, lost }, operations: applyTiers(), setBase(b), putBase(b),
+//          usePrices(prices, rate), setThin(volume), setRate(rate),
+//          setBound(t, value), setManual(itemName, t), setStyleMember(t, k,
+//          value), setRestyle(on), setUnseen(on), setSoftSounds(on),
+//          setKeepColors(on), fillDefaults(), restoreState(v); record();
+//          prices and tiers: priceE, isThin, manualOf, tierOf,
 //          tiersWith(prices, rate), itemsOf, fmt, byPrice }
+// An item is a row of data.ITEMS: { name, category, price }.
 
-function TierModel(kit, data, hooks) {
+export function TierModel(kit, data, hooks) {
   var readStorage = kit.readStorage;
-  var D0 = data.D0;
+  var isPlainMap = kit.isPlainMap;
+  var SNAPSHOT_RATE = data.SNAPSHOT_RATE;
   var TIERS = data.TIERS;
   var BOUNDED = data.BOUNDED;
   var ITEMS = data.ITEMS;
@@ -32,20 +34,18 @@ function TierModel(kit, data, hooks) {
   var FONT_RANGE = data.FONT_RANGE;
   var SOUND_RANGE = data.SOUND_RANGE;
 
-  var LANG = data.pickLang(document.documentElement.getAttribute('lang'));
-  var L = data.TEXTS[LANG];
-
   // The name the page's game client shows for an item, from the page's
-  // names table (read on the first name asked for); the English page, and
-  // an item the client data does not name yet, show the English name alone.
+  // names table (read on the first name asked for); the English page, which
+  // carries none, and an item the client data does not name yet, show the
+  // English name alone.
   function clientName(english) {
-    var table = LANG === 'en' ? null : kit.clientNames();
+    var table = kit.clientNames();
     var bases = table && table.bases;
     return bases && typeof bases[english] === 'string' ? bases[english] : null;
   }
 
   function name(it) {
-    return clientName(it[0]) || it[0];
+    return clientName(it.name) || it.name;
   }
 
   // What the panel's chips, lists and messages call an item; the English
@@ -58,10 +58,6 @@ function TierModel(kit, data, hooks) {
     return JSON.parse(JSON.stringify(v));
   }
 
-  function isMap(v) {
-    return v !== null && typeof v === 'object' && !Array.isArray(v);
-  }
-
   function own(map, key) {
     return Object.prototype.hasOwnProperty.call(map, key);
   }
@@ -69,7 +65,7 @@ function TierModel(kit, data, hooks) {
   // English names of the snapshot, without a prototype, so that "__proto__"
   // or "constructor" is no name.
   var KNOWN = Object.create(null);
-  ITEMS.forEach(function (it) { KNOWN[it[0]] = true; });
+  ITEMS.forEach(function (it) { KNOWN[it.name] = true; });
 
   // ---- records from outside ----------------------------------------------------
 
@@ -99,19 +95,19 @@ function TierModel(kit, data, hooks) {
   // Snapshot items to tier letters, in the record's order.
   function cleanManual(v) {
     var m = {};
-    if (!isMap(v)) return m;
-    Object.keys(v).forEach(function (n) {
-      if (KNOWN[n] === true && TIERS.indexOf(v[n]) >= 0) m[n] = v[n];
+    if (!isPlainMap(v)) return m;
+    Object.keys(v).forEach(function (itemName) {
+      if (KNOWN[itemName] === true && TIERS.indexOf(v[itemName]) >= 0) m[itemName] = v[itemName];
     });
     return m;
   }
 
   // A whole number within range, from a number or a text of one; null else.
   function wholeIn(v, lo, hi) {
-    var n = typeof v === 'number' ? v : typeof v === 'string' && /^\s*-?\d+(?:\.\d+)?\s*$/.test(v) ? Number(v) : NaN;
-    if (!isFinite(n)) return null;
-    n = Math.round(n);
-    return n >= lo && n <= hi ? n : null;
+    var number = typeof v === 'number' ? v : typeof v === 'string' && /^\s*-?\d+(?:\.\d+)?\s*$/.test(v) ? Number(v) : NaN;
+    if (!isFinite(number)) return null;
+    number = Math.round(number);
+    return number >= lo && number <= hi ? number : null;
   }
 
   var HEX_COLOR = /^#[0-9a-fA-F]{6}$/;
@@ -122,8 +118,8 @@ function TierModel(kit, data, hooks) {
     beam: function (v) { return typeof v === 'string' && BEAMS.indexOf(v) >= 0 ? v : null; },
     // No sound is 0, however far below it a record went.
     sound: function (v) {
-      var n = wholeIn(v, -Infinity, SOUND_RANGE[1]);
-      return n === null ? null : Math.max(SOUND_RANGE[0], n);
+      var level = wholeIn(v, -Infinity, SOUND_RANGE[1]);
+      return level === null ? null : Math.max(SOUND_RANGE[0], level);
     },
     icon: function (v) {
       if (v === '') return '';
@@ -138,7 +134,7 @@ function TierModel(kit, data, hooks) {
   function cleanStyle(v) {
     var out = {};
     TIERS.forEach(function (t) {
-      var src = isMap(v) && isMap(v[t]) ? v[t] : {};
+      var src = isPlainMap(v) && isPlainMap(v[t]) ? v[t] : {};
       out[t] = {};
       STYLE_KEYS.forEach(function (k) {
         var got = own(src, k) ? STYLE_MEMBER[k](src[k]) : null;
@@ -176,14 +172,14 @@ function TierModel(kit, data, hooks) {
       rec = null;
     }
     var out = { state: copy(DEF), applied: false, base: 'generated' };
-    if (!isMap(rec) || rec.th === undefined || rec.th === null || rec.th === false || rec.th === 0 || rec.th === '') {
+    if (!isPlainMap(rec) || rec.th === undefined || rec.th === null || rec.th === false || rec.th === 0 || rec.th === '') {
       return out;
     }
-    var th = isMap(rec.th) ? cleanTh(rec.th) : {};
+    var th = isPlainMap(rec.th) ? cleanTh(rec.th) : {};
     BOUNDED.forEach(function (t) { if (!own(th, t)) th[t] = DEF.th[t]; });
     var manual = cleanManual(rec.manual);
-    Object.keys(DEF.manual).forEach(function (n) { if (!own(manual, n)) manual[n] = DEF.manual[n]; });
-    out.state = { th: th, rate: cleanRate(rec.rate) || D0, manual: manual, restyle: rec.restyle === true, style: cleanStyle(rec.style) };
+    Object.keys(DEF.manual).forEach(function (itemName) { if (!own(manual, itemName)) manual[itemName] = DEF.manual[itemName]; });
+    out.state = { th: th, rate: cleanRate(rec.rate) || SNAPSHOT_RATE, manual: manual, restyle: rec.restyle === true, style: cleanStyle(rec.style) };
     // Checked by the price file piece, which knows what prices may hold.
     out.prices = rec.prices;
     cleanSwitches(rec, out.state);
@@ -240,15 +236,15 @@ function TierModel(kit, data, hooks) {
     state.rate = rate;
   }
 
-  function setThin(n) {
-    if (state.prices) state.prices.thin = n;
+  function setThin(volume) {
+    if (state.prices) state.prices.thin = volume;
   }
 
   // ---- edits of the panel -------------------------------------------------------
 
   // The rate box: a rate below 1 counts as 1, none (or 0) as the snapshot's.
-  function setRate(n) {
-    state.rate = n ? Math.max(1, n) : D0;
+  function setRate(rate) {
+    state.rate = rate ? Math.max(1, rate) : SNAPSHOT_RATE;
   }
 
   // A bound as typed (NaN for an empty box), keeping the bounds falling from
@@ -256,10 +252,10 @@ function TierModel(kit, data, hooks) {
   // than it (0 at the least), the set bound too; a missing bound takes part
   // in no comparison, neither its own nor the next. The set bound is 0 at
   // the least, and 0 when its box was emptied.
-  function setBound(t, n) {
-    if (!isMap(state.th)) state.th = {};
+  function setBound(t, value) {
+    if (!isPlainMap(state.th)) state.th = {};
     var v = BOUNDED.map(function (b) {
-      if (b === t) return n;
+      if (b === t) return value;
       var x = state.th[b];
       return x === undefined || x === null || x === '' ? NaN : Number(x);
     });
@@ -274,7 +270,7 @@ function TierModel(kit, data, hooks) {
   }
 
   function setManual(itemName, t) {
-    if (!isMap(state.manual)) state.manual = {};
+    if (!isPlainMap(state.manual)) state.manual = {};
     state.manual[itemName] = t;
   }
 
@@ -282,7 +278,7 @@ function TierModel(kit, data, hooks) {
   // text as a number (empty: 0), a colour or a beam as it is. A tier still
   // on the defaults gets a style of its own first.
   function setStyleMember(t, k, value) {
-    if (!isMap(state.style) || !isMap(state.style[t])) state.style = cleanStyle(state.style);
+    if (!isPlainMap(state.style) || !isPlainMap(state.style[t])) state.style = cleanStyle(state.style);
     state.style[t][k] = (k === 'font' || k === 'sound') ? (value === '' ? 0 : Number(value)) : value;
   }
 
@@ -306,18 +302,18 @@ function TierModel(kit, data, hooks) {
   // defaults, as at the page start.
   function fillDefaults() {
     BOUNDED.forEach(function (t) { if (!own(state.th, t)) state.th[t] = DEF.th[t]; });
-    Object.keys(DEF.manual).forEach(function (n) { if (!own(state.manual, n)) state.manual[n] = DEF.manual[n]; });
+    Object.keys(DEF.manual).forEach(function (itemName) { if (!own(state.manual, itemName)) state.manual[itemName] = DEF.manual[itemName]; });
   }
 
   // Puts a record in place: everything is checked first, then the members are
   // replaced one by one (never the state object itself); a member the record
   // leaves out stays as it is. Tells whether the record was used at all.
   function restoreState(v) {
-    if (!isMap(v) || !Object.keys(v).length) return false;
+    if (!isPlainMap(v) || !Object.keys(v).length) return false;
     var rate = cleanRate(v.rate);
-    var th = isMap(v.th) ? cleanTh(v.th) : null;
-    var manual = isMap(v.manual) ? cleanManual(v.manual) : null;
-    var style = isMap(v.style) ? cleanStyle(v.style) : null;
+    var th = isPlainMap(v.th) ? cleanTh(v.th) : null;
+    var manual = isPlainMap(v.manual) ? cleanManual(v.manual) : null;
+    var style = isPlainMap(v.style) ? cleanStyle(v.style) : null;
     var flags = cleanFlags(v);
     // No prices in the record: the built-in snapshot, as before prices could
     // be read from a file; prices that fail their checks change nothing.
@@ -353,23 +349,23 @@ function TierModel(kit, data, hooks) {
   // ---- prices and tiers -------------------------------------------------------------
 
   function snapshotE(it) {
-    return it[4] * (state.rate / D0);
+    return it.price * (state.rate / SNAPSHOT_RATE);
   }
 
   // Prices read from a file stand on the rate they were read at; the rate
   // box scales them like the snapshot's.
   function priceE(it) {
     var p = state.prices;
-    if (!p || !own(p.items, it[0])) return snapshotE(it);
-    return p.items[it[0]][0] * (state.rate / p.rate);
+    if (!p || !own(p.items, it.name)) return snapshotE(it);
+    return p.items[it.name][0] * (state.rate / p.rate);
   }
 
   // Traded so thinly that its price says little: such an item may rise above
   // its snapshot tier but never falls below it.
   function isThin(it) {
     var p = state.prices;
-    if (!p || !own(p.items, it[0])) return false;
-    var v = p.items[it[0]][1];
+    if (!p || !own(p.items, it.name)) return false;
+    var v = p.items[it.name][1];
     return v !== null && v * (state.rate / p.rate) < p.thin;
   }
 
@@ -377,15 +373,15 @@ function TierModel(kit, data, hooks) {
   // so that the item keeps a row of its own.
   function manualOf(it) {
     var m = state.manual;
-    if (!isMap(m) || !own(m, it[0])) return '';
-    return TIERS.indexOf(m[it[0]]) >= 0 ? m[it[0]] : '';
+    if (!isPlainMap(m) || !own(m, it.name)) return '';
+    return TIERS.indexOf(m[it.name]) >= 0 ? m[it.name] : '';
   }
 
   function tierOf(it) {
     var m = manualOf(it);
     if (m) return m;
     var p = isThin(it) ? Math.max(priceE(it), snapshotE(it)) : priceE(it);
-    var th = isMap(state.th) ? state.th : {};
+    var th = isPlainMap(state.th) ? state.th : {};
     for (var i = 0; i < BOUNDED.length; i++) {
       if (p >= th[BOUNDED[i]]) return BOUNDED[i];
     }
@@ -437,18 +433,13 @@ function TierModel(kit, data, hooks) {
   }
 
   return {
-    LANG: LANG,
-    L: L,
     name: name,
     label: label,
     KNOWN: KNOWN,
     copy: copy,
-    isMap: isMap,
     own: own,
     finite: finite,
     cleanRate: cleanRate,
-    cleanStyle: cleanStyle,
-    fromStored: fromStored,
     loaded: loaded,
     state: state,
     isApplied: isApplied,
@@ -469,7 +460,6 @@ function TierModel(kit, data, hooks) {
     fillDefaults: fillDefaults,
     restoreState: restoreState,
     record: record,
-    snapshotE: snapshotE,
     priceE: priceE,
     isThin: isThin,
     manualOf: manualOf,

@@ -4,24 +4,24 @@
 //
 //   TierPricesPanel(kit, core, data, model, prices, view, hooks)
 //   takes: kit { el, setText, saveTextFile, readChosenFile }; core
-//          (FilterCore: plainDecimal); data { ITEMS, D0 }; model { state, L,
-//          isThin, usePrices, setThin }; the price file piece { readPrices,
-//          tierMoves, movesText, pricesFile, priceOrigin, fileText, PT,
-//          PRICES_MAX_BYTES, PRICES_FILE_NAME }; the view { button, pasteBox,
+//          (FilterCore: plainDecimal); data { ITEMS, SNAPSHOT_RATE, texts };
+//          model { state, isThin, usePrices, setThin }; the price file piece
+//          { readPrices, tierMoves, movesText, pricesFile, priceOrigin,
+//          fileText, PRICES_MAX_BYTES, PRICES_FILE_NAME }; the view { button, pasteBox,
 //          msg, showRate }; hooks { changed() } of the controls, which
 //          redraws the panel and, once tiers are applied, the page's output
 //   gives: { readPastedPrices(text), which the paste box's parse button
 //          hands a text to first; renderPriceFile(), which render() calls }
 
-function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
+export function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   var el = kit.el;
   var setText = kit.setText;
   var saveTextFile = kit.saveTextFile;
   var readChosenFile = kit.readChosenFile;
   var state = model.state;
   var ITEMS = data.ITEMS;
-  var D0 = data.D0;
-  var L = model.L;
+  var SNAPSHOT_RATE = data.SNAPSHOT_RATE;
+  var texts = data.texts;
   var isThin = model.isThin;
   var readPrices = prices.readPrices;
   var tierMoves = prices.tierMoves;
@@ -29,7 +29,7 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   var pricesFile = prices.pricesFile;
   var priceOrigin = prices.priceOrigin;
   var fileText = prices.fileText;
-  var PT = prices.PT;
+  var priceTexts = texts.prices;
   var PRICES_MAX_BYTES = prices.PRICES_MAX_BYTES;
   var PRICES_FILE_NAME = prices.PRICES_FILE_NAME;
   var button = view.button;
@@ -38,38 +38,28 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
 
   var pricesInput = el('input', { type: 'file', id: 'v2prices', accept: '.json,.txt,application/json', hidden: true });
   var pricesBtn = {
-    open: button('v2pricesOpen', PT.open),
-    exportBtn: button('v2pricesExport', PT.exportBtn),
-    reset: button('v2pricesReset', PT.reset),
-    use: button('v2pricesUse', PT.use, 'pri'),
-    keep: button('v2pricesKeep', PT.keep)
+    open: button('v2pricesOpen', priceTexts.open),
+    exportBtn: button('v2pricesExport', priceTexts.exportBtn),
+    reset: button('v2pricesReset', priceTexts.reset),
+    use: button('v2pricesUse', priceTexts.use, 'pri'),
+    keep: button('v2pricesKeep', priceTexts.keep)
   };
   var thinBox = el('input', { type: 'number', id: 'v2pricesThin', min: '0', step: 'any' });
-  var thinLabel = el('label', { className: 'thin' }, [PT.thin + ' ', thinBox]);
+  var thinLabel = el('label', { className: 'thin' }, [priceTexts.thin + ' ', thinBox]);
   var pricesInfo = el('span', { id: 'v2pricesInfo', className: 'pinfo' });
   var pendingText = el('p', { className: 'pinfo' });
   var movesBox = el('div', { id: 'v2pricesSum', className: 'moves', tabIndex: 0,
-    attrs: { role: 'region', 'aria-label': PT.movedTitle } });
+    attrs: { role: 'region', 'aria-label': priceTexts.movedTitle } });
   var pendingBox = el('div', { id: 'v2pricesPending', hidden: true },
     [pendingText, movesBox, el('div', { className: 'bar' }, [pricesBtn.use, pricesBtn.keep])]);
   // One row under the buttons: where the prices come from, and what to do
   // with them; what a file would move opens below it until it is decided.
   var pricesBox = el('div', { id: 'v2pricesBox', className: 'pricebar' }, [
-    el('style', { textContent: [
-      '.fmv2 .pricebar{display:flex;flex-wrap:wrap;gap:6px 8px;align-items:center;margin:6px 0}',
-      '.fmv2 .pricebar .thin:not([hidden]){display:inline-flex;align-items:center;gap:4px;color:#9aa8bd}',
-      '.fmv2 #v2pricesThin{width:80px!important;height:28px;padding:2px 5px}',
-      '.fmv2 .pinfo{margin:0;color:#9aa8bd;line-height:1.5;overflow-wrap:anywhere;min-width:0}',
-      '.fmv2 #v2pricesPending{flex-basis:100%;border:1px solid #262d3d;border-radius:6px;padding:6px 8px;background:#151a24}',
-      '.fmv2 #v2pricesPending .pinfo{margin-bottom:4px}',
-      '.fmv2 .moves{white-space:pre-line;max-height:180px;overflow:auto;line-height:1.5;color:#dfe6f2;overflow-wrap:anywhere;' +
-        'column-width:240px;column-gap:16px}'
-    ].join('\n') }),
-    el('b', { className: 'phead' }, [PT.head]),
+    el('b', { className: 'phead' }, [priceTexts.head]),
     pricesInfo, pricesBtn.open, pricesInput, pricesBtn.exportBtn, pricesBtn.reset, thinLabel,
     pendingBox
   ]);
-  pricesBtn.open.title = PT.hint;
+  pricesBtn.open.title = priceTexts.hint;
   pasteBox.parentNode.insertBefore(pricesBox, pasteBox.nextSibling);
 
   // What the file just read would do, until it is used or set aside; its
@@ -95,12 +85,12 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
     pricesBtn.reset.hidden = !p;
     thinLabel.hidden = !p;
     if (p && document.activeElement !== thinBox && Number(thinBox.value) !== p.thin) thinBox.value = String(p.thin);
-    var text = PT.builtIn;
+    var text = priceTexts.builtIn;
     if (p) {
-      var whence = priceOrigin(p, PT.read);
+      var whence = priceOrigin(p, priceTexts.read);
       var priced = Object.keys(p.items).length;
       text = whence + ' · D:E ' + core.plainDecimal(p.rate) + ' · ' +
-        PT.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);
+        priceTexts.count(priced, ITEMS.length, ITEMS.length - priced, ITEMS.filter(isThin).length);
     }
     setText(pricesInfo, text);
     renderPending();
@@ -109,11 +99,11 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   function showPending(got, lbl) {
     pendingPrices = got;
     pendingSaid = '';
-    pendingText.textContent = PT.pending(lbl);
+    pendingText.textContent = priceTexts.pending(lbl);
     renderPending();
     pendingBox.hidden = false;
-    var lines = [PT.ok(lbl, got.priced, got.kept)];
-    if (got.bad.length) lines.push(PT.warnBad(got.bad.join(', ')));
+    var lines = [priceTexts.ok(lbl, got.priced, got.kept)];
+    if (got.bad.length) lines.push(priceTexts.warnBad(got.bad.join(', ')));
     msg(lines.join('\n'));
   }
 
@@ -149,30 +139,30 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   function resetPrices() {
     keepCurrent();
     if (!state.prices) return;
-    var moves = tierMoves(null, D0);
-    model.usePrices(null, D0);
+    var moves = tierMoves(null, SNAPSHOT_RATE);
+    model.usePrices(null, SNAPSHOT_RATE);
     view.showRate();
     hooks.changed();
-    msg(PT.okReset + '\n' + movesText(moves));
+    msg(priceTexts.okReset + '\n' + movesText(moves));
   }
 
   function exportPrices() {
     var name = PRICES_FILE_NAME;
     saveTextFile(name, JSON.stringify(pricesFile(), null, 1) + '\n', 'application/json;charset=utf-8');
-    msg(PT.exported + name);
+    msg(priceTexts.exported + name);
   }
 
   // A pasted text that begins as JSON is a price file; a filter never does.
   function readPastedPrices(text) {
     if (!/^\uFEFF?\s*[[{]/.test(String(text))) return false;
-    readPriceText(text, L.pasteLabel);
+    readPriceText(text, texts.pasteLabel);
     return true;
   }
 
   pricesBtn.open.addEventListener('click', function () { pricesInput.click(); });
   pricesInput.addEventListener('change', function () {
     var file = pricesInput.files && pricesInput.files[0];
-    if (file && file.size > PRICES_MAX_BYTES) msg(PT.errBig(fileText(file.name)));
+    if (file && file.size > PRICES_MAX_BYTES) msg(priceTexts.errBig(fileText(file.name)));
     else readChosenFile(pricesInput, function (text, f) { readPriceText(text, f.name); });
     // Cleared at once, so choosing the same file again reads it again.
     pricesInput.value = '';
@@ -183,8 +173,8 @@ function TierPricesPanel(kit, core, data, model, prices, view, hooks) {
   pricesBtn.exportBtn.addEventListener('click', exportPrices);
   thinBox.addEventListener('change', function () {
     if (!state.prices) return;
-    var n = thinBox.value === '' ? 0 : Number(thinBox.value);
-    model.setThin(n > 0 ? n : 0);
+    var volume = thinBox.value === '' ? 0 : Number(thinBox.value);
+    model.setThin(volume > 0 ? volume : 0);
     hooks.changed();
   });
 

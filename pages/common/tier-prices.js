@@ -1,12 +1,13 @@
 // Price-tier editor, price files: prices for the snapshot's items read from
 // a file the player saved, instead of the built-in snapshot.
 //
-//   TierPrices(data, model)
-//   takes: data { ITEMS, D0, TIERS, DEF }; model { KNOWN, LANG, state, loaded,
-//          isMap, own, finite, cleanRate, label, manualOf, priceE, isThin,
-//          tierOf, tiersWith, usePrices }
+//   TierPrices(kit, data, model)
+//   takes: kit { isPlainMap }; data { ITEMS, SNAPSHOT_RATE, TIERS, DEF, texts
+//          (its prices) }; model { KNOWN, state, loaded, own, finite,
+//          cleanRate, label, manualOf, priceE, isThin, tierOf, tiersWith,
+//          usePrices }
 //   gives: { readPrices, cleanPrices, tierMoves, movesText, priceMark,
-//          priceOrigin, pricesFile, fileText, PT, PRICE_TEXTS, PRICES_MAX_BYTES,
+//          priceOrigin, pricesFile, fileText, PRICES_MAX_BYTES,
 //          PRICES_FILE_NAME }:
 //   readPrices(text, label, now)  what a price file holds: { prices, rate,
 //       rateSet, priced, kept, bad } ready to be put in the state (rateSet:
@@ -26,8 +27,6 @@
 //   priceOrigin(p, readWord)  where the prices in use come from, one line
 //   pricesFile()     the page's own price file of the current prices
 //   fileText(v)      a short line of text a file says of itself, or ''
-//   PT               the texts of these parts in the page's language, of
-//                    PRICE_TEXTS, the same in all three
 //
 // The prices in use are state.prices, absent while the snapshot stands:
 //   { source, league, date, file, read, rate, thin, items }
@@ -46,14 +45,14 @@
 // Every priced item is listed; an entry whose source is the snapshot's and
 // whose price is still the snapshot's stays with the snapshot when read back.
 
-function TierPrices(data, model) {
+export function TierPrices(kit, data, model) {
   var ITEMS = data.ITEMS;
-  var D0 = data.D0;
+  var SNAPSHOT_RATE = data.SNAPSHOT_RATE;
   var TIERS = data.TIERS;
   var DEF = data.DEF;
   var KNOWN = model.KNOWN;
   var state = model.state;
-  var isMap = model.isMap;
+  var isPlainMap = kit.isPlainMap;
   var own = model.own;
   var finite = model.finite;
   var cleanRate = model.cleanRate;
@@ -78,145 +77,7 @@ function TierPrices(data, model) {
   var THIN_DEFAULT = 250;
   var TEXT_MAX = 120;
 
-  var PRICE_TEXTS = {
-    en: {
-      head: 'Prices:',
-      open: 'Open price file',
-      exportBtn: 'Export prices',
-      reset: 'Back to the built-in prices',
-      use: 'Use these prices',
-      keep: 'Keep the current prices',
-      thin: 'Thin market under (E traded)',
-      builtIn: 'built-in snapshot 2026-12-17/18',
-      hint: 'Save the economy site\'s currency overview (or a price file of this page) and open it here for the day\'s prices',
-      read: 'read ',
-      count: function (n, all, kept, thin) {
-        return n + '/' + all + ' from the file, ' + kept + ' "snapshot"' + (thin ? ', ' + thin + ' "thin" (may rise, never fall)' : '');
-      },
-      markKept: 'snapshot',
-      markThin: 'thin',
-      pending: function (label) {
-        return label + ': what these prices would move. Nothing is changed until you use them; tier rules reach the filter when you apply them.';
-      },
-      up: 'Up',
-      down: 'Down',
-      listHead: function (word, n) { return word + ' (' + n + '):'; },
-      none: 'No item changes tier.',
-      hand: function (n) { return n === 1 ? '1 item moved by hand stays where you put it.' : n + ' items moved by hand stay where you put them.'; },
-      rate: function (from, to, n) {
-        return 'The file changes the D:E rate from ' + from + ' to ' + to + ': ' + n + ' of these items have no price in the file and move only because of the new rate.';
-      },
-      movedTitle: 'What the prices moved',
-      errBig: function (label) { return '✗ ' + label + ': the file is over 5 MB. Nothing was changed.'; },
-      errJson: function (label) { return '✗ ' + label + ': not a price file (not JSON text). Nothing was changed.'; },
-      errShape: function (label) {
-        return '✗ ' + label + ': neither a currency overview (core, lines, items) nor a price file of this page. Nothing was changed.';
-      },
-      errExalted: function (label) {
-        return '✗ ' + label + ': the prices cannot be counted in Exalted Orbs (no Exalted rate in the file). Nothing was changed.';
-      },
-      errNone: function (label) { return '✗ ' + label + ': the file names none of the 129 items. Nothing was changed.'; },
-      errBad: function (label, names) {
-        return '✗ ' + label + ': no usable price (a price must be a positive number below a billion Exalted): ' + names + '. Nothing was changed.';
-      },
-      warnBad: function (names) { return '⚠ Not a usable price, kept as it was: ' + names; },
-      ok: function (label, n, kept) { return '✓ ' + label + ': ' + n + ' items priced by the file, ' + kept + ' keep the snapshot price.'; },
-      okReset: '✓ Back to the built-in prices.',
-      exported: '✓ Prices exported: '
-    },
-    zh: {
-      head: '价格：',
-      open: '打开价格文件',
-      exportBtn: '导出价格',
-      reset: '恢复内置价格',
-      use: '使用这些价格',
-      keep: '保留当前价格',
-      thin: '成交量低于（E）视为量薄',
-      builtIn: '内置 2026-12-17/18 快照',
-      hint: '把经济网站的通货总览（或本页的价格文件）保存下来，在这里打开即可用当天的价格',
-      read: '读取于 ',
-      count: function (n, all, kept, thin) {
-        return n + '/' + all + ' 件按文件定价，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
-      },
-      markKept: '快照',
-      markThin: '量薄',
-      pending: function (label) {
-        return label + '：这些价格会让下列物品改档。使用之前不会改动任何设置；应用物价排行后分级规则才进入过滤器。';
-      },
-      up: '升档',
-      down: '降档',
-      listHead: function (word, n) { return word + '（' + n + ' 件）：'; },
-      none: '没有物品改档。',
-      hand: function (n) { return n + ' 件手动改级的物品保持原位。'; },
-      rate: function (from, to, n) {
-        return '文件把 D:E 汇率从 ' + from + ' 改为 ' + to + '：其中 ' + n + ' 件物品文件并未定价，只因汇率变化而改档。';
-      },
-      movedTitle: '价格带来的改档',
-      errBig: function (label) { return '✗ ' + label + '：文件超过 5 MB，未作任何更改。'; },
-      errJson: function (label) { return '✗ ' + label + '：不是价格文件（不是 JSON 文本），未作任何更改。'; },
-      errShape: function (label) {
-        return '✗ ' + label + '：既不是通货总览（core、lines、items），也不是本页的价格文件，未作任何更改。';
-      },
-      errExalted: function (label) {
-        return '✗ ' + label + '：无法把价格换算为崇高石（文件中没有崇高石汇率），未作任何更改。';
-      },
-      errNone: function (label) { return '✗ ' + label + '：文件里没有这 129 件物品中的任何一件，未作任何更改。'; },
-      errBad: function (label, names) {
-        return '✗ ' + label + '：没有可用的价格（价格须为低于十亿崇高石的正数）：' + names + '。未作任何更改。';
-      },
-      warnBad: function (names) { return '⚠ 价格不可用，保持原价：' + names; },
-      ok: function (label, n, kept) { return '✓ ' + label + '：' + n + ' 件按文件定价，' + kept + ' 件沿用快照价。'; },
-      okReset: '✓ 已恢复内置价格。',
-      exported: '✓ 已导出价格：'
-    },
-    tw: {
-      head: '價格：',
-      open: '開啟價格檔案',
-      exportBtn: '匯出價格',
-      reset: '恢復內建價格',
-      use: '使用這些價格',
-      keep: '保留目前價格',
-      thin: '成交量低於（E）視為量薄',
-      builtIn: '內建 2026-12-17/18 快照',
-      hint: '把經濟網站的通貨總覽（或本頁的價格檔案）儲存下來，在這裡開啟即可用當天的價格',
-      read: '讀取於 ',
-      count: function (n, all, kept, thin) {
-        return n + '/' + all + ' 件按檔案定價，' + kept + ' 件「快照」' + (thin ? '，' + thin + ' 件「量薄」（只升不降）' : '');
-      },
-      markKept: '快照',
-      markThin: '量薄',
-      pending: function (label) {
-        return label + '：這些價格會讓下列物品改檔。使用之前不會變更任何設定；套用物價排行後分級規則才進入過濾器。';
-      },
-      up: '升檔',
-      down: '降檔',
-      listHead: function (word, n) { return word + '（' + n + ' 件）：'; },
-      none: '沒有物品改檔。',
-      hand: function (n) { return n + ' 件手動改級的物品保持原位。'; },
-      rate: function (from, to, n) {
-        return '檔案把 D:E 匯率從 ' + from + ' 改為 ' + to + '：其中 ' + n + ' 件物品檔案並未定價，只因匯率變化而改檔。';
-      },
-      movedTitle: '價格帶來的改檔',
-      errBig: function (label) { return '✗ ' + label + '：檔案超過 5 MB，未作任何變更。'; },
-      errJson: function (label) { return '✗ ' + label + '：不是價格檔案（不是 JSON 文字），未作任何變更。'; },
-      errShape: function (label) {
-        return '✗ ' + label + '：既不是通貨總覽（core、lines、items），也不是本頁的價格檔案，未作任何變更。';
-      },
-      errExalted: function (label) {
-        return '✗ ' + label + '：無法把價格換算為崇高石（檔案中沒有崇高石匯率），未作任何變更。';
-      },
-      errNone: function (label) { return '✗ ' + label + '：檔案裡沒有這 129 件物品中的任何一件，未作任何變更。'; },
-      errBad: function (label, names) {
-        return '✗ ' + label + '：沒有可用的價格（價格須為低於十億崇高石的正數）：' + names + '。未作任何變更。';
-      },
-      warnBad: function (names) { return '⚠ 價格不可用，保持原價：' + names; },
-      ok: function (label, n, kept) { return '✓ ' + label + '：' + n + ' 件按檔案定價，' + kept + ' 件沿用快照價。'; },
-      okReset: '✓ 已恢復內建價格。',
-      exported: '✓ 已匯出價格：'
-    }
-  };
-
-  var PT = PRICE_TEXTS[model.LANG];
+  var priceTexts = data.texts.prices;
 
   // ---- checks -------------------------------------------------------------------
 
@@ -253,7 +114,7 @@ function TierPrices(data, model) {
   function overviewNames(j) {
     var names = Object.create(null);
     var listed = { exalted: false, divine: false };
-    [j.items, isMap(j.core) ? j.core.items : null].forEach(function (list) {
+    [j.items, isPlainMap(j.core) ? j.core.items : null].forEach(function (list) {
       if (!Array.isArray(list)) return;
       for (var i = 0; i < list.length; i++) {
         var x = list[i];
@@ -265,8 +126,8 @@ function TierPrices(data, model) {
     });
     // The two ids every overview counts in, named even when its item list
     // leaves them out.
-    [['exalted', 'Exalted Orb'], ['divine', 'Divine Orb']].forEach(function (d) {
-      if (!listed[d[0]] && idOf(names, d[1], null) === null) names[d[0]] = d[1];
+    [{ id: 'exalted', name: 'Exalted Orb' }, { id: 'divine', name: 'Divine Orb' }].forEach(function (d) {
+      if (!listed[d.id] && idOf(names, d.name, null) === null) names[d.id] = d.name;
     });
     return names;
   }
@@ -283,14 +144,14 @@ function TierPrices(data, model) {
   // each rate (so many of the id make one primary), and each line, which wins.
   function primaryPrices(core, lines, names) {
     var p = Object.create(null);
-    var rates = isMap(core.rates) ? core.rates : {};
+    var rates = isPlainMap(core.rates) ? core.rates : {};
     if (typeof core.primary === 'string') p[core.primary] = { value: 1, volume: null };
     Object.keys(rates).forEach(function (id) {
       if (names[id] !== undefined) p[id] = { value: finite(rates[id]) && rates[id] > 0 ? 1 / rates[id] : NaN, volume: null };
     });
     for (var i = 0; i < lines.length; i++) {
       var ln = lines[i];
-      if (!isMap(ln) || typeof ln.id !== 'string' || names[ln.id] === undefined) continue;
+      if (!isPlainMap(ln) || typeof ln.id !== 'string' || names[ln.id] === undefined) continue;
       var vol = ln.volumePrimaryValue;
       p[ln.id] = { value: ln.primaryValue, volume: finite(vol) && vol >= 0 ? vol : null, line: true };
     }
@@ -301,14 +162,14 @@ function TierPrices(data, model) {
   // no way to reach them.
   function exaltedFactor(core, p, exId) {
     if (core.primary === exId) return 1;
-    var rates = isMap(core.rates) ? core.rates : {};
+    var rates = isPlainMap(core.rates) ? core.rates : {};
     if (own(rates, exId) && finite(rates[exId]) && rates[exId] > 0) return rates[exId];
     if (p[exId] && finite(p[exId].value) && p[exId].value > 0) return 1 / p[exId].value;
     return null;
   }
 
   function readOverview(j) {
-    var core = isMap(j.core) ? j.core : {};
+    var core = isPlainMap(j.core) ? j.core : {};
     var lines = Array.isArray(j.lines) ? j.lines : [];
     var names = overviewNames(j);
     var p = primaryPrices(core, lines, names);
@@ -347,9 +208,9 @@ function TierPrices(data, model) {
     var at = rate || state.rate;
     var found = [];
     j.prices.forEach(function (x) {
-      if (!isMap(x) || typeof x.name !== 'string' || KNOWN[x.name] !== true) return;
-      var it = ITEMS.filter(function (r) { return r[0] === x.name; })[0];
-      var snap = it[4] * (at / D0);
+      if (!isPlainMap(x) || typeof x.name !== 'string' || KNOWN[x.name] !== true) return;
+      var it = ITEMS.filter(function (row) { return row.name === x.name; })[0];
+      var snap = it.price * (at / SNAPSHOT_RATE);
       // Still the snapshot's own price, as the export rounded it.
       if (x.source === SNAPSHOT_SOURCE && finite(x.exalted) && Math.abs(x.exalted - snap) <= 1e-5 * Math.max(1, snap)) {
         found.push({ name: x.name, snapshot: true, line: true });
@@ -375,7 +236,7 @@ function TierPrices(data, model) {
   }
 
   function failed(key, lbl, extra) {
-    return { error: PT[key](lbl, extra) };
+    return { error: priceTexts[key](lbl, extra) };
   }
 
   // Reads a price file's text; label names it in messages and in the panel
@@ -390,10 +251,10 @@ function TierPrices(data, model) {
     } catch {
       return failed('errJson', lbl);
     }
-    if (!isMap(j)) return failed('errShape', lbl);
+    if (!isPlainMap(j)) return failed('errShape', lbl);
     var got;
     if (j.type === PRICES_TYPE) got = readOwn(j);
-    else if (isMap(j.core) && Array.isArray(j.lines)) got = readOverview(j);
+    else if (isPlainMap(j.core) && Array.isArray(j.lines)) got = readOverview(j);
     else return failed('errShape', lbl);
     if (got.error) return failed(got.error, lbl);
     // The Exalted and the Divine Orb are priced by the rates of any overview:
@@ -412,8 +273,8 @@ function TierPrices(data, model) {
       var vol = finite(f.volume) && f.volume >= 0 ? f.volume : null;
       items[f.name] = [f.e, vol];
     });
-    var badNames = ITEMS.filter(function (it) { return bad.indexOf(it[0]) >= 0 && !own(items, it[0]); }).map(label);
-    var priced = ITEMS.filter(function (it) { return own(items, it[0]); }).length;
+    var badNames = ITEMS.filter(function (it) { return bad.indexOf(it.name) >= 0 && !own(items, it.name); }).map(label);
+    var priced = ITEMS.filter(function (it) { return own(items, it.name); }).length;
     var fromLines = named.filter(function (f) { return !f.snapshot && own(items, f.name); }).length;
     if (!fromLines && badNames.length) return failed('errBad', lbl, badNames.join(', '));
 
@@ -426,7 +287,7 @@ function TierPrices(data, model) {
     // nothing but the snapshot: reading it back means the built-in prices.
     if (!priced) return { prices: null, rate: rate, rateSet: !!fileRate, priced: 0, kept: ITEMS.length, bad: badNames };
     var ordered = {};
-    ITEMS.forEach(function (it) { if (own(items, it[0])) ordered[it[0]] = items[it[0]]; });
+    ITEMS.forEach(function (it) { if (own(items, it.name)) ordered[it.name] = items[it.name]; });
     var prices = {
       source: got.source,
       league: got.league,
@@ -443,14 +304,14 @@ function TierPrices(data, model) {
   // ---- records from outside ---------------------------------------------------------
 
   function cleanPrices(v) {
-    if (!isMap(v) || !isMap(v.items)) return null;
+    if (!isPlainMap(v) || !isPlainMap(v.items)) return null;
     var rate = cleanRate(v.rate);
     if (rate === null) return null;
     var items = {};
     ITEMS.forEach(function (it) {
-      var x = own(v.items, it[0]) ? v.items[it[0]] : null;
+      var x = own(v.items, it.name) ? v.items[it.name] : null;
       if (!Array.isArray(x) || !usablePrice(x[0])) return;
-      items[it[0]] = [x[0], finite(x[1]) && x[1] >= 0 ? x[1] : null];
+      items[it.name] = [x[0], finite(x[1]) && x[1] >= 0 ? x[1] : null];
     });
     if (!Object.keys(items).length) return null;
     return {
@@ -488,11 +349,11 @@ function TierPrices(data, model) {
       var b = TIERS.indexOf(after[i]);
       if (a === b) return;
       (b < a ? up : down).push({ it: it, from: before[i], to: after[i] });
-      if (!(prices && own(prices.items, it[0]))) rateOnly++;
+      if (!(prices && own(prices.items, it.name))) rateOnly++;
     });
     var hand = ITEMS.filter(function (it) {
       var m = manualOf(it);
-      return m !== '' && !(own(DEF.manual, it[0]) && DEF.manual[it[0]] === m);
+      return m !== '' && !(own(DEF.manual, it.name) && DEF.manual[it.name] === m);
     }).length;
     var rated = !!prices && rate !== state.rate;
     return { up: up, down: down, hand: hand, rate: rated ? { from: state.rate, to: rate, only: rateOnly } : null };
@@ -503,15 +364,15 @@ function TierPrices(data, model) {
   // → new tier), and the hand moves kept.
   function movesText(m) {
     // The counts first: the lists below them may scroll.
-    var lines = m.up.length || m.down.length ? [PT.up + ' ' + m.up.length + ' · ' + PT.down + ' ' + m.down.length] : [];
-    if (m.rate) lines.push(PT.rate(plainRate(m.rate.from), plainRate(m.rate.to), m.rate.only));
-    [[PT.up, m.up], [PT.down, m.down]].forEach(function (g) {
-      if (!g[1].length) return;
-      lines.push(PT.listHead(g[0], g[1].length));
-      g[1].forEach(function (x) { lines.push(label(x.it) + ' ' + x.from + ' → ' + x.to); });
+    var lines = m.up.length || m.down.length ? [priceTexts.up + ' ' + m.up.length + ' · ' + priceTexts.down + ' ' + m.down.length] : [];
+    if (m.rate) lines.push(priceTexts.rate(plainRate(m.rate.from), plainRate(m.rate.to), m.rate.only));
+    [{ word: priceTexts.up, moves: m.up }, { word: priceTexts.down, moves: m.down }].forEach(function (g) {
+      if (!g.moves.length) return;
+      lines.push(priceTexts.listHead(g.word, g.moves.length));
+      g.moves.forEach(function (x) { lines.push(label(x.it) + ' ' + x.from + ' → ' + x.to); });
     });
-    if (!m.up.length && !m.down.length) lines.push(PT.none);
-    if (m.hand) lines.push(PT.hand(m.hand));
+    if (!m.up.length && !m.down.length) lines.push(priceTexts.none);
+    if (m.hand) lines.push(priceTexts.hand(m.hand));
     return lines.join('\n');
   }
 
@@ -529,7 +390,7 @@ function TierPrices(data, model) {
 
   function filePriceOf(it) {
     var p = state.prices;
-    return p && own(p.items, it[0]) ? p.items[it[0]] : null;
+    return p && own(p.items, it.name) ? p.items[it.name] : null;
   }
 
   // The list's mark of an item while file prices are in use: it kept the
@@ -537,8 +398,8 @@ function TierPrices(data, model) {
   function priceMark(it) {
     if (!state.prices) return '';
     var f = filePriceOf(it);
-    if (!f) return ' · ' + PT.markKept;
-    return isThin(it) ? ' · ' + PT.markThin : '';
+    if (!f) return ' · ' + priceTexts.markKept;
+    return isThin(it) ? ' · ' + priceTexts.markThin : '';
   }
 
   // The page's own price file of the prices in use: every item with a price,
@@ -553,7 +414,7 @@ function TierPrices(data, model) {
       if (!(e > 0)) return;
       var fromFile = filePriceOf(it) !== null;
       list.push({
-        name: it[0],
+        name: it.name,
         exalted: Number(e.toPrecision(8)),
         source: fromFile ? src : SNAPSHOT_SOURCE,
         date: fromFile ? date : SNAPSHOT_DATE
@@ -579,8 +440,6 @@ function TierPrices(data, model) {
     priceOrigin: priceOrigin,
     pricesFile: pricesFile,
     fileText: fileText,
-    PT: PT,
-    PRICE_TEXTS: PRICE_TEXTS,
     PRICES_MAX_BYTES: PRICES_MAX_BYTES,
     PRICES_FILE_NAME: PRICES_FILE_NAME
   };

@@ -1,23 +1,23 @@
 // Price-tier editor, rules: one Show block per tier that holds items, in the
 // core's block layout, and the merge of those rules ahead of a base filter.
 //
-//   TierRules(core, data, model, prices)
-//   takes: core (FilterCore: block, plainDecimal, isKnownBase, firstMatch,
-//          softenSounds); data { ITEMS, TIERS, DEF }; model { state, L,
-//          isMap, itemsOf, tierOf }; prices { priceOrigin }
+//   TierRules(kit, core, data, model, prices)
+//   takes: kit { isPlainMap }; core (FilterCore: block, plainDecimal,
+//          isKnownBase, firstMatch, softenSounds); data { ITEMS, TIERS, DEF,
+//          texts }; model { state, itemsOf, tierOf }; prices { priceOrigin }
 //   gives: { styleOf(t), tierActions(t, base), tierBlocks(base,
 //          openedName), mergeOnto(tiers, base), asBase(text),
-//          baseSounds(text), openedBase(text), unseenItems(), groundItem(it),
+//          baseSounds(text), openedBase(text), unseenItems(),
 //          groundMatches(text), baseMatches(base), colorsOf(style), CALLOUT,
 //          tieredCount(), tierCounts() }
 
-function TierRules(core, data, model, prices) {
+export function TierRules(kit, core, data, model, prices) {
   var ITEMS = data.ITEMS;
   var TIERS = data.TIERS;
   var DEF = data.DEF;
   var state = model.state;
-  var L = model.L;
-  var isMap = model.isMap;
+  var texts = data.texts;
+  var isPlainMap = kit.isPlainMap;
   var itemsOf = model.itemsOf;
   var tierOf = model.tierOf;
 
@@ -36,14 +36,21 @@ function TierRules(core, data, model, prices) {
   // The header, in the page's language, names the prices the tiers stand
   // on (the snapshot, or the price file in use) and the rate.
   function tierHeader() {
-    var H = L.tierHead;
-    var source = state.prices ? H.prices + oneLine(prices.priceOrigin(state.prices, '')) : H.snapshot;
-    return H.start + ' | ' + source + ' | D:E=' + oneLine(core.plainDecimal(state.rate)) + ' | ' + H.notLive + '\n';
+    var head = texts.tierHead;
+    var source = state.prices ? head.prices + oneLine(prices.priceOrigin(state.prices, '')) : head.snapshot;
+    return head.start + ' | ' + source + ' | D:E=' + oneLine(core.plainDecimal(state.rate)) + ' | ' + head.notLive + '\n';
   }
 
   function styleOf(t) {
-    return isMap(state.style) && isMap(state.style[t]) ? state.style[t] : DEF.style[t];
+    return isPlainMap(state.style) && isPlainMap(state.style[t]) ? state.style[t] : DEF.style[t];
   }
+
+  // The colour lines of a tier's look, each with the style member it writes.
+  var COLOR_LINES = [
+    { command: 'SetTextColor ', part: 'text' },
+    { command: 'SetBorderColor ', part: 'border' },
+    { command: 'SetBackgroundColor ', part: 'bg' }
+  ];
 
   // The page's built-in sound for a currency drop where neither the tier nor
   // the base block has one: the currency catch-all's.
@@ -65,9 +72,9 @@ function TierRules(core, data, model, prices) {
     var callout = b.callout ? oneLine(b.callout) : '';
     var acts = ['SetFontSize ' + oneLine(st.font)];
     var kept = b.colors || null;
-    [['SetTextColor ', 'text'], ['SetBorderColor ', 'border'], ['SetBackgroundColor ', 'bg']].forEach(function (c) {
-      if (!kept) acts.push(c[0] + hexRGB(st[c[1]]));
-      else if (kept[c[1]]) acts.push(c[0] + kept[c[1]].join(' '));
+    COLOR_LINES.forEach(function (c) {
+      if (!kept) acts.push(c.command + hexRGB(st[c.part]));
+      else if (kept[c.part]) acts.push(c.command + kept[c.part].join(' '));
     });
     if (Number(st.sound) > 0) acts.push('PlayAlertSound ' + oneLine(st.sound) + ' 300');
     else if (OPTIONAL.test(callout)) acts.push(b.builtIn ? oneLine(b.builtIn) : DROP_SOUND);
@@ -79,7 +86,7 @@ function TierRules(core, data, model, prices) {
 
   function tierBlock(t, items, base) {
     var acts = tierActions(t, base);
-    var names = items.map(function (it) { return '"' + it[0] + '"'; }).join(' ');
+    var names = items.map(function (it) { return '"' + it.name + '"'; }).join(' ');
     return core.block(true, ['BaseType == ' + names], acts);
   }
 
@@ -88,16 +95,16 @@ function TierRules(core, data, model, prices) {
   // written only when the player asks for them. Items left out fall to the
   // base filter's rules.
   function unseenItems() {
-    return ITEMS.filter(function (it) { return !core.isKnownBase(it[0]); });
+    return ITEMS.filter(function (it) { return !core.isKnownBase(it.name); });
   }
 
   function writtenItems(t) {
-    return itemsOf(t).filter(function (it) { return state.unseen === true || core.isKnownBase(it[0]); });
+    return itemsOf(t).filter(function (it) { return state.unseen === true || core.isKnownBase(it.name); });
   }
 
   // A snapshot item as the game sees it on the ground in an endgame area.
   function groundItem(it) {
-    return { itemClass: 'Stackable Currency', baseType: it[0], stackSize: 1, areaLevel: 80, identified: true, corrupted: false };
+    return { itemClass: 'Stackable Currency', baseType: it.name, stackSize: 1, areaLevel: 80, identified: true, corrupted: false };
   }
 
   var CALLOUT = /^CustomAlertSound(?:Optional)?\s/;
@@ -148,7 +155,7 @@ function TierRules(core, data, model, prices) {
         var colors = keep ? colorsOf(st) : null;
         var got = { callout: snd, builtIn: snd ? st.sound || '' : '', colors: colors };
         got.key = !snd && !colors ? '' : [got.callout, got.builtIn, colors ? [colors.text, colors.border, colors.bg].join('/') : ''].join('\n');
-        map[it[0]] = got;
+        map[it.name] = got;
       });
     }
     fromBase = { base: base, keep: keep, map: map };
@@ -168,7 +175,7 @@ function TierRules(core, data, model, prices) {
   // (openedName) the header says so.
   function tierBlocks(base, openedName) {
     var parts = [tierHeader() +
-      (openedName === undefined || openedName === null ? '' : '# ' + L.onOpened + oneLine(openedName) + '\n')];
+      (openedName === undefined || openedName === null ? '' : '# ' + texts.onOpened + oneLine(openedName) + '\n')];
     var looks = baseLooksOf(typeof base === 'string' ? base : '');
     var plain = { key: '' };
     TIERS.forEach(function (t) {
@@ -177,7 +184,7 @@ function TierRules(core, data, model, prices) {
       groups[''] = { look: plain, items: [] };
       var order = [''];
       writtenItems(t).forEach(function (it) {
-        var look = looks[it[0]] || plain;
+        var look = looks[it.name] || plain;
         if (!groups[look.key]) {
           groups[look.key] = { look: look, items: [] };
           order.push(look.key);
@@ -225,7 +232,7 @@ function TierRules(core, data, model, prices) {
   // released filters only once they are included.
   function tieredCount() {
     return ITEMS.filter(function (it) {
-      return writesTier(tierOf(it)) && (state.unseen === true || core.isKnownBase(it[0]));
+      return writesTier(tierOf(it)) && (state.unseen === true || core.isKnownBase(it.name));
     }).length;
   }
 
@@ -243,7 +250,6 @@ function TierRules(core, data, model, prices) {
     baseSounds: baseSounds,
     openedBase: openedBase,
     unseenItems: unseenItems,
-    groundItem: groundItem,
     groundMatches: groundMatches,
     baseMatches: baseMatches,
     colorsOf: colorsOf,

@@ -9,8 +9,8 @@
 // other tab.
 //
 //   TierStore(kit, data, model, view, controls)
-//   takes: kit { keptRecord, errorText }; data { STORE_KEY, DEF }; model
-//          { L, copy, record, restoreState, fillDefaults, baseNow, putBase };
+//   takes: kit { keptRecord, errorText }; data { STORE_KEY, DEF, texts };
+//          model { copy, record, restoreState, fillDefaults, baseNow, putBase };
 //          view { panel, msg, render, renderBase, showRate }; controls
 //          { outputChanged }
 //   gives: { tierKept (the kept record), keepTiers(force, done) after an
@@ -18,12 +18,12 @@
 //          hears whether the browser took it), resetTiers() back to the defaults, giving
 //          its undo }
 
-function TierStore(kit, data, model, view, controls) {
+export function TierStore(kit, data, model, view, controls) {
   var keptRecord = kit.keptRecord;
   var errorText = kit.errorText;
   var STORE_KEY = data.STORE_KEY;
   var DEF = data.DEF;
-  var L = model.L;
+  var texts = data.texts;
   var copy = model.copy;
   var record = model.record;
   var restoreState = model.restoreState;
@@ -43,12 +43,12 @@ function TierStore(kit, data, model, view, controls) {
   function takeTiers(rec, names) {
     var whole = record();
     delete whole.base;
-    names.forEach(function (n) {
+    names.forEach(function (member) {
       // No manual tiers is none but the defaults' (restoreState leaves a
       // record's missing member as it is).
-      if (rec[n] === undefined && n === 'manual') whole[n] = {};
-      else if (rec[n] === undefined) delete whole[n];
-      else whole[n] = rec[n];
+      if (rec[member] === undefined && member === 'manual') whole[member] = {};
+      else if (rec[member] === undefined) delete whole[member];
+      else whole[member] = rec[member];
     });
     if (restoreState(whole)) view.showRate();
     fillDefaults();
@@ -65,7 +65,7 @@ function TierStore(kit, data, model, view, controls) {
     byKey: ['th', 'manual', 'style'],
     local: ['base'],
     failed: function (e) {
-      if (e) msg('✗ ' + L.notKept + errorText(e));
+      if (e) msg('✗ ' + texts.notKept + errorText(e));
       else if (notKept) msg('');
       notKept = !!e;
     }

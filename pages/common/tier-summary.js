@@ -1,19 +1,20 @@
 // Price-tier editor, summary of a filter: any filter text, opened from a
 // file or pasted, summed up, then taken as the base of the tier rules.
 //
-//   TierSummary(kit, core, model, rules, view, hooks)
+//   TierSummary(kit, core, data, model, rules, view, hooks)
 //   takes: kit { readChosenFile }; core (FilterCore: validate, deadBlocks);
-//          model { own, KNOWN, L }; rules { asBase }; view { msg, fileInput };
+//          data { texts }; model { own, KNOWN }; rules { asBase }; view
+//          { msg, fileInput };
 //          hooks { useBase(b) } of the controls
-//   gives: { failure(errs, n) the first n errors as one message,
+//   gives: { failure(errs, count) the first count errors as one message,
 //            parseFilter(text, label) sums a filter up and uses it as the base,
 //            openChosen() reads the file chosen in fileInput the same way }
 
-function TierSummary(kit, core, model, rules, view, hooks) {
+export function TierSummary(kit, core, data, model, rules, view, hooks) {
   var readChosenFile = kit.readChosenFile;
   var own = model.own;
   var KNOWN = model.KNOWN;
-  var L = model.L;
+  var texts = data.texts;
   var asBase = rules.asBase;
   var msg = view.msg;
   var fileInput = view.fileInput;
@@ -36,19 +37,19 @@ function TierSummary(kit, core, model, rules, view, hooks) {
     var names = [];
     // Without a prototype, so that a name such as "__proto__" is a key too.
     var seen = Object.create(null);
-    function add(n) {
-      if (!own(seen, n)) {
-        seen[n] = true;
-        names.push(n);
+    function add(name) {
+      if (!own(seen, name)) {
+        seen[name] = true;
+        names.push(name);
       }
     }
     var m;
     BASETYPE.lastIndex = 0;
     while ((m = BASETYPE.exec(text)) !== null) {
       var rest = m[1];
-      var q = rest.match(QUOTED);
-      if (q) {
-        q.forEach(function (s) { add(s.slice(1, -1)); });
+      var quoted = rest.match(QUOTED);
+      if (quoted) {
+        quoted.forEach(function (s) { add(s.slice(1, -1)); });
       } else {
         rest.trim().split(/\s+/).forEach(function (s) { if (s) add(s); });
       }
@@ -56,8 +57,8 @@ function TierSummary(kit, core, model, rules, view, hooks) {
     return names;
   }
 
-  function failure(errs, n) {
-    return '✗ ' + errs.slice(0, n).join('\n');
+  function failure(errs, count) {
+    return '✗ ' + errs.slice(0, count).join('\n');
   }
 
   // Far larger than any released filter: a larger one is refused before
@@ -70,7 +71,7 @@ function TierSummary(kit, core, model, rules, view, hooks) {
 
   function tooBig(size, label) {
     if (size <= FILTER_MAX) return false;
-    msg(L.filterTooBig(label, FILTER_MAX / 1048576));
+    msg(texts.filterTooBig(label, FILTER_MAX / 1048576));
     return true;
   }
 
@@ -87,8 +88,8 @@ function TierSummary(kit, core, model, rules, view, hooks) {
     function (r) {
       var names = baseNames(r.text);
       r.names = names.length;
-      r.known = names.filter(function (n) { return KNOWN[n] === true; }).length;
-      r.dead = names.filter(function (n) { return DEAD.test(n); });
+      r.known = names.filter(function (name) { return KNOWN[name] === true; }).length;
+      r.dead = names.filter(function (name) { return DEAD.test(name); });
     },
     function (r) { r.errs = core.validate(r.text); },
     // Notes, not errors: the game loads such a filter, those rules just never act.
@@ -97,11 +98,11 @@ function TierSummary(kit, core, model, rules, view, hooks) {
   ];
 
   function summed(r) {
-    var lines = [L.parsed(r.label, r.shows, r.hides, r.names, r.known)];
-    if (r.dead.length) lines.push(L.deadNames + r.dead.join(', '));
-    lines.push(r.errs.length ? failure(r.errs, 6) : L.syntaxOk);
-    r.never.slice(0, 6).forEach(function (d) { lines.push(L.deadNote(d)); });
-    if (r.never.length > 6) lines.push(L.deadMore(r.never.length - 6));
+    var lines = [texts.parsed(r.label, r.shows, r.hides, r.names, r.known)];
+    if (r.dead.length) lines.push(texts.deadNames + r.dead.join(', '));
+    lines.push(r.errs.length ? failure(r.errs, 6) : texts.syntaxOk);
+    r.never.slice(0, 6).forEach(function (d) { lines.push(texts.deadNote(d)); });
+    if (r.never.length > 6) lines.push(texts.deadMore(r.never.length - 6));
     return lines.join('\n');
   }
 
@@ -126,11 +127,11 @@ function TierSummary(kit, core, model, rules, view, hooks) {
         finish();
         return;
       }
-      msg(L.reading(r.label, step, READ_STEPS.length));
+      msg(texts.reading(r.label, step, READ_STEPS.length));
       setTimeout(next, 0);
     }
     if (r.text.length >= SLICED_FROM) {
-      msg(L.reading(r.label, 0, READ_STEPS.length));
+      msg(texts.reading(r.label, 0, READ_STEPS.length));
       setTimeout(next, 0);
       return;
     }

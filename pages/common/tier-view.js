@@ -1,12 +1,14 @@
 // Price-tier editor, view: the panel's fixed parts, built once, and the
 // five areas that render() brings up to date from the state. The category
-// and the search the lists show are the view's own.
+// and the search the lists show are the view's own. The panel's styles are
+// the page's (tier-view.css).
 //
 //   TierView(kit, data, model, prices, rules, hooks)
-//   takes: kit { el, byId, setText, late }; data { ITEMS, TIERS, BOUNDED, BEAMS,
-//          CAT_KEYS, FONT_RANGE, SOUND_RANGE }; model { state, L, label,
-//          isMap, tierOf, priceE, fmt, byPrice, manualOf, isApplied,
-//          baseNow }; prices { priceMark }; rules { styleOf, tieredCount };
+//   takes: kit { el, byId, setText, late, isPlainMap }; data { ITEMS, TIERS,
+//          BOUNDED, BEAMS, CAT_KEYS, FONT_RANGE, SOUND_RANGE, SOURCE_HOST,
+//          LOOK, texts }; model { state, label, tierOf, priceE, fmt,
+//          byPrice, manualOf, isApplied, baseNow }; prices { priceMark };
+//          rules { styleOf, tieredCount };
 //          hooks { renderTierOptions(), renderPriceFile() } of the pieces
 //          that add their parts to the panel later
 //   gives: { panel and its controls (rateBox, fileInput, pasteArea, btn,
@@ -14,10 +16,10 @@
 //          tplBox, effectBox, noteGen), button(id, text, cls), msg(text),
 //          render() (the five areas, once drawn: see kit.late),
 //          renderBase(), renderEffect(effect), renderTemplates(held) (held:
-//          a control left as typed), setCategory(k), setQuery(q),
+//          a control left as typed), setCategory(key), setQuery(text),
 //          showRate() the rate box from the state }
 
-function TierView(kit, data, model, prices, rules, hooks) {
+export function TierView(kit, data, model, prices, rules, hooks) {
   var el = kit.el;
   var setText = kit.setText;
   var ITEMS = data.ITEMS;
@@ -28,10 +30,10 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var FONT_RANGE = data.FONT_RANGE;
   var SOUND_RANGE = data.SOUND_RANGE;
   var state = model.state;
-  var L = model.L;
+  var texts = data.texts;
   var label = model.label;
   var LOOK = data.LOOK;
-  var isMap = model.isMap;
+  var isPlainMap = kit.isPlainMap;
   var tierOf = model.tierOf;
   var priceE = model.priceE;
   var fmt = model.fmt;
@@ -46,99 +48,6 @@ function TierView(kit, data, model, prices, rules, hooks) {
     return el('button', { type: 'button', id: id, className: cls || '' }, [text]);
   }
 
-  var CSS = [
-    '.fmv2{background:#0d0f14;border:1px solid #2a3040;border-radius:8px;padding:12px;margin:14px 0;color:#dfe6f2;font-size:13px}',
-    '.fmv2 h2{font-size:18px;color:#fff;margin:2px 0 6px}',
-    '.fmv2 .sub2{color:#9aa8bd;line-height:1.6}',
-    '.fmv2 .bar{display:flex;flex-wrap:wrap;gap:6px;margin:8px 0;align-items:center}',
-    '.fmv2 button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
-    '.fmv2 button.pri{background:#2c74c4;border-color:#5b9bd5;color:#fff;font-weight:700}',
-    '.fmv2 button.on{background:#2c74c4;color:#fff}',
-    '.fmv2 input,.fmv2 select,.fmv2 textarea{background:#151a24;color:#fff;border:1px solid #3a4358;border-radius:4px;padding:5px;font-size:13px;box-sizing:border-box;max-width:100%}',
-    // A colour box has no content to size it: "auto" would shrink it to its
-    // border, so it keeps the browser's own width.
-    '.fmv2 input:not([type=color]),.fmv2 select,.fmv2 textarea{width:auto!important}',
-    '.fmv2 #v2rate{width:76px!important}',
-    '.fmv2 .bounds{display:flex;flex-wrap:wrap;gap:4px 10px;align-items:center}',
-    // The bounds' labels wrap as items of the same row as the rate.
-    '.fmv2 .bounds>#v2ths{display:contents}',
-    // A chip's dropdown is its move control: two clicks to any tier, and as
-    // large as a finger needs.
-    '.fmv2 .chip select{padding:2px 4px;font-size:14px;min-width:44px;min-height:44px;height:44px;flex:none}',
-    // A bound's letter wraps together with its box, never apart from it.
-    '.fmv2 #v2ths label{white-space:nowrap}',
-    // The panel keeps to a page and a half at 1280 px: the category buttons
-    // in a row, the price list beside the tier rows, each scrolling inside
-    // its own bounded box, and the six tier styles side by side.
-    '.fmv2 .grid{display:grid;grid-template-columns:minmax(0,1fr)}',
-    // The categories choose what the price list shows: one box with it.
-    '.fmv2 .catbox{border-bottom:0;border-radius:6px 6px 0 0;padding-bottom:4px}',
-    '.fmv2 .lists{border-top:0;border-radius:0 0 6px 6px}',
-    '.fmv2 .looks{margin-top:10px}',
-    '.fmv2 .box{background:#151a24;border:1px solid #262d3d;border-radius:6px;padding:8px;min-width:0}',
-    '.fmv2 .box h3{font-size:13px;color:#d9a441;margin:0 0 8px;overflow-wrap:anywhere}',
-    '.fmv2 .catbox{display:flex;flex-wrap:wrap;align-items:center;gap:6px 12px}',
-    '.fmv2 .catbox h3{margin:0}',
-    '.fmv2 #v2cats{display:flex;flex-wrap:wrap;gap:6px}',
-    '.fmv2 .cat{margin:0;overflow-wrap:anywhere;min-height:32px;padding:4px 10px}',
-    '.fmv2 .lists>.tiersH{margin-top:4px}',
-    // Nothing scrolls inside the panel: the page scrolls, the search and the
-    // categories make the lists short. The price list folds away (the chips
-    // show the prices too) and lays its rows out in columns when open.
-    '.fmv2 .pbox{grid-area:1/1/2/3;margin-bottom:8px}',
-    '.fmv2 .pbox>summary{cursor:pointer;min-height:32px;line-height:32px}',
-    '.fmv2 .pbox>summary>h3{display:inline;margin:0}',
-    '.fmv2 .plist{column-width:240px;column-gap:16px;margin-top:6px}',
-    '.fmv2 .prow{break-inside:avoid}',
-    '.fmv2 .find{display:flex;flex-wrap:wrap;gap:6px;align-items:center;width:100%}',
-    '.fmv2 #v2search{min-height:40px;flex:1 1 220px;font-size:14px}',
-    '.fmv2 .prow{display:flex;justify-content:space-between;gap:6px;padding:3px 2px;border-bottom:1px solid #1c2230}',
-    '.fmv2 .prow>span:first-child{overflow-wrap:anywhere;min-width:0}',
-    '.fmv2 .prow>span:last-child{white-space:nowrap}',
-    '.fmv2 #v2tiers{margin-top:6px}',
-    // The six tiers as drop targets, kept in view at the top of the window
-    // while the rows scroll by: any chip reaches any tier in one drag.
-    '.fmv2 .tmove{position:sticky;top:0;z-index:2;display:flex;flex-wrap:wrap;gap:4px;padding:4px 0;background:#151a24}',
-    '.fmv2 .tgt{flex:1 1 0;min-width:44px;min-height:44px;display:flex;align-items:center;justify-content:center;' +
-      'border:1px dashed #5b9bd5;border-radius:6px;font-weight:700;font-size:15px;color:#fff}',
-    '.fmv2 .tgt.over,.fmv2 .trow.over{border-color:#d9a441;background:#2a2410}',
-    '.fmv2 .trow{display:flex;gap:6px;align-items:flex-start;border:1px dashed #3a4358;border-radius:6px;padding:6px;margin:6px 0;min-height:44px}',
-    // A row's letter stays in view while its chips scroll past, under the targets.
-    '.fmv2 .trow>b{position:sticky;top:56px;flex:none;width:28px;font-size:16px;line-height:44px;text-align:center;color:#d9a441}',
-    '.fmv2 .chips{flex:1;min-width:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(170px,1fr));gap:4px}',
-    '.fmv2 .chip{display:flex;align-items:center;gap:4px;padding:0 0 0 7px;border-radius:8px;background:#1c2230;border:1px solid #3a4358;cursor:grab;font-size:12px;overflow-wrap:anywhere;min-width:0;box-sizing:border-box}',
-    '.fmv2 .chip>span{flex:1;min-width:0}',
-    '.fmv2 .effect{margin:6px 0;padding:6px 8px;border:1px solid #2a3040;border-radius:6px;line-height:1.6}',
-    '.fmv2 .effect p{margin:2px 0}',
-    '.fmv2 .effect .lost{color:#f0c674}',
-    '.fmv2 .effect summary{cursor:pointer}',
-    '.fmv2 .effect ul{margin:4px 0;padding-left:18px}',
-    '.fmv2 .rest{display:inline-flex;align-items:center;gap:6px;min-height:36px}',
-    '.fmv2 .rest input{width:20px!important;height:20px}',
-    '.fmv2 #v2tpl{display:grid;grid-template-columns:repeat(3,minmax(0,1fr));gap:8px 10px}',
-    '.fmv2 .tcell{min-width:0}',
-    '.fmv2 .tpl{border-radius:6px;padding:4px 8px;margin:0 0 3px;text-align:center;font-weight:700;overflow-wrap:anywhere}',
-    '.fmv2 .ctl{display:flex;flex-wrap:wrap;gap:4px 8px;align-items:center;margin:2px 0;font-size:12px;color:#9aa8bd}',
-    '.fmv2 .ctl label{display:inline-flex;align-items:center;gap:4px}',
-    '.fmv2 .ctl input[type=number]{width:56px!important}',
-    '.fmv2 .ctl input[type=number],.fmv2 .ctl select,.fmv2 .bounds input,.fmv2 #v2rate{height:28px;min-height:0;padding:2px 5px}',
-    '.fmv2 #v2ths input{width:60px!important}',
-    '.fmv2 .ctl input[type=color]{width:36px;height:26px;padding:0}',
-    '.fmv2 #fmv2msg{white-space:pre-line;color:#9be7d2;line-height:1.6;overflow-wrap:anywhere}',
-    '.fmv2 .base{display:flex;flex-wrap:wrap;gap:6px;align-items:center;color:#9aa8bd;min-width:0}',
-    '.fmv2 .base span{overflow-wrap:anywhere;min-width:0}',
-    '.fmv2 .override{margin:6px 0;color:#f0c674;line-height:1.5}',
-    // The chooser is opened by the open button, but if it shows it looks
-    // like the buttons beside it.
-    '.fmv2 input[type=file]::file-selector-button{background:#232a3a;color:#dfe6f2;border:1px solid #3a4358;border-radius:5px;padding:7px 10px;cursor:pointer;min-height:36px}',
-    '.fmv2 .sub2{margin:4px 0;font-size:12px;line-height:1.5}',
-    '.fmv2 .note{margin-bottom:0}',
-    '@media (max-width:900px){.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
-    '@media (max-width:560px){.fmv2 .chips{grid-template-columns:repeat(auto-fill,minmax(116px,1fr))}' +
-      '.fmv2 #v2tpl{grid-template-columns:repeat(2,minmax(0,1fr))}}',
-    '@media (max-width:340px){.fmv2 #v2tpl{grid-template-columns:minmax(0,1fr)}}'
-  ].join('\n');
-
   // ---- the panel's fixed parts ------------------------------------------------
 
   var rateBox = el('input', { type: 'number', id: 'v2rate', min: '1', step: '1' });
@@ -146,17 +55,17 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var fileInput = el('input', { type: 'file', id: 'v2file', accept: '.filter,.txt', hidden: true });
   // A box for big texts takes no part in the browser's form restore: one
   // restored with millions of characters cuts the tab off from its storage.
-  var pasteArea = el('textarea', { id: 'v2paste', rows: 6, cols: 80, placeholder: L.pastePh,
-    attrs: { 'aria-label': L.pastePh, autocomplete: 'off' } });
+  var pasteArea = el('textarea', { id: 'v2paste', rows: 6, cols: 80, placeholder: texts.pastePh,
+    attrs: { 'aria-label': texts.pastePh, autocomplete: 'off' } });
   var btn = {
-    open: button('v2open', L.open),
-    save: button('v2save', L.save),
-    paste: button('v2pasteBtn', L.paste),
-    apply: button('v2apply', L.apply, 'pri'),
-    dl: button('v2dl', L.dl),
-    cp: button('v2cp', L.cp),
-    parse: button('v2parse', L.parse),
-    useGen: button('v2useGen', L.useGen)
+    open: button('v2open', texts.open),
+    save: button('v2save', texts.save),
+    paste: button('v2pasteBtn', texts.paste),
+    apply: button('v2apply', texts.apply, 'pri'),
+    dl: button('v2dl', texts.dl),
+    cp: button('v2cp', texts.cp),
+    parse: button('v2parse', texts.parse),
+    useGen: button('v2useGen', texts.useGen)
   };
   // Shown while an opened or pasted filter is the base.
   btn.useGen.hidden = true;
@@ -167,7 +76,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var catsBox = el('div', { id: 'v2cats' });
   // The search and the category choose the items of the price list and of
   // the tier rows alike.
-  var searchBox = el('input', { type: 'search', id: 'v2search', placeholder: L.search, attrs: { 'aria-label': L.search } });
+  var searchBox = el('input', { type: 'search', id: 'v2search', placeholder: texts.search, attrs: { 'aria-label': texts.search } });
   var cat = 'all';
   var query = '';
   var plist = el('div', { id: 'v2plist', className: 'plist', attrs: { role: 'region', 'aria-labelledby': 'v2priceH' } });
@@ -179,7 +88,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var effectBox = el('div', { id: 'v2effect', className: 'effect' });
   // The line on the form's first tab that says an opened filter is the base,
   // with the way back; the form's markup holds its place.
-  var noteGen = button('v2noteGen', L.useGen);
+  var noteGen = button('v2noteGen', texts.useGen);
   var noteText = el('span', { id: 'v2noteText' });
   var noteBox = kit.byId('baseNote') || el('div');
   noteBox.hidden = true;
@@ -190,9 +99,8 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var msgLine = el('div', { id: 'fmv2msg', attrs: { role: 'status' } });
 
   var panel = el('section', { id: 'fmv2', className: 'fmv2' }, [
-    el('style', { textContent: CSS }),
-    el('h2', null, [L.title]),
-    el('p', { className: 'sub2' }, [L.sub]),
+    el('h2', null, [texts.title]),
+    el('p', { className: 'sub2' }, [texts.sub]),
     // The base the tier rules go onto ends the row of the buttons that use it.
     el('div', { className: 'bar' }, [
       btn.open, fileInput, btn.save, btn.paste,
@@ -204,19 +112,19 @@ function TierView(kit, data, model, prices, rules, hooks) {
     overrideLine,
     pasteBox,
     el('div', { className: 'grid' }, [
-      el('div', { className: 'box catbox' }, [el('h3', null, [L.cats.all]), catsBox,
+      el('div', { className: 'box catbox' }, [el('h3', null, [texts.cats.all]), catsBox,
         el('div', { className: 'find' }, [searchBox])]),
       el('div', { className: 'box lists' }, [
-        el('details', { className: 'pbox' }, [el('summary', null, [el('h3', { id: 'v2priceH' }, [L.price])]), plist]),
-        el('h3', { id: 'v2tiersH', className: 'tiersH' }, [L.tiers]),
+        el('details', { className: 'pbox' }, [el('summary', null, [el('h3', { id: 'v2priceH' }, [texts.price])]), plist]),
+        el('h3', { id: 'v2tiersH', className: 'tiersH' }, [texts.tiers]),
         // The rate sits with the bounds: both decide the tier an item falls in.
-        el('div', { className: 'bounds' }, [el('label', null, [L.rate + ' ', rateBox]), thsLine,
-          el('label', { className: 'rest' }, [restyleBox, L.restyle])]),
+        el('div', { className: 'bounds' }, [el('label', null, [texts.rate + ' ', rateBox]), thsLine,
+          el('label', { className: 'rest' }, [restyleBox, texts.restyle])]),
         tiersBox
       ]),
-      el('div', { className: 'box looks' }, [el('h3', null, [L.tpl]), tplBox])
+      el('div', { className: 'box looks' }, [el('h3', null, [texts.tpl]), tplBox])
     ]),
-    el('p', { className: 'sub2 note' }, [L.note, el('br'), L.src])
+    el('p', { className: 'sub2 note' }, [texts.note, el('br'), texts.src(data.SOURCE_HOST)])
   ]);
 
   function msg(t) {
@@ -230,12 +138,12 @@ function TierView(kit, data, model, prices, rules, hooks) {
     rateBox.value = String(state.rate);
   }
 
-  function setCategory(k) {
-    cat = k;
+  function setCategory(key) {
+    cat = key;
   }
 
-  function setQuery(q) {
-    query = q;
+  function setQuery(text) {
+    query = text;
   }
 
   // Which base the tier rules go onto, the way back to the generated filter,
@@ -244,13 +152,13 @@ function TierView(kit, data, model, prices, rules, hooks) {
     var base = model.baseNow();
     var baseOpen = base.open;
     var applied = model.isApplied();
-    var text = baseOpen ? L.baseOpened + baseOpen.name : base.lost ? L.baseLost : L.baseGen;
+    var text = baseOpen ? texts.baseOpened + baseOpen.name : base.lost ? texts.baseLost : texts.baseGen;
     if (baseText.textContent !== text) baseText.textContent = text;
     btn.useGen.hidden = !baseOpen;
     noteBox.hidden = !baseOpen;
-    if (baseOpen) setText(noteText, L.baseNote(baseOpen.name, applied));
+    if (baseOpen) setText(noteText, texts.baseNote(baseOpen.name, applied));
     overrideLine.hidden = !applied;
-    if (applied) setText(overrideLine, L.override(rules.tieredCount(), ITEMS.length));
+    if (applied) setText(overrideLine, texts.override(rules.tieredCount(), ITEMS.length));
     if (restyleBox.checked !== (state.restyle === true)) restyleBox.checked = state.restyle === true;
     hooks.renderTierOptions();
   }
@@ -258,7 +166,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var EFFECT_KEYS = ['louder', 'quieter', 'brighter', 'dimmer', 'hidden', 'shown'];
 
   function itemNames(list) {
-    return list.map(label).join(L.sum.sep);
+    return list.map(label).join(texts.sum.sep);
   }
 
   // The counts in one line; named at once: the items that lose a voice
@@ -269,30 +177,30 @@ function TierView(kit, data, model, prices, rules, hooks) {
     var counts = [];
     var lists = [];
     EFFECT_KEYS.forEach(function (k, i) {
-      if (i) counts.push(L.sum.sep);
-      counts.push(el('span', { data: { k: k } }, [String(e[k].length) + ' ' + L.sum[k]]));
-      if (e[k].length) lists.push(el('li', null, [L.sum[k] + L.sum.list + itemNames(e[k])]));
+      if (i) counts.push(texts.sum.sep);
+      counts.push(el('span', { data: { k: k } }, [String(e[k].length) + ' ' + texts.sum[k]]));
+      if (e[k].length) lists.push(el('li', null, [texts.sum[k] + texts.sum.list + itemNames(e[k])]));
     });
-    var lost = el('p', { className: e.lost.length ? 'lost' : '', data: { k: 'lost' } }, [L.sum.lost + (e.lost.length ? itemNames(e.lost) : L.sum.none)]);
-    var kids = [el('p', null, [L.sum.head(rules.tieredCount(), ITEMS.length)].concat(counts)), lost];
+    var lost = el('p', { className: e.lost.length ? 'lost' : '', data: { k: 'lost' } }, [texts.sum.lost + (e.lost.length ? itemNames(e.lost) : texts.sum.none)]);
+    var kids = [el('p', null, [texts.sum.head(rules.tieredCount(), ITEMS.length)].concat(counts)), lost];
     var losses = e.losses || [];
     if (losses.length) {
-      kids.push(el('p', { className: 'lost', data: { k: 'losses' } }, [L.sum.losses + losses.map(function (x) {
+      kids.push(el('p', { className: 'lost', data: { k: 'losses' } }, [texts.sum.losses + losses.map(function (x) {
         var what = ['sound', 'beam', 'icon'].filter(function (k) { return x[k]; })
-          .map(function (k) { return L.sum.lossWords[k]; });
-        return label(x.it) + L.sum.paren[0] + what.join(L.sum.sep) + L.sum.paren[1];
-      }).join(L.sum.sep)]));
+          .map(function (k) { return texts.sum.lossWords[k]; });
+        return label(x.it) + texts.sum.paren.open + what.join(texts.sum.sep) + texts.sum.paren.close;
+      }).join(texts.sum.sep)]));
     }
     var recolored = e.recolored || [];
     if (recolored.length) {
       var own = (e.replaced || []).map(function (r) {
-        return r.edit.label + (r.edit.hex ? ' ' + r.edit.hex : '') + L.sum.list + itemNames(r.items);
+        return r.edit.label + (r.edit.hex ? ' ' + r.edit.hex : '') + texts.sum.list + itemNames(r.items);
       });
-      kids.push(el('p', { data: { k: 'colors' } }, [L.sum.recolor(recolored.length) +
-        (own.length ? L.sum.own + own.join(L.sum.sep) : '') + L.sum.keepHint]));
+      kids.push(el('p', { data: { k: 'colors' } }, [texts.sum.recolor(recolored.length) +
+        (own.length ? texts.sum.own + own.join(texts.sum.sep) : '') + texts.sum.keepHint]));
     }
     var was = effectBox.querySelector('details');
-    if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [L.sum.which]), el('ul', null, lists)]));
+    if (lists.length) kids.push(el('details', { open: !!(was && was.open) }, [el('summary', null, [texts.sum.which]), el('ul', null, lists)]));
     fill(effectBox, kids);
   }
 
@@ -302,7 +210,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var TIER_SELECT = el('select', null,
     TIERS.map(function (t) { return el('option', { value: t }, [t]); }));
   var BEAM_SELECT = el('select', null,
-    BEAMS.map(function (b) { return el('option', { value: b }, [b ? (LOOK && LOOK.colors[b]) || b : '—']); }));
+    BEAMS.map(function (b) { return el('option', { value: b }, [b ? LOOK.colors[b] || b : '—']); }));
 
   function fill(box, kids) {
     var frag = document.createDocumentFragment();
@@ -319,7 +227,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
   function renderCats() {
     if (!catButtons) {
       catButtons = CAT_KEYS.map(function (k) {
-        return el('button', { type: 'button', className: 'cat', data: { cat: k } }, [L.cats[k]]);
+        return el('button', { type: 'button', className: 'cat', data: { cat: k } }, [texts.cats[k]]);
       });
       fill(catsBox, catButtons);
     }
@@ -335,11 +243,11 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var prowPool = {};
 
   function prowOf(it) {
-    var r = prowPool[it[0]];
+    var r = prowPool[it.name];
     if (!r) {
       r = { right: document.createTextNode('') };
-      r.el = el('div', { className: 'prow' }, [el('span', { title: it[0] }, [label(it)]), el('span', null, [r.right])]);
-      prowPool[it[0]] = r;
+      r.el = el('div', { className: 'prow' }, [el('span', { title: it.name }, [label(it)]), el('span', null, [r.right])]);
+      prowPool[it.name] = r;
     }
     return r;
   }
@@ -351,9 +259,9 @@ function TierView(kit, data, model, prices, rules, hooks) {
   }
 
   function chosen(it) {
-    if (cat !== 'all' && it[3] !== cat) return false;
-    var q = folded(query);
-    return !q || [it[0], label(it)].some(function (n) { return folded(n).indexOf(q) >= 0; });
+    if (cat !== 'all' && it.category !== cat) return false;
+    var wanted = folded(query);
+    return !wanted || [it.name, label(it)].some(function (name) { return folded(name).indexOf(wanted) >= 0; });
   }
 
   function renderPrices() {
@@ -375,11 +283,11 @@ function TierView(kit, data, model, prices, rules, hooks) {
         thBoxes[t] = el('input', { type: 'number', className: 'th', min: '0', step: 'any', data: { th: t } });
         kids.push(el('label', null, [t + ' ≥ ', thBoxes[t]]), ' ');
       });
-      kids.push(L.rest);
+      kids.push(texts.rest);
       fill(thsLine, kids);
     }
     BOUNDED.forEach(function (t) {
-      var v = isMap(state.th) ? state.th[t] : undefined;
+      var v = isPlainMap(state.th) ? state.th[t] : undefined;
       v = v === undefined || v === null ? '' : String(v);
       if (thBoxes[t].value !== v) thBoxes[t].value = v;
     });
@@ -393,18 +301,18 @@ function TierView(kit, data, model, prices, rules, hooks) {
   var moveBar = null;
 
   function chipOf(it) {
-    var c = chipPool[it[0]];
+    var c = chipPool[it.name];
     if (!c) {
       var sel = TIER_SELECT.cloneNode(true);
-      sel.dataset.sel = it[0];
-      sel.setAttribute('aria-label', L.chipTier(label(it)));
+      sel.dataset.sel = it.name;
+      sel.setAttribute('aria-label', texts.chipTier(label(it)));
       // A click on the dropdown is meant for it alone, not for the chip
       // that can be dragged around it.
       sel.addEventListener('click', function (e) { e.stopPropagation(); });
       c = { price: document.createTextNode(''), sel: sel, mark: document.createTextNode('') };
-      c.el = el('span', { className: 'chip', draggable: true, title: it[0], data: { item: it[0] } },
+      c.el = el('span', { className: 'chip', draggable: true, title: it.name, data: { item: it.name } },
         [el('span', null, [label(it) + ' ', c.price, c.mark, ' ']), sel]);
-      chipPool[it[0]] = c;
+      chipPool[it.name] = c;
     }
     return c;
   }
@@ -415,8 +323,8 @@ function TierView(kit, data, model, prices, rules, hooks) {
   // costs the browser few nodes to style and lay out again.
   function arrange(box, skip, kids) {
     var wanted = new Set(kids);
-    for (var n = box.childNodes.length - 1; n >= skip; n--) {
-      if (!wanted.has(box.childNodes[n])) box.removeChild(box.childNodes[n]);
+    for (var last = box.childNodes.length - 1; last >= skip; last--) {
+      if (!wanted.has(box.childNodes[last])) box.removeChild(box.childNodes[last]);
     }
     var at = new Map();
     for (var c = skip; c < box.childNodes.length; c++) at.set(box.childNodes[c], c);
@@ -454,7 +362,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
       // Drag targets only: the dropdown of each chip does the same from the
       // keyboard, so the bar is left out of what a screen reader reads.
       moveBar = el('div', { className: 'tmove', attrs: { 'aria-hidden': 'true' } }, TIERS.map(function (t) {
-        return el('div', { className: 'tgt', title: L.moveTo(t), data: { tier: t } }, [t]);
+        return el('div', { className: 'tgt', title: texts.moveTo(t), data: { tier: t } }, [t]);
       }));
       TIERS.forEach(function (t) {
         var chips = el('div', { className: 'chips' });
@@ -468,9 +376,9 @@ function TierView(kit, data, model, prices, rules, hooks) {
     byPrice(ITEMS).forEach(function (it) {
       var t = tierOf(it);
       var c = chipOf(it);
-      setText(c.price, it[4] === 0 ? '—' : fmt(priceE(it)));
+      setText(c.price, it.price === 0 ? '—' : fmt(priceE(it)));
       if (c.sel.value !== t) c.sel.value = t;
-      setText(c.mark, manualOf(it) ? ' ·' + L.manual : '');
+      setText(c.mark, manualOf(it) ? ' ·' + texts.manual : '');
       if (lists[t] && chosen(it)) lists[t].push(c.el);
     });
     TIERS.forEach(function (t) {
@@ -491,13 +399,13 @@ function TierView(kit, data, model, prices, rules, hooks) {
     var c;
     if (k === 'beam') {
       c = BEAM_SELECT.cloneNode(true);
-      c.setAttribute('aria-label', t + ' ' + L.ctl.beam);
+      c.setAttribute('aria-label', t + ' ' + texts.ctl.beam);
     } else if (k === 'font') {
-      c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: L.ctl.font, attrs: { 'aria-label': t + ' ' + L.ctl.font } });
+      c = el('input', { type: 'number', min: String(FONT_RANGE[0]), max: String(FONT_RANGE[1]), title: texts.ctl.font, attrs: { 'aria-label': t + ' ' + texts.ctl.font } });
     } else if (k === 'sound') {
-      c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: L.ctl.sound, attrs: { 'aria-label': t + ' ' + L.ctl.sound } });
+      c = el('input', { type: 'number', min: String(SOUND_RANGE[0]), max: String(SOUND_RANGE[1]), title: texts.ctl.sound, attrs: { 'aria-label': t + ' ' + texts.ctl.sound } });
     } else {
-      c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + L.ctl[k] } });
+      c = el('input', { type: 'color', attrs: { 'aria-label': t + ' ' + texts.ctl[k] } });
     }
     c.dataset.t = t;
     c.dataset.k = k;
@@ -516,7 +424,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
         // Font, beam and sound carry their names in sight; the colours are
         // told apart by their own swatches.
         var isColour = k === 'text' || k === 'bg' || k === 'border';
-        rows[k === 'beam' || k === 'sound' ? 1 : 0].appendChild(isColour ? p.ctls[k] : el('label', null, [L.ctl[k], p.ctls[k]]));
+        rows[k === 'beam' || k === 'sound' ? 1 : 0].appendChild(isColour ? p.ctls[k] : el('label', null, [texts.ctl[k], p.ctls[k]]));
       });
       tplPool[t] = p;
       kids.push(el('div', { className: 'tcell' }, [p.pv, rows[0], rows[1]]));
@@ -541,7 +449,7 @@ function TierView(kit, data, model, prices, rules, hooks) {
     TIERS.forEach(function (t) {
       var st = styleOf(t);
       var p = tplPool[t];
-      setText(p.label, '★ ' + t + L.item + (st.beam ? ' ▮' : ''));
+      setText(p.label, '★ ' + t + texts.item + (st.beam ? ' ▮' : ''));
       // Colours go in as colour properties only: a stored value cannot pull
       // in an image or anything else through a shorthand.
       setStyle(p, 'borderStyle', 'solid');

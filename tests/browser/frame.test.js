@@ -132,7 +132,7 @@ for (const lang of LANGS) {
         'style', 'style', 'style', 'style', 'style', 'style',
         ...(lang === 'en' ? [] : [ld]),
         `link alternate application/rss+xml ${O}/feed.xml ${feedTitle}`,
-        'style', 'style',
+        'style', 'style', 'style',
         ...(lang === 'en' ? [ld] : alternates),
         'script null',
         'tdm-reservation=1',

@@ -193,7 +193,7 @@ describe('where the drop simulation stands', () => {
   test('without the tier editor it stands and works the same', async () => {
     const e = await openEdited('en', (html) => {
       const scripts = [...html.matchAll(/<script>[\s\S]*?<\/script>\n?/g)].map((m) => m[0]);
-      const editor = scripts.filter((s) => s.includes('window.tierEditor = {'));
+      const editor = scripts.filter((s) => s.startsWith('<script>\n// bundle of pages/en/tier-entry.js'));
       assert.equal(editor.length, 1, 'found the editor script');
       return html.replace(editor[0], '');
     });

@@ -76,17 +76,17 @@ describe('rate box', () => {
   }));
 });
 
-describe('language pick by the root lang', () => {
+describe('each page shows its own texts, whatever its root lang says', () => {
   const cases = [
     // page, lang attribute (null: none), heading, display name of Divine Orb:
-    // the texts follow the attribute, the names the page's own client table
+    // the texts are the page's own tables, the names its own client table
     // (none on the English page).
-    ['zh', 'en-GB', 'Price-Tier Editor', 'Divine Orb'],
-    ['en', 'zh-tw', '物價分級編輯器', 'Divine Orb'],
-    ['en', 'zh', '物价分级编辑器', 'Divine Orb'],
-    ['en', null, '物价分级编辑器', 'Divine Orb'],
-    ['zh', 'zh-TW', '物價分級編輯器', '神圣石'],
-    ['zh-tw', null, '物价分级编辑器', '神聖石'],
+    ['zh', 'en-GB', '物价分级编辑器', '神圣石'],
+    ['en', 'zh-tw', 'Price-Tier Editor', 'Divine Orb'],
+    ['en', 'zh', 'Price-Tier Editor', 'Divine Orb'],
+    ['en', null, 'Price-Tier Editor', 'Divine Orb'],
+    ['zh', 'zh-TW', '物价分级编辑器', '神圣石'],
+    ['zh-tw', null, '物價分級編輯器', '神聖石'],
   ];
   for (const [lang, code, heading, divine] of cases) {
     test(`${code === null ? 'no attribute' : code} on the ${lang} page`, () => withPage(lang, { rootLang: code }, async (page) => {

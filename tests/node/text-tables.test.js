@@ -253,7 +253,8 @@ test('a theme or a number condition added to the core without labels is named on
 // every icon shape of the filter language, in every language, and no other.
 test('every colour, icon size and shape of the filter language has a word in each language', () => {
   const core = require('./support/core').loadCore();
-  const words = require(path.join(PAGES, 'common', 'look-words.js')).LOOK_WORDS;
+  const { lookWordsOf } = require(path.join(PAGES, 'common', 'look-words.js'));
+  const words = { en: lookWordsOf('en'), zh: lookWordsOf('zh-CN'), tw: lookWordsOf('zh-TW') };
   const sizes = core.LANGUAGE.MinimapIcon.range[1] + 1;
   const out = [];
   for (const lang of SIDE_BY_SIDE) {

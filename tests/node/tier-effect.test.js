@@ -18,7 +18,7 @@ function tiered(manual) {
 
 const BASE = fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'callout-base.filter'), 'utf8');
 
-const names = (list) => plain(list.map((it) => it[0]));
+const names = (list) => plain(list.map((it) => it.name));
 
 test('tier E writes no block unless restyled; the base decides those items', () => {
   const t = tiered({ 'Chaos Orb': 'C' });
@@ -92,7 +92,7 @@ test('an item that loses its built-in sound, its beam or its icon is quieter or 
     const e = t.effectOf(base, t.mergeOnto(t.tierBlocks(base), base));
     assert.deepEqual(names(e.quieter), quieter, `${what}: quieter`);
     assert.deepEqual(names(e.dimmer), dimmer, `${what}: dimmer`);
-    const got = Object.fromEntries(e.losses.map((l) => [l.it[0], ['sound', 'beam', 'icon'].filter((k) => l[k]).join(' ')]));
+    const got = Object.fromEntries(e.losses.map((l) => [l.it.name, ['sound', 'beam', 'icon'].filter((k) => l[k]).join(' ')]));
     assert.deepEqual(got, losses, `${what}: losses`);
   }
 });

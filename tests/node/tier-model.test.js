@@ -4,24 +4,57 @@
 // the tier state (hostile records included).
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { loadTier } = require('./support/tier');
+const { loadTier, tierTexts, PAGE_LANGS } = require('./support/tier');
 const { plain } = require('./support/core');
 
-const LANGS = { en: 'en', zh: 'zh-CN', tw: 'zh-TW' };
+// Every key of a text table, nested keys as paths, each with the kind of its
+// value (a text, or a function that makes one).
+function keyPaths(table, at = '') {
+  return Object.entries(table).flatMap(([k, v]) => (v && typeof v === 'object' && !Array.isArray(v)
+    ? keyPaths(v, `${at}${k}.`) : [`${at}${k}: ${typeof v}`])).sort();
+}
 
-test('every language has the same text keys; the categories hold their rows', () => {
-  const t = loadTier();
-  const keys = (o) => Object.keys(o).sort();
-  for (const lang of ['zh', 'tw']) {
-    assert.deepEqual(keys(t.TEXTS[lang]), keys(t.TEXTS.en), lang);
-    assert.deepEqual(keys(t.TEXTS[lang].cats), keys(t.TEXTS.en.cats), lang);
-    assert.deepEqual(keys(t.TEXTS[lang].ctl), keys(t.TEXTS.en.ctl), lang);
+// What adding a category needs and lacks: every item's category among the
+// category keys, every key but 'all' with items, every key with a label in
+// every page's texts.
+function categoryGaps(items, catKeys, textsByLang) {
+  const gaps = [];
+  for (const it of items) if (!catKeys.includes(it.category)) gaps.push(`${it.name}: category ${it.category} is not in CAT_KEYS`);
+  for (const key of catKeys) {
+    if (key !== 'all' && !items.some((it) => it.category === key)) gaps.push(`${key}: no item`);
+    const unlabelled = Object.keys(textsByLang).filter((lang) => typeof textsByLang[lang].cats[key] !== 'string' || !textsByLang[lang].cats[key]);
+    if (unlabelled.length) gaps.push(`${key}: no label in ${unlabelled.join(', ')}`);
   }
-  for (const [lang, code] of Object.entries(LANGS)) assert.equal(loadTier({ lang: code }).LANG, lang);
-  const count = {};
-  t.ITEMS.forEach((it) => { count[it[3]] = (count[it[3]] || 0) + 1; });
-  assert.deepEqual(count, { cur: 38, season: 22, abyss: 10, breach: 22, vaal: 21, alloy: 16 });
-  assert.equal(new Set(t.ITEMS.map((it) => it[0])).size, 129);
+  return gaps;
+}
+
+const allTexts = () => Object.fromEntries(PAGE_LANGS.map((lang) => [lang, tierTexts(lang)]));
+
+test('every page\'s tier texts hold the same keys; each category has its items and its labels', () => {
+  const t = loadTier();
+  const want = keyPaths(tierTexts('en'));
+  for (const lang of ['zh', 'zh-tw']) assert.deepEqual(keyPaths(tierTexts(lang)), want, lang);
+  // Each page shows its own folder's texts, no other.
+  for (const lang of PAGE_LANGS) assert.equal(loadTier({ lang }).texts, tierTexts(lang), lang);
+  assert.deepEqual(categoryGaps(t.items, t.CAT_KEYS, allTexts()), []);
+  assert.deepEqual(Object.keys(tierTexts('en').cats), t.CAT_KEYS, 'the labels are those of the categories');
+  // The price file messages count the items (errNone).
+  assert.equal(new Set(t.items.map((it) => it.name)).size, 129);
+  assert.equal(t.items.length, 129);
+});
+
+test('a category added in memory: the guard names what it still lacks', () => {
+  const t = loadTier();
+  const catKeys = [...t.CAT_KEYS, 'ritual'];
+  // Only the key: no item and no label yet.
+  assert.deepEqual(categoryGaps(t.items, catKeys, allTexts()), ['ritual: no item', 'ritual: no label in zh, en, zh-tw']);
+  // An item moved into it, and the label in one language.
+  const items = t.items.map((it) => (it.name === 'Chaos Orb' ? { ...it, category: 'ritual' } : it));
+  const texts = allTexts();
+  texts.en = { ...texts.en, cats: { ...texts.en.cats, ritual: 'Ritual' } };
+  assert.deepEqual(categoryGaps(items, catKeys, texts), ['ritual: no label in zh, zh-tw']);
+  // Items of a category the keys do not list.
+  assert.deepEqual(categoryGaps(items, t.CAT_KEYS, texts), ['Chaos Orb: category ritual is not in CAT_KEYS']);
 });
 
 // 10,000 levels of nesting: enough to make JSON.stringify throw.

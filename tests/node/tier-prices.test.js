@@ -10,7 +10,7 @@ const { plain } = require('./support/core');
 const { overview, idOf } = require('../support/price-files');
 
 const json = (v) => JSON.stringify(v);
-const byName = (t, n) => t.ITEMS.find((it) => it[0] === n);
+const byName = (t, n) => t.items.find((it) => it.name === n);
 const tier = (t, n) => t.tierOf(byName(t, n));
 const price = (t, n) => t.priceE(byName(t, n));
 
@@ -116,7 +116,7 @@ test('a thin market may lift an item but never dims it; hand moves stay where th
     'Divine Orb': [1, 1e5],
   } })), 'f.json');
   const moves = t.tierMoves(got.prices, got.rate);
-  const names = (ms) => ms.map((m) => [m.it[0], m.from, m.to]);
+  const names = (ms) => ms.map((m) => [m.it.name, m.from, m.to]);
   assert.deepEqual(plain(names(moves.up)), [['Scroll of Wisdom', 'E', 'A']]);
   assert.deepEqual(plain(names(moves.down)), [['Perfect Flux', 'S', 'B']]);
   assert.equal(moves.hand, 1, 'Chaos Orb; not the page\'s own placing of Bloodstone of Sevira');
@@ -154,7 +154,7 @@ test('a file that changes the D:E rate says so, with the items that move only be
     const m = rateLine.exec(text);
     assert.ok(m, `${what}: ${text}`);
     // Those it counts are exactly the moved items the file does not price.
-    const unpriced = [...moves.up, ...moves.down].filter((x) => !(x.it[0] in got.prices.items));
+    const unpriced = [...moves.up, ...moves.down].filter((x) => !(x.it.name in got.prices.items));
     assert.ok(unpriced.length > 0, what);
     assert.equal(moves.rate.only, unpriced.length, what);
     if (m[1]) assert.equal(Number(m[1]), unpriced.length, what);
@@ -224,13 +224,11 @@ test('kept with the tier settings: a stored record and a restored config, checke
 });
 
 test('the messages in every language', () => {
-  const keys = (o) => Object.keys(o).sort();
-  const t = loadTier();
-  for (const lang of ['zh', 'tw']) assert.deepEqual(keys(t.PRICE_TEXTS[lang]), keys(t.PRICE_TEXTS.en), lang);
+  // The keys of every language's table: tier-model.test.js.
   const want = {
     en: '✗ f.json: the file names none of the 129 items. Nothing was changed.',
-    'zh-CN': '✗ f.json：文件里没有这 129 件物品中的任何一件，未作任何更改。',
-    'zh-TW': '✗ f.json：檔案裡沒有這 129 件物品中的任何一件，未作任何變更。',
+    zh: '✗ f.json：文件里没有这 129 件物品中的任何一件，未作任何更改。',
+    'zh-tw': '✗ f.json：檔案裡沒有這 129 件物品中的任何一件，未作任何變更。',
   };
   for (const [lang, text] of Object.entries(want)) {
     assert.equal(loadTier({ lang }).readPrices(json(overview({ filler: 3 })), 'f.json').error, text, lang);

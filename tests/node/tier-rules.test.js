@@ -29,11 +29,11 @@ test('the default S block, D without sound, beam or icon, and E only when restyl
 });
 
 test('the tier part\'s first line in the page\'s language', () => {
-  // [root language, first line]
+  // [page, first line]
   const cases = [
     ['en', '# quorbel price tiers S/A/B/C/D/E | snapshot 2026-12-17/18 poe2way (GGG Currency Exchange) | D:E=249 | not live prices'],
-    ['zh-CN', '# quorbel 价格分级 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通货交易所） | D:E=249 | 非实时价格'],
-    ['zh-TW', '# quorbel 價格分級 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通貨交易所） | D:E=249 | 非即時價格'],
+    ['zh', '# quorbel 价格分级 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通货交易所） | D:E=249 | 非实时价格'],
+    ['zh-tw', '# quorbel 價格分級 S/A/B/C/D/E | 快照 2026-12-17/18 poe2way（GGG 通貨交易所） | D:E=249 | 非即時價格'],
   ];
   for (const [lang, first] of cases) assert.equal(loadTier({ lang }).tierBlocks().split('\n')[0], first, lang);
 });
@@ -72,7 +72,7 @@ test('names no released filter writes are left out unless the player includes th
   const t = loadTier();
   const { KNOWN_NAMES } = require('./support/core').loadCore();
   const written = (text) => [...text.matchAll(/"([^"]+)"/g)].map((m) => m[1]);
-  const unseen = t.unseenItems().map((it) => it[0]);
+  const unseen = t.unseenItems().map((it) => it.name);
   assert.equal(unseen.length, 22);
   assert.ok(unseen.includes('Mark of Silas') && !unseen.includes('Divine Orb'));
   t.restoreState({ restyle: true });

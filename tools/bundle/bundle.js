@@ -84,7 +84,12 @@ function bundleAll(pagesDir, outDir) {
     const entry = path.join(pagesDir, job.source);
     let result;
     try {
-      result = esbuild.buildSync({ ...OPTIONS, banner: { js: `${BANNER}${job.source}` }, entryPoints: [entry], outfile: 'bundle.js' });
+      // Paths in the bundle (esbuild names wrapped modules by theirs) are
+      // read from pages/, so no page carries the folder it was built in.
+      result = esbuild.buildSync({
+        ...OPTIONS, absWorkingDir: path.resolve(pagesDir), banner: { js: `${BANNER}${job.source}` },
+        entryPoints: [path.resolve(entry)], outfile: 'bundle.js',
+      });
     } catch (e) {
       const first = (e.errors || [])[0];
       const where = first && first.location ? `${first.location.file}:${first.location.line}: ` : '';
