@@ -1,7 +1,8 @@
 // Texts of the colors and voice tabs, Traditional Chinese page. Templates fill
 // {name} slots through fillText, so the word order of each language stays here.
-// Labels by code: CATEGORY_LABELS for the core's categories (CATS), THEME_LABELS for
-// its themes, VOICE_LABELS for the voice names; common/colors-voice-lists.js
+// Labels by code: CATEGORY_LABELS for the core's categories (CATS), THEME_LABELS
+// for its themes (the theme menu and the presets),
+// VOICE_LABELS for the voice names; common/colors-voice-lists.js
 // puts them in the order the tabs show them.
 export const CATEGORY_LABELS = {
   divine: '神聖石／魔鏡', top: '頂級通貨', mid: '中階通貨', low: '低階通貨',
