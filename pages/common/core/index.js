@@ -8,13 +8,13 @@
 //          what the texts lack for the core as it stands (makeFilterCore
 //          refuses texts with any fault, naming them all)
 import {
-  CLASSES, WEAPONS, VOICE_LANGS, EXACT_CLASS_NAMES, LANGUAGE, LINE_COLORS, ICON_SHAPE_NAMES, plainDecimal,
+  WEAPONS, VOICE_LANGS, EXACT_CLASS_NAMES, LANGUAGE, LINE_COLORS, ICON_SHAPE_NAMES, plainDecimal,
 } from './vocabulary.js';
 import {
   THEMES, CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits, hexOf, rgb, themeFaults,
 } from './themes.js';
 import {
-  KNOWN_NAMES, WATCH_NAME_MAX, watchList, suggestNames, plainName, baseNameFault, isKnownBase, isRetiredBase,
+  KNOWN_NAMES, watchList, suggestNames, plainName, baseNameFault, isKnownBase, isRetiredBase,
 } from './names.js';
 import { splitHeader } from './header.js';
 import { generate, block, nameList } from './generator.js';
@@ -118,7 +118,6 @@ export function makeFilterCore(texts) {
     block: block,
     blockParts: blockParts,
     parseItemText: parseItemText,
-    CLASSES: CLASSES,
     EXACT_CLASS_NAMES: EXACT_CLASS_NAMES,
     WEAPONS: WEAPONS,
     THEMES: THEMES,
@@ -145,8 +144,6 @@ export function makeFilterCore(texts) {
     isKnownBase: isKnownBase,
     isRetiredBase: isRetiredBase,
     softenSounds: softenSounds,
-    WATCH_NAME_MAX: WATCH_NAME_MAX,
     ITEM_TEXT_MAX: ITEM_TEXT_MAX,
-    VOICE_LANGS: VOICE_LANGS,
   };
 }

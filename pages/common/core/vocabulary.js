@@ -13,16 +13,6 @@
 // as stored: the game matches class and base type names in English on every
 // client, and matching is case-sensitive.
 
-export const CLASSES = [
-  'Amulets', 'Rings', 'Belts', 'Charms', 'Body Armours', 'Boots', 'Gloves', 'Helmets',
-  'Shields', 'Bucklers', 'Foci', 'Quivers', 'Claws', 'Daggers', 'Wands', 'Sceptres',
-  'Spears', 'Flails', 'Bows', 'Crossbows', 'Quarterstaves', 'Staves', 'One Hand Swords',
-  'One Hand Axes', 'One Hand Maces', 'Two Hand Swords', 'Two Hand Axes', 'Two Hand Maces',
-  'Talismans', 'Traps', 'Life Flasks', 'Mana Flasks', 'Jewels', 'Currency',
-  'Stackable Currency', 'Waystones', 'Quest Items', 'Tablet', 'Expedition Logbook',
-  'Socketable', 'Augment', 'Gem',
-];
-
 // The form lists and writes the selected weapon classes in this order.
 export const WEAPONS = [
   'Crossbows', 'Bows', 'Quarterstaves', 'One Hand Maces', 'Two Hand Maces', 'Staves',
