@@ -225,6 +225,10 @@ function modelWithin(b, a) {
   return true;
 }
 
+// Between the words of a line in a block's key: a character no filter line
+// holds. Made at run time, so that the page carries no control character.
+var WORD_SEPARATOR = String.fromCharCode(1);
+
 // What deadBlocks needs of one block, read from its text (its Show or Hide
 // line and the lines up to the next): the key its exact copies share, its
 // Continue, and its model (null: undecided; widened: lines were set aside).
@@ -243,7 +247,7 @@ function deadReadBlock(s) {
       var words = lineWords(s.slice(i, end));
       var kind = lineKind(words);
       if (kind !== 'other') {
-        r.key += '\n' + words.join('\u0001');
+        r.key += '\n' + words.join(WORD_SEPARATOR);
         if (kind === 'continue') r.cont = true;
         else if (kind === 'condition' && r.model) {
           if (DEAD_SET_ASIDE.has(words[0])) r.model.widened = true;
