@@ -4,7 +4,7 @@
 //   takes: GAME_NAMES (game-names.js)
 //   gives: KNOWN_NAMES, knownList, isKnownBase, isRetiredBase,
 //          currentBaseName, basePartKind (where a BaseType part stands),
-//          plainName, baseNameFault, watchList, suggestNames, WATCH_NAME_MAX
+//          plainName, baseNameFault, watchList, suggestNames
 import { GAME_NAMES } from './game-names.js';
 
 export const KNOWN_NAMES = GAME_NAMES;
@@ -36,7 +36,7 @@ export function baseNameFault(name) {
 // any base name (game base names are under 50 characters) is left out
 // without more work.
 
-export const WATCH_NAME_MAX = 200;
+var WATCH_NAME_MAX = 200;
 var INVISIBLE_G = /[\u0080-\u009f\u00ad\u180e\u200b-\u200f\u2028\u2029\u202a-\u202e\u2060-\u206f\ufeff]/g;
 var SPACE_RUN_G = /[ \u00a0\u1680\u2000-\u200a\u202f\u205f\u3000]+/g;
 
