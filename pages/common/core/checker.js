@@ -54,14 +54,14 @@ function withRange(text, range) {
 // The line rules with their messages in the words of the table say
 // (message key -> text).
 export function makeLineChecker(say) {
-  // Messages (without the line prefix) pushed on out, warnings on warn; t
-  // is a line's tokens, t[0] its command.
-  function tooMany(t, most, out) {
-    if (t.length > most + 1) out.push(t[0] + say.tooMany);
+  // Messages (without the line prefix) pushed on out, warnings on warn;
+  // tokens are a line's words as the game splits them, tokens[0] its command.
+  function tooMany(tokens, most, out) {
+    if (tokens.length > most + 1) out.push(tokens[0] + say.tooMany);
   }
 
-  function checkVolume(t, at, out) {
-    if (t.length > at && !inRange(digitsValue(t[at]), VOLUME_RANGE)) out.push(withRange(say.volumeRange, VOLUME_RANGE));
+  function checkVolume(tokens, at, out) {
+    if (tokens.length > at && !inRange(digitsValue(tokens[at]), VOLUME_RANGE)) out.push(withRange(say.volumeRange, VOLUME_RANGE));
   }
 
   function checkBaseName(name, exact, out, warn) {
@@ -79,18 +79,18 @@ export function makeLineChecker(say) {
 
   // A list of names after an optional operator, from t[from] on: class names
   // and base type names are checked, exactly with "==", as parts otherwise.
-  function checkNames(t, from, out, warn) {
-    var cmd = t[0];
+  function checkNames(tokens, from, out, warn) {
+    var cmd = tokens[0];
     var i = from;
     var exact = false;
-    if (i < t.length && OPERATORS.has(t[i])) {
-      if (!NAME_OPS.has(t[i])) out.push(cmd + say.badParam + t[i]);
-      exact = t[i] === '==';
+    if (i < tokens.length && OPERATORS.has(tokens[i])) {
+      if (!NAME_OPS.has(tokens[i])) out.push(cmd + say.badParam + tokens[i]);
+      exact = tokens[i] === '==';
       i++;
     }
-    if (i >= t.length) out.push(cmd + say.noValue);
-    for (; i < t.length; i++) {
-      var v = t[i];
+    if (i >= tokens.length) out.push(cmd + say.noValue);
+    for (; i < tokens.length; i++) {
+      var v = tokens[i];
       // Quoted values are whole quoted strings here (see quoteFault).
       var name = v.charCodeAt(0) === 34 ? v.slice(1, -1) : v;
       if (OPERATORS.has(v) || !NON_BLANK_RE.test(name)) out.push(cmd + say.badParam + v);
@@ -102,137 +102,137 @@ export function makeLineChecker(say) {
   // An optional count glued to its operator, then at least one mod name; a
   // name no game-released filter uses is a warning: the game refuses a mod
   // name it does not know, but new mods come with every league.
-  function checkMods(t, out, warn) {
+  function checkMods(tokens, out, warn) {
     var i = 1;
-    if (t.length > 1 && MOD_COUNT_RE.test(t[1])) i = 2;
-    else if (t.length > 1 && t[1] === 'False') {
+    if (tokens.length > 1 && MOD_COUNT_RE.test(tokens[1])) i = 2;
+    else if (tokens.length > 1 && tokens[1] === 'False') {
       // "True" may stand for a count, "False" may not.
       out.push('HasExplicitMod' + say.badParam + 'False');
       i = 2;
-    } else if (t.length > 1 && /^[!=<>]/.test(t[1])) {
-      out.push('HasExplicitMod' + say.badParam + t[1]);
+    } else if (tokens.length > 1 && /^[!=<>]/.test(tokens[1])) {
+      out.push('HasExplicitMod' + say.badParam + tokens[1]);
       // A count written apart from its operator is no mod name.
-      i = t.length > 2 && digitsValue(t[2]) >= 0 ? 3 : 2;
+      i = tokens.length > 2 && digitsValue(tokens[2]) >= 0 ? 3 : 2;
     }
-    if (i >= t.length) out.push('HasExplicitMod' + say.noValue);
-    for (; i < t.length; i++) {
-      var v = t[i];
+    if (i >= tokens.length) out.push('HasExplicitMod' + say.noValue);
+    for (; i < tokens.length; i++) {
+      var v = tokens[i];
       var name = v.charCodeAt(0) === 34 ? v.slice(1, -1) : v;
       if (OPERATORS.has(v) || !NON_BLANK_RE.test(name)) out.push('HasExplicitMod' + say.badParam + v);
       else if (!KNOWN_MODS.has(name)) warn.push(say.unknownMod + name);
     }
   }
 
-  function checkRarity(t, out) {
-    var i = t.length > 1 && OPERATORS.has(t[1]) ? 2 : 1;
-    if (i >= t.length) out.push('Rarity' + say.noValue);
-    for (; i < t.length; i++) {
-      if (!RARITIES.has(t[i])) out.push(say.unknownRarity + t[i]);
+  function checkRarity(tokens, out) {
+    var i = tokens.length > 1 && OPERATORS.has(tokens[1]) ? 2 : 1;
+    if (i >= tokens.length) out.push('Rarity' + say.noValue);
+    for (; i < tokens.length; i++) {
+      if (!RARITIES.has(tokens[i])) out.push(say.unknownRarity + tokens[i]);
     }
   }
 
   // An operator (alone or glued to the number), then exactly one whole number.
-  function checkNumber(t, rule, out) {
-    var cmd = t[0];
-    var value = t.length > 1 ? t[1] : '';
+  function checkNumber(tokens, rule, out) {
+    var cmd = tokens[0];
+    var value = tokens.length > 1 ? tokens[1] : '';
     var rest = 2;
     if (OPERATORS.has(value)) {
-      value = t.length > 2 ? t[2] : '';
+      value = tokens.length > 2 ? tokens[2] : '';
       rest = 3;
     } else {
       var glued = GLUED_OP_RE.exec(value);
       if (glued) value = glued[2];
     }
     if (!inRange(digitsValue(value), rule.range)) out.push(cmd + say.badNumber);
-    else tooMany(t, rest - 1, out);
+    else tooMany(tokens, rest - 1, out);
   }
 
   // True or False; a condition's may follow "!=" or "!", an action's may be
   // left out.
-  function checkFlag(t, rule, out) {
-    var at = !rule.bare && t.length > 1 && FLAG_OPS.has(t[1]) ? 2 : 1;
-    tooMany(t, at, out);
-    if (t.length === at) {
-      if (!rule.bare || at > 1) out.push(t[0] + say.noValue);
-    } else if (t[at] !== 'True' && t[at] !== 'False') {
-      out.push(t[0] + say.badParam + t[at]);
+  function checkFlag(tokens, rule, out) {
+    var at = !rule.bare && tokens.length > 1 && FLAG_OPS.has(tokens[1]) ? 2 : 1;
+    tooMany(tokens, at, out);
+    if (tokens.length === at) {
+      if (!rule.bare || at > 1) out.push(tokens[0] + say.noValue);
+    } else if (tokens[at] !== 'True' && tokens[at] !== 'False') {
+      out.push(tokens[0] + say.badParam + tokens[at]);
     }
   }
 
   // "None" switches a sound off; any other file must be a plain .mp3 name.
-  function checkFileSound(t, out) {
-    var file = t.length > 1 ? t[1] : '';
+  function checkFileSound(tokens, out) {
+    var file = tokens.length > 1 ? tokens[1] : '';
     if (file.charCodeAt(0) === 34) file = file.slice(1);
     if (file.charCodeAt(file.length - 1) === 34) file = file.slice(0, -1);
-    tooMany(t, 2, out);
+    tooMany(tokens, 2, out);
     var fault = file === 'None' ? null : voiceNameFault(file);
-    if (fault !== null) out.push(t[0] + ' ' + say[fault]);
-    checkVolume(t, 2, out);
+    if (fault !== null) out.push(tokens[0] + ' ' + say[fault]);
+    checkVolume(tokens, 2, out);
   }
 
-  function checkEffect(t, out) {
-    if (t[1] === 'None') {
-      tooMany(t, 1, out);
+  function checkEffect(tokens, out) {
+    if (tokens[1] === 'None') {
+      tooMany(tokens, 1, out);
       return;
     }
-    tooMany(t, 2, out);
-    if (!EFFECTS.has(t[1])) out.push(say.unknownBeam + t[1]);
-    if (t.length > 2 && t[2] !== 'Temp') out.push('PlayEffect' + say.badParam + t[2]);
+    tooMany(tokens, 2, out);
+    if (!EFFECTS.has(tokens[1])) out.push(say.unknownBeam + tokens[1]);
+    if (tokens.length > 2 && tokens[2] !== 'Temp') out.push('PlayEffect' + say.badParam + tokens[2]);
   }
 
   // "-1" switches the icon off, alone or with a colour and a shape.
-  function checkIcon(t, rule, out) {
-    tooMany(t, 3, out);
-    if (t[1] === '-1' && t.length === 2) return;
-    if (t[1] !== '-1' && !inRange(digitsValue(t[1]), rule.range)) out.push(withRange(say.iconSize, rule.range));
-    if (!EFFECTS.has(t[2])) out.push(say.unknownIconColor + t[2]);
-    if (!SHAPES.has(t[3])) out.push(say.unknownShape + t[3]);
+  function checkIcon(tokens, rule, out) {
+    tooMany(tokens, 3, out);
+    if (tokens[1] === '-1' && tokens.length === 2) return;
+    if (tokens[1] !== '-1' && !inRange(digitsValue(tokens[1]), rule.range)) out.push(withRange(say.iconSize, rule.range));
+    if (!EFFECTS.has(tokens[2])) out.push(say.unknownIconColor + tokens[2]);
+    if (!SHAPES.has(tokens[3])) out.push(say.unknownShape + tokens[3]);
   }
 
   // Another filter from the same folder; "Optional" makes a missing one no error.
-  function checkImport(t, out) {
-    tooMany(t, 2, out);
-    if (t.length < 2) out.push('Import' + say.noValue);
-    else if (t[1].charCodeAt(0) !== 34 || !NON_BLANK_RE.test(t[1].slice(1, -1))) out.push('Import' + say.badParam + t[1]);
-    if (t.length > 2 && t[2] !== 'Optional') out.push('Import' + say.badParam + t[2]);
+  function checkImport(tokens, out) {
+    tooMany(tokens, 2, out);
+    if (tokens.length < 2) out.push('Import' + say.noValue);
+    else if (tokens[1].charCodeAt(0) !== 34 || !NON_BLANK_RE.test(tokens[1].slice(1, -1))) out.push('Import' + say.badParam + tokens[1]);
+    if (tokens.length > 2 && tokens[2] !== 'Optional') out.push('Import' + say.badParam + tokens[2]);
   }
 
-  // Messages (without the line prefix) for one line of a block; t[0] is the
+  // Messages (without the line prefix) for one line of a block; tokens[0] is the
   // command, the rest its arguments.
-  function checkCommand(t, rule, out, warn) {
-    var cmd = t[0];
+  function checkCommand(tokens, rule, out, warn) {
+    var cmd = tokens[0];
     var shape = rule.shape;
     var i;
     if (shape === 'names') {
-      checkNames(t, 1, out, warn);
+      checkNames(tokens, 1, out, warn);
     } else if (shape === 'mods') {
-      checkMods(t, out, warn);
+      checkMods(tokens, out, warn);
     } else if (shape === 'rarity') {
-      checkRarity(t, out);
+      checkRarity(tokens, out);
     } else if (shape === 'number') {
-      checkNumber(t, rule, out);
+      checkNumber(tokens, rule, out);
     } else if (shape === 'flag') {
-      checkFlag(t, rule, out);
+      checkFlag(tokens, rule, out);
     } else if (shape === 'color') {
-      if (t.length < 4 || t.length > 5) out.push(cmd + say.colorCount);
-      for (i = 1; i < t.length; i++) {
-        if (!inRange(digitsValue(t[i]), rule.range)) out.push(withRange(say.colorRange, rule.range) + t[i]);
+      if (tokens.length < 4 || tokens.length > 5) out.push(cmd + say.colorCount);
+      for (i = 1; i < tokens.length; i++) {
+        if (!inRange(digitsValue(tokens[i]), rule.range)) out.push(withRange(say.colorRange, rule.range) + tokens[i]);
       }
     } else if (shape === 'font') {
-      tooMany(t, 1, out);
-      if (!inRange(digitsValue(t[1]), rule.range)) out.push(withRange(say.fontRange, rule.range));
+      tooMany(tokens, 1, out);
+      if (!inRange(digitsValue(tokens[1]), rule.range)) out.push(withRange(say.fontRange, rule.range));
     } else if (shape === 'sound') {
-      tooMany(t, 2, out);
-      if (!inRange(digitsValue(t[1]), rule.range)) out.push(withRange(say.soundRange, rule.range));
-      checkVolume(t, 2, out);
+      tooMany(tokens, 2, out);
+      if (!inRange(digitsValue(tokens[1]), rule.range)) out.push(withRange(say.soundRange, rule.range));
+      checkVolume(tokens, 2, out);
     } else if (shape === 'file') {
-      checkFileSound(t, out);
+      checkFileSound(tokens, out);
     } else if (shape === 'effect') {
-      checkEffect(t, out);
+      checkEffect(tokens, out);
     } else if (shape === 'icon') {
-      checkIcon(t, rule, out);
+      checkIcon(tokens, rule, out);
     } else {
-      tooMany(t, 0, out);
+      tooMany(tokens, 0, out);
     }
   }
 
@@ -240,13 +240,13 @@ export function makeLineChecker(say) {
   // reads "#" as a comment's start even inside quotes, so a "#" there leaves
   // the quote open; a quote must enclose a whole value; a tab inside quotes is
   // a control character.
-  function quoteFault(code, cut, t) {
+  function quoteFault(code, cut, tokens) {
     var quotes = 0;
     for (var i = code.indexOf('"'); i >= 0; i = code.indexOf('"', i + 1)) quotes++;
     if (quotes === 0) return null;
     if (quotes % 2) return cut ? say.hashInQuotes : say.openQuote;
-    for (var j = 0; j < t.length; j++) {
-      var v = t[j];
+    for (var j = 0; j < tokens.length; j++) {
+      var v = tokens[j];
       if (v.indexOf('"') < 0) continue;
       if (v.charCodeAt(0) !== 34 || v.length < 2 || v.indexOf('"', 1) !== v.length - 1) return say.wholeQuote + v;
       if (v.indexOf('\t') >= 0) return say.control + 'U+0009';
@@ -278,31 +278,31 @@ export function makeLineChecker(say) {
     // A carriage return before the line feed belongs to the line end (one
     // before a comment is part of the comment).
     if (hash < 0 && code.charCodeAt(code.length - 1) === 13) code = code.slice(0, -1);
-    var t = code.match(TOKEN_RE);
-    var opens = t !== null && (t[0] === 'Show' || t[0] === 'Hide');
+    var tokens = code.match(TOKEN_RE);
+    var opens = tokens !== null && (tokens[0] === 'Show' || tokens[0] === 'Hide');
     if (CONTROL_OR_QUOTE_RE.test(code)) {
       var control = LINE_CONTROL_RE.exec(code);
-      var fault = control ? say.control + codePoint(control[0]) : oddSpaceFault(code) || quoteFault(code, hash >= 0, t);
+      var fault = control ? say.control + codePoint(control[0]) : oddSpaceFault(code) || quoteFault(code, hash >= 0, tokens);
       if (fault) {
         out.push(fault);
         return opens;
       }
     }
-    if (t === null) return false;
-    var cmd = t[0];
+    if (tokens === null) return false;
+    var cmd = tokens[0];
     var rule = commandOf(cmd);
     if (opens) {
-      if (t.length > 1) out.push(say.showParams);
+      if (tokens.length > 1) out.push(say.showParams);
     } else if (rule && rule.kind === 'outside') {
       // The game reads other filters only ahead of the first block.
       if (inBlock) out.push(say.importFirst);
-      else checkImport(t, out);
+      else checkImport(tokens, out);
     } else if (!inBlock) {
       out.push(say.outside + cmd);
     } else if (!rule) {
       out.push(say.unknownCommand + cmd);
     } else {
-      checkCommand(t, rule, out, warn);
+      checkCommand(tokens, rule, out, warn);
     }
     return opens;
   }

@@ -122,40 +122,40 @@ function runsOf(op, v) {
 }
 
 // One condition into the model m; false when it cannot be reasoned about.
-function deadCondition(m, c) {
-  var key = c.key;
+function deadCondition(model, condition) {
+  var key = condition.key;
   var bit = DEAD_DIMS[key];
-  if (bit === undefined || !c.values.length) return false;
+  if (bit === undefined || !condition.values.length) return false;
   var i;
-  var shape = c.rule.shape;
+  var shape = condition.rule.shape;
   if (shape === 'names') {
-    if (c.op === '!=') return false;
-    var names = m.names[key] || (m.names[key] = { exact: null, parts: [] });
-    if (c.op === '==') {
-      names.exact = names.exact === null ? c.values.slice()
-        : names.exact.filter(function (n) { return c.values.indexOf(n) >= 0; });
+    if (condition.op === '!=') return false;
+    var names = model.names[key] || (model.names[key] = { exact: null, parts: [] });
+    if (condition.op === '==') {
+      names.exact = names.exact === null ? condition.values.slice()
+        : names.exact.filter(function (n) { return condition.values.indexOf(n) >= 0; });
     } else {
-      names.parts.push(c.values);
+      names.parts.push(condition.values);
     }
   } else if (shape === 'rarity') {
     var ranks = 0;
-    for (i = 0; i < c.values.length; i++) {
-      var r = RARITY_RANK[c.values[i]];
+    for (i = 0; i < condition.values.length; i++) {
+      var r = RARITY_RANK[condition.values[i]];
       if (r === undefined) return false;
-      for (var k = 0; k < 4; k++) if (c.op === '!=' ? k === r : compareBy(k, c.op || '==', r)) ranks |= 1 << k;
+      for (var k = 0; k < 4; k++) if (condition.op === '!=' ? k === r : compareBy(k, condition.op || '==', r)) ranks |= 1 << k;
     }
-    if (c.op === '!=') ranks = 15 & ~ranks;
-    m.rarity = (m.mask & bit ? m.rarity : 15) & ranks;
+    if (condition.op === '!=') ranks = 15 & ~ranks;
+    model.rarity = (model.mask & bit ? model.rarity : 15) & ranks;
   } else if (shape === 'number') {
     var runs = [];
-    for (i = 0; i < c.values.length; i++) {
-      if (!DEAD_INTEGER_RE.test(c.values[i])) return false;
-      var v = Number(c.values[i]);
-      if (c.op === '!=') runs.push([v, v]);
-      else runs = runs.concat(runsOf(c.op, v));
+    for (i = 0; i < condition.values.length; i++) {
+      if (!DEAD_INTEGER_RE.test(condition.values[i])) return false;
+      var v = Number(condition.values[i]);
+      if (condition.op === '!=') runs.push([v, v]);
+      else runs = runs.concat(runsOf(condition.op, v));
     }
     runs = runsUnion(runs);
-    if (c.op === '!=') {
+    if (condition.op === '!=') {
       var rest = [];
       var from = 0;
       for (i = 0; i < runs.length; i++) {
@@ -165,15 +165,15 @@ function deadCondition(m, c) {
       rest.push([from, Infinity]);
       runs = rest;
     }
-    m.nums[key] = m.nums[key] ? runsIntersect(m.nums[key], runs) : runs;
+    model.nums[key] = model.nums[key] ? runsIntersect(model.nums[key], runs) : runs;
   } else {
-    var want = c.values[0];
-    if (c.values.length !== 1 || (want !== 'True' && want !== 'False')) return false;
+    var want = condition.values[0];
+    if (condition.values.length !== 1 || (want !== 'True' && want !== 'False')) return false;
     // Bit 1 lets True through, bit 2 False; "!=" turns them round.
-    var lets = (want === 'True') !== (c.op === '!=') ? 1 : 2;
-    m.flags[key] = (m.mask & bit ? m.flags[key] : 3) & lets;
+    var lets = (want === 'True') !== (condition.op === '!=') ? 1 : 2;
+    model.flags[key] = (model.mask & bit ? model.flags[key] : 3) & lets;
   }
-  m.mask |= bit;
+  model.mask |= bit;
   return true;
 }
 
@@ -184,44 +184,44 @@ function namesHaveAPart(name, parts) {
 
 // After all of a block's conditions: the finite name lists cut to the names
 // its part conditions let through, and whether it lets any item through.
-function deadSettle(m) {
-  m.empty = (m.mask & DEAD_DIMS.Rarity) !== 0 && m.rarity === 0;
-  Object.keys(m.flags).forEach(function (k) { if (m.flags[k] === 0) m.empty = true; });
-  Object.keys(m.nums).forEach(function (k) { if (!m.nums[k].length) m.empty = true; });
+function deadSettle(model) {
+  model.empty = (model.mask & DEAD_DIMS.Rarity) !== 0 && model.rarity === 0;
+  Object.keys(model.flags).forEach(function (k) { if (model.flags[k] === 0) model.empty = true; });
+  Object.keys(model.nums).forEach(function (k) { if (!model.nums[k].length) model.empty = true; });
   ['Class', 'BaseType'].forEach(function (k) {
-    var names = m.names[k];
+    var names = model.names[k];
     if (!names || names.exact === null) return;
     names.exact = names.exact.filter(function (n) {
       return names.parts.every(function (p) { return namesHaveAPart(n, p); });
     });
-    if (!names.exact.length) m.empty = true;
+    if (!names.exact.length) model.empty = true;
   });
 }
 
 // Whether every name the later block (b) lets through, the earlier (a) does too.
-function namesWithin(b, a) {
-  if (b.exact !== null) {
-    return b.exact.every(function (n) {
-      return (a.exact === null || a.exact.indexOf(n) >= 0) &&
-        a.parts.every(function (p) { return namesHaveAPart(n, p); });
+function namesWithin(later, earlier) {
+  if (later.exact !== null) {
+    return later.exact.every(function (n) {
+      return (earlier.exact === null || earlier.exact.indexOf(n) >= 0) &&
+        earlier.parts.every(function (p) { return namesHaveAPart(n, p); });
     });
   }
-  if (a.exact !== null) return false;
+  if (earlier.exact !== null) return false;
   // Every name holding one of a later part holds an earlier part as well.
-  return a.parts.every(function (pa) {
-    return b.parts.some(function (pb) {
+  return earlier.parts.every(function (pa) {
+    return later.parts.some(function (pb) {
       return pb.every(function (part) { return namesHaveAPart(part, pa); });
     });
   });
 }
 
-function modelWithin(b, a) {
-  if ((a.mask & ~b.mask) !== 0) return false;
+function modelWithin(later, earlier) {
+  if ((earlier.mask & ~later.mask) !== 0) return false;
   var k;
-  for (k in a.names) if (!namesWithin(b.names[k], a.names[k])) return false;
-  if ((a.mask & DEAD_DIMS.Rarity) && (b.rarity & ~a.rarity) !== 0) return false;
-  for (k in a.nums) if (!runsWithin(b.nums[k], a.nums[k])) return false;
-  for (k in a.flags) if ((b.flags[k] & ~a.flags[k]) !== 0) return false;
+  for (k in earlier.names) if (!namesWithin(later.names[k], earlier.names[k])) return false;
+  if ((earlier.mask & DEAD_DIMS.Rarity) && (later.rarity & ~earlier.rarity) !== 0) return false;
+  for (k in earlier.nums) if (!runsWithin(later.nums[k], earlier.nums[k])) return false;
+  for (k in earlier.flags) if ((later.flags[k] & ~earlier.flags[k]) !== 0) return false;
   return true;
 }
 
@@ -232,33 +232,33 @@ var WORD_SEPARATOR = String.fromCharCode(1);
 // What deadBlocks needs of one block, read from its text (its Show or Hide
 // line and the lines up to the next): the key its exact copies share, its
 // Continue, and its model (null: undecided; widened: lines were set aside).
-function deadReadBlock(s) {
-  var r = { cont: false, key: '', model: { mask: 0, names: {}, rarity: 15, nums: {}, flags: {}, widened: false } };
+function deadReadBlock(blockText) {
+  var read = { cont: false, key: '', model: { mask: 0, names: {}, rarity: 15, nums: {}, flags: {}, widened: false } };
   var first = true;
-  for (var pos = 0; pos < s.length;) {
-    var end = s.indexOf('\n', pos);
-    if (end < 0) end = s.length;
+  for (var pos = 0; pos < blockText.length;) {
+    var end = blockText.indexOf('\n', pos);
+    if (end < 0) end = blockText.length;
     var i = pos;
-    while (i < end && isBlank(s.charCodeAt(i))) i++;
+    while (i < end && isBlank(blockText.charCodeAt(i))) i++;
     if (first) {
-      r.key = s.charAt(i);
+      read.key = blockText.charAt(i);
       first = false;
-    } else if (i < end && s.charCodeAt(i) !== 35) {
-      var words = lineWords(s.slice(i, end));
+    } else if (i < end && blockText.charCodeAt(i) !== 35) {
+      var words = lineWords(blockText.slice(i, end));
       var kind = lineKind(words);
       if (kind !== 'other') {
-        r.key += '\n' + words.join(WORD_SEPARATOR);
-        if (kind === 'continue') r.cont = true;
-        else if (kind === 'condition' && r.model) {
-          if (DEAD_SET_ASIDE.has(words[0])) r.model.widened = true;
-          else if (!deadCondition(r.model, readCondition(words))) r.model = null;
+        read.key += '\n' + words.join(WORD_SEPARATOR);
+        if (kind === 'continue') read.cont = true;
+        else if (kind === 'condition' && read.model) {
+          if (DEAD_SET_ASIDE.has(words[0])) read.model.widened = true;
+          else if (!deadCondition(read.model, readCondition(words))) read.model = null;
         }
       }
     }
     pos = end + 1;
   }
-  if (r.model) deadSettle(r.model);
-  return r;
+  if (read.model) deadSettle(read.model);
+  return read;
 }
 
 // Blocks read before, by their text: kept from the text before, so that a
@@ -266,14 +266,14 @@ function deadReadBlock(s) {
 // rules ahead of the same opened filter, read only the blocks that are new.
 var deadRead = { before: new Map(), now: new Map() };
 
-function deadBlockOf(s) {
-  var r = deadRead.now.get(s);
-  if (r === undefined) {
-    r = deadRead.before.get(s);
-    if (r === undefined) r = deadReadBlock(s);
-    deadRead.now.set(s, r);
+function deadBlockOf(blockText) {
+  var read = deadRead.now.get(blockText);
+  if (read === undefined) {
+    read = deadRead.before.get(blockText);
+    if (read === undefined) read = deadReadBlock(blockText);
+    deadRead.now.set(blockText, read);
   }
-  return r;
+  return read;
 }
 
 // The blocks of a text with what deadBlocks needs of each.
@@ -285,8 +285,8 @@ function deadScan(src) {
   var lineNo = 0;
   function close(to) {
     if (from < 0) return;
-    var r = deadBlockOf(src.slice(from, to));
-    blocks.push({ line: fromLine, cont: r.cont, key: r.key, model: r.model });
+    var read = deadBlockOf(src.slice(from, to));
+    blocks.push({ line: fromLine, cont: read.cont, key: read.key, model: read.model });
   }
   for (var pos = 0; pos <= src.length;) {
     var end = src.indexOf('\n', pos);
@@ -313,10 +313,10 @@ function deadAdd(map, key, at) {
 
 // The first catcher on a list (block numbers in order) before `before` that
 // takes every item of model m; -1 when none does.
-function deadFirstOn(list, blocks, m, before) {
+function deadFirstOn(list, blocks, model, before) {
   if (!list) return -1;
   for (var i = 0; i < list.length && list[i] < before; i++) {
-    if (modelWithin(m, blocks[list[i]].model)) return list[i];
+    if (modelWithin(model, blocks[list[i]].model)) return list[i];
   }
   return -1;
 }
@@ -332,19 +332,19 @@ export function deadBlocks(text) {
   var byClass = new Map();
   var loose = [];
   for (var n = 0; n < blocks.length; n++) {
-    var b = blocks[n];
-    var m = b.model;
+    var block = blocks[n];
+    var model = block.model;
     var by = -1;
     var duplicate = false;
-    var copy = copies.get(b.key);
-    if (m && !m.empty) {
-      var base = m.names.BaseType && m.names.BaseType.exact;
-      var cls = m.names.Class && m.names.Class.exact;
+    var copy = copies.get(block.key);
+    if (model && !model.empty) {
+      var base = model.names.BaseType && model.names.BaseType.exact;
+      var cls = model.names.Class && model.names.Class.exact;
       var before = copy === undefined ? n : copy + 1;
       var hits = [
-        base ? deadFirstOn(byBase.get(base[0]), blocks, m, before) : -1,
-        cls ? deadFirstOn(byClass.get(cls[0]), blocks, m, before) : -1,
-        deadFirstOn(loose, blocks, m, before),
+        base ? deadFirstOn(byBase.get(base[0]), blocks, model, before) : -1,
+        cls ? deadFirstOn(byClass.get(cls[0]), blocks, model, before) : -1,
+        deadFirstOn(loose, blocks, model, before),
       ].filter(function (x) { return x >= 0; });
       if (hits.length) by = Math.min.apply(null, hits);
     }
@@ -354,11 +354,11 @@ export function deadBlocks(text) {
     } else if (by >= 0 && by === copy) {
       duplicate = true;
     }
-    if (by >= 0) out.push({ line: b.line, by: blocks[by].line, duplicate: duplicate });
-    if (copy === undefined) copies.set(b.key, n);
-    if (!m || m.empty || m.widened || b.cont || by >= 0) continue;
-    var bases = m.names.BaseType && m.names.BaseType.exact;
-    var classes = m.names.Class && m.names.Class.exact;
+    if (by >= 0) out.push({ line: block.line, by: blocks[by].line, duplicate: duplicate });
+    if (copy === undefined) copies.set(block.key, n);
+    if (!model || model.empty || model.widened || block.cont || by >= 0) continue;
+    var bases = model.names.BaseType && model.names.BaseType.exact;
+    var classes = model.names.Class && model.names.Class.exact;
     if (bases) bases.forEach(function (name) { deadAdd(byBase, name, n); });
     else if (classes) classes.forEach(function (name) { deadAdd(byClass, name, n); });
     else loose.push(n);

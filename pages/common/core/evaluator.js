@@ -71,23 +71,23 @@ function evalModCount(item, names) {
 // the item does not show. An optional count glued to its operator (">=2")
 // or True (at least one) comes before the names; a count the game cannot
 // read (False among them) holds for no item.
-function evalMods(c, item) {
-  if (c.op !== '') return false;
-  var v = c.values;
+function evalMods(condition, item) {
+  if (condition.op !== '') return false;
+  var values = condition.values;
   var op = '>=';
   var want = 1;
   var from = 0;
-  var count = v.length ? MOD_COUNT_RE.exec(v[0]) && GLUED_OP_RE.exec(v[0]) : null;
+  var count = values.length ? MOD_COUNT_RE.exec(values[0]) && GLUED_OP_RE.exec(values[0]) : null;
   if (count) {
     op = count[1];
     want = digitsValue(count[2]);
     from = 1;
-  } else if (v[0] === 'True') {
+  } else if (values[0] === 'True') {
     from = 1;
-  } else if (v[0] === 'False') {
+  } else if (values[0] === 'False') {
     return false;
   }
-  var range = evalModCount(item, v.slice(from));
+  var range = evalModCount(item, values.slice(from));
   var some = false;
   var every = true;
   for (var k = range[0]; k <= range[1]; k++) {
@@ -99,9 +99,9 @@ function evalMods(c, item) {
 
 // Whether a condition holds for the item: true, false, or null when it
 // depends on what the item does not show (its mods).
-function evalHolds(c, item) {
-  var rule = c.rule;
-  if (rule && rule.shape === 'mods') return evalMods(c, item);
+function evalHolds(condition, item) {
+  var rule = condition.rule;
+  if (rule && rule.shape === 'mods') return evalMods(condition, item);
   // A condition on something the evaluator does not model (explicit mods
   // and the like), or not of the language: the sample item has none of it.
   if (!rule || !rule.item) return false;
@@ -109,35 +109,35 @@ function evalHolds(c, item) {
   if (rule.shape === 'names') {
     if (typeof have !== 'string') return false;
     // "!=" holds for a name that holds none of the parts.
-    var exact = c.op === '==';
+    var exact = condition.op === '==';
     var hit = false;
-    for (var i = 0; i < c.values.length && !hit; i++) {
-      hit = exact ? have === c.values[i] : have.indexOf(c.values[i]) >= 0;
+    for (var i = 0; i < condition.values.length && !hit; i++) {
+      hit = exact ? have === condition.values[i] : have.indexOf(condition.values[i]) >= 0;
     }
-    return c.op === '!=' ? !hit : hit;
+    return condition.op === '!=' ? !hit : hit;
   }
   if (rule.shape === 'rarity') {
-    var r = RARITY_RANK[have];
-    if (r === undefined) return false;
-    return evalAny(r, c.op, c.values, function (w) { return RARITY_RANK[w]; });
+    var rank = RARITY_RANK[have];
+    if (rank === undefined) return false;
+    return evalAny(rank, condition.op, condition.values, function (w) { return RARITY_RANK[w]; });
   }
   if (rule.shape === 'number') {
     if (typeof have !== 'number') return false;
-    return evalAny(have, c.op, c.values, digitsValue);
+    return evalAny(have, condition.op, condition.values, digitsValue);
   }
   if (rule.shape === 'flag') {
-    var want = c.values[0];
+    var want = condition.values[0];
     if (want !== 'True' && want !== 'False') return false;
-    return ((have === true) === (want === 'True')) !== (c.op === '!=');
+    return ((have === true) === (want === 'True')) !== (condition.op === '!=');
   }
   return false;
 }
 
 function evalColor(words) {
-  var c = [];
-  for (var i = 1; i < words.length && i <= 4; i++) c.push(Number(words[i]));
-  if (c.length === 3) c.push(255);
-  return c.length === 4 && c.every(function (x) { return x >= 0 && x <= 255; }) ? c : null;
+  var color = [];
+  for (var i = 1; i < words.length && i <= 4; i++) color.push(Number(words[i]));
+  if (color.length === 3) color.push(255);
+  return color.length === 4 && color.every(function (x) { return x >= 0 && x <= 255; }) ? color : null;
 }
 
 // The actions of one block as a partial style; null members are written
@@ -146,19 +146,19 @@ function evalColor(words) {
 // a file (CustomAlertSound, or the optional form that leaves the built-in
 // one to sound where the file is missing), each its line as written.
 function evalActions(actions) {
-  var st = {};
+  var style = {};
   for (var i = 0; i < actions.length; i++) {
-    var w = actions[i];
-    var shape = commandOf(w[0]).shape;
-    var args = w.slice(1).join(' ');
-    if (shape === 'color') st[commandOf(w[0]).style] = evalColor(w);
-    else if (shape === 'font') st.font = Number(w[1]);
-    else if (shape === 'sound') st.sound = w.line;
-    else if (shape === 'file') st.soundFile = w.line;
-    else if (shape === 'effect') st.effect = w[1] === 'None' ? null : args;
-    else if (shape === 'icon') st.icon = Number(w[1]) < 0 ? null : args;
+    var words = actions[i];
+    var shape = commandOf(words[0]).shape;
+    var args = words.slice(1).join(' ');
+    if (shape === 'color') style[commandOf(words[0]).style] = evalColor(words);
+    else if (shape === 'font') style.font = Number(words[1]);
+    else if (shape === 'sound') style.sound = words.line;
+    else if (shape === 'file') style.soundFile = words.line;
+    else if (shape === 'effect') style.effect = words[1] === 'None' ? null : args;
+    else if (shape === 'icon') style.icon = Number(words[1]) < 0 ? null : args;
   }
-  return st;
+  return style;
 }
 
 // The blocks of a text, found once per text: where each one starts and
@@ -199,80 +199,80 @@ var EVAL_CONTINUE = { kind: 'continue' };
 var evalLines = { before: new Map(), now: new Map() };
 
 function evalReadLine(line) {
-  var w = lineWords(line);
-  if (!w.length) return EVAL_EMPTY;
-  if (w[0] === 'Continue') return EVAL_CONTINUE;
+  var words = lineWords(line);
+  if (!words.length) return EVAL_EMPTY;
+  if (words[0] === 'Continue') return EVAL_CONTINUE;
   // Lines that act rather than test, by the command table; every other line
   // of a block is a condition (AlwaysShow too: it holds only for items the
   // game marks so).
-  var rule = commandOf(w[0]);
+  var rule = commandOf(words[0]);
   if (rule && rule.kind === 'action') {
     // A sound keeps its line as written: the quotes around a file name.
-    w.line = line.split('#')[0].trim();
-    return { kind: 'action', words: w };
+    words.line = line.split('#')[0].trim();
+    return { kind: 'action', words: words };
   }
-  return { kind: 'condition', cond: readCondition(w) };
+  return { kind: 'condition', cond: readCondition(words) };
 }
 
 function evalLine(line) {
-  var r = evalLines.now.get(line);
-  if (r === undefined) {
-    r = evalLines.before.get(line);
-    if (r === undefined) r = evalReadLine(line);
-    evalLines.now.set(line, r);
+  var read = evalLines.now.get(line);
+  if (read === undefined) {
+    read = evalLines.before.get(line);
+    if (read === undefined) read = evalReadLine(line);
+    evalLines.now.set(line, read);
   }
-  return r;
+  return read;
 }
 
 // The next condition of a block, reading its lines as far as that; null
 // once the block has no more.
-function evalNextCondition(text, b) {
-  while (b.at < b.to) {
-    var end = text.indexOf('\n', b.at);
-    if (end < 0 || end > b.to) end = b.to;
-    var r = evalLine(text.slice(b.at, end));
-    b.at = end + 1;
-    if (r.kind === 'continue') b.cont = true;
-    else if (r.kind === 'action') b.acts.push(r.words);
-    else if (r.kind === 'condition') {
-      b.conds.push(r.cond);
-      return r.cond;
+function evalNextCondition(text, block) {
+  while (block.at < block.to) {
+    var end = text.indexOf('\n', block.at);
+    if (end < 0 || end > block.to) end = block.to;
+    var read = evalLine(text.slice(block.at, end));
+    block.at = end + 1;
+    if (read.kind === 'continue') block.cont = true;
+    else if (read.kind === 'action') block.acts.push(read.words);
+    else if (read.kind === 'condition') {
+      block.conds.push(read.cond);
+      return read.cond;
     }
   }
-  b.done = true;
+  block.done = true;
   return null;
 }
 
 // Whether a block takes the item: true, false, or null when only
 // conditions on what the item does not show stand in the way.
-function evalMatches(text, b, item) {
+function evalMatches(text, block, item) {
   var open = false;
   for (var j = 0; ; j++) {
-    var c = j < b.conds.length ? b.conds[j] : b.done ? null : evalNextCondition(text, b);
-    if (!c) return open ? null : true;
-    var h = evalHolds(c, item);
-    if (h === false) return false;
-    if (h === null) open = true;
+    var condition = j < block.conds.length ? block.conds[j] : block.done ? null : evalNextCondition(text, block);
+    if (!condition) return open ? null : true;
+    var holds = evalHolds(condition, item);
+    if (holds === false) return false;
+    if (holds === null) open = true;
   }
 }
 
 export function firstMatch(text, item, depends) {
   var src = typeof text === 'string' ? text : '';
   var blocks = evalBlocks(src);
-  var it = item && typeof item === 'object' ? item : {};
+  var shown = item && typeof item === 'object' ? item : {};
   var style = { text: null, border: null, bg: null, font: null, sound: null, soundFile: null, effect: null, icon: null };
   var continued = [];
   var last = null;
   for (var i = 0; i < blocks.length; i++) {
-    var b = blocks[i];
-    var takes = evalMatches(src, b, it);
-    if (takes === null && depends) depends.push(b.line);
+    var block = blocks[i];
+    var takes = evalMatches(src, block, shown);
+    if (takes === null && depends) depends.push(block.line);
     if (!takes) continue;
-    if (!b.style) b.style = evalActions(b.acts);
-    for (var k in b.style) style[k] = b.style[k];
+    if (!block.style) block.style = evalActions(block.acts);
+    for (var k in block.style) style[k] = block.style[k];
     if (last) continued.push(last.line);
-    last = b;
-    if (!b.cont) break;
+    last = block;
+    if (!block.cont) break;
   }
   return last ? { line: last.line, show: last.show, style: style, continued: continued } : null;
 }

@@ -69,21 +69,21 @@ var FIXED_LINES = {
 // The filter text for the options, its header in the page's words
 // (headerWords: the page's header table).
 export function generate(options, headerWords) {
-  var o = options && typeof options === 'object' ? options : {};
-  var colors = mergeColors(o.theme, o.colors);
-  var volume = plainDecimal(wholeOr(o.volume, 300));
-  var voices = o.customVoice && typeof o.customVoice === 'object' ? o.customVoice : {};
-  var weapons = Array.isArray(o.weapons) ? o.weapons : [];
+  if (!options || typeof options !== 'object') options = {};
+  var colors = mergeColors(options.theme, options.colors);
+  var volume = plainDecimal(wholeOr(options.volume, 300));
+  var voices = options.customVoice && typeof options.customVoice === 'object' ? options.customVoice : {};
+  var weapons = Array.isArray(options.weapons) ? options.weapons : [];
   // Names that would make a line the game refuses, or that the game may not
   // know and the player did not keep, are never written.
-  var custom = watchList(o.custom, o.keep).filter(function (w) { return w.fault === null; })
+  var custom = watchList(options.custom, options.keep).filter(function (w) { return w.fault === null; })
     .map(function (w) { return w.name; });
-  var gemLevel = wholeOr(o.gemLevel, 18);
-  var waystoneTier = wholeOr(o.waystoneTier, 11);
-  var quality = wholeOr(o.quality, 0);
-  var unidTier = wholeOr(o.unidTier, 0);
-  var gold = wholeOr(o.gold, 0);
-  var strictness = o.strictness;
+  var gemLevel = wholeOr(options.gemLevel, 18);
+  var waystoneTier = wholeOr(options.waystoneTier, 11);
+  var quality = wholeOr(options.quality, 0);
+  var unidTier = wholeOr(options.unidTier, 0);
+  var gold = wholeOr(options.gold, 0);
+  var strictness = options.strictness;
   // The text as lines; an empty line stands before every block.
   // The header comes last, once the lines it speaks of are written.
   var lines = [];
@@ -101,21 +101,21 @@ export function generate(options, headerWords) {
   // the file when it is there and leaves the built-in sound otherwise.
   // Beam and icon give '' where the block gets no such line.
   function sounds(id, voiceName) {
-    if (!o.sound) return [];
+    if (!options.sound) return [];
     var builtIn = 'PlayAlertSound ' + id + ' ' + volume;
     var file = '';
-    if (o.voice === 'custom') {
+    if (options.voice === 'custom') {
       if (voices[voiceName] && voiceNameFault(voices[voiceName]) === null) file = voices[voiceName];
-    } else if (o.voice) {
-      file = 'quorbel-' + voiceName + '-' + o.voice + '.mp3';
+    } else if (options.voice) {
+      file = 'quorbel-' + voiceName + '-' + options.voice + '.mp3';
     }
     return file ? [builtIn, 'CustomAlertSoundOptional "' + file + '" ' + volume] : [builtIn];
   }
   function beam(color) {
-    return o.beam ? 'PlayEffect ' + color : '';
+    return options.beam ? 'PlayEffect ' + color : '';
   }
   function icon(size, color, shape) {
-    return o.icon ? 'MinimapIcon ' + size + ' ' + color + ' ' + shape : '';
+    return options.icon ? 'MinimapIcon ' + size + ' ' + color + ' ' + shape : '';
   }
   function emit(isShow, conds, acts) {
     lines.push('');
@@ -140,16 +140,16 @@ export function generate(options, headerWords) {
   show([FIXED_LINES.mirror], 45, 'divine', sounds(6, 'mirror'), beam('Red'), icon(0, 'Red', 'Star'));
   show([FIXED_LINES.divine], 45, 'divine', sounds(6, 'divine'), beam('Red'), icon(0, 'Red', 'Star'));
   show([FIXED_LINES.top], 45, 'top', sounds(6, 'top-currency'), beam('Purple'), icon(0, 'Purple', 'Star'));
-  if (o.midCurrency) {
+  if (options.midCurrency) {
     show([FIXED_LINES.exalted], 42, 'mid', sounds(1, 'exalted'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
     show([FIXED_LINES.chaos], 42, 'mid', sounds(1, 'chaos'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
     show([FIXED_LINES.mid], 42, 'mid', sounds(1, 'mid-currency'), beam('Yellow'), icon(1, 'Yellow', 'Diamond'));
   }
-  if (o.lowCurrency && strictness !== 'very') show([FIXED_LINES.low], 36, 'low');
+  if (options.lowCurrency && strictness !== 'very') show([FIXED_LINES.low], 36, 'low');
   show([FIXED_LINES.catchAll], 38, 'mid', sounds(2, 'mid-currency'));
   show(['Rarity Unique'], 45, 'unique', sounds(3, 'unique'), beam('Brown'), icon(0, 'Brown', 'Star'));
-  if (o.socketables) show([FIXED_LINES.socketables], 40, 'socket', sounds(4, 'socketable'), '', icon(1, 'Green', 'Diamond'));
-  if (o.gems) show([FIXED_LINES.gems, 'GemLevel >= ' + plainDecimal(gemLevel)], 40, 'gem', sounds(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
+  if (options.socketables) show([FIXED_LINES.socketables], 40, 'socket', sounds(4, 'socketable'), '', icon(1, 'Green', 'Diamond'));
+  if (options.gems) show([FIXED_LINES.gems, 'GemLevel >= ' + plainDecimal(gemLevel)], 40, 'gem', sounds(4, 'gem'), '', icon(2, 'Cyan', 'Circle'));
   show([FIXED_LINES.waystones, 'WaystoneTier >= ' + plainDecimal(waystoneTier)], 42, 'way', sounds(5, 'waystone'), beam('Blue'), icon(1, 'Blue', 'Square'));
   if (strictness === 'strict' || strictness === 'very') hide([FIXED_LINES.waystones, 'WaystoneTier < ' + plainDecimal(waystoneTier)]);
   if (quality > 0) show(['Rarity Normal Magic Rare', 'Quality >= ' + plainDecimal(quality)], 40, 'socket');
@@ -171,14 +171,14 @@ export function generate(options, headerWords) {
     classLines.forEach(function (classLine) { show([classLine, 'Rarity Magic'], 36, 'magic'); });
   }
   if (gold > 0) hide([FIXED_LINES.gold, 'StackSize < ' + plainDecimal(gold)]);
-  strictnessTail(strictness, themeOf(o.theme), show, hide, emit);
+  strictnessTail(strictness, themeOf(options.theme), show, hide, emit);
 
   var used = { volume: volume, gemLevel: gemLevel, waystoneTier: waystoneTier, quality: quality, unidTier: unidTier, gold: gold };
   // The header, an empty line, then the blocks under a comment of their own,
   // which still names them where other blocks come between (the player's
   // rules, the tier rules).
   lines[0] = headerWords.rules;
-  return headerLines(o, used, soundFilesOf(lines), headerWords).concat([''], lines).join('\n') + '\n';
+  return headerLines(options, used, soundFilesOf(lines), headerWords).concat([''], lines).join('\n') + '\n';
 }
 
 // Below area level 65 (the campaign) nothing is hidden; the final Show with no

@@ -30,46 +30,45 @@ function madeOffline() {
 // whether the page's tier rules stand ahead of this text;
 // options.overrides counts the player's rules, which go ahead of all.
 export function headerLines(options, used, files, words) {
-  var o = options;
   function withNumber(template, v) { return template.replace('{n}', headerValue(plainDecimal(v))); }
   function onOff(label, v) { return label + (v ? words.on : words.off); }
   function named(table, key) {
     return typeof key === 'string' && Object.prototype.hasOwnProperty.call(table, key) ? table[key] : headerValue(key);
   }
   // A page without names for the weapon classes (the English one) shows the game's own.
-  var weapons = (Array.isArray(o.weapons) ? o.weapons : []).filter(function (w) { return WEAPONS.indexOf(w) >= 0; })
+  var weapons = (Array.isArray(options.weapons) ? options.weapons : []).filter(function (w) { return WEAPONS.indexOf(w) >= 0; })
     .map(function (w) { return Object.prototype.hasOwnProperty.call(words.weaponNames, w) ? words.weaponNames[w] : w; });
-  var currency = [onOff(words.midCurrency, o.midCurrency), onOff(words.lowCurrency, o.lowCurrency && o.strictness !== 'very'),
-    onOff(words.socketables, o.socketables), onOff(words.gems, o.gems) + (o.gems ? withNumber(words.gemLevel, used.gemLevel) : ''),
+  var currency = [onOff(words.midCurrency, options.midCurrency), onOff(words.lowCurrency, options.lowCurrency && options.strictness !== 'very'),
+    onOff(words.socketables, options.socketables), onOff(words.gems, options.gems) + (options.gems ? withNumber(words.gemLevel, used.gemLevel) : ''),
     withNumber(words.waystoneTier, used.waystoneTier), used.quality > 0 ? withNumber(words.quality, used.quality) : words.qualityOff,
     used.unidTier > 0 ? withNumber(words.unidTier, used.unidTier) : words.unidTierOff,
     used.gold > 0 ? withNumber(words.gold, used.gold) : words.goldOff];
-  var edits = colorEdits(o.theme, o.colors).map(function (edit) {
+  var edits = colorEdits(options.theme, options.colors).map(function (edit) {
     return words.catNames[edit.cat] + words.partNames[edit.part] + ' ' + hexOf(edit.rgb);
   });
-  var themeKey = Object.prototype.hasOwnProperty.call(THEMES, o.theme) ? o.theme : 'classic';
+  var themeKey = Object.prototype.hasOwnProperty.call(THEMES, options.theme) ? options.theme : 'classic';
   var colors = words.themeNames[themeKey] + (edits.length ? words.colorEdits + edits.join(words.listSep) : words.colorNoEdits);
-  var sound = [o.sound ? words.on : words.off];
-  if (o.sound) sound.push(withNumber(words.volume, used.volume));
-  sound.push(onOff(words.beam, o.beam), onOff(words.icon, o.icon));
+  var sound = [options.sound ? words.on : words.off];
+  if (options.sound) sound.push(withNumber(words.volume, used.volume));
+  sound.push(onOff(words.beam, options.beam), onOff(words.icon, options.icon));
   var voice;
-  if (!o.sound) voice = words.voiceOff;
-  else if (!o.voice) voice = words.voiceBuiltIn;
+  if (!options.sound) voice = words.voiceOff;
+  else if (!options.voice) voice = words.voiceBuiltIn;
   else {
-    var pack = o.voice === 'custom' ? words.voiceCustom : named(words.packNames, o.voice);
+    var pack = options.voice === 'custom' ? words.voiceCustom : named(words.packNames, options.voice);
     voice = pack + (files.length ? words.voiceFiles + files.join(' ') : words.voiceNoFiles);
   }
-  var overrides = Array.isArray(o.overrides) ? o.overrides.length
-    : o.overrides && typeof o.overrides === 'object' ? Object.keys(o.overrides).length : 0;
+  var overrides = Array.isArray(options.overrides) ? options.overrides.length
+    : options.overrides && typeof options.overrides === 'object' ? Object.keys(options.overrides).length : 0;
   return [
     madeOffline() ? words.titleOffline : words.title + SITE.host,
-    words.strictness + named(words.strictnessNames, o.strictness) + words.strictnessEnd,
+    words.strictness + named(words.strictnessNames, options.strictness) + words.strictnessEnd,
     words.weapons + (weapons.length ? weapons.join(words.listSep) : words.none),
     words.currency + currency.join(words.sep),
     words.colors + colors,
     words.sound + sound.join(words.sep),
     words.voice + voice,
-    words.tiers + (o.tiers && o.tiers.applied ? words.tiersOnGenerated : words.tiersOff),
+    words.tiers + (options.tiers && options.tiers.applied ? words.tiersOnGenerated : words.tiersOff),
     words.overrides + (overrides ? words.overrideCount.replace('{n}', String(overrides)) : words.none),
   ];
 }
