@@ -116,12 +116,12 @@ function itemWords(names) {
   var bases = new Map();
   var english = {};
   var table = names && typeof names === 'object' ? names : null;
-  var own = function (o, k) { return o && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k); };
-  var each = function (o, fn) {
-    if (!o || typeof o !== 'object') return;
-    Object.keys(o).forEach(function (k) {
-      var v = o[k];
-      (Array.isArray(v) ? v : [v]).forEach(function (w) { if (typeof w === 'string' && w.trim() !== '') fn(k, w); });
+  var own = function (record, k) { return record && typeof record === 'object' && Object.prototype.hasOwnProperty.call(record, k); };
+  var each = function (record, visit) {
+    if (!record || typeof record !== 'object') return;
+    Object.keys(record).forEach(function (k) {
+      var value = record[k];
+      (Array.isArray(value) ? value : [value]).forEach(function (w) { if (typeof w === 'string' && w.trim() !== '') visit(k, w); });
     });
   };
   if (table) {
@@ -133,7 +133,7 @@ function itemWords(names) {
       else if (ITEM_NO_RARITY.indexOf(key) >= 0) rarities.set(w, '');
       else if (own(ITEM_FLAG_LINES, key)) flags.set(w, ITEM_FLAG_LINES[key]);
       else if (english === 'Superior (prefix)') superior.push(word);
-      else if (english === 'Str / Dex / Int (in Requires)') w.split('/').forEach(function (p) { requirements.add(p.trim()); });
+      else if (english === 'Str / Dex / Int (in Requires)') w.split('/').forEach(function (part) { requirements.add(part.trim()); });
     });
     each(table.classes, function (english, word) {
       var list = classes.get(word) || [];
@@ -174,8 +174,8 @@ function itemNameMap(currency) {
   // Names of earlier patches still tell where a copied name's base stands
   // (and so its affixes); the base itself is then a guess.
   var retired = knownList('retired');
-  for (var t = 0; t < retired.length; t++) {
-    if (!map.has(retired[t])) map.set(retired[t], ITEM_RETIRED_BASE);
+  for (var index = 0; index < retired.length; index++) {
+    if (!map.has(retired[index])) map.set(retired[index], ITEM_RETIRED_BASE);
   }
   var rows = Array.isArray(currency) ? currency : [];
   for (var r = 0; r < rows.length; r++) {
@@ -186,8 +186,8 @@ function itemNameMap(currency) {
       if (typeof row[k] !== 'string') continue;
       var local = row[k].split(' / ');
       for (var j = 0; j < local.length; j++) {
-        var n = local[j].trim();
-        if (n && !ITEM_UNSURE_RE.test(n) && !map.has(n)) map.set(n, { base: row[0], currency: true });
+        var name = local[j].trim();
+        if (name && !ITEM_UNSURE_RE.test(name) && !map.has(name)) map.set(name, { base: row[0], currency: true });
       }
     }
   }
@@ -247,16 +247,16 @@ function itemPick(list, known) {
 
 // The first whole number of a value: "+12% (augmented)" is 12, "1,234/5,000" 1234.
 function itemNumber(value) {
-  var m = /\d[\d,]*/.exec(value);
-  return m ? Number(m[0].replace(/,/g, '')) : NaN;
+  var digits = /\d[\d,]*/.exec(value);
+  return digits ? Number(digits[0].replace(/,/g, '')) : NaN;
 }
 
 // A mod header's explicit mod as { name } (name null when it shows none),
 // or null for other headers (implicit, rune, enchantment...).
 function itemModHeader(inside) {
   if (!ITEM_MOD_EXPLICIT_RE.test(inside)) return null;
-  var m = ITEM_MOD_NAME_RE.exec(inside);
-  var name = m ? (m[1] !== undefined ? m[1] : m[2] !== undefined ? m[2] : m[3]).trim() : '';
+  var quoted = ITEM_MOD_NAME_RE.exec(inside);
+  var name = quoted ? (quoted[1] !== undefined ? quoted[1] : quoted[2] !== undefined ? quoted[2] : quoted[3]).trim() : '';
   return { name: name || null };
 }
 
@@ -304,13 +304,13 @@ export function parseItemText(text, currency, names) {
       continue;
     }
     if (flag) {
-      for (var f in flag) item[f] = flag[f];
+      for (var member in flag) item[member] = flag[member];
       continue;
     }
-    var m = ITEM_LABEL_RE.exec(line);
-    var label = m ? m[1] : null;
-    var field = m && words.labels.has(label) ? words.labels.get(label) : null;
-    var value = m ? m[2].trim() : '';
+    var labelled = ITEM_LABEL_RE.exec(line);
+    var label = labelled ? labelled[1] : null;
+    var field = labelled && words.labels.has(label) ? words.labels.get(label) : null;
+    var value = labelled ? labelled[2].trim() : '';
     var read = true;
     if (inRequirements && label !== null && words.requirements.has(label)) {
       // What it takes to wear the item: no filter condition tests it.

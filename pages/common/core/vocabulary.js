@@ -71,12 +71,12 @@ export const ICON_SHAPE_NAMES = [
 export const VOLUME_RANGE = [0, 300];
 
 export const LANGUAGE = (function () {
-  var t = {};
+  var table = {};
   function add(names, rule) {
-    names.forEach(function (n) {
+    names.forEach(function (name) {
       var own = {};
       for (var k in rule) own[k] = rule[k];
-      t[n] = own;
+      table[name] = own;
     });
   }
   add(['Class'], { kind: 'condition', shape: 'names', item: 'itemClass' });
@@ -113,7 +113,7 @@ export const LANGUAGE = (function () {
   add(['Continue'], { kind: 'action', shape: 'none' });
   // Another filter of the same folder, read ahead of the first block only.
   add(['Import'], { kind: 'outside', shape: 'import' });
-  return t;
+  return table;
 })();
 
 export function commandOf(word) {
