@@ -4,16 +4,16 @@
 // opacity transition; this script only dims the cards, waits for the fade to
 // end and puts the next six in. The cards are dimmed, never faded out: at
 // the lowest opacity their text still reads at 4.5:1 on its background.
-(function () {
-  'use strict';
-//@include {lang}/faq-entries.js
+// startFaqStrip(entries): entries are the page's questions, each
+// { question, teaser }; entry n opens poe2-faq.html#q<n+1>.
+export function startFaqStrip(entries) {
   var PER_VIEW = 6;
   var EVERY_MS = 5000;
   var FADE_MS = 350;
   var DIMMED = '0.8';
   var box = document.getElementById('qa-cards');
   var strip = box.closest('.qa-strip') || box;
-  var start = Math.floor(Math.random() * FAQ_ENTRIES.length);
+  var start = Math.floor(Math.random() * entries.length);
   // A card being read under the pointer stays, like one with the focus, and
   // all stay while the pause button is pressed.
   var pointerOver = false;
@@ -36,8 +36,8 @@
     var teaser = document.createElement('span');
     a.className = 'qa-card';
     a.href = 'poe2-faq.html#q' + (n + 1);
-    q.textContent = FAQ_ENTRIES[n][0];
-    teaser.textContent = FAQ_ENTRIES[n][1];
+    q.textContent = entries[n].question;
+    teaser.textContent = entries[n].teaser;
     a.appendChild(q);
     a.appendChild(teaser);
     return a;
@@ -45,7 +45,7 @@
 
   function render() {
     var cards = document.createDocumentFragment();
-    for (var k = 0; k < PER_VIEW; k++) cards.appendChild(card((start + k) % FAQ_ENTRIES.length));
+    for (var k = 0; k < PER_VIEW; k++) cards.appendChild(card((start + k) % entries.length));
     box.textContent = '';
     box.appendChild(cards);
     box.style.opacity = '1';
@@ -58,7 +58,7 @@
       box.style.opacity = '1';
       return;
     }
-    start = (start + PER_VIEW) % FAQ_ENTRIES.length;
+    start = (start + PER_VIEW) % entries.length;
     render();
   }
 
@@ -70,4 +70,4 @@
     box.style.opacity = DIMMED;
     setTimeout(next, FADE_MS);
   }, EVERY_MS);
-})();
+}

@@ -1,4 +1,4 @@
-// Takes: the page's address. Gives, when the page is opened from a file:
+// markOffline(): takes the page's address; gives, when the page is opened from a file:
 // address (the copy the launcher writes): the class `offline` on the root
 // element, which folds the site's frame away (content adaptation sheet), and
 // no drawing until the whole document is parsed. It runs in the head, so the
@@ -9,13 +9,12 @@
 // at the end of the document is parsed; only a link put into the head before
 // the body exists may hold it. Served from the site, nothing changes: there
 // the page may show as it arrives.
-(function () {
-  'use strict';
+export function markOffline() {
   if (location.protocol !== 'file:') return;
   document.documentElement.classList.add('offline');
-  var hold = document.createElement('link');
+  const hold = document.createElement('link');
   hold.rel = 'expect';
   hold.href = '#pageEnd';
   hold.setAttribute('blocking', 'render');
   document.head.appendChild(hold);
-})();
+}

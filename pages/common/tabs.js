@@ -1,8 +1,7 @@
 // Option tabs: switching panels from the mouse and the keyboard. The drop
-// simulation is the form's, in its first tab, and stays where it is. Takes
-// PageKit's showing(), when the page has it, for the parts made late.
-(function () {
-  'use strict';
+// simulation is the form's, in its first tab, and stays where it is.
+// startTabs(kit): takes the page kit's showing(), for the parts made late.
+export function startTabs(kit) {
 
   function wireTabs(box) {
     var tabs = Array.prototype.slice.call(box.querySelectorAll(':scope > .tabbar > button'));
@@ -11,7 +10,7 @@
     // Only which panel shows changes; the form's values are never touched.
     // What the panel holds that is made late is made before it shows.
     function select(i) {
-      if (typeof PageKit === 'object') PageKit.showing(panels[i]);
+      kit.showing(panels[i]);
       tabs.forEach(function (tab, k) {
         tab.classList.toggle('on', k === i);
         tab.setAttribute('aria-selected', k === i ? 'true' : 'false');
@@ -73,4 +72,4 @@
     wireSkipLink(box);
     keepRoomForBar(box);
   }
-})();
+}

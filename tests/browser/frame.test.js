@@ -3,7 +3,7 @@
 // FAQ strip, countdown, footer, the script slots and the layout at phone widths.
 // What a visitor sees of the frame is tested on the page as the site serves
 // it; the offline copy folds the frame away (local-copy suite).
-/* global FilterCore, escHtml */
+/* global FilterCore */
 const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -161,8 +161,8 @@ for (const lang of LANGS) {
       const nav = [want.home, ...want.nav].map((href, i) => [onSite(lang, href), i === 5, true]);
       assert.deepEqual(await navOf('#top-header .top-menu'), nav);
       assert.deepEqual(await navOf('#topnav'), nav);
-      // Both frame scripts stand at the end of the top header's link list.
-      assert.equal(await page.$$eval('#top-header .top-menu > script', (s) => s.length), 2);
+      // The frame's script stands at the end of the top header's link list.
+      assert.equal(await page.$$eval('#top-header .top-menu > script', (s) => s.length), 1);
 
       const langSwitch = await page.$$eval('.lang-switch > :not(.sep)', (els) => els.map((e) => [
         e.textContent, e.tagName === 'A' ? e.getAttribute('href') : null, e.classList.contains('on')]));
@@ -245,26 +245,6 @@ describe('the frame on the site', () => {
       await close();
     });
   }
-});
-
-describe('escHtml', () => {
-  test('escapes the five markup characters in one pass and turns anything into text', async () => {
-    const { page, close } = await openPage('zh');
-    const cases = [
-      [null, ''],
-      [undefined, ''],
-      [42, '42'],
-      [0, '0'],
-      ['plain 文字 text', 'plain 文字 text'],
-      ['&<>"\'', '&amp;&lt;&gt;&quot;&#39;'],
-      ['&amp;', '&amp;amp;'],
-      ['<a href="x">it\'s</a> & <b>', '&lt;a href=&quot;x&quot;&gt;it&#39;s&lt;/a&gt; &amp; &lt;b&gt;'],
-    ];
-    const got = await page.evaluate((ins) => ins.map((s) => escHtml(s === '__undef' ? undefined : s)),
-      cases.map(([s]) => (s === undefined ? '__undef' : s)));
-    assert.deepEqual(got, cases.map(([, out]) => out));
-    await close();
-  });
 });
 
 describe('member badge', () => {
@@ -517,10 +497,9 @@ describe('FAQ entries', () => {
   const TITLE = { en: () => 'PoE2 ', zh: (n) => (n === 39 ? '流亡黯道2' : '流放之路2'), 'zh-tw': () => '流亡黯道2' };
   for (const lang of LANGS) {
     test(`${lang}: forty entries, each question titled, each teaser cut to 33-35 characters`, () => {
-      const src = fs.readFileSync(path.join(ROOT, 'pages', lang, 'faq-entries.js'), 'utf8');
-      const entries = new Function(src + '\nreturn FAQ_ENTRIES;')();
+      const entries = require(path.join(ROOT, 'pages', lang, 'faq-entries.js')).FAQ_ENTRIES;
       assert.equal(entries.length, 40);
-      entries.forEach(([q, teaser], i) => {
+      entries.forEach(({ question: q, teaser }, i) => {
         const n = i + 1;
         assert.ok(q.startsWith(TITLE[lang](n)), `${lang} #${n} ${q}`);
         const len = [...teaser].length;

@@ -14,8 +14,7 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { requireOrSkip, onPath, ROOT, PAGES_DIR, ARTIFACTS_DIR } = require('./prereq');
 
-const PAGE_FILES = { zh: 'filter-zh.html', en: 'filter-en.html', 'zh-tw': 'filter-zh-tw.html' };
-const LANGS = Object.keys(PAGE_FILES);
+const { PAGE_FILES, LANGS } = require('./pages');
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;

@@ -7,7 +7,7 @@ const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { requireOrSkip, requirePacks, BUILD_DIR, PAGES_DIR } = require('./prereq');
 
-const PAGES = ['filter-zh.html', 'filter-en.html', 'filter-zh-tw.html'];
+const PAGES = require('./pages').PAGE_SET.map((p) => p.file);
 // The folders the launcher writes beside the pages, as the site build made them.
 const SITE_DIR = path.join(BUILD_DIR, 'site');
 const PACK_DIRS = ['filter-voice', 'downloads'];
