@@ -4,7 +4,7 @@
 // same on every page.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { pageCore, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
+const { LANGS, pageCore, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
 
 const en = pageCore('en');
 const zh = pageCore('zh');
@@ -149,7 +149,7 @@ test('file-name messages in English; accepted names stay accepted', () => {
 
 test('generate writes a voice file the name check takes and leaves out one it refuses, and validate gives the refusal in the page\'s words', () => {
   const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'bad name.mp3', mirror: 'ok.mp3' } };
-  for (const lang of ['zh', 'en', 'zh-tw']) {
+  for (const lang of LANGS) {
     const page = pageCore(lang);
     const text = page.generate(o);
     assert.ok(text.includes('PlayAlertSound 6 300\n    PlayEffect Red'), lang);

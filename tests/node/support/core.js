@@ -4,12 +4,13 @@
 // are, with the site settings filled from site.json first.
 //
 //   loadCore()            the Simplified Chinese page's core
-//   pageCore(lang, opts)  the core of a page (zh, en, zh-tw), made from that page's
+//   pageCore(lang, opts)  the core of a page (an id of LANGS), made from that page's
 //                         CORE_TEXTS as its entry makes it; opts.host: the host its
 //                         header names instead of the site's
 //   pageScope(lang, opts) a fresh global scope as the page's classic scripts see it,
 //                         holding that core as FilterCore
 //   coreTexts(lang)       the page's CORE_TEXTS
+//   LANGS                 the page ids (tests/support/pages.js)
 //   makeFilterCore        the core's maker itself
 //   plain(value)          a value from a page scope as this realm's own data (arrays and
 //                         records made in the scope fail deepStrictEqual against ours).
@@ -21,7 +22,7 @@ const vm = require('node:vm');
 const ROOT = path.resolve(__dirname, '..', '..', '..');
 const SITE = JSON.parse(fs.readFileSync(path.join(ROOT, 'site.json'), 'utf8'));
 const CORE_FILE = path.join(ROOT, 'pages', 'common', 'core', 'index.js');
-const LANGS = ['zh', 'en', 'zh-tw'];
+const { LANGS } = require('../../support/pages');
 
 // The site settings module, filled once (piece.js needs this file's exports first).
 function site() {
