@@ -135,7 +135,7 @@ test('the JSON texts of every page have the same keys', () => {
 
 test('the script text tables of every page have the same keys', () => {
   const out = [];
-  // A script only one language has is that page's own (the English layer), not a table.
+  // A script only one language has is that page's own, not a table.
   const files = [...filesPerLang('', (f) => f.endsWith('.js'))].filter(([, langs]) => langs.length > 1);
   assert.ok(files.length > 0);
   for (const [name, langs] of files) {
