@@ -10,12 +10,11 @@
 // repeated: tabs, comments, many conditions), a text with faults whose
 // lines all take the general line-by-line path, and a filter written like
 // game-released ones whose every block is its own (bench/support/game-filter.js:
-// every base name looked up afresh). Two rows run the defaults in
-// page scopes (a vm context as in the tests, with and without the English
-// layer): their difference is the layer's cost; both are slower than the
-// module rows because a vm context's global lookups are. The last rows check
-// a text with 100,000 faults on both kinds of page: the English layer only
-// translates the messages that are read. The watch list rows time what a
+// every base name looked up afresh). Two rows run the defaults on the
+// Chinese and the English page's core (each made from its page's texts; the
+// first row's core is the Simplified page's too). The last rows check a text
+// with 100,000 faults on both pages, reading the first message and all of
+// them. The watch list rows time what a
 // keystroke in the watch box adds: the look-up of the typed names among the
 // known ones, and the suggestions for a name that is not one. Each sample
 // times a batch of calls
@@ -107,8 +106,8 @@ const texts = [
 let sink = 0;
 const rows = [
   ['generate+validate, default options', measure(() => { sink += core.validate(core.generate(defaults)).length; })],
-  ['generate+validate, default options, Chinese page scope', measure(() => { sink += zh.validate(zh.generate(defaults)).length; })],
-  ['generate+validate, default options, English page scope', measure(() => { sink += en.validate(en.generate(defaults)).length; })],
+  ['generate+validate, default options, Chinese page', measure(() => { sink += zh.validate(zh.generate(defaults)).length; })],
+  ['generate+validate, default options, English page', measure(() => { sink += en.validate(en.generate(defaults)).length; })],
   [`generate+validate, all weapons + 200 watched bases (${largeBytes} B)`,
     measure(() => { sink += core.validate(core.generate(large)).length; })],
   ['generate alone, default options', measure(() => { sink += core.generate(defaults).length; })],
@@ -133,9 +132,9 @@ const watch = [
 ].map(([name, fn]) => [name, measure(() => { sink += fn(); })]);
 const manyFaults = 'Show\n' + 'SetFontSize 9\n'.repeat(1e5);
 const faults = [
-  ['100,000 faults, Chinese page scope, first message read', () => zh.validate(manyFaults)[0]],
-  ['100,000 faults, English page scope, first message read', () => en.validate(manyFaults)[0]],
-  ['100,000 faults, English page scope, every message read', () => en.validate(manyFaults).join('\n')],
+  ['100,000 faults, Chinese page, first message read', () => zh.validate(manyFaults)[0]],
+  ['100,000 faults, English page, first message read', () => en.validate(manyFaults)[0]],
+  ['100,000 faults, English page, every message read', () => en.validate(manyFaults).join('\n')],
 ].map(([name, fn]) => [name, measure(() => { sink += fn().length; }, 9)]);
 
 console.log(`filter rule core, Node ${process.version}, ${SAMPLES} samples of ~${SAMPLE_MS} ms each`);

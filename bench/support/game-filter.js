@@ -7,10 +7,9 @@
 // is distinct, as in a real filter, unlike a small file repeated.
 //
 //   gameFilter(bytes) -> text
-const fs = require('node:fs');
 const path = require('node:path');
 
-const NAMES = JSON.parse(fs.readFileSync(path.join(__dirname, '..', '..', 'pages', 'common', 'game-names.json'), 'utf8'));
+const NAMES = require(path.join(__dirname, '..', '..', 'pages', 'common', 'core', 'game-names.js')).GAME_NAMES;
 const CLASSES = ['Bows', 'Crossbows', 'Quarterstaves', 'Wands', 'Sceptres', 'Spears', 'Rings', 'Amulets', 'Belts',
   'Gloves', 'Boots', 'Helmets', 'Body Armours', 'Shields', 'Foci', 'Jewels', 'Charms', 'Two Hand Maces'];
 const RARITIES = ['Normal', 'Magic', 'Rare', 'Normal Magic', 'Magic Rare', 'Normal Magic Rare'];

@@ -1,8 +1,9 @@
-// The filter checker's messages in English: the same keys as the Simplified
-// page's table (pages/zh/message-text.js, the words the rule core writes);
-// the message layer (common/message-layer.js) puts these in their place.
+// The filter checker's messages in this page's words, by key: the rule
+// core writes each message from its parts (as "Line {n}: " + a command +
+// " has too many parameters"), blanks at the ends included. The other
+// pages' tables hold the same keys; the core refuses to be made without one.
 // {n} is the line number, {range} the range of values, {name} a base name.
-var CHECK_TX = {
+export const MESSAGE_TEXTS = {
   line: 'Line {n}: ',
   showParams: 'Show/Hide must not have parameters',
   outside: 'command outside a Show/Hide block: ',
@@ -38,5 +39,5 @@ var CHECK_TX = {
   fileSeparator: 'Filename must not contain path separators — filename only',
   fileDots: 'Filename must not contain ..',
   fileChars: 'Filename must be an .mp3 of English letters/digits/._- (spaces or non-English characters may not load in game — please rename)',
-  fileDot: 'Filename must contain exactly one extension dot'
+  fileDot: 'Filename must contain exactly one extension dot',
 };

@@ -1,7 +1,7 @@
-// 過濾器檢查的訊息，繁體中文頁的文字：與簡體頁的表（pages/zh/message-text.js，
-// 即規則核心寫出的文字）同鍵，訊息層（common/message-layer.js）按鍵替換。
+// 過濾器檢查的訊息（本頁的文字），按鍵存放：規則核心按鍵寫出每條訊息，
+// 由幾個部分拼成，空格照寫。鍵與另外兩頁的表相同，缺了鍵規則核心就不肯產生。
 // {n} 是行號，{range} 是數值範圍，{name} 是物品名。
-var CHECK_TX = {
+export const MESSAGE_TEXTS = {
   line: '第{n}行: ',
   showParams: 'Show/Hide 後不應有參數',
   outside: '指令不在 Show/Hide 區塊內: ',
@@ -37,5 +37,5 @@ var CHECK_TX = {
   fileSeparator: '檔名不能含路徑分隔符號，請只填檔名本身',
   fileDots: '檔名不能含 ..',
   fileChars: '檔名須為英文/數字/._- 組成的 .mp3（中文、空格等字元遊戲可能無法載入，請改名）',
-  fileDot: '檔名只能含一個副檔名點'
+  fileDot: '檔名只能含一個副檔名點',
 };

@@ -205,7 +205,7 @@ for (const lang of LANGS) {
       await close();
     });
 
-    test('scripts after the main container: the client names on a Chinese page, the known names, the core, the English layer only on the English page', async () => {
+    test('scripts after the main container: the client names on a Chinese page, then the core in the page\'s words', async () => {
       const { page, close } = await openPage(lang);
       const after = await page.$$eval('#main ~ script:not([type])', (s) => s.map((e) => e.textContent.trim()));
       const data = await page.$$eval('#main ~ script[type="application/json"]', (s) => s.map((e) => [e.id, e.textContent]));
@@ -214,14 +214,11 @@ for (const lang of LANGS) {
         assert.deepEqual(data.map(([id]) => id), ['clientNames']);
         assert.equal(data[0][1], fs.readFileSync(path.join(ROOT, 'pages', lang, 'client-names.json'), 'utf8'));
       }
-      const core = builtSource('common/filter-maker.js');
-      const layer = builtSource('en/english-layer.js');
-      const names = builtSource('common/game-names.js').replace('/*@include common/game-names.json*/',
-        () => fs.readFileSync(path.join(ROOT, 'pages', 'common', 'game-names.json'), 'utf8').trim());
-      assert.equal(after[0], names, 'the known names come first after the main container, the JSON in place');
-      assert.equal(after[1], core, 'the filter rule core follows them');
-      if (lang === 'en') assert.equal(after[2], layer, 'the English layer follows the core');
-      else assert.ok(!(await page.$$eval('script', (s) => s.map((e) => e.textContent.trim()))).includes(layer));
+      // The core's bundle comes first after the main container, with this
+      // page's header texts and no other page's.
+      const titles = Object.fromEntries(LANGS.map((l) => [l, /title: '([^']*)'/.exec(builtSource(`${l}/header-text.js`))[1]]));
+      assert.ok(after[0].includes('window.FilterCore = makeFilterCore('), 'the core comes first');
+      for (const l of LANGS) assert.equal(after[0].includes(titles[l]), l === lang, `${l}'s header texts`);
       const { header, msg } = await page.evaluate(() => ({
         header: document.getElementById('out').textContent.split('\n')[0],
         msg: FilterCore.validate('Fooo')[0],

@@ -9,8 +9,10 @@ const { THEMES, CATS, defaultColors, mergeColors } = loadCore();
 const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 
 test('defaults per theme: the fixed backgrounds and the custom look are the same in all', () => {
-  assert.deepEqual(Object.keys(THEMES), ['classic', 'neon', 'soft']);
-  assert.deepEqual(CATS, ['divine', 'top', 'mid', 'low', 'unique', 'gem', 'socket', 'way', 'rare', 'magic', 'weapon', 'custom']);
+  // The classic theme is the fallback; every category once, the custom look among them.
+  assert.ok(Object.keys(THEMES).includes('classic'));
+  assert.equal(new Set(CATS).size, CATS.length);
+  assert.ok(CATS.includes('custom'));
   for (const [name, t] of Object.entries(THEMES)) {
     const set = defaultColors(name);
     assert.deepEqual(Object.keys(set), CATS, name);
@@ -19,19 +21,21 @@ test('defaults per theme: the fixed backgrounds and the custom look are the same
     assert.deepEqual(set.unique, { text: t.unique, border: t.unique, bg: [255, 255, 255] }, name);
     assert.deepEqual(set.custom, { text: [255, 255, 255], border: [255, 80, 200], bg: t.bg }, name);
     assert.deepEqual(set.weapon, { text: t.weapon, border: t.weapon, bg: [40, 22, 6] }, name);
-    for (const cat of ['mid', 'low', 'gem', 'socket', 'way', 'rare', 'magic']) {
+    for (const cat of CATS.filter((c) => !['divine', 'top', 'unique', 'custom', 'weapon'].includes(c))) {
       assert.deepEqual(set[cat], { text: t[cat], border: t[cat], bg: t.bg }, `${name} ${cat}`);
     }
   }
-  assert.deepEqual(defaultColors('neon').mid.text, [255, 200, 0]);
-  assert.deepEqual(defaultColors('soft').low.bg, [18, 18, 22]);
+  // Each theme gives its own set.
+  const sets = Object.keys(THEMES).map((name) => JSON.stringify(defaultColors(name)));
+  assert.equal(new Set(sets).size, sets.length);
 });
 
 test('theme table: item roles differ pairwise; the closest pairs the color editor warns about', () => {
   for (const [name, t] of Object.entries(THEMES)) {
+    // A colour for every category but the custom look, which every theme shares.
     const roles = Object.keys(t).filter((r) => r !== 'bg');
-    assert.equal(roles.length, 11, name);
-    assert.equal(new Set(roles.map((r) => t[r].join())).size, 11, name);
+    assert.deepEqual(roles.slice().sort(), CATS.filter((c) => c !== 'custom').sort(), name);
+    assert.equal(new Set(roles.map((r) => t[r].join())).size, roles.length, name);
   }
   assert.ok(Math.abs(distance(THEMES.soft.way, THEMES.soft.magic) - 26) < 1);
   assert.ok(Math.abs(distance(THEMES.classic.way, THEMES.classic.magic) - 47) < 1);

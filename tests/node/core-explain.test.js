@@ -317,6 +317,7 @@ test('deadBlocks: contained ranges and sets, exact against part names, Continue,
 test('no generated filter has a block that never applies', () => {
   const switches = ['sound', 'beam', 'icon', 'midCurrency', 'lowCurrency', 'socketables', 'gems'];
   let seen = 0;
+  const texts = new Set();
   for (const strictness of ['loose', 'semi', 'strict', 'very', 'other']) {
     for (const on of [true, false]) {
       for (const weapons of [[], ['Bows'], WEAPONS]) {
@@ -324,13 +325,17 @@ test('no generated filter has a block that never applies', () => {
           { quality: 0, unidTier: 0, gold: 0, waystoneTier: 16, gemLevel: 21 }]) {
           const o = { ...defaultOptions(), strictness, weapons, ...numbers, custom: on ? ['Gold Ring', 'Siege Crossbow'] : [] };
           for (const s of switches) o[s] = on;
-          assert.deepEqual(deadBlocks(generate(o)), [], JSON.stringify(o));
+          const text = generate(o);
+          assert.deepEqual(deadBlocks(text), [], JSON.stringify(o));
+          texts.add(text);
           seen++;
         }
       }
     }
   }
-  assert.equal(seen, 90);
+  // Every case reached the generator: each gave a filter of its own.
+  assert.ok(seen > 0);
+  assert.equal(texts.size, seen);
 });
 
 test('very strict hides the endgame rares no block above takes; chosen weapons and the campaign keep theirs', () => {

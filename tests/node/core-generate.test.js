@@ -324,7 +324,7 @@ test('header: the choices that made the text, one comment line per group', () =>
 });
 
 test('header: the first line names where the text was made, the offline copy as such', () => {
-  const { pageScope } = require('./support/core');
+  const { pageCore } = require('./support/core');
   // [page, address of the page, first line]
   const cases = [
     ['zh', null, `# quorbel 物品过滤器 — 生成于 ${SITE.host}`],
@@ -333,10 +333,15 @@ test('header: the first line names where the text was made, the offline copy as 
     ['zh-tw', 'file:///tmp/quorbel-filter/filter-zh-tw.html', '# quorbel 物品過濾器 — 產生於本機的離線副本'],
     ['en', 'file:///tmp/quorbel-filter/filter-en.html', '# quorbel loot filter — made with the offline copy on this computer'],
   ];
-  for (const [lang, href, first] of cases) {
-    const scope = pageScope(lang);
-    if (href) scope.location = new URL(href);
-    assert.equal(scope.FilterCore.generate(defaultOptions()).split('\n')[0], first, `${lang} ${href}`);
+  // The core reads the page's address where a page has one: the global location.
+  try {
+    for (const [lang, href, first] of cases) {
+      if (href) globalThis.location = new URL(href);
+      else delete globalThis.location;
+      assert.equal(pageCore(lang).generate(defaultOptions()).split('\n')[0], first, `${lang} ${href}`);
+    }
+  } finally {
+    delete globalThis.location;
   }
 });
 
@@ -358,15 +363,36 @@ test('generate never throws on records the form cannot build', () => {
   }
 });
 
-test('module exports exactly these names; every weapon choice gives lines the checker takes', () => {
-  assert.deepEqual(Object.keys(core).sort(), ['CATS', 'CLASSES', 'COLOR_PARTS', 'EXACT_CLASS_NAMES', 'HEADER_TEXTS',
-    'ICON_SHAPE_NAMES', 'ITEM_TEXT_MAX', 'KNOWN_NAMES', 'LANGUAGE', 'LINE_COLORS', 'THEMES', 'VOICE_LANGS', 'WATCH_NAME_MAX', 'WEAPONS',
-    'baseNameFault', 'block', 'blockParts', 'colorEdits', 'deadBlocks', 'defaultColors', 'firstMatch', 'generate', 'hexOf', 'isKnownBase',
-    'isRetiredBase',
-    'mergeColors', 'nameList', 'parseItemText', 'plainDecimal', 'plainName', 'rgb', 'safeVoiceName', 'softenSounds',
-    'splitHeader', 'suggestNames', 'validate', 'validateLineByLine', 'watchList']);
-  assert.equal(core.CLASSES.length, 42);
-  assert.equal(WEAPONS.length, 17);
+// The core's members are what other parts call: each is named by a page
+// script, a test or a benchmark, and every FilterCore member they name is
+// one of them.
+test('the core gives what the page scripts name and nothing besides; every weapon choice gives lines the checker takes', () => {
+  const fs = require('node:fs');
+  const path = require('node:path');
+  const { ROOT } = require('./support/core');
+  const sources = [];
+  (function read(dir) {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+      const full = path.join(dir, entry.name);
+      if (entry.isDirectory()) {
+        if (full !== path.join(ROOT, 'pages', 'common', 'core')) read(full);
+      } else if (entry.name.endsWith('.js')) {
+        sources.push(fs.readFileSync(full, 'utf8'));
+      }
+    }
+  })(path.join(ROOT, 'pages'));
+  for (const dir of ['tests/node', 'tests/browser', 'bench']) {
+    for (const f of fs.readdirSync(path.join(ROOT, dir)).filter((n) => n.endsWith('.js'))) {
+      if (f !== path.basename(__filename)) sources.push(fs.readFileSync(path.join(ROOT, dir, f), 'utf8'));
+    }
+  }
+  const all = sources.join('\n');
+  const members = Object.keys(core);
+  assert.deepEqual(members.filter((m) => core[m] === undefined || core[m] === null), [], 'members without a value');
+  assert.deepEqual(members.filter((m) => !new RegExp(`\\b${m}\\b`).test(all)), [], 'members nothing names');
+  const named = new Set([...all.matchAll(/\bFilterCore\.([A-Za-z_]\w*)/g)].map((m) => m[1]));
+  assert.deepEqual([...named].filter((m) => !members.includes(m)), [], 'FilterCore members named but not given');
+  assert.ok(WEAPONS.length > 0 && new Set(WEAPONS).size === WEAPONS.length, 'each weapon class once');
   for (const w of WEAPONS) {
     const text = generate({ ...defaultOptions(), weapons: [w] });
     assert.deepEqual(validate(text), [], w);

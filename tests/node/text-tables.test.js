@@ -136,7 +136,7 @@ test('the JSON texts of every page have the same keys', () => {
 
 test('the script text tables of every page have the same keys', () => {
   const out = [];
-  // A script only one language has is that page's own (the English layer), not a table.
+  // A script only one language has is that page's own, not a table.
   const files = [...filesPerLang('', (f) => f.endsWith('.js'))].filter(([, langs]) => langs.length > 1);
   assert.ok(files.length > 0);
   for (const [name, langs] of files) {
@@ -169,9 +169,7 @@ test('tables in the shared scripts hold the same keys for each language', () => 
       if (byLang.size < 2 || [...byLang.values()].some((v) => v.type !== 'ObjectExpression')) return;
       tables++;
       const at = `pages/common/${name}:${node.loc.start.line}`;
-      // The core's header table gets its English entry from the English layer
-      // (compared in the next test).
-      const lack = SIDE_BY_SIDE.filter((l) => !byLang.has(l) && !(name === 'filter-maker.js' && l === 'en'));
+      const lack = SIDE_BY_SIDE.filter((l) => !byLang.has(l));
       if (lack.length) out.push(`${at}: no ${lack.join(', ')} entry`);
       const found = [];
       compare(Object.fromEntries([...byLang].map(([l, v]) => [l, shapeOfNode(v)])), '', found);
@@ -182,17 +180,77 @@ test('tables in the shared scripts hold the same keys for each language', () => 
   assert.deepEqual(out, []);
 });
 
-test('the core\'s header table holds the same texts in the three pages, the English page\'s from its layer', () => {
-  const { pageCore, plain } = require('./support/core');
-  const tables = pageCore('en').HEADER_TEXTS;
-  assert.deepEqual(Object.keys(tables).sort(), SIDE_BY_SIDE.slice().sort());
+// The core's texts (pages/<lang>/core-text.js): the same keys on every page,
+// each a text, and the header names every code of the core's lists; the core
+// refuses texts that lack one (coreTextFaults), so every page's core is made.
+test('the core\'s texts hold the same keys on every page, and the core is made from each', () => {
+  const { coreTexts, makeFilterCore, plain } = require('./support/core');
+  const { coreTextFaults } = require(path.join(PAGES, 'common', 'core', 'index.js'));
   const found = [];
   // The English page shows the game's class names as they are.
-  const shapes = Object.fromEntries(Object.entries(tables).map(([l, t]) => [l, shapeOfValue({ ...t, weaponNames: {} })]));
+  const shapes = Object.fromEntries(LANGS.map((l) => {
+    const texts = coreTexts(l);
+    return [l, shapeOfValue({ ...texts, page: '', header: { ...texts.header, weaponNames: {} } })];
+  }));
   compare(shapes, '', found);
   assert.deepEqual(found, []);
-  const weapons = plain(pageCore('zh').WEAPONS);
-  for (const l of ['zh', 'tw']) assert.deepEqual(Object.keys(tables[l].weaponNames), weapons, l);
+  for (const lang of LANGS) {
+    assert.deepEqual(coreTextFaults(coreTexts(lang)), [], lang);
+    assert.equal(makeFilterCore(coreTexts(lang)).HEADER_TEXTS[lang], coreTexts(lang).header, lang);
+  }
+  const weapons = plain(makeFilterCore(coreTexts('zh')).WEAPONS);
+  for (const l of ['zh', 'zh-tw']) assert.deepEqual(Object.keys(coreTexts(l).header.weaponNames), weapons, l);
+});
+
+test('the core names what a page\'s texts lack, and is not made without it', () => {
+  const { coreTexts, makeFilterCore } = require('./support/core');
+  const { coreTextFaults } = require(path.join(PAGES, 'common', 'core', 'index.js'));
+  const zh = coreTexts('zh');
+  const without = (table, key) => Object.fromEntries(Object.entries(table).filter(([k]) => k !== key));
+  const cases = [
+    ['a message', { ...zh, messages: without(zh.messages, 'tooMany') }, ['zh messages: no text for tooMany']],
+    ['a message the core does not write', { ...zh, messages: { ...zh.messages, spare: 'x' } },
+      ['zh messages: texts for spare, which the core does not write']],
+    ['a header line', { ...zh, header: without(zh.header, 'rules') }, ['zh header: no text for rules']],
+    ['a category name', { ...zh, header: { ...zh.header, catNames: without(zh.header.catNames, 'gem') } },
+      ['zh header.catNames: no text for gem']],
+    ['a weapon name of a page that names them', { ...zh, header: { ...zh.header, weaponNames: without(zh.header.weaponNames, 'Bows') } },
+      ['zh header.weaponNames: no text for Bows']],
+    ['the messages', { ...zh, messages: undefined }, ['zh messages: no table']],
+  ];
+  for (const [name, texts, faults] of cases) {
+    assert.deepEqual(coreTextFaults(texts), faults, name);
+    assert.throws(() => makeFilterCore(texts), (e) => faults.every((f) => e.message.includes(f)), name);
+  }
+});
+
+// A theme added to the core's table: the guards name every page's header
+// name it lacks and every colour it lacks, until both are there.
+test('adding a theme: the core names what is missing until the theme has its colours and every page its name', () => {
+  const { coreTexts } = require('./support/core');
+  const { coreTextFaults } = require(path.join(PAGES, 'common', 'core', 'index.js'));
+  const { THEMES } = require(path.join(PAGES, 'common', 'core', 'themes.js'));
+  const added = { ...THEMES.classic };
+  delete added.gem;
+  delete added.bg;
+  THEMES.dusk = added;
+  try {
+    for (const lang of LANGS) {
+      assert.deepEqual(coreTextFaults(coreTexts(lang)),
+        [`${lang} header.themeNames: no text for dusk`, 'theme dusk: no colour for gem, bg'], lang);
+    }
+    added.gem = [1, 2, 3];
+    added.bg = [0, 0, 300];
+    assert.deepEqual(coreTextFaults(coreTexts('en')).slice(1), ['theme dusk: no colour for bg']);
+    added.bg = [0, 0, 0];
+    const named = (lang) => {
+      const texts = coreTexts(lang);
+      return { ...texts, header: { ...texts.header, themeNames: { ...texts.header.themeNames, dusk: 'Dusk' } } };
+    };
+    for (const lang of LANGS) assert.deepEqual(coreTextFaults(named(lang)), [], lang);
+  } finally {
+    delete THEMES.dusk;
+  }
 });
 
 // The lists the form shows are written once: the core's CATS, THEMES and

@@ -1,14 +1,17 @@
 'use strict';
-// Loaders for the filter rule core and the English message layer.
+// Loaders for the filter rule core: the module files the page's bundle
+// carries (pages/common/core/, pages/<lang>/core-text.js), required as they
+// are, with the site settings filled from site.json first.
 //
-//   loadCore()            the core as Node loads it (module.exports, host from site.json)
-//   pageScope(lang, opts) a fresh global scope holding the core, and after it on the English
-//                         page its header layer, on every page but the Simplified one the
-//                         message layer with its include lines expanded, all run as classic
-//                         scripts the way the page runs them; the host placeholder is filled as the page
-//                         assembler fills it (opts.host overrides the site value).
-//   pageCore(lang, opts)  the core object (FilterCore) of such a scope: what the page's
-//                         other scripts call.
+//   loadCore()            the Simplified Chinese page's core
+//   pageCore(lang, opts)  the core of a page (an id of LANGS), made from that page's
+//                         CORE_TEXTS as its entry makes it; opts.host: the host its
+//                         header names instead of the site's
+//   pageScope(lang, opts) a fresh global scope as the page's classic scripts see it,
+//                         holding that core as FilterCore
+//   coreTexts(lang)       the page's CORE_TEXTS
+//   LANGS                 the page ids (tests/support/pages.js)
+//   makeFilterCore        the core's maker itself
 //   plain(value)          a value from a page scope as this realm's own data (arrays and
 //                         records made in the scope fail deepStrictEqual against ours).
 //   defaultOptions(voice) the form's default FilterOptions record.
@@ -17,42 +20,61 @@ const path = require('node:path');
 const vm = require('node:vm');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
-const CORE_FILE = path.join(ROOT, 'pages', 'common', 'filter-maker.js');
-const NAMES_FILE = path.join(ROOT, 'pages', 'common', 'game-names.json');
-const LAYER_FILE = path.join(ROOT, 'pages', 'en', 'english-layer.js');
-const MESSAGE_LAYER_FILE = path.join(ROOT, 'pages', 'common', 'message-layer.js');
 const SITE = JSON.parse(fs.readFileSync(path.join(ROOT, 'site.json'), 'utf8'));
+const CORE_FILE = path.join(ROOT, 'pages', 'common', 'core', 'index.js');
+const { LANGS } = require('../../support/pages');
+
+// The site settings module, filled once (piece.js needs this file's exports first).
+function site() {
+  return require('./piece').siteModule();
+}
+
+function makeFilterCore(texts) {
+  site();
+  return require(CORE_FILE).makeFilterCore(texts);
+}
+
+function coreTexts(lang) {
+  if (!LANGS.includes(lang)) throw new Error(`no page ${lang}`);
+  return require(path.join(ROOT, 'pages', lang, 'core-text.js')).CORE_TEXTS;
+}
+
+// The core writes the host it reads from the site settings when it writes a
+// header: for another host, the settings hold it while the core generates.
+function withHost(core, host) {
+  const generate = core.generate;
+  return {
+    ...core,
+    generate(options) {
+      const settings = site();
+      const before = settings.host;
+      settings.host = host;
+      try {
+        return generate(options);
+      } finally {
+        settings.host = before;
+      }
+    },
+  };
+}
+
+function pageCore(lang, opts = {}) {
+  const core = makeFilterCore(coreTexts(lang));
+  return opts.host ? withHost(core, opts.host) : core;
+}
 
 function loadCore() {
-  return require(CORE_FILE);
+  return pageCore('zh');
 }
 
 const ROOT_LANG = { zh: 'zh-CN', en: 'en', 'zh-tw': 'zh-TW' };
 
 function pageScope(lang, opts = {}) {
-  const host = opts.host || SITE.host;
   const scope = vm.createContext({});
   scope.window = scope;
-  // The one thing of the page the core reads: its language.
   scope.document = { documentElement: { lang: ROOT_LANG[lang] || '' } };
-  scope.GAME_NAMES = JSON.parse(fs.readFileSync(NAMES_FILE, 'utf8'));
-  const core = fs.readFileSync(CORE_FILE, 'utf8').split('{{site.host}}').join(host);
-  vm.runInContext(core, scope, { filename: CORE_FILE });
-  if (lang === 'en') vm.runInContext(fs.readFileSync(LAYER_FILE, 'utf8'), scope, { filename: LAYER_FILE });
-  if (lang !== 'zh') vm.runInContext(withIncludes(MESSAGE_LAYER_FILE, lang), scope, { filename: MESSAGE_LAYER_FILE });
+  scope.FilterCore = pageCore(lang, opts);
   return scope;
-}
-
-// A page script's text with its include lines put in, as the assembler does.
-function withIncludes(file, lang) {
-  return fs.readFileSync(file, 'utf8').split('\n').map((line) => {
-    const m = /^\s*\/\/@include\s+(\S+)\s*$/.exec(line);
-    return m ? withIncludes(path.join(ROOT, 'pages', m[1].replace('{lang}', lang)), lang).replace(/\n$/, '') : line;
-  }).join('\n');
-}
-
-function pageCore(lang, opts) {
-  return pageScope(lang, opts).FilterCore;
 }
 
 function plain(value) {
@@ -71,4 +93,6 @@ function defaultOptions(voice = 'en') {
   };
 }
 
-module.exports = { ROOT, SITE, loadCore, pageScope, pageCore, plain, defaultOptions, PAGE_VOICE, withIncludes };
+module.exports = {
+  ROOT, SITE, LANGS, loadCore, pageScope, pageCore, coreTexts, makeFilterCore, plain, defaultOptions, PAGE_VOICE,
+};

@@ -1,10 +1,10 @@
 'use strict';
-// The English header layer and the message layer, run after the core in one
-// browser-like global scope as the English page runs them; the Simplified
-// page has neither.
+// Each page's core writes the header and the checker's messages in the
+// page's words, from the page's own tables; the lines of the filter are the
+// same on every page.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { pageCore, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
+const { LANGS, pageCore, plain, defaultOptions, SITE, PAGE_VOICE } = require('./support/core');
 
 const en = pageCore('en');
 const zh = pageCore('zh');
@@ -91,8 +91,8 @@ test('every validate message in English', () => {
   assert.deepEqual(plain(en.validate('Show\nMinimapIcon 9 red star')), [
     'Line 2: minimap icon size must be 0-2', 'Line 2: unknown icon color red', 'Line 2: unknown icon shape star',
   ]);
-  // Echoed tokens are translated too when they hold a table text.
-  assert.deepEqual(plain(en.validate('Show\nClass "第3行: x"')), ['Line 2: unknown item class Line 3: x']);
+  // A token is echoed as it was typed, even one that reads like a message.
+  assert.deepEqual(plain(en.validate('Show\nClass "第3行: x"')), ['Line 2: unknown item class 第3行: x']);
   assert.deepEqual(plain(en.validate(en.generate(defaultOptions('en')))), []);
   // Warnings beside the list, in English as well.
   const warned = en.validate('Show\nHasExplicitMod >=1 "of Nowhere"');
@@ -147,20 +147,17 @@ test('file-name messages in English; accepted names stay accepted', () => {
   assert.equal(blocks(en.generate(o)), blocks(zh.generate(o)));
 });
 
-test('generate and validate reach safeVoiceName through the core object', () => {
-  const page = pageCore('en');
-  const seen = [];
-  const english = page.safeVoiceName;
-  page.safeVoiceName = (fn) => {
-    seen.push(fn);
-    return english(fn) || (fn === 'veto.mp3' ? 'vetoed' : null);
-  };
-  const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'veto.mp3', mirror: 'ok.mp3' } };
-  const text = page.generate(o);
-  assert.ok(text.includes('PlayAlertSound 6 300\n    PlayEffect Red'));
-  assert.ok(text.includes('PlayAlertSound 6 300\n    CustomAlertSoundOptional "ok.mp3" 300'));
-  assert.deepEqual(plain(page.validate('Show\nCustomAlertSound "veto.mp3"')), ['Line 2: CustomAlertSound vetoed']);
-  assert.deepEqual(seen.sort(), ['ok.mp3', 'veto.mp3', 'veto.mp3']);
+test('generate writes a voice file the name check takes and leaves out one it refuses, and validate gives the refusal in the page\'s words', () => {
+  const o = { ...defaultOptions(), voice: 'custom', customVoice: { divine: 'bad name.mp3', mirror: 'ok.mp3' } };
+  for (const lang of LANGS) {
+    const page = pageCore(lang);
+    const text = page.generate(o);
+    assert.ok(text.includes('PlayAlertSound 6 300\n    PlayEffect Red'), lang);
+    assert.ok(text.includes('PlayAlertSound 6 300\n    CustomAlertSoundOptional "ok.mp3" 300'), lang);
+    assert.ok(!text.includes('bad name.mp3'), lang);
+    const [message] = plain(page.validate('Show\nCustomAlertSound "bad name.mp3"'));
+    assert.ok(message.endsWith(`CustomAlertSound ${page.safeVoiceName('bad name.mp3')}`), `${lang}: ${message}`);
+  }
 });
 
 test('the Simplified page keeps the core messages, the Traditional page has its own; the header is each page\'s own', () => {

@@ -1,14 +1,13 @@
 'use strict';
-// The checker's messages in each page's words: the Simplified table is what
-// the core writes, the message layer gives the English and the Traditional
-// page their own, and no page shows another page's script.
+// The checker's messages in each page's words: the core writes them from
+// the page's table by key, each table holds every key, and no page shows
+// another page's script.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const vm = require('node:vm');
 const { Linter } = require('eslint');
-const { ROOT, pageCore, plain } = require('./support/core');
+const { ROOT, LANGS, pageCore, plain } = require('./support/core');
 
 const PAGES = path.join(ROOT, 'pages');
 const CJK = /[\u3400-\u9fff\uf900-\ufaff]/;
@@ -20,10 +19,7 @@ const CJK = /[\u3400-\u9fff\uf900-\ufaff]/;
 const SIMPLIFIED_ONLY = /[这过选时击级须数类块应参颜为号编与图标状闭个见词缀戏发滤径组无载请扩点写设储览动档让阶宝兽铁装备剑线单双长话开关显隐该处输]/;
 
 function table(lang) {
-  const file = path.join(PAGES, lang, 'message-text.js');
-  const scope = vm.createContext({});
-  vm.runInContext(fs.readFileSync(file, 'utf8'), scope, { filename: file });
-  return plain(vm.runInContext('CHECK_TX', scope));
+  return require(path.join(PAGES, lang, 'message-text.js')).MESSAGE_TEXTS;
 }
 
 // Lines that give every message the core has, one or more each.
@@ -44,38 +40,38 @@ function messagesOf(lang) {
   return [...plain(found), ...plain(found.warnings || []), core.safeVoiceName('a.b.mp3')];
 }
 
-test('every key of the Simplified table is a text the core writes, and the fault lines reach each', () => {
-  const zh = messagesOf('zh').join('\n');
-  const unseen = Object.entries(table('zh')).filter(([, text]) => {
-    const re = new RegExp(text.split(/\{\w+\}/).map((p) => p.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&')).join('.*?'));
-    return !re.test(zh);
-  }).map(([key]) => key);
-  assert.deepEqual(unseen, []);
+test('every key of each page\'s table is a text its core writes, and the fault lines reach each', () => {
+  for (const lang of LANGS) {
+    const written = messagesOf(lang).join('\n');
+    const unseen = Object.entries(table(lang)).filter(([, text]) => {
+      const re = new RegExp(text.split(/\{\w+\}/).map((p) => p.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&')).join('.*?'));
+      return !re.test(written);
+    }).map(([key]) => key);
+    assert.deepEqual(unseen, [], lang);
+  }
 });
 
-test('every Chinese text of the core\'s messages has a key', () => {
-  // The header's tables and the item-copy reader's words are no messages.
+// The core's texts are the pages' tables: a Chinese literal in the core is
+// one of the item-copy reader's words (the clients' labels it reads), never
+// a message or a header text of a page.
+test('the core holds no page text: its only Chinese literals are the item-copy reader\'s words', () => {
   const linter = new Linter();
-  const file = path.join(PAGES, 'common', 'filter-maker.js');
-  linter.verify(fs.readFileSync(file, 'utf8'), [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'module' } }]);
-  const ast = linter.getSourceCode().ast;
-  const parts = Object.values(table('zh')).flatMap((t) => t.split(/\{\w+\}/)).filter(Boolean)
-    .sort((a, b) => b.length - a.length);
-  const uncovered = [];
-  (function walk(node, skip) {
-    if (!node || typeof node.type !== 'string') return;
-    const named = node.type === 'VariableDeclarator' ? node.id.name : node.type === 'FunctionDeclaration' ? node.id.name : '';
-    const out = skip || /^(HEADER_|ITEM_|item|parseItem)/.test(named || '');
-    if (!out && node.type === 'Literal' && typeof node.value === 'string' && CJK.test(node.value)) {
-      const rest = parts.reduce((s, p) => s.split(p).join(''), node.value);
-      if (CJK.test(rest)) uncovered.push(`line ${node.loc.start.line}: ${node.value}`);
-    }
-    for (const [k, v] of Object.entries(node)) {
-      if (k === 'parent' || k === 'loc' || k === 'range') continue;
-      for (const child of Array.isArray(v) ? v : [v]) if (child && typeof child === 'object') walk(child, out);
-    }
-  })(ast, false);
-  assert.deepEqual(uncovered, [], 'add these to pages/zh/message-text.js and the other pages\' tables');
+  const dir = path.join(PAGES, 'common', 'core');
+  const found = [];
+  for (const name of fs.readdirSync(dir).filter((f) => f.endsWith('.js') && f !== 'item-text.js')) {
+    linter.verify(fs.readFileSync(path.join(dir, name), 'utf8'), [{ languageOptions: { ecmaVersion: 'latest', sourceType: 'module' } }]);
+    (function walk(node) {
+      if (!node || typeof node.type !== 'string') return;
+      if (node.type === 'Literal' && typeof node.value === 'string' && CJK.test(node.value)) {
+        found.push(`${name}:${node.loc.start.line}: ${node.value}`);
+      }
+      for (const [k, v] of Object.entries(node)) {
+        if (k === 'parent' || k === 'loc' || k === 'range') continue;
+        for (const child of Array.isArray(v) ? v : [v]) if (child && typeof child === 'object') walk(child);
+      }
+    })(linter.getSourceCode().ast);
+  }
+  assert.deepEqual(found, [], 'move these into the pages\' tables');
 });
 
 test('each page gets the messages in its own words, never another page\'s script', () => {
