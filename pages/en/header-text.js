@@ -2,8 +2,8 @@
 // where and how strictly it was made, then one line per group of choices,
 // so that a player who opens the file sees what made it. {n} is a number
 // of the options. The same keys as the other pages' tables: the rule core
-// refuses to be made without one. weaponNames is empty: this page shows the
-// game's own class names.
+// refuses to be made without one. weaponNames are the game's own class
+// names on this page.
 export const HEADER_TEXT = {
   title: '# quorbel loot filter — generated at ', titleOffline: '# quorbel loot filter — made with the offline copy on this computer',
   strictness: '# Strictness: ',
@@ -11,7 +11,13 @@ export const HEADER_TEXT = {
   strictnessNames: { loose: 'loose', semi: 'semi-strict', strict: 'strict', very: 'very strict' },
   on: 'on', off: 'off', none: 'none', sep: ' · ', listSep: ', ',
   weapons: '# Weapons: ',
-  weaponNames: {},
+  weaponNames: {
+    'Crossbows': 'Crossbows', 'Bows': 'Bows', 'Quarterstaves': 'Quarterstaves', 'One Hand Maces': 'One Hand Maces',
+    'Two Hand Maces': 'Two Hand Maces', 'Staves': 'Staves', 'Wands': 'Wands', 'Sceptres': 'Sceptres',
+    'Spears': 'Spears', 'Flails': 'Flails', 'Daggers': 'Daggers', 'Claws': 'Claws',
+    'One Hand Swords': 'One Hand Swords', 'One Hand Axes': 'One Hand Axes', 'Two Hand Swords': 'Two Hand Swords',
+    'Two Hand Axes': 'Two Hand Axes', 'Talismans': 'Talismans',
+  },
   currency: '# Currency: ', midCurrency: 'mid-tier currency ', lowCurrency: 'low-tier currency ', socketables: 'socketables ',
   gems: 'uncut gems ', gemLevel: ' (level ≥ {n})', waystoneTier: 'waystones tier ≥ {n}', quality: 'quality ≥ {n}%',
   unidTier: 'unidentified tier ≥ {n}', gold: 'gold piles < {n} hidden',
