@@ -5,7 +5,7 @@
 //
 //   FormItemWords(kit, texts)
 //   takes: kit { el, fillText, clientNames }; texts { ITEM_TX, LOOK_WORDS } (the
-//          page's look words, LOOK_WORDS of look-words.js)
+//          page's look words, LOOK_WORDS of pages/<lang>/look-words.js)
 //   gives: { labelChip(match, name), lookText(style), shownItemName(item),
 //          clientWord(kind, english) }
 

@@ -2,7 +2,7 @@
 // its price file controls (prices) and of its switches (options). The three
 // pages' tables hold the same keys (tests/node/tier-model.test.js). With
 // them, the page's words for beam and icon colours and shapes (look).
-import { lookWordsOf } from '../common/look-words.js';
+import { LOOK_WORDS } from './look-words.js';
 
 export const TIER_TEXTS = {
   // What the editor reports after reading a filter and after applying.
@@ -135,5 +135,5 @@ export const TIER_TEXTS = {
     soft: 'Write them as CustomAlertSoundOptional (the file plays when it is there, the built-in sound otherwise)',
     keepColors: 'Tiers keep my colours: tiered items keep the base filter\u2019s colours (the Colours tab\u2019s) and take only size, sound, beam and icon from their tier'
   },
-  look: lookWordsOf('en')
+  look: LOOK_WORDS
 };

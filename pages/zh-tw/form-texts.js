@@ -8,7 +8,7 @@ import * as configText from './config-text.js';
 import * as helpText from './help-text.js';
 import * as itemText from './item-text.js';
 import * as nextStepsText from './next-steps-text.js';
-import { lookWordsOf } from '../common/look-words.js';
+import { LOOK_WORDS } from './look-words.js';
 
 export const FORM_TEXTS = Object.assign({}, formText, colorsVoiceText, voicePacksText, configText, helpText, itemText,
-  nextStepsText, { LOOK_WORDS: lookWordsOf('zh-TW') });
+  nextStepsText, { LOOK_WORDS: LOOK_WORDS });

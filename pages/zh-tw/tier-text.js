@@ -2,7 +2,7 @@
 // its price file controls (prices) and of its switches (options). The three
 // pages' tables hold the same keys (tests/node/tier-model.test.js). With
 // them, the page's words for beam and icon colours and shapes (look).
-import { lookWordsOf } from '../common/look-words.js';
+import { LOOK_WORDS } from './look-words.js';
 
 export const TIER_TEXTS = {
   // What the editor reports after reading a filter and after applying.
@@ -134,5 +134,5 @@ export const TIER_TEXTS = {
     soft: '改寫為 CustomAlertSoundOptional（檔案存在時播放，否則使用內建音效）',
     keepColors: '分級保留我的顏色：分級物品沿用基礎過濾器的顏色（顏色頁籤的設定），只從分級取字級、音效、光柱和小地圖圖示'
   },
-  look: lookWordsOf('zh-TW')
+  look: LOOK_WORDS
 };

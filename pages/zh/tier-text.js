@@ -2,7 +2,7 @@
 // its price file controls (prices) and of its switches (options). The three
 // pages' tables hold the same keys (tests/node/tier-model.test.js). With
 // them, the page's words for beam and icon colours and shapes (look).
-import { lookWordsOf } from '../common/look-words.js';
+import { LOOK_WORDS } from './look-words.js';
 
 export const TIER_TEXTS = {
   // What the editor reports after reading a filter and after applying.
@@ -134,5 +134,5 @@ export const TIER_TEXTS = {
     soft: '改写为 CustomAlertSoundOptional（文件存在时播放，否则使用内置音效）',
     keepColors: '分级保留我的颜色：分级物品沿用基础过滤器的颜色（颜色页签的设置），只从分级取字号、音效、光柱和小地图图标'
   },
-  look: lookWordsOf('zh-CN')
+  look: LOOK_WORDS
 };

@@ -205,7 +205,7 @@ for (const lang of LANGS) {
       await close();
     });
 
-    test('scripts after the main container: the client names on a Chinese page, then the core in the page\'s words', async () => {
+    test('scripts after the main container: the client names on a Chinese page, then the page\'s one script in its words', async () => {
       const { page, close } = await openPage(lang);
       const after = await page.$$eval('#main ~ script:not([type])', (s) => s.map((e) => e.textContent.trim()));
       const data = await page.$$eval('#main ~ script[type="application/json"]', (s) => s.map((e) => [e.id, e.textContent]));
@@ -214,10 +214,11 @@ for (const lang of LANGS) {
         assert.deepEqual(data.map(([id]) => id), ['clientNames']);
         assert.equal(data[0][1], fs.readFileSync(path.join(ROOT, 'pages', lang, 'client-names.json'), 'utf8'));
       }
-      // The core's bundle comes first after the main container, with this
-      // page's header texts and no other page's.
+      // One script follows the main container: the page's bundle, with
+      // this page's header texts and no other page's.
       const titles = Object.fromEntries(LANGS.map((l) => [l, /title: '([^']*)'/.exec(builtSource(`${l}/header-text.js`))[1]]));
-      assert.ok(after[0].includes('window.FilterCore = makeFilterCore('), 'the core comes first');
+      assert.equal(after.length, 1);
+      assert.ok(after[0].startsWith(`// bundle of pages/${lang}/page.js`), 'the page\'s own bundle');
       for (const l of LANGS) assert.equal(after[0].includes(titles[l]), l === lang, `${l}'s header texts`);
       const { header, msg } = await page.evaluate(() => ({
         header: document.getElementById('out').textContent.split('\n')[0],

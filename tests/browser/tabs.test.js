@@ -189,13 +189,12 @@ describe('where the drop simulation stands', () => {
     await p.close();
   });
 
-  // The same page without the tier editor's script: the simulation is the form's alone.
+  // The same page with the tier editor never started: the simulation is the form's alone.
   test('without the tier editor it stands and works the same', async () => {
+    const START = 'const editor = startTierEditor(PageKit, core, texts.tier);';
     const e = await openEdited('en', (html) => {
-      const scripts = [...html.matchAll(/<script>[\s\S]*?<\/script>\n?/g)].map((m) => m[0]);
-      const editor = scripts.filter((s) => s.startsWith('<script>\n// bundle of pages/en/tier-entry.js'));
-      assert.equal(editor.length, 1, 'found the editor script');
-      return html.replace(editor[0], '');
+      assert.equal(html.split(START).length, 2, 'found where the page starts the editor');
+      return html.replace(START, 'const editor = null;');
     });
     const got = await e.page.evaluate(() => {
       const sim = document.getElementById('sim');

@@ -157,26 +157,27 @@ function walk(node, visit) {
   }
 }
 
-test('tables in the shared scripts hold the same keys for each language', () => {
+// Every page's words live in its own folder: a shared script that holds the
+// languages' tables side by side would put every page's words into each.
+test('no shared script holds the languages\' words side by side', () => {
   const out = [];
-  let tables = 0;
   const dir = path.join(PAGES, 'common');
-  for (const name of fs.readdirSync(dir).filter((f) => f.endsWith('.js')).sort()) {
+  const files = [];
+  (function list(rel) {
+    for (const e of fs.readdirSync(path.join(dir, rel), { withFileTypes: true })) {
+      const r = rel ? `${rel}/${e.name}` : e.name;
+      if (e.isDirectory()) list(r);
+      else if (e.name.endsWith('.js')) files.push(r);
+    }
+  })('');
+  for (const name of files.sort()) {
     walk(parse(path.join(dir, name)), (node) => {
       if (node.type !== 'ObjectExpression') return;
-      const byLang = new Map(node.properties.filter((p) => SIDE_BY_SIDE.includes(keyName(p)))
-        .map((p) => [keyName(p), p.value]));
-      if (byLang.size < 2 || [...byLang.values()].some((v) => v.type !== 'ObjectExpression')) return;
-      tables++;
-      const at = `pages/common/${name}:${node.loc.start.line}`;
-      const lack = SIDE_BY_SIDE.filter((l) => !byLang.has(l));
-      if (lack.length) out.push(`${at}: no ${lack.join(', ')} entry`);
-      const found = [];
-      compare(Object.fromEntries([...byLang].map(([l, v]) => [l, shapeOfNode(v)])), '', found);
-      out.push(...found.map((p) => `${at} ${p}`));
+      const langs = node.properties.filter((p) => SIDE_BY_SIDE.includes(keyName(p)) || LANGS.includes(keyName(p)))
+        .filter((p) => p.value.type === 'ObjectExpression' || p.value.type === 'ArrayExpression');
+      if (langs.length >= 2) out.push(`pages/common/${name}:${node.loc.start.line}: ${langs.map(keyName).join(', ')}`);
     });
   }
-  assert.ok(tables > 0);
   assert.deepEqual(out, []);
 });
 
@@ -307,15 +308,14 @@ test('a theme or a number condition added to the core without labels is named on
   ]));
 });
 
-// The look words (common/look-words.js) name every beam and icon colour and
+// The look words (pages/<lang>/look-words.js) name every beam and icon colour and
 // every icon shape of the filter language, in every language, and no other.
 test('every colour, icon size and shape of the filter language has a word in each language', () => {
   const core = require('./support/core').loadCore();
-  const { lookWordsOf } = require(path.join(PAGES, 'common', 'look-words.js'));
-  const words = { en: lookWordsOf('en'), zh: lookWordsOf('zh-CN'), tw: lookWordsOf('zh-TW') };
+  const words = Object.fromEntries(LANGS.map((lang) => [lang, require(path.join(PAGES, lang, 'look-words.js')).LOOK_WORDS]));
   const sizes = core.LANGUAGE.MinimapIcon.range[1] + 1;
   const out = [];
-  for (const lang of SIDE_BY_SIDE) {
+  for (const lang of LANGS) {
     const w = words[lang];
     for (const [name, codes] of [['colors', core.LINE_COLORS], ['shapes', core.ICON_SHAPE_NAMES]]) {
       const lack = codes.filter((c) => typeof w[name][c] !== 'string' || w[name][c] === '');

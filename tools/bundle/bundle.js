@@ -11,7 +11,8 @@
 //
 // Writes a file only when its bytes change, then touches the stamp, so the
 // build can depend on one output. A failed bundle prints esbuild's message
-// (file, line, what) and exits with 1.
+// (file, line, what) and exits with 1; so does a script under pages/ that no
+// bundle reaches, which no page would run and nothing would check.
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -73,13 +74,26 @@ const OPTIONS = {
   charset: 'utf8',
   legalComments: 'none',
   write: false,
+  metafile: true,
   logLevel: 'silent',
 };
+
+// The .js files under `dir`, as paths relative to it with "/".
+function scriptsUnder(dir, rel = '') {
+  const out = [];
+  for (const entry of fs.readdirSync(path.join(dir, rel), { withFileTypes: true })) {
+    const r = rel ? `${rel}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) out.push(...scriptsUnder(dir, r));
+    else if (entry.name.endsWith('.js')) out.push(r);
+  }
+  return out;
+}
 
 function bundleAll(pagesDir, outDir) {
   const esbuild = loadEsbuild();
   const jobs = moduleBlocks(fs.readFileSync(path.join(pagesDir, 'blocks.txt'), 'utf8'));
   const written = [];
+  const reached = new Set();
   jobs.forEach((job) => {
     const entry = path.join(pagesDir, job.source);
     let result;
@@ -95,6 +109,7 @@ function bundleAll(pagesDir, outDir) {
       const where = first && first.location ? `${first.location.file}:${first.location.line}: ` : '';
       throw new Error(`${where}${first ? first.text : e.message} (bundling ${job.source} for page '${job.page}')`, { cause: e });
     }
+    Object.keys(result.metafile.inputs).forEach((input) => reached.add(input));
     const text = result.outputFiles[0].text;
     const target = path.join(outDir, job.page, job.source);
     fs.mkdirSync(path.dirname(target), { recursive: true });
@@ -102,6 +117,11 @@ function bundleAll(pagesDir, outDir) {
     if (old !== text) fs.writeFileSync(target, text);
     written.push(target);
   });
+  const unreached = scriptsUnder(pagesDir).filter((rel) => !reached.has(rel));
+  if (unreached.length) {
+    throw new Error(`no page's scripts import ${unreached.map((r) => `pages/${r}`).join(', ')} ` +
+      '(import it from a module block\'s entry, or remove it)');
+  }
   return written;
 }
 
