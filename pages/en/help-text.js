@@ -1,7 +1,7 @@
 // English texts of the answers shown beside their question: field ranges,
 // the problems of a refused download, the kept choices and the theme undo.
 export const HELP_TX = {
-  // The filter check's line prefix on this page (the English message layer's).
+  // The filter check's line prefix on this page, as its message texts write it.
   linePrefix: /^Line (\d+): /,
   problemOneLine: '{problem} — line {lines}',
   problemLines: '{problem} — lines {lines}',

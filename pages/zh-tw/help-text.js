@@ -1,7 +1,7 @@
 // Traditional Chinese texts of the answers shown beside their question: field
 // ranges, the problems of a refused download, the kept choices and the theme undo.
 export const HELP_TX = {
-  // The filter check's line prefix: this page shows the core's messages as they are.
+  // The filter check's line prefix on this page, as its message texts write it.
   linePrefix: /^第(\d+)行: /,
   problemOneLine: '{problem}（第 {lines} 行）',
   problemLines: '{problem}（第 {lines} 行）',

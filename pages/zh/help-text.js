@@ -1,7 +1,7 @@
 // Simplified Chinese texts of the answers shown beside their question: field
 // ranges, the problems of a refused download, the kept choices and the theme undo.
 export const HELP_TX = {
-  // The filter check's line prefix, as the core writes it.
+  // The filter check's line prefix on this page, as its message texts write it.
   linePrefix: /^第(\d+)行: /,
   problemOneLine: '{problem}（第 {lines} 行）',
   problemLines: '{problem}（第 {lines} 行）',
