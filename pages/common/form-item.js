@@ -58,6 +58,11 @@ export function FormItem(kit, core, texts, pieces, hooks) {
     Quality: { min: 0, max: 30 }, WaystoneTier: { min: 1, max: 16 }, UnidentifiedItemTier: { min: 1, max: 5 },
     Sockets: { min: 0, max: 6 }, GemLevel: { min: 1, max: 21 }, StackSize: { min: 1 }
   };
+  // The fields a player needs first, in the order the builder shows them:
+  // the conditions the page's own filter tests. The others (drop level,
+  // size, base defences) wait under "more conditions".
+  var FIRST_FIELDS = ['ItemLevel', 'StackSize', 'Quality', 'Sockets', 'WaystoneTier', 'GemLevel',
+    'UnidentifiedItemTier', 'AreaLevel'];
   // A copied item never says where it dropped: its area stays as set.
   var AREA_CONDITION = 'AreaLevel';
   var AREA_DEFAULT = '80';
@@ -549,15 +554,24 @@ export function FormItem(kit, core, texts, pieces, hooks) {
     renderDead(out.dead);
   }
 
-  // The number fields, between the rarity and the item's flags.
+  // The number fields: the first ones between the rarity and the item's
+  // flags, the rest after the flags, folded.
   function buildNumberFields() {
-    var box = byId('itemNumbers');
-    NUMBER_FIELDS.forEach(function (field) {
+    var first = byId('itemNumbers');
+    var more = byId('itemNumbersMore');
+    NUMBER_FIELDS.slice().sort(function (a, b) { return firstPlace(a) - firstPlace(b); }).forEach(function (field) {
       var bounds = FIELD_BOUNDS[field.command] || { min: 0 };
       var input = el('input', { type: 'number', id: field.id, attrs: bounds });
       if (field.command === AREA_CONDITION) input.value = input.defaultValue = AREA_DEFAULT;
+      var box = FIRST_FIELDS.indexOf(field.command) < 0 ? more : first;
       box.appendChild(el('label', { className: 'opt' }, [el('span', null, [ITEM_TX.conditions[field.command]]), input]));
     });
+  }
+
+  // A field's place among the first ones; the others keep the core's order after them.
+  function firstPlace(field) {
+    var at = FIRST_FIELDS.indexOf(field.command);
+    return at < 0 ? FIRST_FIELDS.length : at;
   }
 
   function wire() {

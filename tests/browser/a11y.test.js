@@ -20,6 +20,9 @@ for (const lang of LANGS) {
         await page.click('#' + tab);
         assert.deepEqual(await axeModerate(page), [], `${lang} ${tab}`);
       }
+      // What the page folds away (the builder's further conditions among it) is checked open too.
+      await page.evaluate(() => document.querySelectorAll('details').forEach((d) => { d.open = true; }));
+      assert.deepEqual(await axeModerate(page), [], `${lang} folded parts open`);
       assert.deepEqual(problems(), []);
       await close();
     });

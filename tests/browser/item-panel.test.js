@@ -170,10 +170,17 @@ describe('the answer, in each language', () => {
     const fields = await page.evaluate(() => {
       const language = window.FilterCore.LANGUAGE;
       const numbers = Object.keys(language).filter((c) => language[c].kind === 'condition' && language[c].shape === 'number');
-      const shown = [...document.querySelectorAll('#itemNumbers input[type="number"]')];
+      const shown = [...document.querySelectorAll('.itembuild input[type="number"]')];
       return { numbers: numbers.length, shown: shown.length, unlabelled: shown.filter((i) => !i.labels[0].textContent.trim()).map((i) => i.id) };
     });
     assert.deepEqual(fields, { numbers: fields.numbers, shown: fields.numbers, unlabelled: [] });
+    // The conditions the page's filter never tests are folded under one
+    // summary, which opens from the keyboard.
+    const drop = page.getByLabel('Drop level', { exact: true });
+    assert.equal(await drop.isVisible(), false);
+    await page.focus('#itemMore > summary');
+    await page.keyboard.press('Enter');
+    await drop.waitFor();
     const tier = page.getByLabel('Unidentified tier', { exact: true });
     await page.fill('#itemClass', 'Boots');
     await page.fill('#itemBase', 'Cinched Boots');

@@ -89,6 +89,12 @@ function layout(page) {
       const end = node.textContent.length - 1;
       return Math.abs(at(end) - at(end - 2)) > 1;
     }).map((tpl) => tpl.textContent);
+    // Each preview stands on one line, as the label does in the game.
+    const wrappedPreviews = [...document.querySelectorAll('#v2tpl .tpl')].filter((tpl) => {
+      const range = document.createRange();
+      range.selectNodeContents(tpl);
+      return new Set([...range.getClientRects()].map((r) => Math.round(r.bottom))).size > 1;
+    }).map((tpl) => tpl.textContent);
     const bar = document.querySelector('.outbar').getBoundingClientRect();
     const choosers = [...document.querySelectorAll('.fmv2tabs > .tabpanel.on input[type="file"]')]
       .filter((el) => el.getClientRects().length > 0)
@@ -100,6 +106,7 @@ function layout(page) {
       sideways: Math.max(doc.scrollWidth, document.body.scrollWidth) - window.innerWidth,
       markCut: markShown && mark.scrollWidth > mark.clientWidth,
       aloneMarks,
+      wrappedPreviews,
       barInView: bar.top >= 0 && bar.bottom <= window.innerHeight + 0.5,
       choosers,
     };
@@ -138,6 +145,7 @@ describe('layout with every tab open', () => {
           assert.ok(got.sideways <= 0, `${where}: wider than the screen by ${got.sideways} px`);
           assert.equal(got.markCut, false, `${where}: the site mark is cut short`);
           assert.deepEqual(got.aloneMarks, [], `${where}: a beam mark alone on its line`);
+          assert.deepEqual(got.wrappedPreviews, [], `${where}: a tier preview broken over lines`);
           assert.ok(got.barInView, `${where}: status and download out of view`);
           for (const [id, ...look] of got.choosers) assert.deepEqual(look, PAGE_BUTTON, `${where}: chooser ${id}`);
           await p.page.evaluate(() => window.scrollTo(0, 0));

@@ -244,7 +244,9 @@ describe('layout', () => {
         assert.equal(r.page, 0, 'the page does not scroll sideways');
         assert.deepEqual(r.overflowing, []);
         assert.ok(r.catsInRow, 'the category buttons stand in a row');
-        assert.ok(r.previewsInRow, 'the previews stand in a grid');
+        // Except on an English phone page: there the wider preview text
+        // takes a row of its own, so that it stays on one line.
+        assert.equal(r.previewsInRow, !(lang === 'en' && width === '390'), 'the previews stand in a grid');
         // The page scrolls, never a box inside the panel.
         assert.ok(!r.plist.inside, `price list ${JSON.stringify(r.plist)}`);
         assert.ok(!r.tiers.inside, `tier rows ${JSON.stringify(r.tiers)}`);
