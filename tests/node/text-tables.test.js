@@ -349,3 +349,28 @@ test('the form text modules of a page export each name once, and the page gather
   }
   assert.deepEqual(out, []);
 });
+
+// A markup text no block fills in any more is left behind by a change that
+// now makes its control from a table; it would go on being translated for
+// nothing.
+test('every markup text is filled in somewhere', () => {
+  const sources = [];
+  (function list(dir) {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      const full = path.join(dir, e.name);
+      if (e.isDirectory()) list(full);
+      else if (/\.(html|js|json|css)$/.test(e.name)) sources.push(fs.readFileSync(full, 'utf8'));
+    }
+  })(PAGES);
+  const all = sources.join('\n');
+  const unused = [];
+  for (const lang of LANGS) {
+    const dir = path.join(PAGES, lang, 'text');
+    for (const f of fs.readdirSync(dir).filter((n) => n.endsWith('.json'))) {
+      for (const key of Object.keys(JSON.parse(fs.readFileSync(path.join(dir, f), 'utf8')))) {
+        if (!all.includes(`{{t.${key}}}`)) unused.push(`pages/${lang}/text/${f} ${key}`);
+      }
+    }
+  }
+  assert.deepEqual(unused, []);
+});
