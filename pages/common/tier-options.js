@@ -7,7 +7,7 @@
 // in the config.
 //
 //   TierOptions(kit, data, model, rules, view, hooks)
-//   takes: kit { el, setText }; data { texts (its options) }; model { state,
+//   takes: kit { el, setText, late }; data { texts (its options) }; model { state,
 //          label, baseNow, setUnseen, setSoftSounds, setKeepColors };
 //          rules { unseenItems, baseSounds }; view { panel, pasteBox },
 //          where its switches go ahead of the paste box; hooks { changed() }
@@ -29,22 +29,30 @@ export function TierOptions(kit, data, model, rules, view, hooks) {
   var soundsLine = el('p', { id: 'v2sounds', className: 'sub2', hidden: true });
   var softLine = el('label', { id: 'v2softL', className: 'ctl', hidden: true }, [softBox, ' ', optionTexts.soft]);
   var unseenNames = rules.unseenItems();
+  // The names themselves stand in a closed list of the panel further down:
+  // written late (kit.late), when the switches first come near or in idle
+  // time.
+  var unseenList = el('ul', { id: 'v2unseenList' });
+  var fillUnseenList = function () {
+    unseenNames.forEach(function (it) {
+      // The English name is what the rule would match.
+      var shown = label(it);
+      unseenList.appendChild(el('li', null, [shown === it.name ? shown : shown + ' — ' + it.name]));
+    });
+  };
   var optionsBox = el('div', { id: 'v2opts' }, [
     el('label', { className: 'ctl' }, [keepBox, ' ', optionTexts.keepColors]),
     el('label', { className: 'ctl' }, [unseenBox, ' ', optionTexts.unseen(unseenNames.length)]),
     el('details', null, [
       el('summary', null, [optionTexts.unseenList + ' (' + unseenNames.length + ')']),
       el('p', null, [optionTexts.unseenWhy]),
-      el('ul', { id: 'v2unseenList' }, unseenNames.map(function (it) {
-        // The English name is what the rule would match.
-        var shown = label(it);
-        return el('li', null, [shown === it.name ? shown : shown + ' — ' + it.name]);
-      }))
+      unseenList
     ]),
     soundsLine,
     softLine
   ]);
   view.panel.insertBefore(optionsBox, view.pasteBox);
+  kit.late(optionsBox, fillUnseenList);
 
   unseenBox.addEventListener('change', function () {
     model.setUnseen(unseenBox.checked);

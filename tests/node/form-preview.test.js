@@ -24,6 +24,8 @@ function preview({ editor = null, lead = '', deadStatus = () => '' } = {}) {
     el: node,
     setText: (n, t) => { n.textContent = t; },
     fillText: (t) => t,
+    // The status line in view: drawn on every render.
+    lateDraw: (where, draw) => draw,
   };
   const made = { generate: 0, rendered: 0, options: defaultOptions() };
   const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
