@@ -75,10 +75,6 @@ export function FormPreview(kit, core, texts, pieces, hooks) {
     return dead.filter(function (block) { return !(block.by >= first && block.by <= last && block.line > last); });
   }
 
-  // The last text shown, with its check, size and the blocks that never apply
-  // (notes, not errors; news: those the status line tells): a keystroke that
-  // leaves it as it was (tier rules on an opened filter of 250 KB) costs no
-  // second check.
   // The check and the blocks that never apply are worked out the first time
   // something reads them (the status line, a download, the item panel), once
   // per text.
@@ -104,6 +100,10 @@ export function FormPreview(kit, core, texts, pieces, hooks) {
     };
   }
 
+  // The last text shown, with its check, size and the blocks that never apply
+  // (notes, not errors; news: those the status line tells): a keystroke that
+  // leaves it as it was (tier rules on an opened filter of 250 KB) costs no
+  // second check.
   var shown = { text: null, errs: [], bytes: 0, dead: [], news: [] };
   var outWritten = null;
 

@@ -107,8 +107,8 @@ export function FormSim(kit, core, texts, drops) {
   }
 
   // The chips are a late part (kit.lateDraw): made before the first paint
-  // when the page opens with them in reach, else when they come near, from
-  // the last text handed in.
+  // when the page opens with them in reach, else when they come near or in
+  // idle time, from the last text handed in.
   var lastText = null;
   var drawLate = kit.lateDraw(byId('sim'), function () {
     if (lastText !== null) drawSim(lastText);
