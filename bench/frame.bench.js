@@ -28,9 +28,9 @@
 // form benchmark types them; the floor alternates between the two texts
 // they give.
 //
-// With --profile, it also prints where the load's script time goes: the
-// functions of the page by the time spent in them and in what they call,
-// sampled by the browser's profiler over PROFILED loads.
+// With --profile, it also prints where the script time up to ready goes:
+// the functions of the page by the time spent in them and in what they
+// call, sampled by the browser's profiler over PROFILED loads.
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -110,25 +110,43 @@ async function loads(lang) {
   return out;
 }
 
+// Runs in the page before its scripts: at the end of DOMContentLoaded (a
+// listener of the window, after the document's) a function the profiler
+// can tell by its name spins for a few sampling intervals, so that the
+// samples after its first one are those of the work after ready (the late
+// parts drawn before the first paint, idle time).
+function markReady() {
+  window.addEventListener('DOMContentLoaded', function readyMark() {
+    const t0 = performance.now();
+    while (performance.now() - t0 < 1) { /* spin */ }
+  });
+}
+
 // Milliseconds spent in each function of the page and in what it calls, per
-// load, over PROFILED loads, each in a fresh context as a player's first
-// load; the top `count` of them.
+// load, up to ready, over PROFILED loads, each in a fresh context as a
+// player's first load; the top `count` of them.
 async function profile(lang, count) {
   const spent = new Map();
   for (let i = 0; i < PROFILED; i++) {
     const context = await (await browser()).newContext({ viewport: { width: 1280, height: 900 } });
+    await context.addInitScript(markReady);
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Profiler.enable');
     await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
     await cdp.send('Profiler.start');
-    await page.goto(pageUrl(lang), { waitUntil: 'domcontentloaded' });
+    await page.goto(pageUrl(lang), { waitUntil: 'load' });
     const { profile: prof } = await cdp.send('Profiler.stop');
     await context.close();
     const node = new Map(prof.nodes.map((n) => [n.id, n]));
     const parent = new Map();
     prof.nodes.forEach((n) => (n.children || []).forEach((c) => parent.set(c, n.id)));
-    prof.samples.forEach((id, k) => {
+    const isMark = (id) => {
+      for (let x = id; x !== undefined; x = parent.get(x)) if (node.get(x).callFrame.functionName === 'readyMark') return true;
+      return false;
+    };
+    const ready = prof.samples.findIndex(isMark);
+    prof.samples.slice(0, ready < 0 ? prof.samples.length : ready).forEach((id, k) => {
       const seen = new Set();
       for (let x = id; x !== undefined; x = parent.get(x)) {
         const f = node.get(x).callFrame;
@@ -193,7 +211,7 @@ async function keystrokes(lang) {
     console.log(`${''.padEnd(6)} keystroke to preview with layout median ${ms(median(k.key))}, p95 ${ms(quantile(k.key, 0.95))}; ` +
       `floor (the same texts into a visible box) median ${ms(median(k.floor))}, p95 ${ms(quantile(k.floor, 0.95))} (${k.key.length} edits)`);
     if (profiled) {
-      console.log(`${''.padEnd(6)} where the load's script time goes (ms per load, with what each calls; ${PROFILED} first loads):`);
+      console.log(`${''.padEnd(6)} where the script time up to ready goes (ms per load, with what each calls; ${PROFILED} first loads):`);
       for (const [name, t] of await profile(lang, 25)) console.log(`${''.padEnd(8)}${t.toFixed(2).padStart(7)}  ${name}`);
     }
   }

@@ -9,7 +9,7 @@
 //   gameFilter(bytes) -> text
 const path = require('node:path');
 
-const NAMES = require(path.join(__dirname, '..', '..', 'pages', 'common', 'core', 'game-names.js')).GAME_NAMES;
+const NAMES = require(path.join(__dirname, '..', '..', 'pages', 'common', 'core', 'game-names.js')).gameNames();
 const CLASSES = ['Bows', 'Crossbows', 'Quarterstaves', 'Wands', 'Sceptres', 'Spears', 'Rings', 'Amulets', 'Belts',
   'Gloves', 'Boots', 'Helmets', 'Body Armours', 'Shields', 'Foci', 'Jewels', 'Charms', 'Two Hand Maces'];
 const RARITIES = ['Normal', 'Magic', 'Rare', 'Normal Magic', 'Magic Rare', 'Normal Magic Rare'];

@@ -25,7 +25,6 @@ export function FormItem(kit, core, texts, pieces, hooks) {
   var el = kit.el;
   var setText = kit.setText;
   var fillText = kit.fillText;
-  var KNOWN_NAMES = core.KNOWN_NAMES;
   var EXACT_CLASS_NAMES = core.EXACT_CLASS_NAMES;
   var ITEM_TX = texts.ITEM_TX;
   var editor = pieces.editor;
@@ -233,7 +232,8 @@ export function FormItem(kit, core, texts, pieces, hooks) {
 
   function isKnownBase(name) {
     if (!knownBases) {
-      knownBases = new Set(KNOWN_NAMES && Array.isArray(KNOWN_NAMES.exact) ? KNOWN_NAMES.exact : []);
+      var known = core.KNOWN_NAMES;
+      knownBases = new Set(known && Array.isArray(known.exact) ? known.exact : []);
       (currencyRows() || []).forEach(function (row) { knownBases.add(row[0]); });
     }
     return knownBases.has(name);

@@ -6,7 +6,7 @@
 // render, it says through fromEditor() that its output may have changed.
 //
 //   FormPreview(kit, core, texts, pieces, hooks)
-//   takes: kit { byId, el, setText, fillText }; core { generate, validate,
+//   takes: kit { byId, el, setText, fillText, lateDraw }; core { generate, validate,
 //          deadBlocks, splitHeader }; texts { FORM_TX }; pieces { editor, the
 //          price-tier editor { applied, useGenerated(text, lead, colorEdits),
 //          output(), ownTierPart() } or null (a page without it shows the
@@ -75,6 +75,31 @@ export function FormPreview(kit, core, texts, pieces, hooks) {
     return dead.filter(function (block) { return !(block.by >= first && block.by <= last && block.line > last); });
   }
 
+  // The check and the blocks that never apply are worked out the first time
+  // something reads them (the status line, a download, the item panel), once
+  // per text.
+  function checkedText(text) {
+    var errs = null;
+    var dead = null;
+    var news = null;
+    return {
+      text: text,
+      bytes: UTF8.encode(text).length,
+      get errs() {
+        if (errs === null) errs = core.validate(text);
+        return errs;
+      },
+      get dead() {
+        if (dead === null) dead = core.deadBlocks(text);
+        return dead;
+      },
+      get news() {
+        if (news === null) news = newsOf(text, this.dead);
+        return news;
+      }
+    };
+  }
+
   // The last text shown, with its check, size and the blocks that never apply
   // (notes, not errors; news: those the status line tells): a keystroke that
   // leaves it as it was (tier rules on an opened filter of 250 KB) costs no
@@ -83,12 +108,16 @@ export function FormPreview(kit, core, texts, pieces, hooks) {
   var outWritten = null;
 
   function outputOf(text) {
-    if (text !== shown.text) {
-      var dead = core.deadBlocks(text);
-      shown = { text: text, errs: core.validate(text), bytes: UTF8.encode(text).length, dead: dead, news: newsOf(text, dead) };
-    }
+    if (text !== shown.text) shown = checkedText(text);
     return shown;
   }
+
+  // The status line is a late part (kit.lateDraw): drawn before the first
+  // paint, as the page opens with it in view, and on every render from then
+  // on, from the text last shown.
+  var drawStatus = kit.lateDraw(byId('status'), function () {
+    if (shown.text !== null) showStatus(shown);
+  });
 
   // The output a download would give: the output box, the status line, the
   // colour warning, the simulation and the item panel. Returns that text
@@ -96,15 +125,17 @@ export function FormPreview(kit, core, texts, pieces, hooks) {
   function showOutput(text) {
     var out = outputOf(text);
     if (outWritten !== out.text) byId('out').textContent = outWritten = out.text;
-    showStatus(out);
+    drawStatus();
     colors.colorDupWarn();
     sim.renderSim(out.text);
     item.renderItem(out);
     return lastOutput();
   }
 
+  // Its check is worked out when it is read.
   function lastOutput() {
-    return { text: shown.text, errs: shown.errs };
+    var out = shown;
+    return { text: out.text, get errs() { return out.errs; } };
   }
 
   function tiersApplied() {

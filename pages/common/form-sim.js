@@ -2,7 +2,7 @@
 // would look on the ground, drawn from the text the page shows.
 //
 //   FormSim(kit, core, texts, drops)
-//   takes: kit { byId, el, setText }; core { firstMatch }; texts { FORM_TX,
+//   takes: kit { byId, el, setText, lateDraw }; core { firstMatch }; texts { FORM_TX,
 //          SIM_NAMES } (the drops' names on this page, by key); drops, the
 //          sample drops [{ key, item }] (SIM_ITEMS of sim-items.js)
 //   gives: { renderSim(text) }
@@ -92,7 +92,7 @@ export function FormSim(kit, core, texts, drops) {
   // output as it was) draws nothing and matches nothing.
   var simFor = null;
 
-  function renderSim(text) {
+  function drawSim(text) {
     var sim = byId('sim');
     if (sim.children.length !== SIM_ITEMS.length || simCss.length !== SIM_ITEMS.length) {
       sim.textContent = '';
@@ -104,6 +104,19 @@ export function FormSim(kit, core, texts, drops) {
     simFor = text;
     SIM_ITEMS.forEach(function (drop, i) { simChip(sim.children[i], i, text); });
     setText(byId('simNote'), FORM_TX.simNote);
+  }
+
+  // The chips are a late part (kit.lateDraw): made before the first paint
+  // when the page opens with them in reach, else when they come near or in
+  // idle time, from the last text handed in.
+  var lastText = null;
+  var drawLate = kit.lateDraw(byId('sim'), function () {
+    if (lastText !== null) drawSim(lastText);
+  });
+
+  function renderSim(text) {
+    lastText = text;
+    drawLate();
   }
 
   return { renderSim: renderSim };

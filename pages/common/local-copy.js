@@ -35,12 +35,14 @@ export const LOCAL_COPY = (function () {
 
   relinkWithin(document.body);
   // Links made later (the FAQ strip's cards) are put right as they arrive;
-  // the page's own local links are absolute file: addresses and stay.
+  // the page's own local links are absolute file: addresses and stay. Only
+  // the strip is watched: the form and the tier editor build and redraw
+  // their parts all the time and make no relative link.
   new MutationObserver(function (records) {
     records.forEach(function (record) {
       Array.prototype.forEach.call(record.addedNodes, relinkWithin);
     });
-  }).observe(document.body, { childList: true, subtree: true });
+  }).observe(document.getElementById('qa-cards') || document.body, { childList: true, subtree: true });
 
   return {
     voiceDir: new URL('filter-voice/', location.href).href,

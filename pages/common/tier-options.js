@@ -7,7 +7,7 @@
 // in the config.
 //
 //   TierOptions(kit, data, model, rules, view, hooks)
-//   takes: kit { el, setText }; data { texts (its options) }; model { state,
+//   takes: kit { el, setText, late }; data { texts (its options) }; model { state,
 //          label, baseNow, setUnseen, setSoftSounds, setKeepColors };
 //          rules { unseenItems, baseSounds }; view { panel, pasteBox },
 //          where its switches go ahead of the paste box; hooks { changed() }
@@ -28,23 +28,36 @@ export function TierOptions(kit, data, model, rules, view, hooks) {
   var keepBox = el('input', { type: 'checkbox', id: 'v2keepColors' });
   var soundsLine = el('p', { id: 'v2sounds', className: 'sub2', hidden: true });
   var softLine = el('label', { id: 'v2softL', className: 'ctl', hidden: true }, [softBox, ' ', optionTexts.soft]);
-  var unseenNames = rules.unseenItems();
+  // The names the snapshot has and released filters do not stand in the
+  // panel further down, their count in two lines and the names in a closed
+  // list: written late (kit.late), when the switches first come near or in
+  // idle time.
+  var unseenLabel = el('span');
+  var unseenSummary = el('summary');
+  var unseenList = el('ul', { id: 'v2unseenList' });
+  var writeUnseen = function () {
+    var unseenNames = rules.unseenItems();
+    unseenLabel.textContent = optionTexts.unseen(unseenNames.length);
+    unseenSummary.textContent = optionTexts.unseenList + ' (' + unseenNames.length + ')';
+    unseenNames.forEach(function (it) {
+      // The English name is what the rule would match.
+      var shown = label(it);
+      unseenList.appendChild(el('li', null, [shown === it.name ? shown : shown + ' — ' + it.name]));
+    });
+  };
   var optionsBox = el('div', { id: 'v2opts' }, [
     el('label', { className: 'ctl' }, [keepBox, ' ', optionTexts.keepColors]),
-    el('label', { className: 'ctl' }, [unseenBox, ' ', optionTexts.unseen(unseenNames.length)]),
+    el('label', { className: 'ctl' }, [unseenBox, ' ', unseenLabel]),
     el('details', null, [
-      el('summary', null, [optionTexts.unseenList + ' (' + unseenNames.length + ')']),
+      unseenSummary,
       el('p', null, [optionTexts.unseenWhy]),
-      el('ul', { id: 'v2unseenList' }, unseenNames.map(function (it) {
-        // The English name is what the rule would match.
-        var shown = label(it);
-        return el('li', null, [shown === it.name ? shown : shown + ' — ' + it.name]);
-      }))
+      unseenList
     ]),
     soundsLine,
     softLine
   ]);
   view.panel.insertBefore(optionsBox, view.pasteBox);
+  kit.late(optionsBox, writeUnseen);
 
   unseenBox.addEventListener('change', function () {
     model.setUnseen(unseenBox.checked);

@@ -15,18 +15,25 @@ function node() {
   return { textContent: '', hidden: false, classList: { toggle() {} }, parentNode: { insertBefore() {} } };
 }
 
-// The page's few elements, the core with its generator counted, and the
-// preview made with them; `editor` null stands for a page without one.
-function preview({ editor = null, lead = '', deadStatus = () => '' } = {}) {
+// The page's few elements, the core with its generator and its check
+// counted, and the preview made with them; `editor` null stands for a page
+// without one; `inView` false, a status line not drawn yet.
+function preview({ editor = null, lead = '', deadStatus = () => '', inView = true } = {}) {
   const nodes = {};
   const kit = {
     byId: (id) => (nodes[id] = nodes[id] || node()),
     el: node,
     setText: (n, t) => { n.textContent = t; },
     fillText: (t) => t,
+    // The status line in view is drawn on every render.
+    lateDraw: (where, draw) => (inView ? draw : () => {}),
   };
-  const made = { generate: 0, rendered: 0, options: defaultOptions() };
-  const core = { ...real, generate: (o) => { made.generate++; return real.generate(o); } };
+  const made = { generate: 0, validate: 0, rendered: 0, options: defaultOptions() };
+  const core = {
+    ...real,
+    generate: (o) => { made.generate++; return real.generate(o); },
+    validate: (t) => { made.validate++; return real.validate(t); },
+  };
   const p = FormPreview(kit, core, { FORM_TX: { syntaxOk: 'OK ', syntaxFail: 'FAIL ', bytes: ' B' } }, {
     editor,
     options: { opts: () => ({ ...made.options }) },
@@ -91,6 +98,24 @@ test('without an editor the form shows its own text, its header first, then the 
   assert.ok(header.includes(real.HEADER_TEXTS.zh.overrideCount.replace('{n}', '1')), 'the header counts the player\'s rule');
   assert.ok(r.text.slice(header.length).startsWith(`# lead\n${real.HEADER_TEXTS.zh.rules}\nShow`), 'the player\'s rules right after the header');
   assert.equal(out(), r.text);
+});
+
+// A download or a copy reads the check of what it takes: worked out then,
+// once, when no status line has asked for it yet.
+test('the check of a text is worked out when first read, once, drawn or not', () => {
+  const faulty = 'Show\n    SetFontSize 99\n';
+  for (const inView of [true, false]) {
+    const editor = { applied: false, useGenerated() {}, output: () => faulty };
+    const { p, made, status } = preview({ editor, inView });
+    const r = p.render();
+    assert.equal(made.validate, inView ? 1 : 0, `checked before it is read, status line drawn: ${inView}`);
+    assert.deepEqual(r.errs, real.validate(faulty));
+    assert.ok(r.errs.length > 0);
+    assert.deepEqual(p.lastOutput().errs, r.errs);
+    p.render();
+    assert.equal(made.validate, 1, 'the same text is not checked again');
+    assert.equal(status().startsWith('FAIL '), inView);
+  }
 });
 
 // The notes of the status line: a block of the form's own filter that the

@@ -18,8 +18,14 @@ import {
 import { knownList, isKnownBase, isRetiredBase, basePartKind, currentBaseName } from './names.js';
 import { voiceNameFault } from './sounds.js';
 
-// Mod names that game-released filters use, looked up as a set.
-var KNOWN_MODS = new Set(knownList('hasExplicitMod'));
+// Mod names that game-released filters use, looked up as a set made at the
+// first look-up.
+var knownMods = null;
+
+function isKnownMod(name) {
+  if (!knownMods) knownMods = new Set(knownList('hasExplicitMod'));
+  return knownMods.has(name);
+}
 
 // White space the game does not read as a separator, and characters that
 // show as nothing: a name or a word with one of them is not the one it looks
@@ -119,7 +125,7 @@ export function makeLineChecker(say) {
       var v = tokens[i];
       var name = v.charCodeAt(0) === 34 ? v.slice(1, -1) : v;
       if (OPERATORS.has(v) || !NON_BLANK_RE.test(name)) out.push('HasExplicitMod' + say.badParam + v);
-      else if (!KNOWN_MODS.has(name)) warn.push(say.unknownMod + name);
+      else if (!isKnownMod(name)) warn.push(say.unknownMod + name);
     }
   }
 

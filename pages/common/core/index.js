@@ -14,7 +14,7 @@ import {
   THEMES, CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits, hexOf, rgb, themeFaults,
 } from './themes.js';
 import {
-  KNOWN_NAMES, watchList, suggestNames, plainName, baseNameFault, isKnownBase, isRetiredBase,
+  knownNames, watchList, suggestNames, plainName, baseNameFault, isKnownBase, isRetiredBase,
 } from './names.js';
 import { splitHeader } from './header.js';
 import { generate, block, nameList } from './generator.js';
@@ -127,7 +127,8 @@ export function makeFilterCore(texts) {
     mergeColors: mergeColors,
     rgb: rgb,
     plainDecimal: plainDecimal,
-    KNOWN_NAMES: KNOWN_NAMES,
+    // The names record, read the first time it is asked for.
+    get KNOWN_NAMES() { return knownNames(); },
     // The header table this core writes, under its page's id.
     HEADER_TEXTS: headerTexts,
     colorEdits: colorEdits,

@@ -1,13 +1,14 @@
 // Base type names as the game knows them: which names it has now, which
 // it renamed or removed, how a typed name is made plain, what becomes of
 // each watched name, and the known names closest to one it does not know.
-//   takes: GAME_NAMES (game-names.js)
-//   gives: KNOWN_NAMES, knownList, isKnownBase, isRetiredBase,
+//   takes: gameNames() (game-names.js)
+//   gives: knownNames() (the record, read the first time it is asked for),
+//          knownList, isKnownBase, isRetiredBase,
 //          currentBaseName, basePartKind (where a BaseType part stands),
 //          plainName, baseNameFault, watchList, suggestNames
-import { GAME_NAMES } from './game-names.js';
+import { gameNames } from './game-names.js';
 
-export const KNOWN_NAMES = GAME_NAMES;
+export const knownNames = gameNames;
 
 // Why a watched base name cannot stand in a filter, or null when it can. The
 // game reads "#" as the start of a comment wherever it stands, has no escape
@@ -200,7 +201,8 @@ var baseText = null;
 var basePartSeen = new Map();
 
 export function knownList(key) {
-  return Array.isArray(KNOWN_NAMES[key]) ? KNOWN_NAMES[key] : [];
+  var names = knownNames();
+  return Array.isArray(names[key]) ? names[key] : [];
 }
 
 export function isRetiredBase(name) {
