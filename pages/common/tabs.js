@@ -66,7 +66,7 @@ export function startTabs(kit) {
     }).observe(bar);
   }
 
-  var box = document.querySelector('.fmv2tabs');
+  var box = document.querySelector('.option-tabs');
   if (box) {
     wireTabs(box);
     wireSkipLink(box);

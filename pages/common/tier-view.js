@@ -98,7 +98,7 @@ export function TierView(kit, data, model, prices, rules, hooks) {
   var tplBox = el('div', { id: 'v2tpl' });
   var msgLine = el('div', { id: 'fmv2msg', attrs: { role: 'status' } });
 
-  var panel = el('section', { id: 'fmv2', className: 'fmv2' }, [
+  var panel = el('section', { id: 'fmv2', className: 'tier-panel' }, [
     el('h2', null, [texts.title]),
     el('p', { className: 'sub2' }, [texts.sub]),
     // The base the tier rules go onto ends the row of the buttons that use it.

@@ -175,7 +175,7 @@ test('the answers shown at once are found by axe-core to be in order', async () 
   assert.equal(await p.page.isVisible('#outProblems'), true);
   // The drop chips show the filter's own colours, whatever a theme makes of
   // them; the answers are what this reads.
-  assert.deepEqual(await axeModerate(p.page, { include: [['.fmv2tabs']], exclude: [['#sim']] }), []);
+  assert.deepEqual(await axeModerate(p.page, { include: [['.option-tabs']], exclude: [['#sim']] }), []);
   await p.close();
 });
 

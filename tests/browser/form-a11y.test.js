@@ -18,7 +18,7 @@ describe('axe-core finds nothing serious', () => {
         await act.openTab(p.page, tab);
         // The form's own parts; the frame and the tier editor check theirs.
         const found = await axeSerious(p.page, null, {
-          include: [['.fmv2tabs'], ['#sim'], ['#simNote']],
+          include: [['.option-tabs'], ['#sim'], ['#simNote']],
         });
         assert.deepEqual(found, [], `${lang}, tab ${tab}`);
       }
@@ -31,7 +31,7 @@ describe('axe-core finds nothing serious', () => {
 // a radio group only the checked radio is a Tab stop (arrows move within).
 function operableIds(page) {
   return page.evaluate(() => {
-    const panel = document.querySelector('.fmv2tabs > .tabpanel.on');
+    const panel = document.querySelector('.option-tabs > .tabpanel.on');
     const els = [...panel.querySelectorAll('input, select, textarea, button, a[href], [tabindex="0"]')]
       .filter((el) => !el.disabled && el.getClientRects().length > 0)
       .filter((el) => el.type !== 'radio' || el.checked);

@@ -97,7 +97,7 @@ for (const lang of LANGS) {
     test('loads with no error, no request beyond its own file and no serious accessibility finding', async () => {
       const { page, problems, close } = await openPage(lang, { served: true });
       // The tool's own panels have their suites; this one answers for the frame.
-      assert.deepEqual(await axeSerious(page, null, { exclude: [['#editorHost'], ['#sim'], ['#simNote'], ['.fmv2tabs']] }), []);
+      assert.deepEqual(await axeSerious(page, null, { exclude: [['#editorHost'], ['#sim'], ['#simNote'], ['.option-tabs']] }), []);
       await keepScreenshot(page, `frame-${lang}-1280`);
       await resize(page, 400);
       await keepScreenshot(page, `frame-${lang}-400`);

@@ -317,6 +317,6 @@ describe('reset to defaults', () => {
     await act.pickStrictness(a, 'very');
     await act.openTab(a, 'output');
     await a.click('#resetAll');
-    assert.deepEqual(await axeModerate(a, { include: [['.fmv2tabs']] }), []);
+    assert.deepEqual(await axeModerate(a, { include: [['.option-tabs']] }), []);
   }));
 });

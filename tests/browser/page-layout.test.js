@@ -23,7 +23,7 @@ const TAB_START = [
 ];
 
 function tabsTop(page) {
-  return page.$eval('.fmv2tabs', (el) => Math.round(el.getBoundingClientRect().top + window.scrollY));
+  return page.$eval('.option-tabs', (el) => Math.round(el.getBoundingClientRect().top + window.scrollY));
 }
 
 describe('where the option tabs start', () => {
@@ -49,7 +49,7 @@ describe('the skip link', () => {
       assert.deepEqual(link, [SKIP[lang], true], 'focused and in sight');
       await p.page.keyboard.press('Enter');
       const landed = () => p.page.evaluate(() => [document.activeElement.id,
-        Math.round(document.querySelector('.fmv2tabs').getBoundingClientRect().top) || 0]);
+        Math.round(document.querySelector('.option-tabs').getBoundingClientRect().top) || 0]);
       assert.deepEqual(await landed(), ['tabOptions', 0]);
       // The arrow keys work at once, and the link follows the open tab.
       await p.page.keyboard.press('ArrowRight');
@@ -65,7 +65,7 @@ describe('the skip link', () => {
 test('one main landmark holds the tool: heading, option tabs and tier editor', async () => {
   const p = await openPage('en');
   const main = await p.page.$$eval('main, [role="main"]', (ms) => ms.map((m) => [
-    !!m.querySelector('#fm > h1'), !!m.querySelector('.fmv2tabs'), !!m.querySelector('#fmv2'),
+    !!m.querySelector('#fm > h1'), !!m.querySelector('.option-tabs'), !!m.querySelector('#fmv2'),
     !!m.querySelector('#top-header, #header, #footer'),
   ]));
   assert.deepEqual(main, [[true, true, true, false]]);
@@ -96,7 +96,7 @@ function layout(page) {
       return new Set([...range.getClientRects()].map((r) => Math.round(r.bottom))).size > 1;
     }).map((tpl) => tpl.textContent);
     const bar = document.querySelector('.outbar').getBoundingClientRect();
-    const choosers = [...document.querySelectorAll('.fmv2tabs > .tabpanel.on input[type="file"]')]
+    const choosers = [...document.querySelectorAll('.option-tabs > .tabpanel.on input[type="file"]')]
       .filter((el) => el.getClientRects().length > 0)
       .map((el) => {
         const b = getComputedStyle(el, '::file-selector-button');
@@ -136,7 +136,7 @@ describe('layout with every tab open', () => {
           // Half-way down the open panel, where a player changes things; the
           // pointer out of the way, so nothing shows its hover look.
           await p.page.mouse.move(0, 0);
-          await p.page.$eval('.fmv2tabs > .tabpanel.on', (el) => {
+          await p.page.$eval('.option-tabs > .tabpanel.on', (el) => {
             const r = el.getBoundingClientRect();
             window.scrollTo(0, window.scrollY + r.top + r.height / 2 - window.innerHeight / 2);
           });

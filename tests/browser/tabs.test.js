@@ -21,7 +21,7 @@ const LABELS = {
 
 function tabState(page) {
   return page.evaluate(() => {
-    const box = document.querySelector('.fmv2tabs');
+    const box = document.querySelector('.option-tabs');
     const tabs = [...box.querySelectorAll('.tabbar > button')];
     const panels = [...box.querySelectorAll(':scope > .tabpanel')];
     return {
@@ -39,7 +39,7 @@ function only(i) { return ORDER.map((_, k) => k === i); }
 // What a tab switch must leave alone.
 function formSnapshot(page) {
   return page.evaluate(() => ({
-    values: [...document.querySelectorAll('.fmv2tabs input, .fmv2tabs select, .fmv2tabs textarea')]
+    values: [...document.querySelectorAll('.option-tabs input, .option-tabs select, .option-tabs textarea')]
       .map((el) => (el.type === 'checkbox' || el.type === 'radio' ? el.checked : el.value)),
     out: document.getElementById('out').textContent,
     status: document.getElementById('status').textContent,
@@ -72,7 +72,7 @@ describe('tab labels on narrow screens', () => {
       const p = await openPage(lang, { viewport: { width: 640, height: 800 } });
       for (const width of [640, 420, 390, 375, 360, 320]) {
         await p.page.setViewportSize({ width, height: 800 });
-        const faults = await p.page.$$eval('.fmv2tabs .tabbar > button', (buttons) => {
+        const faults = await p.page.$$eval('.option-tabs .tabbar > button', (buttons) => {
           const out = [];
           for (const b of buttons) {
             const text = b.firstChild;
@@ -85,7 +85,7 @@ describe('tab labels on narrow screens', () => {
               if (lines.size > 1) out.push(`${b.textContent}: "${m[0]}" split`);
             }
           }
-          const bar = document.querySelector('.fmv2tabs .tabbar');
+          const bar = document.querySelector('.option-tabs .tabbar');
           if (bar.scrollWidth > bar.clientWidth) out.push('the bar runs out of its box');
           return out;
         });
@@ -100,7 +100,7 @@ describe('tabs switch panels and nothing else', () => {
   for (const lang of Object.keys(LABELS)) {
     test(`${lang}: labels, one panel at a time, form untouched`, async () => {
       const p = await openPage(lang);
-      assert.deepEqual(await p.page.$$eval('.fmv2tabs .tabbar > button', (b) => b.map((x) => x.textContent)), LABELS[lang]);
+      assert.deepEqual(await p.page.$$eval('.option-tabs .tabbar > button', (b) => b.map((x) => x.textContent)), LABELS[lang]);
       let s = await tabState(p.page);
       assert.deepEqual([s.on, s.panelOn, s.shown], [only(0), only(0), only(0)]);
       await act.typeNumber(p.page, 'gold', '42');
@@ -129,7 +129,7 @@ describe('tabs switch panels and nothing else', () => {
       const s = await tabState(p.page);
       assert.deepEqual([key, s.focused, s.shown], [key, i, only(i)]);
     }
-    const tabIndexes = await p.page.$$eval('.fmv2tabs .tabbar > button', (b) => b.map((x) => x.tabIndex));
+    const tabIndexes = await p.page.$$eval('.option-tabs .tabbar > button', (b) => b.map((x) => x.tabIndex));
     assert.deepEqual(tabIndexes, [-1, -1, -1, -1, 0], 'Tab enters the tab list at the open tab only');
     await p.close();
   });
@@ -148,10 +148,10 @@ describe('tabs switch panels and nothing else', () => {
 describe('on a phone', () => {
   // What sticks out sideways of its card (or of the tab box outside cards).
   function outsiders(page) {
-    return page.evaluate(() => [...document.querySelectorAll('.fmv2tabs > .tabpanel.on *')]
+    return page.evaluate(() => [...document.querySelectorAll('.option-tabs > .tabpanel.on *')]
       .filter((el) => el.getClientRects().length > 0)
       .map((el) => {
-        const box = (el.parentElement.closest('.card') || el.closest('.fmv2tabs')).getBoundingClientRect();
+        const box = (el.parentElement.closest('.card') || el.closest('.option-tabs')).getBoundingClientRect();
         const r = el.getBoundingClientRect();
         return [el.id || el.tagName, Math.round(Math.max(r.right - box.right, box.left - r.left))];
       })
