@@ -45,8 +45,9 @@ const HEADER_KEYS = [
 ];
 
 // ... and its name tables, each naming every code of a list of the core's.
-// A page whose players read the game's own weapon class names (the English
-// one) leaves weaponNames empty.
+// weaponNames may also be empty: the header then shows the game's own class
+// names (the English page lists them under their own names instead, so every
+// page's table has the same keys).
 function headerNameLists() {
   return {
     strictnessNames: ['loose', 'semi', 'strict', 'very'],
