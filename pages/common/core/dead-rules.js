@@ -13,7 +13,7 @@
 //     block's first line), and every exact copy of an earlier block (by: the
 //     copy's line, duplicate true)
 import {
-  LANGUAGE, RARITY_RANK, compareBy, isBlank, isBlockHead, lineWords, readCondition, lineKind,
+  LANGUAGE, RARITY_RANK, compareBy, isBlank, isBlockHead, lineWords, readCondition, lineKind, keptReadings,
 } from './vocabulary.js';
 
 // Which line of a text starts where: found once per text.
@@ -261,31 +261,19 @@ function deadReadBlock(blockText) {
   return read;
 }
 
-// Blocks read before, by their text: kept from the text before, so that a
-// keystroke that changes one block of the generated filter, or new tier
-// rules ahead of the same opened filter, read only the blocks that are new.
-var deadRead = { before: new Map(), now: new Map() };
-
-function deadBlockOf(blockText) {
-  var read = deadRead.now.get(blockText);
-  if (read === undefined) {
-    read = deadRead.before.get(blockText);
-    if (read === undefined) read = deadReadBlock(blockText);
-    deadRead.now.set(blockText, read);
-  }
-  return read;
-}
+// Blocks read before, by their text, kept from the text before (keptReadings).
+var deadRead = keptReadings(deadReadBlock);
 
 // The blocks of a text with what deadBlocks needs of each.
 function deadScan(src) {
-  deadRead = { before: deadRead.now, now: new Map() };
+  deadRead.next();
   var blocks = [];
   var from = -1;
   var fromLine = 0;
   var lineNo = 0;
   function close(to) {
     if (from < 0) return;
-    var read = deadBlockOf(src.slice(from, to));
+    var read = deadRead.of(src.slice(from, to));
     blocks.push({ line: fromLine, cont: read.cont, key: read.key, model: read.model });
   }
   for (var pos = 0; pos <= src.length;) {

@@ -5,7 +5,7 @@
 //   gives: firstMatch
 import {
   MOD_COUNT_RE, GLUED_OP_RE, RARITY_RANK, commandOf, digitsValue, compareBy, isBlank, isBlockHead,
-  lineWords, readCondition,
+  lineWords, readCondition, keptReadings,
 } from './vocabulary.js';
 import { ITEM_MODS_MAX } from './item-text.js';
 
@@ -186,17 +186,14 @@ function evalBlocks(text) {
     pos = end + 1;
   }
   evalParsed = { text: text, blocks: blocks };
-  evalLines = { before: evalLines.now, now: new Map() };
+  evalLines.next();
   return blocks;
 }
 
-// What one line of a block holds, read once per distinct line: lines are
-// kept from the text before, so a keystroke that changes one line of the
-// generated filter, or new tier rules ahead of the same opened filter, read
-// only the lines that are new.
+// What one line of a block holds, read once per distinct line and kept from
+// the text before (keptReadings).
 var EVAL_EMPTY = { kind: 'empty' };
 var EVAL_CONTINUE = { kind: 'continue' };
-var evalLines = { before: new Map(), now: new Map() };
 
 function evalReadLine(line) {
   var words = lineWords(line);
@@ -214,14 +211,10 @@ function evalReadLine(line) {
   return { kind: 'condition', cond: readCondition(words) };
 }
 
+var evalLines = keptReadings(evalReadLine);
+
 function evalLine(line) {
-  var read = evalLines.now.get(line);
-  if (read === undefined) {
-    read = evalLines.before.get(line);
-    if (read === undefined) read = evalReadLine(line);
-    evalLines.now.set(line, read);
-  }
-  return read;
+  return evalLines.of(line);
 }
 
 // The next condition of a block, reading its lines as far as that; null

@@ -7,7 +7,8 @@
 //          evaluator share, digitsValue, inRange, rangeText, plainDecimal
 //          (a number as the filter writes it), and the line
 //          readers lineWords, readCondition, compareBy, isBlank, isBlockHead,
-//          lineKind (used by the evaluator and the dead-rule analysis)
+//          lineKind, keptReadings (used by the evaluator and the dead-rule
+//          analysis)
 
 // Vocabulary, fixed for game patch 1.0. Names are written into filters exactly
 // as stored: the game matches class and base type names in English on every
@@ -295,4 +296,29 @@ export function lineKind(words) {
   if (words[0] === 'Continue') return 'continue';
   var rule = commandOf(words[0]);
   return rule && rule.kind === 'action' ? 'action' : 'condition';
+}
+
+// Readings kept from one text to the next: of(key) reads a key once per
+// text, taking the text before's reading of the same key, so that a
+// keystroke that changes one line or block of the generated filter, or new
+// tier rules ahead of the same opened filter, read only what is new; next()
+// starts a new text and lets go of what the last one did not use.
+export function keptReadings(read) {
+  var before = new Map();
+  var now = new Map();
+  return {
+    of: function (key) {
+      var got = now.get(key);
+      if (got === undefined) {
+        got = before.get(key);
+        if (got === undefined) got = read(key);
+        now.set(key, got);
+      }
+      return got;
+    },
+    next: function () {
+      before = now;
+      now = new Map();
+    }
+  };
 }
