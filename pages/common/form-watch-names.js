@@ -7,9 +7,9 @@
 // only never read it.
 //
 //   FormWatchNames(kit, core)
-//   takes: kit { clientNames }; core { isKnownBase, plainName } (a name
+//   takes: kit { clientNames }; core { isKnownBase, plainName (a name
 //          made plain as the watch list makes it: odd spaces and invisible
-//          characters aside)
+//          characters aside), editDistance }
 //   gives: { englishOf(name), the English names a client name stands for
 //          (several where the client gives two bases one name; those the
 //          game knows when any is) or null; clientOf(english), the client's
@@ -106,25 +106,6 @@ export function FormWatchNames(kit, core) {
     return typeof client === 'string' && client !== '' ? client : null;
   }
 
-  // Edit distance of two short names, or limit + 1 once it is over limit.
-  function distance(a, b, limit) {
-    if (Math.abs(a.length - b.length) > limit) return limit + 1;
-    var prev = [];
-    for (var j = 0; j <= b.length; j++) prev.push(j);
-    for (var i = 1; i <= a.length; i++) {
-      var row = [i];
-      var least = i;
-      for (var k = 1; k <= b.length; k++) {
-        var d = Math.min(prev[k] + 1, row[k - 1] + 1, prev[k - 1] + (a.charAt(i - 1) === b.charAt(k - 1) ? 0 : 1));
-        row.push(d);
-        if (d < least) least = d;
-      }
-      if (least > limit) return limit + 1;
-      prev = row;
-    }
-    return prev[b.length];
-  }
-
   // Which client names hold each character: a name within the limit of a
   // typed one shares all but a few of its characters, so only those are
   // measured.
@@ -165,7 +146,7 @@ export function FormWatchNames(kit, core) {
       if (client === plain) return;
       var held = client.indexOf(plain) >= 0 || plain.indexOf(client) >= 0;
       if (!held && count < chars.length - limit) return;
-      var apart = held ? Math.abs(client.length - plain.length) : distance(plain, client, limit);
+      var apart = held ? Math.abs(client.length - plain.length) : core.editDistance(plain, client, limit);
       if (apart <= limit) near.push({ distance: apart, client: client });
     });
     near.sort(function (a, b) {

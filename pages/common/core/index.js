@@ -14,7 +14,7 @@ import {
   THEMES, CATS, COLOR_PARTS, defaultColors, mergeColors, colorEdits, hexOf, rgb, themeFaults,
 } from './themes.js';
 import {
-  knownNames, watchList, suggestNames, plainName, baseNameFault, isKnownBase, isRetiredBase,
+  knownNames, watchList, suggestNames, editDistance, plainName, baseNameFault, isKnownBase, isRetiredBase,
 } from './names.js';
 import { splitHeader } from './header.js';
 import { generate, block, nameList } from './generator.js';
@@ -140,6 +140,7 @@ export function makeFilterCore(texts) {
     ICON_SHAPE_NAMES: ICON_SHAPE_NAMES,
     watchList: watchList,
     suggestNames: suggestNames,
+    editDistance: editDistance,
     plainName: plainName,
     nameList: nameList,
     baseNameFault: baseNameFault,

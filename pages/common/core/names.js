@@ -5,7 +5,8 @@
 //   gives: knownNames() (the record, read the first time it is asked for),
 //          knownList, isKnownBase, isRetiredBase,
 //          currentBaseName, basePartKind (where a BaseType part stands),
-//          plainName, baseNameFault, watchList, suggestNames
+//          plainName, baseNameFault, watchList, suggestNames, editDistance
+//          (bounded, for the watch list's client names too)
 import { gameNames } from './game-names.js';
 
 export const knownNames = gameNames;
@@ -163,7 +164,7 @@ function countsApart(a, b) {
 // suggestNames).
 var editRows = [new Int32Array(WATCH_NAME_MAX + 2), new Int32Array(WATCH_NAME_MAX + 2)];
 
-function editDistance(a, b, bound) {
+export function editDistance(a, b, bound) {
   var n = b.length;
   if (n > WATCH_NAME_MAX) return bound + 1;
   var prev = editRows[0];
