@@ -7,17 +7,13 @@
 //   pageCore(lang, opts)  the core of a page (an id of LANGS), made from that page's
 //                         CORE_TEXTS as its entry makes it; opts.host: the host its
 //                         header names instead of the site's
-//   pageScope(lang, opts) a fresh global scope as the page's classic scripts see it,
-//                         holding that core as FilterCore
 //   coreTexts(lang)       the page's CORE_TEXTS
 //   LANGS                 the page ids (tests/support/pages.js)
 //   makeFilterCore        the core's maker itself
-//   plain(value)          a value from a page scope as this realm's own data (arrays and
-//                         records made in the scope fail deepStrictEqual against ours).
+//   plain(value)          a value as plain JSON data (what a page or a file would keep).
 //   defaultOptions(voice) the form's default FilterOptions record.
 const fs = require('node:fs');
 const path = require('node:path');
-const vm = require('node:vm');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
 const SITE = JSON.parse(fs.readFileSync(path.join(ROOT, 'site.json'), 'utf8'));
@@ -67,16 +63,6 @@ function loadCore() {
   return pageCore('zh');
 }
 
-const ROOT_LANG = { zh: 'zh-CN', en: 'en', 'zh-tw': 'zh-TW' };
-
-function pageScope(lang, opts = {}) {
-  const scope = vm.createContext({});
-  scope.window = scope;
-  scope.document = { documentElement: { lang: ROOT_LANG[lang] || '' } };
-  scope.FilterCore = pageCore(lang, opts);
-  return scope;
-}
-
 function plain(value) {
   return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
 }
@@ -94,5 +80,5 @@ function defaultOptions(voice = 'en') {
 }
 
 module.exports = {
-  ROOT, SITE, LANGS, loadCore, pageScope, pageCore, coreTexts, makeFilterCore, plain, defaultOptions, PAGE_VOICE,
+  ROOT, SITE, LANGS, loadCore, pageCore, coreTexts, makeFilterCore, plain, defaultOptions, PAGE_VOICE,
 };

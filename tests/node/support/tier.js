@@ -2,7 +2,7 @@
 // Loads the price-tier editor's data, model, price file, rules and effect
 // pieces in Node, the module files the page's bundle carries, each made as
 // pages/common/tier-editor.js makes it, with the page kit, the filter rule
-// core of a page scope and the tier texts of the page's folder.
+// core of a page and the tier texts of the page's folder.
 //
 //   loadTier({ lang, stored, storage })  what the pieces give, as one object,
 //                                         with validate (the core's) beside it:
@@ -17,7 +17,7 @@
 //
 //   tierTexts(lang)  the TIER_TEXTS of pages/<lang>/tier-text.js
 const path = require('node:path');
-const { ROOT, pageScope } = require('./core');
+const { ROOT, pageCore } = require('./core');
 const { piece, siteModule } = require('./piece');
 const { LANGS: PAGE_LANGS } = require('../../support/pages');
 
@@ -31,7 +31,7 @@ function tierTexts(lang) {
 function loadTier(opts = {}) {
   const lang = opts.lang === undefined ? 'en' : opts.lang;
   const texts = tierTexts(lang);
-  const core = pageScope(lang === 'en' ? 'en' : 'zh').FilterCore;
+  const core = pageCore(lang === 'en' ? 'en' : 'zh');
   // The page kit reads the browser's storage and the page's names table,
   // which Node has not: this load's stand in for them (no names table: the
   // English names, as the English page shows them).
