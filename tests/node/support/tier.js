@@ -31,7 +31,7 @@ function tierTexts(lang) {
 function loadTier(opts = {}) {
   const lang = opts.lang === undefined ? 'en' : opts.lang;
   const texts = tierTexts(lang);
-  const core = pageCore(lang === 'en' ? 'en' : 'zh');
+  const core = pageCore(lang);
   // The page kit reads the browser's storage and the page's names table,
   // which Node has not: this load's stand in for them (no names table: the
   // English names, as the English page shows them).
