@@ -7,13 +7,10 @@
 //   LANGS       the page ids
 const fs = require('node:fs');
 const path = require('node:path');
+const { blockListPages } = require('../../tools/bundle/bundle');
 
-const BLOCK_LIST = path.join(__dirname, '..', '..', 'pages', 'blocks.txt');
-
-const PAGE_SET = fs.readFileSync(BLOCK_LIST, 'utf8').split('\n')
-  .map((line) => /^page\s+(\S+)\s+(\S+)\s*$/.exec(line.replace(/#.*$/, '')))
-  .filter(Boolean)
-  .map(([, id, file]) => ({ id, file }));
+const ROOT = path.join(__dirname, '..', '..');
+const PAGE_SET = blockListPages(fs.readFileSync(path.join(ROOT, 'pages', 'blocks.txt'), 'utf8'));
 const PAGE_FILES = Object.fromEntries(PAGE_SET.map((p) => [p.id, p.file]));
 const LANGS = PAGE_SET.map((p) => p.id);
 

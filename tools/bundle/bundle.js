@@ -29,26 +29,28 @@ function args(argv) {
   return got;
 }
 
-// The pages and the module blocks of the block list, with the pages each
-// module block applies to. The assembler checks the rest of the list.
+// The lines of the block list, comments left out, each split into words.
+function blockLines(text) {
+  return text.split('\n').map((raw) => raw.replace(/#.*$/, '').trim()).filter(Boolean).map((line) => line.split(/\s+/));
+}
+
+// The pages the block list declares ("page <id> <file>"), in its order:
+// [{ id, file }]. The suites read the page set from here too.
+function blockListPages(text) {
+  return blockLines(text).filter((w) => w[0] === 'page').map((w) => ({ id: w[1], file: w[2] }));
+}
+
+// The module blocks of the block list, one job per page each applies to.
+// The assembler checks the rest of the list.
 function moduleBlocks(text) {
-  const pages = [];
-  const blocks = [];
-  text.split('\n').forEach((raw) => {
-    const line = raw.replace(/#.*$/, '').trim();
-    if (!line) return;
-    const w = line.split(/\s+/);
-    if (w[0] === 'page') pages.push(w[1]);
-    if (w[0] !== 'module') return;
+  const pages = blockListPages(text).map((p) => p.id);
+  const jobs = [];
+  blockLines(text).filter((w) => w[0] === 'module').forEach((w) => {
     const sel = w[3] || '';
     const ids = sel.replace(/^(only|except)=/, '').split(',');
-    blocks.push({
-      source: w[2],
-      applies: (id) => (sel.startsWith('only=') ? ids.includes(id) : sel.startsWith('except=') ? !ids.includes(id) : true),
-    });
+    const applies = (id) => (sel.startsWith('only=') ? ids.includes(id) : sel.startsWith('except=') ? !ids.includes(id) : true);
+    pages.filter(applies).forEach((id) => jobs.push({ page: id, source: w[2].split('{lang}').join(id) }));
   });
-  const jobs = [];
-  blocks.forEach((b) => pages.filter(b.applies).forEach((id) => jobs.push({ page: id, source: b.source.split('{lang}').join(id) })));
   return jobs;
 }
 
@@ -139,4 +141,4 @@ if (require.main === module) {
   }
 }
 
-module.exports = { bundleAll, moduleBlocks, OPTIONS, BANNER };
+module.exports = { bundleAll, moduleBlocks, blockListPages, OPTIONS, BANNER };
